@@ -1,0 +1,31 @@
+#include "common/Errors.h"
+
+namespace corvane {
+
+Error::Error(QString message)
+    : m_message(std::move(message))
+    , m_what(m_message.toUtf8())
+{
+}
+
+QString cannotOpenText(const QString &path)
+{
+    return QStringLiteral("Cannot open file %1").arg(path);
+}
+
+QString cannotCreateText(const QString &path)
+{
+    return QStringLiteral("Cannot create file %1").arg(path);
+}
+
+void throwCannotOpen(const QString &path)
+{
+    throw Error(cannotOpenText(path));
+}
+
+void throwCannotCreate(const QString &path)
+{
+    throw Error(cannotCreateText(path));
+}
+
+} // namespace corvane

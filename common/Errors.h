@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <exception>
+
+namespace corvane {
+
+// The one error type of the program's logic. Event handlers let it travel up to
+// the error display, which shows message() in a message box.
+class Error : public std::exception
+{
+public:
+    explicit Error(QString message);
+    const QString &message() const { return m_message; }
+    const char *what() const noexcept override { return m_what.constData(); }
+
+private:
+    QString m_message;
+    QByteArray m_what;
+};
+
+[[noreturn]] void throwCannotOpen(const QString &path);
+[[noreturn]] void throwCannotCreate(const QString &path);
+
+QString cannotOpenText(const QString &path);
+QString cannotCreateText(const QString &path);
+
+} // namespace corvane

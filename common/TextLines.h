@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace corvane {
+
+// A text file as a list of 8-bit lines: split at CR LF, a lone CR or a lone LF,
+// reading stops at the first NUL byte. Writing puts CR LF after every line.
+using TextLines = QList<QByteArray>;
+
+TextLines splitTextLines(QByteArrayView bytes);
+QByteArray joinTextLines(const TextLines &lines);
+
+TextLines readTextLines(const QString &path);                 // throws "Cannot open file"
+void writeTextLines(const QString &path, const TextLines &lines); // throws "Cannot create file"
+
+} // namespace corvane

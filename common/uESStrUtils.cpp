@@ -1,0 +1,164 @@
+#include "common/uESStrUtils.h"
+
+#include <QChar>
+
+namespace corvane {
+
+namespace {
+
+// Decodes one code point of valid UTF-8 at pos and advances pos.
+char32_t nextCodePoint(QByteArrayView s, qsizetype &pos)
+{
+    const auto b0 = static_cast<unsigned char>(s[pos]);
+    int len = b0 < 0x80 ? 1 : b0 < 0xE0 ? 2 : b0 < 0xF0 ? 3 : 4;
+    char32_t cp = len == 1 ? b0 : len == 2 ? (b0 & 0x1F) : len == 3 ? (b0 & 0x0F) : (b0 & 0x07);
+    for (int i = 1; i < len; ++i)
+        cp = (cp << 6) | (static_cast<unsigned char>(s[pos + i]) & 0x3F);
+    pos += len;
+    return cp;
+}
+
+char32_t foldUnicode(char32_t cp)
+{
+    return QChar::toUpper(cp);
+}
+
+unsigned char foldCp1252(unsigned char c)
+{
+    if (c >= 'a' && c <= 'z')
+        return c - 32;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
+        return c - 32;
+    switch (c) {
+    case 0x9A: return 0x8A; // š
+    case 0x9C: return 0x8C; // œ
+    case 0x9E: return 0x8E; // ž
+    case 0xFF: return 0x9F; // ÿ
+    default: return c;
+    }
+}
+
+// Length in text bytes of a case-insensitive match of pattern at pos, or -1.
+qsizetype matchUtf8At(QByteArrayView text, qsizetype pos, QByteArrayView pattern)
+{
+    qsizetype t = pos, p = 0;
+    while (p < pattern.size()) {
+        if (t >= text.size())
+            return -1;
+        if (foldUnicode(nextCodePoint(text, t)) != foldUnicode(nextCodePoint(pattern, p)))
+            return -1;
+    }
+    return t - pos;
+}
+
+struct Match
+{
+    qsizetype pos = -1;
+    qsizetype length = 0;
+};
+
+Match findFrom(QByteArrayView text, QByteArrayView pattern, qsizetype from, bool ignoreCase, bool utf8)
+{
+    if (!ignoreCase) {
+        const qsizetype at = text.indexOf(pattern, from);
+        return {at, pattern.size()};
+    }
+    if (utf8) {
+        for (qsizetype pos = from; pos < text.size();) {
+            const qsizetype len = matchUtf8At(text, pos, pattern);
+            if (len >= 0)
+                return {pos, len};
+            nextCodePoint(text, pos);
+        }
+        return {};
+    }
+    const auto first = foldCp1252(static_cast<unsigned char>(pattern[0]));
+    for (qsizetype pos = from; pos + pattern.size() <= text.size(); ++pos) {
+        if (foldCp1252(static_cast<unsigned char>(text[pos])) != first)
+            continue;
+        qsizetype i = 1;
+        while (i < pattern.size()
+               && foldCp1252(static_cast<unsigned char>(text[pos + i]))
+                      == foldCp1252(static_cast<unsigned char>(pattern[i])))
+            ++i;
+        if (i == pattern.size())
+            return {pos, pattern.size()};
+    }
+    return {};
+}
+
+} // namespace
+
+bool isValidUtf8(QByteArrayView s)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(s.data());
+    const qsizetype n = s.size();
+    for (qsizetype i = 0; i < n;) {
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int len;
+        char32_t min;
+        if ((c & 0xE0) == 0xC0) { len = 2; min = 0x80; }
+        else if ((c & 0xF0) == 0xE0) { len = 3; min = 0x800; }
+        else if ((c & 0xF8) == 0xF0) { len = 4; min = 0x10000; }
+        else return false;
+        if (i + len > n)
+            return false;
+        char32_t cp = c & (0x7F >> len);
+        for (int k = 1; k < len; ++k) {
+            if ((p[i + k] & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (p[i + k] & 0x3F);
+        }
+        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        i += len;
+    }
+    return true;
+}
+
+QByteArray ReplaceString(const QByteArray &text, const QByteArray &pattern,
+                         const QByteArray &replacement, int flags)
+{
+    if (text.isEmpty() || pattern.isEmpty())
+        return text;
+    const bool ignoreCase = flags & rfIgnoreCase;
+    const bool utf8 = ignoreCase && isValidUtf8(text) && isValidUtf8(pattern);
+    QByteArray result;
+    qsizetype copied = 0;
+    while (copied < text.size()) {
+        const Match m = findFrom(text, pattern, copied, ignoreCase, utf8);
+        if (m.pos < 0)
+            break;
+        result.append(text.constData() + copied, m.pos - copied);
+        result.append(replacement);
+        copied = m.pos + m.length;
+        if (!(flags & rfReplaceAll))
+            break;
+    }
+    result.append(text.constData() + copied, text.size() - copied);
+    return result;
+}
+
+void SplitString(QStringList &list, const QString &text, QChar delimiter)
+{
+    if (text.isEmpty())
+        return;
+    list.clear();
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype at = text.indexOf(delimiter, start);
+        if (at < 0) {
+            if (start < text.size())
+                list.append(text.mid(start));
+            return;
+        }
+        list.append(text.mid(start, at - start));
+        start = at + 1;
+    }
+}
+
+} // namespace corvane

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace corvane {
+
+enum ReplaceFlag {
+    rfReplaceAll = 1, // clear: only the first occurrence
+    rfIgnoreCase = 2,
+};
+
+// Replaces pattern by replacement in an 8-bit text. Matches never overlap and the
+// replacement is never searched again. With rfIgnoreCase, UTF-8 text is compared
+// by character (so multi-byte letters match their other case without shifting
+// positions); other text is compared as Windows-1252.
+QByteArray ReplaceString(const QByteArray &text, const QByteArray &pattern,
+                         const QByteArray &replacement, int flags);
+
+// Splits text at every delimiter. An empty text leaves the list untouched; an
+// empty piece after a final delimiter is not added.
+void SplitString(QStringList &list, const QString &text, QChar delimiter);
+
+// Whether bytes are well-formed UTF-8 (no overlongs, no surrogates).
+bool isValidUtf8(QByteArrayView bytes);
+
+} // namespace corvane

@@ -1,0 +1,59 @@
+#include "editor/base/EditorText.h"
+
+#include <Qsci/qsciscintilla.h>
+
+namespace corvane::editortext {
+
+QByteArrayView bytes(QsciScintilla *editor)
+{
+    const auto length = editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    if (length == 0)
+        return {};
+    const auto *data = reinterpret_cast<const char *>(
+        editor->SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+    return QByteArrayView(data, length);
+}
+
+void load(QsciScintilla *editor, QByteArrayView text)
+{
+    editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL);
+    editor->SendScintilla(QsciScintillaBase::SCI_CLEARALL);
+    if (!text.isEmpty())
+        editor->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT,
+                              static_cast<unsigned long>(text.size()), text.data());
+    editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1UL);
+    editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    editor->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 0UL);
+    editor->SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);
+}
+
+void insert(QsciScintilla *editor, QByteArrayView text)
+{
+    const long start = editor->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART);
+    const long end = editor->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND);
+    editor->SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
+    editor->SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, static_cast<unsigned long>(start), end);
+    editor->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET,
+                          static_cast<unsigned long>(text.size()), text.data());
+    editor->SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
+    editor->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, static_cast<unsigned long>(start + text.size()));
+}
+
+QByteArray selection(QsciScintilla *editor)
+{
+    const long start = editor->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART);
+    const long end = editor->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND);
+    return bytes(editor).sliced(start, end - start).toByteArray();
+}
+
+bool isModified(QsciScintilla *editor)
+{
+    return editor->SendScintilla(QsciScintillaBase::SCI_GETMODIFY) != 0;
+}
+
+void setUnmodified(QsciScintilla *editor)
+{
+    editor->SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);
+}
+
+} // namespace corvane::editortext

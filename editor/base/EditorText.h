@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+
+class QsciScintilla;
+
+// The editor holds the document as raw bytes. These helpers move bytes in and
+// out of it without a round trip through QString, so text that is not valid
+// UTF-8 (or holds NUL bytes) survives unchanged.
+namespace corvane::editortext {
+
+// A view of the whole text; valid until the next change of the editor.
+QByteArrayView bytes(QsciScintilla *editor);
+
+// Replaces the whole text without recording undo steps, and leaves the
+// document unmodified with an empty undo history.
+void load(QsciScintilla *editor, QByteArrayView text);
+
+// Replaces the selection (or inserts at the caret) as one undoable edit; the
+// caret ends after the inserted text.
+void insert(QsciScintilla *editor, QByteArrayView text);
+
+QByteArray selection(QsciScintilla *editor);
+
+bool isModified(QsciScintilla *editor);
+void setUnmodified(QsciScintilla *editor);
+
+} // namespace corvane::editortext

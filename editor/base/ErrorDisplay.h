@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace corvane {
+
+// Runs an event handler to its end. Any error it raises is shown as a message
+// box with the error's text; nothing escapes into Qt's event loop.
+// Returns whether the handler finished without an error.
+bool runGuarded(QWidget *parent, const std::function<void()> &handler);
+
+// The message box of the program's default error display.
+void showError(QWidget *parent, const QString &text);
+
+} // namespace corvane

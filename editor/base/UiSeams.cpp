@@ -1,0 +1,89 @@
+#include "editor/base/UiSeams.h"
+
+#include <QApplication>
+
+namespace corvane::ui {
+
+namespace {
+
+MessageHandler &messageHandler()
+{
+    static MessageHandler handler;
+    return handler;
+}
+
+FileDialogHandler &fileDialogHandler()
+{
+    static FileDialogHandler handler;
+    return handler;
+}
+
+QMessageBox::StandardButton realMessageBox(QWidget *parent, const MessageRequest &r)
+{
+    QMessageBox box(r.icon, r.title, r.text, r.buttons, parent);
+    if (r.defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(r.defaultButton);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+QStringList realFileDialog(QWidget *parent, const FileDialogRequest &r)
+{
+    QFileDialog dialog(parent, r.title, r.directory, r.filter);
+    dialog.setOptions(r.options);
+    switch (r.kind) {
+    case FileDialogRequest::OpenFile:
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        break;
+    case FileDialogRequest::OpenFiles:
+        dialog.setFileMode(QFileDialog::ExistingFiles);
+        break;
+    case FileDialogRequest::SaveFile:
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(r.defaultSuffix);
+        break;
+    case FileDialogRequest::Directory:
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+        break;
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles();
+}
+
+} // namespace
+
+QMessageBox::StandardButton showMessage(QWidget *parent, const MessageRequest &request)
+{
+    if (messageHandler())
+        return messageHandler()(parent, request);
+    return realMessageBox(parent, request);
+}
+
+void setMessageHandler(MessageHandler handler)
+{
+    messageHandler() = std::move(handler);
+}
+
+void showPlainMessage(QWidget *parent, const QString &text)
+{
+    MessageRequest r;
+    r.title = QApplication::applicationName();
+    r.text = text;
+    showMessage(parent, r);
+}
+
+QStringList showFileDialog(QWidget *parent, const FileDialogRequest &request)
+{
+    if (fileDialogHandler())
+        return fileDialogHandler()(parent, request);
+    return realFileDialog(parent, request);
+}
+
+void setFileDialogHandler(FileDialogHandler handler)
+{
+    fileDialogHandler() = std::move(handler);
+}
+
+} // namespace corvane::ui

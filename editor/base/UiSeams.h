@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// Every message box and file dialog of the editor goes through these two
+// functions, so tests can answer them without a person.
+namespace corvane::ui {
+
+struct MessageRequest
+{
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title;
+    QString text;
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+};
+
+using MessageHandler = std::function<QMessageBox::StandardButton(QWidget *parent, const MessageRequest &)>;
+
+QMessageBox::StandardButton showMessage(QWidget *parent, const MessageRequest &request);
+// An empty handler restores the real message box.
+void setMessageHandler(MessageHandler handler);
+
+// A plain box: the program's title, the text, one OK button.
+void showPlainMessage(QWidget *parent, const QString &text);
+
+struct FileDialogRequest
+{
+    enum Kind { OpenFile, OpenFiles, SaveFile, Directory };
+    Kind kind = OpenFile;
+    QString title;
+    QString directory;
+    QString filter;          // ";;"-separated, as QFileDialog takes it
+    QString defaultSuffix;   // appended to a name typed without one (save)
+    QFileDialog::Options options;
+};
+
+// The chosen paths in the dialog's order; empty when cancelled.
+using FileDialogHandler = std::function<QStringList(QWidget *parent, const FileDialogRequest &)>;
+
+QStringList showFileDialog(QWidget *parent, const FileDialogRequest &request);
+void setFileDialogHandler(FileDialogHandler handler);
+
+} // namespace corvane::ui

@@ -1,0 +1,490 @@
+#include "editor/shell/uMain.h"
+
+#include "common/uFileUtils.h"
+#include "editor/base/AppPaths.h"
+#include "editor/base/EditorText.h"
+#include "editor/base/ErrorDisplay.h"
+#include "editor/base/FormSettingsStore.h"
+#include "editor/base/Settings.h"
+#include "editor/base/UiSeams.h"
+#include "editor/shell/MRUFileList.h"
+
+#include <Qsci/qscilexer.h>
+#include <Qsci/qsciscintilla.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace corvane {
+
+namespace {
+constexpr char Title[] = "Corvane";
+constexpr int DesignedWidth = 861;
+constexpr int DesignedHeight = 648;
+constexpr int ManagerWidth = 300;
+constexpr int HintPanel = 3;
+constexpr char ToolBarVisibleKey[] = "pgToolBar.Visible";
+constexpr char ManagerVisibleKey[] = "opManager.Visible";
+
+QIcon themeIcon(const char *name, QStyle::StandardPixmap fallback)
+{
+    return QIcon::fromTheme(QLatin1String(name), qApp->style()->standardIcon(fallback));
+}
+} // namespace
+
+TfrmMain::TfrmMain(const QStringList &arguments, QWidget *parent)
+    : QMainWindow(parent)
+    , m_arguments(arguments)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QLatin1String(Title));
+    resize(DesignedWidth, DesignedHeight);
+    setAttribute(Qt::WA_AlwaysShowToolTips);
+
+    createEditor();
+    createMenus();
+    createToolBands();
+    createManager();
+    createPages();
+    createStatusBar();
+
+    m_mru = new MRUFileList(m_fileMenu, this);
+    m_mru->setObjectName(QStringLiteral("sysMRUFile"));
+    connect(m_mru, &MRUFileList::itemClicked, this, &TfrmMain::sysMRUFileMRUItemClick);
+    guarded([this] { m_mru->load(*settings::open()); });
+
+    connect(qApp, &QApplication::focusChanged, this, &TfrmMain::AppEvents1ActiveControlChange);
+    qApp->installEventFilter(this);
+
+    FormCreate();
+}
+
+TfrmMain::~TfrmMain()
+{
+    qApp->removeEventFilter(this);
+    guarded([this] { saveSettings(); });
+    guarded([this] { m_mru->save(*settings::open()); });
+}
+
+void TfrmMain::guarded(const std::function<void()> &handler)
+{
+    runGuarded(this, handler);
+}
+
+// ---- Construction -------------------------------------------------------
+
+void TfrmMain::createEditor()
+{
+    m_editor = new QsciScintilla(this);
+    m_editor->setObjectName(QStringLiteral("editor"));
+    m_editor->setUtf8(true);
+    m_editor->setEolMode(QsciScintilla::EolWindows);
+    m_editor->setMarginLineNumbers(0, true);
+    m_editor->setMarginWidth(0, QStringLiteral("00000"));
+    setHighlighter(Highlighter::Html);
+}
+
+QAction *TfrmMain::addMenuAction(QMenu *menu, const char *name, const QString &caption,
+                                 const QKeySequence &shortcut, void (TfrmMain::*handler)())
+{
+    auto *action = new QAction(caption, this);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(shortcut);
+    if (handler)
+        connect(action, &QAction::triggered, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+    menu->addAction(action);
+    m_actions.insert(action->objectName(), action);
+    return action;
+}
+
+void TfrmMain::createMenus()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+
+    m_fileMenu = bar->addMenu(QStringLiteral("&File"));
+    m_fileMenu->setObjectName(QStringLiteral("File1"));
+    addMenuAction(m_fileMenu, "EditorFile1", QStringLiteral("New &File"), QKeySequence(Qt::CTRL | Qt::Key_N), &TfrmMain::btnNewClick);
+    addMenuAction(m_fileMenu, "Open1", QStringLiteral("&Open File"), QKeySequence(Qt::CTRL | Qt::Key_O), &TfrmMain::Open1Click);
+    QAction *save = addMenuAction(m_fileMenu, "Save1", QStringLiteral("&Save File"), QKeySequence(Qt::CTRL | Qt::Key_S), &TfrmMain::Save1Click);
+    QAction *saveAs = addMenuAction(m_fileMenu, "SaveAs1", QStringLiteral("Save &As"), QKeySequence(Qt::CTRL | Qt::Key_F12), &TfrmMain::SaveAs1Click);
+    m_fileMenu->addSeparator();
+    addMenuAction(m_fileMenu, "mnuBrowser", QStringLiteral("File &Browser"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F12));
+    m_fileMenu->addSeparator()->setObjectName(QStringLiteral("N2"));
+    QAction *print = addMenuAction(m_fileMenu, "Print1", QStringLiteral("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P));
+    QAction *printSetup = addMenuAction(m_fileMenu, "PrintSetup1", QStringLiteral("P&rint Setup..."), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    m_fileMenu->addSeparator()->setObjectName(QStringLiteral("N1"));
+    addMenuAction(m_fileMenu, "Exit1", QStringLiteral("E&xit"), QKeySequence(Qt::ALT | Qt::Key_F4), &TfrmMain::Exit1Click);
+
+    m_editMenu = bar->addMenu(QStringLiteral("&Edit"));
+    m_editMenu->setObjectName(QStringLiteral("Edit1"));
+    QAction *undo = addMenuAction(m_editMenu, "Undo1", QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), &TfrmMain::Undo1Click);
+    QAction *redo = addMenuAction(m_editMenu, "Repeatcommand1", QStringLiteral("&Repeat"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &TfrmMain::Repeatcommand1Click);
+    m_editMenu->addSeparator()->setObjectName(QStringLiteral("N5"));
+    QAction *cut = addMenuAction(m_editMenu, "Cut1", QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X), &TfrmMain::Cut1Click);
+    QAction *copy = addMenuAction(m_editMenu, "Copy1", QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), &TfrmMain::Copy1Click);
+    QAction *paste = addMenuAction(m_editMenu, "Paste1", QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), &TfrmMain::Paste1Click);
+
+    QMenu *search = bar->addMenu(QStringLiteral("&Search"));
+    search->setObjectName(QStringLiteral("Search1"));
+    QAction *find = addMenuAction(search, "Find1", QStringLiteral("&Find..."), QKeySequence(Qt::Key_F5));
+    search->addSeparator()->setObjectName(QStringLiteral("N4"));
+    QAction *findLast = addMenuAction(search, "Find3", QStringLiteral("Find &Last"), QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    QAction *findNext = addMenuAction(search, "Find2", QStringLiteral("Find &Next"), QKeySequence(Qt::Key_F3));
+    addMenuAction(search, "mnuFindInFiles", QStringLiteral("Find In Fil&es"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12));
+    search->addSeparator();
+    QAction *replace = addMenuAction(search, "Replace1", QStringLiteral("R&eplace..."), QKeySequence(Qt::Key_F8));
+    // F3 and Ctrl+Alt+F12 belong to the earlier items of their pairs; these
+    // two get keys of their own.
+    addMenuAction(search, "mnuReplaceInFiles", QStringLiteral("Replace In File&s"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
+    search->addSeparator();
+    QAction *gotoLine = addMenuAction(search, "GoTo1", QStringLiteral("&Go To..."), QKeySequence(Qt::CTRL | Qt::Key_G));
+
+    QMenu *view = bar->addMenu(QStringLiteral("&View"));
+    view->setObjectName(QStringLiteral("View1"));
+    addMenuAction(view, "mnuChars", QStringLiteral("&Special Characters"), {});
+    addMenuAction(view, "mnuViewManager", QStringLiteral("Manager"), {}, &TfrmMain::mnuViewManagerClick);
+
+    QMenu *tools = bar->addMenu(QStringLiteral("&Tools"));
+    tools->setObjectName(QStringLiteral("Tools1"));
+    addMenuAction(tools, "mnuMeta", QStringLiteral("&Meta Tag Generator"), {});
+    addMenuAction(tools, "mnuRTFToHTM", QStringLiteral("RTF To HTML"), {});
+    addMenuAction(tools, "mnuPlaintag", QStringLiteral("Plaintag"), {});
+    addMenuAction(tools, "mnuCompare", QStringLiteral("&Compare Files"), {});
+
+    QMenu *help = bar->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("Help1"));
+    addMenuAction(help, "Contents1", QStringLiteral("&Contents"), QKeySequence(Qt::Key_F1));
+    addMenuAction(help, "Index1", QStringLiteral("&Index"), QKeySequence(Qt::CTRL | Qt::Key_F1));
+    help->addSeparator()->setObjectName(QStringLiteral("N3"));
+    addMenuAction(help, "About1", QStringLiteral("&About..."), QKeySequence(Qt::ALT | Qt::Key_F1));
+
+    m_documentActions = {undo, redo, cut, copy, paste, find, findNext, findLast, replace,
+                         gotoLine, save, saveAs, print, printSetup};
+}
+
+QToolButton *TfrmMain::addBandButton(QToolBar *band, const char *name, const QIcon &icon,
+                                     void (TfrmMain::*handler)())
+{
+    auto *button = new QToolButton(band);
+    button->setObjectName(QLatin1String(name));
+    button->setIcon(icon);
+    button->setAutoRaise(true);
+    if (handler)
+        connect(button, &QToolButton::clicked, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+    band->addWidget(button);
+    return button;
+}
+
+void TfrmMain::createToolBands()
+{
+    m_tbFile = addToolBar(QStringLiteral("File Controls"));
+    m_tbFile->setObjectName(QStringLiteral("tbFile"));
+    addBandButton(m_tbFile, "btnNew", themeIcon("document-new", QStyle::SP_FileIcon), &TfrmMain::btnNewClick);
+    m_tbFile->addSeparator();
+    addBandButton(m_tbFile, "btnOpen", themeIcon("document-open", QStyle::SP_DialogOpenButton), &TfrmMain::Open1Click);
+    QToolButton *btnSave = addBandButton(m_tbFile, "btnSave", themeIcon("document-save", QStyle::SP_DialogSaveButton), &TfrmMain::Save1Click);
+    m_tbFile->addSeparator();
+    QToolButton *btnCut = addBandButton(m_tbFile, "btnCut", themeIcon("edit-cut", QStyle::SP_DialogDiscardButton), &TfrmMain::Cut1Click);
+    QToolButton *btnCopy = addBandButton(m_tbFile, "btnCopy", themeIcon("edit-copy", QStyle::SP_FileDialogDetailedView), &TfrmMain::Copy1Click);
+    QToolButton *btnPaste = addBandButton(m_tbFile, "btnPaste", themeIcon("edit-paste", QStyle::SP_DialogApplyButton), &TfrmMain::Paste1Click);
+
+    m_tbTools = addToolBar(QStringLiteral("Tools"));
+    m_tbTools->setObjectName(QStringLiteral("tbTools"));
+    m_btnFull = addBandButton(m_tbTools, "btnFull", themeIcon("view-fullscreen", QStyle::SP_TitleBarMaxButton), &TfrmMain::btnFullClick);
+    m_btnFull->setProperty("Tag", m_fullMark);
+    addBandButton(m_tbTools, "btnAppOptions", themeIcon("preferences-system", QStyle::SP_FileDialogInfoView), &TfrmMain::btnAppOptionsClick);
+    m_tbTools->addSeparator();
+    addBandButton(m_tbTools, "ToolButton8", themeIcon("help-about", QStyle::SP_MessageBoxQuestion));
+    m_tbTools->addSeparator();
+    QToolButton *btnPrint = addBandButton(m_tbTools, "btnPrint", themeIcon("document-print", QStyle::SP_DriveFDIcon));
+    QToolButton *btnPrintSetup = addBandButton(m_tbTools, "btnPrintSetup", themeIcon("document-properties", QStyle::SP_FileDialogContentsView));
+    m_documentWidgets = {btnCut, btnCopy, btnPaste, btnSave, btnPrint, btnPrintSetup};
+
+    // The shortcut bar: a page control in a band of its own; its pages come from Toolbar.ini.
+    m_shortcutBand = addToolBar(QStringLiteral("Shortcuts"));
+    m_shortcutBand->setObjectName(QStringLiteral("pgToolBarBand"));
+    m_pgToolBar = new QTabWidget(m_shortcutBand);
+    m_pgToolBar->setObjectName(QStringLiteral("pgToolBar"));
+    m_pgToolBar->setToolTip(QStringLiteral("Shortcuts"));
+    m_pgToolBar->setDocumentMode(true);
+    m_pgToolBar->tabBar()->setExpanding(false);
+    m_shortcutBand->addWidget(m_pgToolBar);
+}
+
+void TfrmMain::createManager()
+{
+    m_opManager = new QDockWidget(QStringLiteral("Manager"), this);
+    m_opManager->setObjectName(QStringLiteral("opManager"));
+    m_opManager->setFeatures(QDockWidget::DockWidgetClosable);
+    m_opManager->setAllowedAreas(Qt::LeftDockWidgetArea);
+    m_opManager->setMinimumWidth(ManagerWidth);
+
+    // Title bar: "Manager" in bold with a small close button at its right end.
+    auto *title = new QWidget(m_opManager);
+    auto *titleLayout = new QHBoxLayout(title);
+    titleLayout->setContentsMargins(4, 2, 2, 2);
+    auto *caption = new QLabel(QStringLiteral("Manager"), title);
+    QFont bold = caption->font();
+    bold.setBold(true);
+    caption->setFont(bold);
+    auto *close = new QToolButton(title);
+    close->setObjectName(QStringLiteral("opManagerClose"));
+    close->setAutoRaise(true);
+    close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    close->setIconSize(QSize(10, 10));
+    connect(close, &QToolButton::clicked, m_opManager, &QDockWidget::hide);
+    titleLayout->addWidget(caption, 1);
+    titleLayout->addWidget(close);
+    m_opManager->setTitleBarWidget(title);
+
+    m_pageControl3 = new QTabWidget(m_opManager);
+    m_pageControl3->setObjectName(QStringLiteral("PageControl3"));
+    auto *tsLocal = new QWidget(m_pageControl3);
+    tsLocal->setObjectName(QStringLiteral("tsLocal"));
+    auto *tsSnippet = new QWidget(m_pageControl3);
+    tsSnippet->setObjectName(QStringLiteral("tsSnippet"));
+    auto *tvTags = new QTreeWidget(m_pageControl3);
+    tvTags->setObjectName(QStringLiteral("tvTags"));
+    tvTags->setFrameShape(QFrame::NoFrame);
+    tvTags->setHeaderHidden(true);
+    auto *basic = new QTreeWidgetItem(tvTags, {QStringLiteral("Basic")});
+    new QTreeWidgetItem(basic, {QStringLiteral("<BODY>")});
+    new QTreeWidgetItem(basic, {QString()});
+    m_pageControl3->addTab(tsLocal, QStringLiteral("&Local"));
+    m_pageControl3->addTab(tsSnippet, QStringLiteral("&Snippet"));
+    m_pageControl3->addTab(tvTags, QStringLiteral("&Tags"));
+    m_opManager->setWidget(m_pageControl3);
+    addDockWidget(Qt::LeftDockWidgetArea, m_opManager);
+    resizeDocks({m_opManager}, {ManagerWidth}, Qt::Horizontal);
+}
+
+void TfrmMain::createPages()
+{
+    m_pageControl1 = new QTabWidget(this);
+    m_pageControl1->setObjectName(QStringLiteral("PageControl1"));
+    m_pageControl1->setDocumentMode(true);
+    m_pageControl1->addTab(m_editor, QStringLiteral("Source"));
+    // The web engine is costly to start; its view is created at the first preview.
+    auto *ieHost = new QWidget(m_pageControl1);
+    ieHost->setObjectName(QStringLiteral("IEWBHost"));
+    m_pageControl1->addTab(ieHost, QStringLiteral("Preview (IE)"));
+    m_intWB = new QTextBrowser(m_pageControl1);
+    m_intWB->setObjectName(QStringLiteral("IntWB"));
+    m_pageControl1->addTab(m_intWB, QStringLiteral("Preview (Internal)"));
+    m_pageControl1->setCurrentIndex(0);
+    connect(m_pageControl1, &QTabWidget::currentChanged, this, &TfrmMain::PageControl1Change);
+    setCentralWidget(m_pageControl1);
+}
+
+void TfrmMain::createStatusBar()
+{
+    struct Panel
+    {
+        int width;
+        Qt::Alignment alignment;
+        const char *text;
+    };
+    static constexpr Panel Panels[] = {
+        {50, Qt::AlignLeft, ""},          {50, Qt::AlignLeft, ""},
+        {250, Qt::AlignLeft, ""},         {100, Qt::AlignHCenter, "00:00.00"},
+        {100, Qt::AlignHCenter, "00:00.00"}, {50, Qt::AlignLeft, ""},
+    };
+    QStatusBar *bar = statusBar();
+    bar->setObjectName(QStringLiteral("sbar"));
+    auto *row = new QWidget(bar);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    for (const Panel &p : Panels) {
+        auto *label = new QLabel(QLatin1String(p.text), row);
+        label->setObjectName(QStringLiteral("sbarPanel%1").arg(m_panels.size() + 1));
+        label->setFixedWidth(p.width);
+        label->setAlignment(p.alignment | Qt::AlignVCenter);
+        label->setFrameShape(QFrame::StyledPanel);
+        label->setFrameShadow(QFrame::Sunken);
+        layout->addWidget(label);
+        m_panels.append(label);
+    }
+    layout->addStretch(1);
+    bar->addWidget(row, 1);
+}
+
+QString TfrmMain::statusText(int panel) const
+{
+    return m_panels.value(panel - 1) ? m_panels[panel - 1]->text() : QString();
+}
+
+QAction *TfrmMain::action(const QString &objectName) const
+{
+    return m_actions.value(objectName);
+}
+
+// ---- Start and stop -----------------------------------------------------
+
+void TfrmMain::FormCreate()
+{
+    m_firstShow = true;
+    m_pageControl3->setCurrentIndex(0);
+    UpdateCommands();
+}
+
+void TfrmMain::setVisible(bool visible)
+{
+    // Stored settings come back before the window first appears, and before
+    // the command-line file is opened.
+    if (visible && !m_settingsRestored) {
+        m_settingsRestored = true;
+        guarded([this] { restoreSettings(); });
+    }
+    QMainWindow::setVisible(visible);
+}
+
+void TfrmMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    FormShow();
+}
+
+void TfrmMain::FormShow()
+{
+    if (!m_firstShow)
+        return;
+    m_firstShow = false;
+    if (!m_arguments.isEmpty()) {
+        const QString path = m_arguments.first();
+        guarded([this, path] { LoadFile(path); });
+    }
+}
+
+void TfrmMain::closeEvent(QCloseEvent *event)
+{
+    guarded([this] { saveSettings(); });
+    FormClose();
+    // The prompt cannot cancel closing, but a save that failed must not lose
+    // the text: the window stays open with the error shown.
+    if (!runGuarded(this, [this] { PromptSave(); })) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void TfrmMain::FormClose()
+{
+    // The preview copy is disposable: any error deleting it is of no interest.
+    if (!m_previewFileName.isEmpty())
+        QFile::remove(m_previewFileName);
+}
+
+void TfrmMain::Exit1Click()
+{
+    close();
+}
+
+void TfrmMain::restoreSettings()
+{
+    auto store = settings::open();
+    FormSettingsStore(this, QLatin1String(settings::MainInterface), {}, true).restore(*store);
+    store->beginGroup(QLatin1String(settings::MainInterface));
+    m_shortcutBand->setVisible(store->value(QLatin1String(ToolBarVisibleKey), true).toBool());
+    m_opManager->setVisible(store->value(QLatin1String(ManagerVisibleKey), true).toBool());
+    store->endGroup();
+}
+
+void TfrmMain::saveSettings()
+{
+    auto store = settings::open();
+    store->beginGroup(QLatin1String(settings::MainInterface));
+    store->setValue(QLatin1String(ToolBarVisibleKey), !m_shortcutBand->isHidden());
+    store->setValue(QLatin1String(ManagerVisibleKey), !m_opManager->isHidden());
+    store->endGroup();
+    FormSettingsStore(this, QLatin1String(settings::MainInterface), {}, true).save(*store);
+}
+
+// ---- Window commands ----------------------------------------------------
+
+void TfrmMain::btnFullClick()
+{
+    const QRect screen = this->screen() ? this->screen()->geometry() : QRect(0, 0, 1024, 768);
+    if (m_fullMark == 1) {
+        m_fullMark = 0;
+        setWindowFlag(Qt::FramelessWindowHint, true);
+        move(0, 0);
+        resize(screen.width(), screen.height());
+    } else {
+        m_fullMark = 1;
+        setWindowFlag(Qt::FramelessWindowHint, false);
+        resize(800, 528);
+    }
+    m_btnFull->setProperty("Tag", m_fullMark);
+    show(); // changing the frame hides the window
+}
+
+void TfrmMain::btnAppOptionsClick()
+{
+    ui::showPlainMessage(this, QStringLiteral("Application Options"));
+}
+
+void TfrmMain::mnuViewManagerClick()
+{
+    m_opManager->setVisible(true);
+}
+
+void TfrmMain::ShowTrimmedMessage(const QString &text)
+{
+    qsizetype first = 0, last = text.size();
+    while (first < last && text[first].unicode() <= ' ')
+        ++first;
+    while (last > first && text[last - 1].unicode() <= ' ')
+        --last;
+    ui::showPlainMessage(this, text.mid(first, last - first));
+}
+
+void TfrmMain::PageControl1Change(int /*index*/)
+{
+}
+
+// ---- Hints --------------------------------------------------------------
+
+bool TfrmMain::event(QEvent *event)
+{
+    // Status tips would cover the panels; hints go to panel 3 instead.
+    if (event->type() == QEvent::StatusTip)
+        return true;
+    return QMainWindow::event(event);
+}
+
+bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Enter:
+        // The pointer moved onto another control: the hint changes.
+        if (watched->isWidgetType() && m_panels.size() >= HintPanel)
+            m_panels[HintPanel - 1]->clear();
+        break;
+    case QEvent::ToolTip:
+        if (auto *w = qobject_cast<QWidget *>(watched); w && !w->toolTip().isEmpty()
+                                                         && m_panels.size() >= HintPanel)
+            m_panels[HintPanel - 1]->setText(w->toolTip());
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace corvane

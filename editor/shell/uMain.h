@@ -1,0 +1,140 @@
+#pragma once
+
+#include "common/DocumentBytes.h"
+#include "editor/base/MainHost.h"
+#include "editor/shell/Highlighters.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+
+class QAction;
+class QDockWidget;
+class QLabel;
+class QMenu;
+class QTabWidget;
+class QTextBrowser;
+class QToolBar;
+class QToolButton;
+class QTreeWidget;
+class QsciLexer;
+class QsciScintilla;
+
+namespace corvane {
+
+class MRUFileList;
+
+// The editor's main window: one document in a highlighting editor, the preview
+// tabs, the Manager panel, the tool bands, the menus and the status bar.
+class TfrmMain : public QMainWindow, public MainHost
+{
+    Q_OBJECT
+
+public:
+    // arguments: the command line after the program name.
+    explicit TfrmMain(const QStringList &arguments = {}, QWidget *parent = nullptr);
+    ~TfrmMain() override;
+
+    // MainHost
+    void LoadFile(const QString &path) override;
+    void SetDocumentName(const QString &path) override;
+    void InsertText(const QByteArray &text) override;
+    void ShowTrimmedMessage(const QString &text) override;
+    QsciScintilla *editor() override { return m_editor; }
+    QWidget *window() override { return this; }
+
+    void UpdateCommands();
+    void PromptSave();
+
+    const QString &fileName() const { return m_fileName; }
+    Highlighter highlighter() const { return m_highlighter; }
+    LineBreak lineBreak() const { return m_lineBreak; }
+    bool isModified() const;
+    QString previewFileName() const { return m_previewFileName; }
+    QString statusText(int panel) const; // panels 1 to 6
+    MRUFileList *recentFiles() const { return m_mru; }
+    QAction *action(const QString &objectName) const;
+
+public slots:
+    void btnNewClick();
+    void Open1Click();
+    void Save1Click();
+    void SaveAs1Click();
+    void Exit1Click();
+    void Undo1Click();
+    void Repeatcommand1Click();
+    void Cut1Click();
+    void Copy1Click();
+    void Paste1Click();
+    void btnFullClick();
+    void btnAppOptionsClick();
+    void mnuViewManagerClick();
+    void sysMRUFileMRUItemClick(const QString &path);
+    void PageControl1Change(int index);
+    void AppEvents1ActiveControlChange();
+
+protected:
+    void setVisible(bool visible) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+
+    void createEditor();
+    void createMenus();
+    void createToolBands();
+    void createManager();
+    void createPages();
+    void createStatusBar();
+    QAction *addMenuAction(QMenu *menu, const char *name, const QString &caption,
+                           const QKeySequence &shortcut, void (TfrmMain::*handler)() = nullptr);
+    QToolButton *addBandButton(QToolBar *band, const char *name, const QIcon &icon,
+                               void (TfrmMain::*handler)() = nullptr);
+
+    void restoreSettings();
+    void saveSettings();
+
+    // Document
+    void writeDocument(const QString &path);
+    void setHighlighter(Highlighter kind);
+    void setModified(bool modified);
+
+    // Runs a handler through the error display.
+    void guarded(const std::function<void()> &handler);
+
+    QStringList m_arguments;
+    QString m_fileName;
+    QString m_previewFileName;
+    Highlighter m_highlighter = Highlighter::Html;
+    LineBreak m_lineBreak = LineBreak::CrLf;
+    bool m_firstShow = false;
+    bool m_settingsRestored = false;
+    int m_fullMark = 1; // 1: normal window, 0: full screen
+
+    QsciScintilla *m_editor = nullptr;
+    QHash<Highlighter, QsciLexer *> m_lexers;
+    QMenu *m_fileMenu = nullptr;
+    QMenu *m_editMenu = nullptr;
+    QToolBar *m_tbFile = nullptr;
+    QToolBar *m_tbTools = nullptr;
+    QToolBar *m_shortcutBand = nullptr;
+    QTabWidget *m_pgToolBar = nullptr;
+    QDockWidget *m_opManager = nullptr;
+    QTabWidget *m_pageControl3 = nullptr;
+    QTabWidget *m_pageControl1 = nullptr;
+    QTextBrowser *m_intWB = nullptr;
+    QList<QLabel *> m_panels;
+    QToolButton *m_btnFull = nullptr;
+    MRUFileList *m_mru = nullptr;
+    QHash<QString, QAction *> m_actions;
+    QList<QWidget *> m_documentWidgets; // enabled only while the document is named
+    QList<QAction *> m_documentActions;
+};
+
+} // namespace corvane

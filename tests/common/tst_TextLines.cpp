@@ -1,0 +1,96 @@
+#include "common/DocumentBytes.h"
+#include "common/Errors.h"
+#include "common/TextLines.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace corvane;
+
+class tst_TextLines : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void split_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QList<QByteArray>>("lines");
+        QTest::newRow("empty") << QByteArray() << QList<QByteArray>{};
+        QTest::newRow("no final break") << QByteArray("a\r\nb") << QList<QByteArray>{"a", "b"};
+        QTest::newRow("final break adds no line") << QByteArray("a\n") << QList<QByteArray>{"a"};
+        QTest::newRow("all three breaks") << QByteArray("a\r\nb\rc\nd") << QList<QByteArray>{"a", "b", "c", "d"};
+        QTest::newRow("LF CR is two breaks") << QByteArray("a\n\rb") << QList<QByteArray>{"a", "", "b"};
+        QTest::newRow("empty lines") << QByteArray("\n\n") << QList<QByteArray>{"", ""};
+        QTest::newRow("stops at NUL") << QByteArray("a\nb\0c\nd", 7) << QList<QByteArray>{"a", "b"};
+        QTest::newRow("high bytes kept") << QByteArray("\xe9\xff\n") << QList<QByteArray>{"\xe9\xff"};
+    }
+
+    void split()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QList<QByteArray>, lines);
+        QCOMPARE(splitTextLines(bytes), lines);
+    }
+
+    void writeAndRead()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("out.txt");
+        writeTextLines(path, {"one", "", "three"});
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("one\r\n\r\nthree\r\n"));
+        QCOMPARE(readTextLines(path), (TextLines{"one", "", "three"}));
+    }
+
+    void readMissingFileFails()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("missing.txt");
+        try {
+            readTextLines(path);
+            QFAIL("no error");
+        } catch (const Error &e) {
+            QCOMPARE(e.message(), "Cannot open file " + path);
+        }
+    }
+
+    // What the editor writes for its text: every break in the file's style,
+    // a final break added, lone CR kept as data.
+    void documentBytes_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("crlf");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("LF kept") << QByteArray("a\nb\n") << false << QByteArray("a\nb\n");
+        QTest::newRow("CRLF kept") << QByteArray("a\r\nb\r\n") << true << QByteArray("a\r\nb\r\n");
+        QTest::newRow("final break added, LF") << QByteArray("a\nb") << false << QByteArray("a\nb\n");
+        QTest::newRow("final break added, CRLF") << QByteArray("a") << true << QByteArray("a\r\n");
+        QTest::newRow("mixed becomes CRLF") << QByteArray("a\nb\r\nc\n") << true << QByteArray("a\r\nb\r\nc\r\n");
+        QTest::newRow("pasted CRLF under LF") << QByteArray("a\r\nb\n") << false << QByteArray("a\nb\n");
+        QTest::newRow("lone CR is data") << QByteArray("a\rb\n") << false << QByteArray("a\rb\n");
+        QTest::newRow("empty stays empty") << QByteArray() << true << QByteArray();
+        QTest::newRow("only a break") << QByteArray("\n") << false << QByteArray("\n");
+        QTest::newRow("NUL and invalid UTF-8") << QByteArray("\0\xff\xfe\n", 4) << false << QByteArray("\0\xff\xfe\n", 4);
+    }
+
+    void documentBytes()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, crlf);
+        QFETCH(QByteArray, written);
+        QCOMPARE(documentFileBytes(text, crlf ? LineBreak::CrLf : LineBreak::Lf), written);
+    }
+
+    void detectStyle()
+    {
+        QCOMPARE(detectLineBreak("a\nb\n"), LineBreak::Lf);
+        QCOMPARE(detectLineBreak("a\nb\r\n"), LineBreak::CrLf);
+        QCOMPARE(detectLineBreak("a\rb"), LineBreak::Lf);
+        QCOMPARE(detectLineBreak(""), LineBreak::Lf);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_TextLines)
+#include "tst_TextLines.moc"

@@ -1,0 +1,63 @@
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTest>
+
+namespace corvane::test {
+
+IsolatedSettings::IsolatedSettings()
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
+}
+
+IsolatedSettings::~IsolatedSettings() = default;
+
+ScriptedDialogs::ScriptedDialogs()
+{
+    ui::setMessageHandler([this](QWidget *, const ui::MessageRequest &r) {
+        messages.append(r);
+        if (!m_answers.isEmpty())
+            return m_answers.takeFirst();
+        return r.defaultButton != QMessageBox::NoButton ? r.defaultButton : QMessageBox::Ok;
+    });
+    ui::setFileDialogHandler([this](QWidget *, const ui::FileDialogRequest &r) {
+        fileDialogs.append(r);
+        return m_files.isEmpty() ? QStringList() : m_files.takeFirst();
+    });
+}
+
+ScriptedDialogs::~ScriptedDialogs()
+{
+    ui::setMessageHandler({});
+    ui::setFileDialogHandler({});
+}
+
+QStringList ScriptedDialogs::messageTexts() const
+{
+    QStringList texts;
+    for (const auto &m : messages)
+        texts.append(m.text);
+    return texts;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        QTest::qFail(qPrintable(QStringLiteral("cannot write %1").arg(path)), __FILE__, __LINE__);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<missing>");
+    return file.readAll();
+}
+
+} // namespace corvane::test

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "editor/base/UiSeams.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace corvane::test {
+
+// Points the program's per-user settings at a fresh temporary folder for the
+// life of the object, so tests never see or change a person's settings.
+class IsolatedSettings
+{
+public:
+    IsolatedSettings();
+    ~IsolatedSettings();
+    QString path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Answers message boxes and file dialogs from queues, and records what was asked.
+// A message with no queued answer gets its default button (or OK); a file
+// dialog with no queued answer is cancelled.
+class ScriptedDialogs
+{
+public:
+    ScriptedDialogs();
+    ~ScriptedDialogs();
+
+    void answerMessage(QMessageBox::StandardButton button) { m_answers.append(button); }
+    void answerFileDialog(const QStringList &paths) { m_files.append(paths); }
+
+    QList<ui::MessageRequest> messages;
+    QList<ui::FileDialogRequest> fileDialogs;
+
+    QStringList messageTexts() const;
+
+private:
+    QList<QMessageBox::StandardButton> m_answers;
+    QList<QStringList> m_files;
+};
+
+// Writes bytes to a file (creating folders), failing the test on error.
+void writeFile(const QString &path, const QByteArray &bytes);
+QByteArray readFile(const QString &path);
+
+} // namespace corvane::test
