@@ -92,9 +92,8 @@ void TfrmMain::createEditor()
     m_editor->setObjectName(QStringLiteral("editor"));
     m_editor->setUtf8(true);
     m_editor->setEolMode(QsciScintilla::EolWindows);
-    m_editor->setMarginLineNumbers(0, true);
-    m_editor->setMarginWidth(0, QStringLiteral("00000"));
     setHighlighter(Highlighter::Html);
+    configureEditor();
 }
 
 QAction *TfrmMain::addMenuAction(QMenu *menu, const char *name, const QString &caption,
@@ -124,8 +123,8 @@ void TfrmMain::createMenus()
     m_fileMenu->addSeparator();
     addMenuAction(m_fileMenu, "mnuBrowser", QStringLiteral("File &Browser"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F12));
     m_fileMenu->addSeparator()->setObjectName(QStringLiteral("N2"));
-    QAction *print = addMenuAction(m_fileMenu, "Print1", QStringLiteral("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P));
-    QAction *printSetup = addMenuAction(m_fileMenu, "PrintSetup1", QStringLiteral("P&rint Setup..."), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    QAction *print = addMenuAction(m_fileMenu, "Print1", QStringLiteral("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P), &TfrmMain::Print1Click);
+    QAction *printSetup = addMenuAction(m_fileMenu, "PrintSetup1", QStringLiteral("P&rint Setup..."), QKeySequence(Qt::CTRL | Qt::Key_Y), &TfrmMain::PrintSetup1Click);
     m_fileMenu->addSeparator()->setObjectName(QStringLiteral("N1"));
     addMenuAction(m_fileMenu, "Exit1", QStringLiteral("E&xit"), QKeySequence(Qt::ALT | Qt::Key_F4), &TfrmMain::Exit1Click);
 
@@ -140,29 +139,29 @@ void TfrmMain::createMenus()
 
     QMenu *search = bar->addMenu(QStringLiteral("&Search"));
     search->setObjectName(QStringLiteral("Search1"));
-    QAction *find = addMenuAction(search, "Find1", QStringLiteral("&Find..."), QKeySequence(Qt::Key_F5));
+    QAction *find = addMenuAction(search, "Find1", QStringLiteral("&Find..."), QKeySequence(Qt::Key_F5), &TfrmMain::Find1Click);
     search->addSeparator()->setObjectName(QStringLiteral("N4"));
-    QAction *findLast = addMenuAction(search, "Find3", QStringLiteral("Find &Last"), QKeySequence(Qt::SHIFT | Qt::Key_F3));
-    QAction *findNext = addMenuAction(search, "Find2", QStringLiteral("Find &Next"), QKeySequence(Qt::Key_F3));
+    QAction *findLast = addMenuAction(search, "Find3", QStringLiteral("Find &Last"), QKeySequence(Qt::SHIFT | Qt::Key_F3), &TfrmMain::Find3Click);
+    QAction *findNext = addMenuAction(search, "Find2", QStringLiteral("Find &Next"), QKeySequence(Qt::Key_F3), &TfrmMain::Find2Click);
     addMenuAction(search, "mnuFindInFiles", QStringLiteral("Find In Fil&es"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12));
     search->addSeparator();
-    QAction *replace = addMenuAction(search, "Replace1", QStringLiteral("R&eplace..."), QKeySequence(Qt::Key_F8));
+    QAction *replace = addMenuAction(search, "Replace1", QStringLiteral("R&eplace..."), QKeySequence(Qt::Key_F8), &TfrmMain::Replace1Click);
     // F3 and Ctrl+Alt+F12 belong to the earlier items of their pairs; these
     // two get keys of their own.
     addMenuAction(search, "mnuReplaceInFiles", QStringLiteral("Replace In File&s"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
     search->addSeparator();
-    QAction *gotoLine = addMenuAction(search, "GoTo1", QStringLiteral("&Go To..."), QKeySequence(Qt::CTRL | Qt::Key_G));
+    QAction *gotoLine = addMenuAction(search, "GoTo1", QStringLiteral("&Go To..."), QKeySequence(Qt::CTRL | Qt::Key_G), &TfrmMain::GoTo1Click);
 
     QMenu *view = bar->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("View1"));
-    addMenuAction(view, "mnuChars", QStringLiteral("&Special Characters"), {});
+    addMenuAction(view, "mnuChars", QStringLiteral("&Special Characters"), {}, &TfrmMain::mnuCharsClick);
     addMenuAction(view, "mnuViewManager", QStringLiteral("Manager"), {}, &TfrmMain::mnuViewManagerClick);
 
     QMenu *tools = bar->addMenu(QStringLiteral("&Tools"));
     tools->setObjectName(QStringLiteral("Tools1"));
-    addMenuAction(tools, "mnuMeta", QStringLiteral("&Meta Tag Generator"), {});
-    addMenuAction(tools, "mnuRTFToHTM", QStringLiteral("RTF To HTML"), {});
-    addMenuAction(tools, "mnuPlaintag", QStringLiteral("Plaintag"), {});
+    addMenuAction(tools, "mnuMeta", QStringLiteral("&Meta Tag Generator"), {}, &TfrmMain::mnuMetaClick);
+    addMenuAction(tools, "mnuRTFToHTM", QStringLiteral("RTF To HTML"), {}, &TfrmMain::mnuRTFToHTMClick);
+    addMenuAction(tools, "mnuPlaintag", QStringLiteral("Plaintag"), {}, &TfrmMain::mnuPlaintagClick);
     addMenuAction(tools, "mnuCompare", QStringLiteral("&Compare Files"), {});
 
     QMenu *help = bar->addMenu(QStringLiteral("&Help"));
@@ -210,8 +209,8 @@ void TfrmMain::createToolBands()
     m_tbTools->addSeparator();
     addBandButton(m_tbTools, "ToolButton8", themeIcon("help-about", QStyle::SP_MessageBoxQuestion));
     m_tbTools->addSeparator();
-    QToolButton *btnPrint = addBandButton(m_tbTools, "btnPrint", themeIcon("document-print", QStyle::SP_DriveFDIcon));
-    QToolButton *btnPrintSetup = addBandButton(m_tbTools, "btnPrintSetup", themeIcon("document-properties", QStyle::SP_FileDialogContentsView));
+    QToolButton *btnPrint = addBandButton(m_tbTools, "btnPrint", themeIcon("document-print", QStyle::SP_DriveFDIcon), &TfrmMain::Print1Click);
+    QToolButton *btnPrintSetup = addBandButton(m_tbTools, "btnPrintSetup", themeIcon("document-properties", QStyle::SP_FileDialogContentsView), &TfrmMain::PrintSetup1Click);
     m_documentWidgets = {btnCut, btnCopy, btnPaste, btnSave, btnPrint, btnPrintSetup};
 
     // The shortcut bar: a page control in a band of its own; its pages come from Toolbar.ini.
@@ -337,6 +336,7 @@ QAction *TfrmMain::action(const QString &objectName) const
 
 void TfrmMain::FormCreate()
 {
+    setUpAids();
     m_firstShow = true;
     m_pageControl3->setCurrentIndex(0);
     UpdateCommands();
@@ -452,10 +452,6 @@ void TfrmMain::ShowTrimmedMessage(const QString &text)
     while (last > first && text[last - 1].unicode() <= ' ')
         --last;
     ui::showPlainMessage(this, text.mid(first, last - first));
-}
-
-void TfrmMain::PageControl1Change(int /*index*/)
-{
 }
 
 // ---- Hints --------------------------------------------------------------

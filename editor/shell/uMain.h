@@ -71,8 +71,27 @@ public slots:
     void btnAppOptionsClick();
     void mnuViewManagerClick();
     void sysMRUFileMRUItemClick(const QString &path);
-    void PageControl1Change(int index);
     void AppEvents1ActiveControlChange();
+
+    // Preview and printing (uMainPreview.cpp)
+    void PageControl1Change(int index);
+    void Print1Click();
+    void PrintSetup1Click();
+
+    // Search, replace and go to line (uMainSearch.cpp)
+    void Find1Click();
+    void Find2Click();
+    void Find3Click();
+    void Replace1Click();
+    void GoTo1Click();
+
+    // Authoring aids (uMainAids.cpp)
+    void mnuCharsClick();
+    void mnuMetaClick();
+
+    // Converters (uMainConvert.cpp)
+    void mnuPlaintagClick();
+    void mnuRTFToHTMClick();
 
 protected:
     void setVisible(bool visible) override;
@@ -96,6 +115,10 @@ private:
                            const QKeySequence &shortcut, void (TfrmMain::*handler)() = nullptr);
     QToolButton *addBandButton(QToolBar *band, const char *name, const QIcon &icon,
                                void (TfrmMain::*handler)() = nullptr);
+
+    // Set-up steps of the areas, each in its own file.
+    void configureEditor();   // uMainSearch.cpp: font, gutter, key map
+    void setUpAids();         // uMainAids.cpp: snippet panel, shortcut bars
 
     void restoreSettings();
     void saveSettings();
@@ -135,6 +158,18 @@ private:
     QHash<QString, QAction *> m_actions;
     QList<QWidget *> m_documentWidgets; // enabled only while the document is named
     QList<QAction *> m_documentActions;
+
+    // ---- preview and printing state ----
+
+
+    // ---- search state ----
+
+
+    // ---- authoring aids state ----
+
+
+    // ---- converters state ----
+
 };
 
 } // namespace corvane
