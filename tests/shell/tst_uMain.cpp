@@ -1,0 +1,302 @@
+#include "editor/shell/MRUFileList.h"
+#include "editor/shell/uMain.h"
+#include "tests/support/TestSupport.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QAction>
+#include <QDockWidget>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+using namespace corvane;
+
+class tst_uMain : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<test::IsolatedSettings> m_settings;
+    QTemporaryDir m_dir;
+
+private slots:
+    void init() { m_settings = std::make_unique<test::IsolatedSettings>(); }
+    void cleanup() { m_settings.reset(); }
+
+    void menusInOrder()
+    {
+        TfrmMain w;
+        QStringList menus;
+        for (QAction *a : w.menuBar()->actions())
+            menus.append(a->text());
+        QCOMPARE(menus, (QStringList{"&File", "&Edit", "&Search", "&View", "&Tools", "&Help"}));
+
+        auto entries = [&](const char *name) {
+            QStringList list;
+            for (QAction *a : w.findChild<QMenu *>(name)->actions())
+                list.append(a->isSeparator() ? QString("-")
+                                             : a->text() + "|" + a->shortcut().toString());
+            return list;
+        };
+        QCOMPARE(entries("File1").mid(0, 10),
+                 (QStringList{"New &File|Ctrl+N", "&Open File|Ctrl+O", "&Save File|Ctrl+S",
+                              "Save &As|Ctrl+F12", "-", "File &Browser|Ctrl+Alt+F12", "-",
+                              "&Print...|Ctrl+P", "P&rint Setup...|Ctrl+Y", "-"}));
+        QCOMPARE(entries("File1")[10], QString("E&xit|Alt+F4"));
+        QCOMPARE(entries("Edit1"), (QStringList{"&Undo|Ctrl+Z", "&Repeat|Ctrl+Shift+Z", "-", "Cu&t|Ctrl+X",
+                                                "&Copy|Ctrl+C", "&Paste|Ctrl+V"}));
+        QCOMPARE(entries("Search1"),
+                 (QStringList{"&Find...|F5", "-", "Find &Last|Shift+F3", "Find &Next|F3",
+                              "Find In Fil&es|Ctrl+Shift+F12", "-", "R&eplace...|F8",
+                              "Replace In File&s|Ctrl+Shift+H", "-", "&Go To...|Ctrl+G"}));
+        QCOMPARE(entries("View1"), (QStringList{"&Special Characters|", "Manager|"}));
+        QCOMPARE(entries("Tools1"), (QStringList{"&Meta Tag Generator|", "RTF To HTML|", "Plaintag|",
+                                                 "&Compare Files|"}));
+        QCOMPARE(entries("Help1"), (QStringList{"&Contents|F1", "&Index|Ctrl+F1", "-", "&About...|Alt+F1"}));
+    }
+
+    void layout()
+    {
+        TfrmMain w;
+        QCOMPARE(w.size(), QSize(861, 648));
+        QCOMPARE(w.findChild<QToolBar *>("tbFile")->windowTitle(), QString("File Controls"));
+        QCOMPARE(w.findChild<QToolBar *>("tbTools")->windowTitle(), QString("Tools"));
+        QVERIFY(w.findChild<QToolBar *>("tbFile")->isMovable());
+        QCOMPARE(w.findChild<QTabWidget *>("pgToolBar")->toolTip(), QString("Shortcuts"));
+
+        auto *manager = w.findChild<QDockWidget *>("opManager");
+        QCOMPARE(manager->windowTitle(), QString("Manager"));
+        QVERIFY(manager->minimumWidth() >= 300);
+        auto *pc3 = w.findChild<QTabWidget *>("PageControl3");
+        QCOMPARE(pc3->tabText(0), QString("&Local"));
+        QCOMPARE(pc3->tabText(1), QString("&Snippet"));
+        QCOMPARE(pc3->tabText(2), QString("&Tags"));
+        QCOMPARE(pc3->currentIndex(), 0);
+        auto *tags = w.findChild<QTreeWidget *>("tvTags");
+        QCOMPARE(tags->topLevelItemCount(), 1);
+        QCOMPARE(tags->topLevelItem(0)->text(0), QString("Basic"));
+        QCOMPARE(tags->topLevelItem(0)->childCount(), 2);
+        QCOMPARE(tags->topLevelItem(0)->child(0)->text(0), QString("<BODY>"));
+        QCOMPARE(tags->topLevelItem(0)->child(1)->text(0), QString());
+
+        auto *pc1 = w.findChild<QTabWidget *>("PageControl1");
+        QCOMPARE(pc1->count(), 3);
+        QCOMPARE(pc1->tabText(0), QString("Source"));
+        QCOMPARE(pc1->tabText(1), QString("Preview (IE)"));
+        QCOMPARE(pc1->tabText(2), QString("Preview (Internal)"));
+        QCOMPARE(pc1->currentIndex(), 0);
+
+        const QList<int> widths{50, 50, 250, 100, 100, 50};
+        const QStringList texts{"", "", "", "00:00.00", "00:00.00", ""};
+        for (int i = 0; i < 6; ++i) {
+            auto *panel = w.findChild<QLabel *>(QString("sbarPanel%1").arg(i + 1));
+            QCOMPARE(panel->width(), widths[i]);
+            QCOMPARE(panel->text(), texts[i]);
+        }
+    }
+
+    void startsUntitled()
+    {
+        TfrmMain w;
+        w.show();
+        QCOMPARE(w.windowTitle(), QString("Corvane"));
+        QVERIFY(w.fileName().isEmpty());
+        QCOMPARE(w.highlighter(), Highlighter::Html);
+        QCOMPARE(w.lineBreak(), LineBreak::CrLf);
+        QVERIFY(!w.findChild<QMenu *>("Edit1")->menuAction()->isVisible());
+        for (const char *name : {"Save1", "SaveAs1", "Print1", "PrintSetup1", "Find1", "Find2", "Find3",
+                                 "Replace1", "GoTo1", "Undo1", "Copy1"})
+            QVERIFY2(!w.action(name)->isEnabled(), name);
+        for (const char *name : {"EditorFile1", "Open1", "mnuBrowser", "Exit1", "mnuFindInFiles",
+                                 "mnuReplaceInFiles", "mnuChars", "mnuMeta", "About1"})
+            QVERIFY2(w.action(name)->isEnabled(), name);
+        for (const char *name : {"btnSave", "btnCut", "btnCopy", "btnPaste", "btnPrint", "btnPrintSetup"})
+            QVERIFY2(!w.findChild<QToolButton *>(name)->isEnabled(), name);
+        for (const char *name : {"btnNew", "btnOpen", "btnFull", "btnAppOptions"})
+            QVERIFY2(w.findChild<QToolButton *>(name)->isEnabled(), name);
+    }
+
+    void commandLineOpensFirstFileOnly()
+    {
+        const QString first = m_dir.filePath("first.css");
+        const QString second = m_dir.filePath("second.html");
+        test::writeFile(first, "p {}\n");
+        test::writeFile(second, "<p>\n");
+        TfrmMain w({first, second});
+        w.show();
+        QCOMPARE(w.fileName(), first);
+        QCOMPARE(w.windowTitle(), QString("first.css"));
+        QCOMPARE(w.highlighter(), Highlighter::Css);
+        QVERIFY(w.findChild<QMenu *>("Edit1")->menuAction()->isVisible());
+        QVERIFY(w.action("Save1")->isEnabled());
+        QVERIFY(w.recentFiles()->items().isEmpty());
+        // Later showings do not open it again.
+        w.hide();
+        w.editor()->SendScintilla(QsciScintillaBase::SCI_SETTEXT, "changed");
+        w.show();
+        QCOMPARE(QByteArray(w.editor()->text().toUtf8()), QByteArray("changed"));
+        w.editor()->SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);
+    }
+
+    void commandLineMissingFile()
+    {
+        test::ScriptedDialogs dialogs;
+        const QString missing = m_dir.filePath("nowhere/missing.html");
+        TfrmMain w({missing});
+        w.show();
+        QCOMPARE(dialogs.messageTexts(), QStringList{"Cannot open file " + missing});
+        QVERIFY(w.isVisible());
+        QVERIFY(w.fileName().isEmpty());
+        QCOMPARE(w.windowTitle(), QString("Corvane"));
+    }
+
+    void fullScreenToggle()
+    {
+        TfrmMain w;
+        w.show();
+        auto *full = w.findChild<QToolButton *>("btnFull");
+        full->click();
+        QCOMPARE(full->property("Tag").toInt(), 0);
+        QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(w.pos(), QPoint(0, 0));
+        QCOMPARE(w.size(), w.screen()->geometry().size());
+        full->click();
+        QCOMPARE(full->property("Tag").toInt(), 1);
+        QVERIFY(!(w.windowFlags() & Qt::FramelessWindowHint));
+        QCOMPARE(w.size(), QSize(800, 528));
+        QCOMPARE(w.pos(), QPoint(0, 0));
+        QVERIFY(w.isVisible());
+    }
+
+    void managerAndOptions()
+    {
+        test::ScriptedDialogs dialogs;
+        TfrmMain w;
+        w.show();
+        auto *manager = w.findChild<QDockWidget *>("opManager");
+        QVERIFY(manager->isVisible());
+        w.findChild<QToolButton *>("opManagerClose")->click();
+        QVERIFY(!manager->isVisible());
+        w.action("mnuViewManager")->trigger();
+        QVERIFY(manager->isVisible());
+        w.action("mnuViewManager")->trigger();
+        QVERIFY(manager->isVisible());
+
+        w.findChild<QToolButton *>("btnAppOptions")->click();
+        QCOMPARE(dialogs.messageTexts(), QStringList{"Application Options"});
+    }
+
+    void trimmedMessage()
+    {
+        test::ScriptedDialogs dialogs;
+        TfrmMain w;
+        w.ShowTrimmedMessage(QString("\r\n\t  Copied 3 files \x01\n"));
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages[0].text, QString("Copied 3 files"));
+        QCOMPARE(dialogs.messages[0].title, QString("tst_uMain"));
+        QCOMPARE(dialogs.messages[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+
+    void hintReachesPanelThree()
+    {
+        TfrmMain w;
+        w.show();
+        auto *bar = w.findChild<QTabWidget *>("pgToolBar");
+        QHelpEvent tip(QEvent::ToolTip, QPoint(1, 1), bar->mapToGlobal(QPoint(1, 1)));
+        QApplication::sendEvent(bar, &tip);
+        QCOMPARE(w.statusText(3), QString("Shortcuts"));
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(w.editor(), &enter);
+        QCOMPARE(w.statusText(3), QString());
+    }
+
+    void settingsStoredAndRestored()
+    {
+        {
+            TfrmMain w;
+            w.show();
+            w.resize(700, 500);
+            w.findChild<QDockWidget *>("opManager")->hide();
+            w.findChild<QToolBar *>("pgToolBarBand")->hide();
+            w.close();
+        }
+        QSettings store("Talvoren", "Corvane");
+        QCOMPARE(store.value("MainInterface/opManager.Visible").toBool(), false);
+        QCOMPARE(store.value("MainInterface/pgToolBar.Visible").toBool(), false);
+        TfrmMain again;
+        again.show();
+        QCOMPARE(again.size(), QSize(700, 500));
+        QVERIFY(!again.findChild<QDockWidget *>("opManager")->isVisible());
+        QVERIFY(!again.findChild<QToolBar *>("pgToolBarBand")->isVisible());
+    }
+
+    void closeWithChangesAsksAndSaves_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QByteArray>("onDisk");
+        QTest::newRow("yes saves") << int(QMessageBox::Yes) << QByteArray("edited\r\n");
+        QTest::newRow("no drops") << int(QMessageBox::No) << QByteArray("old\r\n");
+    }
+
+    void closeWithChangesAsksAndSaves()
+    {
+        QFETCH(int, answer);
+        QFETCH(QByteArray, onDisk);
+        const QString path = m_dir.filePath("close.html");
+        test::writeFile(path, "old\r\n");
+        test::ScriptedDialogs dialogs;
+        TfrmMain w({path});
+        w.show();
+        w.editor()->selectAll();
+        w.InsertText("edited");
+        dialogs.answerMessage(QMessageBox::StandardButton(answer));
+        QVERIFY(w.close());
+        QCOMPARE(dialogs.messageTexts(), QStringList{"File Has Changed, Do You Wish To Save"});
+        QCOMPARE(dialogs.messages[0].title, QString("Confirm"));
+        QCOMPARE(dialogs.messages[0].buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(test::readFile(path), onDisk);
+    }
+
+    void closeUntitledYesThenCancelStillCloses()
+    {
+        test::ScriptedDialogs dialogs;
+        TfrmMain w;
+        w.show();
+        w.InsertText("lost");
+        dialogs.answerMessage(QMessageBox::Yes);
+        QVERIFY(w.close());
+        QCOMPARE(dialogs.fileDialogs.size(), 1);
+        QCOMPARE(dialogs.fileDialogs[0].title, QString("Save File"));
+    }
+
+    // Saving at close failed: closing would lose the text, so the window stays.
+    void closeKeepsWindowWhenSaveFails()
+    {
+        const QString path = m_dir.filePath("ro-close.html");
+        test::writeFile(path, "old\n");
+        test::ScriptedDialogs dialogs;
+        TfrmMain w({path});
+        w.show();
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+        w.InsertText("new ");
+        dialogs.answerMessage(QMessageBox::Yes);
+        QVERIFY(!w.close());
+        QCOMPARE(dialogs.messageTexts().last(), "Cannot create file " + path);
+        QVERIFY(w.isModified());
+        QCOMPARE(test::readFile(path), QByteArray("old\n"));
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        w.editor()->SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);
+    }
+};
+
+QTEST_MAIN(tst_uMain)
+#include "tst_uMain.moc"
