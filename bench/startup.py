@@ -1,0 +1,134 @@
+#!/usr/bin/python3
+"""Start-up and large-file open, Corvane beside Geany, under one X server.
+
+Times each program from launch until its main window is mapped (and, when a
+file is given, until the window's title names the file), and reads the
+process's resident memory at that moment. Prints medians and ratios.
+Run it through bench/startup.sh, which provides the X server and the files.
+"""
+import argparse
+import os
+import select
+import shutil
+import statistics
+import subprocess
+import tempfile
+import time
+
+from Xlib import X, display
+
+
+def wait_for_window(disp, proc, title_part, timeout=120.0):
+    root = disp.screen().root
+    deadline = time.monotonic() + timeout
+    watched = set()
+    mapped = set()
+    name_atoms = [disp.intern_atom('_NET_WM_NAME'), disp.intern_atom('WM_NAME')]
+    utf8 = disp.intern_atom('UTF8_STRING')
+
+    def title(win):
+        for atom in name_atoms:
+            try:
+                prop = win.get_full_property(atom, X.AnyPropertyType)
+            except Exception:
+                return ''
+            if prop and prop.value:
+                v = prop.value
+                return v.decode('utf-8', 'replace') if isinstance(v, bytes) else str(v)
+        return ''
+
+    def done(win):
+        return win.id in mapped and title_part in title(win)
+
+    while time.monotonic() < deadline:
+        if proc.poll() is not None:
+            raise RuntimeError('program ended early with %s' % proc.returncode)
+        while disp.pending_events():
+            ev = disp.next_event()
+            if ev.type == X.CreateNotify:
+                ev.window.change_attributes(event_mask=X.PropertyChangeMask | X.StructureNotifyMask)
+                watched.add(ev.window.id)
+            elif ev.type == X.MapNotify:
+                mapped.add(ev.window.id)
+                if done(ev.window):
+                    return
+            elif ev.type == X.PropertyNotify and ev.window.id in mapped:
+                if done(ev.window):
+                    return
+        select.select([disp.fileno()], [], [], 0.005)
+    raise RuntimeError('no window titled %r' % title_part)
+
+
+def rss_kib(pid):
+    with open('/proc/%d/status' % pid) as f:
+        for line in f:
+            if line.startswith('VmRSS:'):
+                return int(line.split()[1])
+    return 0
+
+
+def run_once(disp, argv, title_part, env):
+    root = disp.screen().root
+    root.change_attributes(event_mask=X.SubstructureNotifyMask)
+    disp.sync()
+    while disp.pending_events():
+        disp.next_event()
+    start = time.perf_counter()
+    proc = subprocess.Popen(argv, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        wait_for_window(disp, proc, title_part)
+        elapsed = time.perf_counter() - start
+        time.sleep(0.3)  # let the first paint settle before reading memory
+        rss = rss_kib(proc.pid)
+    finally:
+        proc.kill()
+        proc.wait()
+    return elapsed, rss
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument('--corvane', required=True)
+    ap.add_argument('--file', required=True)
+    ap.add_argument('--runs', type=int, default=5)
+    args = ap.parse_args()
+    disp = display.Display()
+    name = os.path.basename(args.file)
+    size_mib = os.path.getsize(args.file) / 1048576
+
+    programs = {
+        'corvane': lambda cfg, f: [args.corvane] + ([f] if f else []),
+        'geany': lambda cfg, f: ['geany', '-i', '-c', cfg] + ([f] if f else []),
+    }
+    titles = {'corvane': ('Corvane', name), 'geany': ('Geany', name)}
+    results = {}
+    for run in range(args.runs):
+        for prog, make in programs.items():
+            for scenario, f in (('start', None), ('open', args.file)):
+                cfg = tempfile.mkdtemp(prefix='bench-cfg-')
+                env = dict(os.environ, XDG_CONFIG_HOME=cfg, HOME=cfg)
+                try:
+                    t, rss = run_once(disp, make(cfg, f), titles[prog][0 if f is None else 1], env)
+                finally:
+                    shutil.rmtree(cfg, ignore_errors=True)
+                results.setdefault((prog, scenario), []).append((t, rss))
+
+    def med(prog, scenario, i):
+        return statistics.median(r[i] for r in results[(prog, scenario)])
+
+    print('runs: %d, file: %s (%.1f MiB)' % (args.runs, name, size_mib))
+    print('%-8s %12s %12s %14s %16s' % ('', 'start (s)', 'open (s)', 'start RSS MiB', 'open extra MiB'))
+    for prog in programs:
+        extra = (med(prog, 'open', 1) - med(prog, 'start', 1)) / 1024
+        print('%-8s %12.3f %12.3f %14.1f %16.1f' % (prog, med(prog, 'start', 0), med(prog, 'open', 0),
+                                                   med(prog, 'start', 1) / 1024, extra))
+    cs, gs = med('corvane', 'start', 0), med('geany', 'start', 0)
+    co, go = med('corvane', 'open', 0), med('geany', 'open', 0)
+    cextra = (med('corvane', 'open', 1) - med('corvane', 'start', 1)) / 1024
+    print('ratio start-up   corvane/geany: %.2f  (goal <= 1)' % (cs / gs))
+    print('ratio open file  corvane/geany: %.2f  (goal < 2)' % (co / go))
+    print('extra memory / file size (corvane): %.2f  (goal < 3)' % (cextra / size_mib))
+
+
+if __name__ == '__main__':
+    main()

@@ -1,0 +1,13 @@
+#!/bin/sh
+# Start-up and opening a 50 MB HTML file: Corvane beside Geany, in one run.
+# Usage: bench/startup.sh [build-dir] [runs]
+set -e
+here=$(cd "$(dirname "$0")" && pwd)
+build=${1:-$here/../build}
+runs=${2:-5}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+/usr/bin/python3 "$here/make_html.py" "$work/big.html" 50
+export XDG_RUNTIME_DIR="$work/run"; mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+xvfb-run -a -s "-screen 0 1280x1024x24" /usr/bin/python3 "$here/startup.py" \
+  --corvane "$build/bin/corvane" --file "$work/big.html" --runs "$runs"
