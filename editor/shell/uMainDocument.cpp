@@ -81,6 +81,9 @@ void TfrmMain::LoadFile(const QString &path)
     PromptSave();
     // Read first, then switch: a failed read leaves the document as it was.
     const QByteArray bytes = readWholeFile(path);
+    // Empty the editor before switching the highlighter: a new lexer colours
+    // the whole text it finds, which costs seconds on a large document.
+    editortext::load(m_editor, {});
     setHighlighter(highlighterForPath(path));
     m_lineBreak = detectLineBreak(bytes);
     m_editor->setEolMode(m_lineBreak == LineBreak::CrLf ? QsciScintilla::EolWindows : QsciScintilla::EolUnix);
