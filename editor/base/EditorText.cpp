@@ -23,7 +23,8 @@ void load(QsciScintilla *editor, QByteArrayView text)
                               static_cast<unsigned long>(text.size()), text.data());
     editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1UL);
     editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
-    editor->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 0UL);
+    // The caret is already at 0 after SCI_CLEARALL; moving it again would lay
+    // out the first line at once, which takes seconds for a line of megabytes.
     editor->SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);
 }
 
