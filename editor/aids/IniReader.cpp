@@ -76,12 +76,6 @@ QString TIniReader::readString(const QString &sectionName, const QString &key) c
     return s ? s->values.value(fold(key)) : QString();
 }
 
-bool TIniReader::hasKey(const QString &sectionName, const QString &key) const
-{
-    const Section *s = section(sectionName);
-    return s && s->values.contains(fold(key));
-}
-
 QStringList TIniReader::keys(const QString &sectionName) const
 {
     const Section *s = section(sectionName);

@@ -30,7 +30,6 @@ public:
     QString readString(const QString &section, const QString &key) const;
     // Decimal, or hexadecimal after "0x"; anything else reads as 0.
     int readInteger(const QString &section, const QString &key) const;
-    bool hasKey(const QString &section, const QString &key) const;
     // The key names of a section's lines, in file order (repeats included).
     QStringList keys(const QString &section) const;
 
