@@ -13,7 +13,8 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QHelpEvent>
-#include <QImageReader>
+#include <QFile>
+#include <QImage>
 #include <QPixmap>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -92,10 +93,52 @@ TShortcutToolbar::TShortcutToolbar(const QString &caption, QWidget *parent)
     new FlowLayout(this);
 }
 
+void TShortcutToolbar::setEntries(QList<std::pair<int, QStringList>> entries, ControlMaker maker)
+{
+    m_pending = std::move(entries);
+    m_maker = std::move(maker);
+    if (isVisible())
+        makeControls();
+}
+
 void TShortcutToolbar::addControl(QWidget *control)
 {
     layout()->addWidget(control);
+    control->show(); // now, or with the page when it is shown
     updateGeometry();
+}
+
+QList<QWidget *> TShortcutToolbar::controls()
+{
+    makeControls();
+    QList<QWidget *> list;
+    for (int i = 0; i < layout()->count(); ++i)
+        list.append(layout()->itemAt(i)->widget());
+    return list;
+}
+
+void TShortcutToolbar::showEvent(QShowEvent *event)
+{
+    makeControls();
+    QWidget::showEvent(event);
+}
+
+void TShortcutToolbar::makeControls()
+{
+    if (m_pending.isEmpty() || !m_maker)
+        return;
+    const QList<std::pair<int, QStringList>> entries = std::exchange(m_pending, {});
+    for (const auto &[entry, fields] : entries) {
+        // A broken entry costs its own button only.
+        try {
+            std::unique_ptr<QWidget> control(m_maker(entry, fields, this));
+            if (control) {
+                addControl(control.get());
+                control.release();
+            }
+        } catch (const std::exception &) {
+        }
+    }
 }
 
 int TShortcutToolbar::rowsHeight(int width) const
@@ -161,7 +204,6 @@ void TShortcutBars::BuildShortcutBars()
         buildPage(ini, key - 1, ini.readString(PagesSection, QString::number(key)));
     if (m_pgToolBar->count() > 0)
         m_pgToolBar->setCurrentIndex(0);
-    m_pictures.clear();
 }
 
 void TShortcutBars::buildPage(const TIniReader &ini, int index, const QString &title)
@@ -177,21 +219,18 @@ void TShortcutBars::buildPage(const TIniReader &ini, int index, const QString &t
 
     // Entries 0 to Count-1, appended left to right: entry 0 is leftmost.
     const int count = ini.readInteger(title, CountKey);
-    if (count <= 0)
-        return;
-    for (int entry : numberedKeys(ini, title, 0, count - 1)) {
-        QStringList fields;
-        SplitString(fields, ini.readString(title, QString::number(entry)), EntryDelimiter);
-        if (fields.size() < 3)
-            continue;
-        // A broken entry costs its own button only.
-        try {
-            std::unique_ptr<QWidget> control(makeControl(fields, entry, bar));
-            bar->addControl(control.get());
-            control.release();
-        } catch (const std::exception &) {
+    QList<std::pair<int, QStringList>> entries;
+    if (count > 0) {
+        for (int entry : numberedKeys(ini, title, 0, count - 1)) {
+            QStringList fields;
+            SplitString(fields, ini.readString(title, QString::number(entry)), EntryDelimiter);
+            if (fields.size() >= 3)
+                entries.append({entry, fields});
         }
     }
+    bar->setEntries(std::move(entries), [this](int entry, const QStringList &fields, QWidget *parent) {
+        return makeControl(fields, entry, parent);
+    });
 }
 
 QWidget *TShortcutBars::makeControl(const QStringList &fields, int entry, QWidget *parent)
@@ -241,13 +280,13 @@ QIcon TShortcutBars::picture(const QString &name)
         return *it;
 
     QIcon icon;
-    if (QFileInfo(path).isFile()) {
-        QImageReader reader(path);
-        reader.setDecideFormatFromContent(true);
-        const QSize size = reader.size();
-        if (size.width() > LargestPicture || size.height() > LargestPicture)
-            reader.setScaledSize(size.scaled(LargestPicture, LargestPicture, Qt::KeepAspectRatio));
-        const QImage image = reader.read();
+    // One read of the whole file, the format told by its content: a picture
+    // costs the start-up as few file operations as it can.
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        QImage image = QImage::fromData(file.readAll());
+        if (image.width() > LargestPicture || image.height() > LargestPicture)
+            image = image.scaled(LargestPicture, LargestPicture, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         if (!image.isNull()) {
             QPixmap pixmap = QPixmap::fromImage(image);
             // A bitmap has no alpha: as with classic button glyphs, the colour
@@ -266,7 +305,8 @@ bool TShortcutBars::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Resize && m_pgToolBar) {
         // Every page answers for the new width, not only the one on show, so the
-        // bar is as tall as its fullest page and keeps its height across tabs.
+        // bar is as tall as the fullest page shown so far and keeps that height
+        // across tabs.
         for (TShortcutToolbar *bar : m_pgToolBar->findChildren<TShortcutToolbar *>())
             bar->updateGeometry();
         m_pgToolBar->updateGeometry();

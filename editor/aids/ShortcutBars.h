@@ -6,6 +6,9 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include <functional>
+#include <utility>
+
 class QTabWidget;
 
 namespace corvane {
@@ -32,14 +35,26 @@ protected:
 // The toolbar of one shortcut page. Its caption is the page's title, which is
 // also the section of Toolbar.ini that holds the entries. The controls wrap
 // onto further rows when the page is too narrow.
+//
+// The entries are read at start-up, but a page's controls (and pictures) are
+// made when the page is first shown: a Toolbar.ini of many pages then costs
+// the start-up only its first page.
 class TShortcutToolbar : public QWidget
 {
     Q_OBJECT
 
 public:
+    // Makes the control of one entry (its number and fields) on the toolbar.
+    using ControlMaker = std::function<QWidget *(int entry, const QStringList &fields, QWidget *parent)>;
+
     TShortcutToolbar(const QString &caption, QWidget *parent);
     QString caption() const { return m_caption; }
+
+    // Entries in the order shown, left to right, made by maker when needed.
+    void setEntries(QList<std::pair<int, QStringList>> entries, ControlMaker maker);
     void addControl(QWidget *control);
+    // The controls, left to right; made now if they were not yet.
+    QList<QWidget *> controls();
 
     // The height of the rows at the width of the page area, which all pages
     // of the bar share; one row until that width is known.
@@ -48,10 +63,16 @@ public:
     bool hasHeightForWidth() const override { return false; }
     int rowsHeight(int width) const;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     int referenceWidth() const;
+    void makeControls();
 
     QString m_caption;
+    QList<std::pair<int, QStringList>> m_pending;
+    ControlMaker m_maker;
 };
 
 // The pages of the shortcut bar pgToolBar, built from Toolbar.ini next to the
@@ -84,7 +105,7 @@ private:
 
     MainHost &m_host;
     QPointer<QTabWidget> m_pgToolBar;
-    QHash<QString, QIcon> m_pictures; // shared by buttons with the same picture
+    QHash<QString, QIcon> m_pictures; // shared by the buttons with the same picture
 };
 
 } // namespace corvane

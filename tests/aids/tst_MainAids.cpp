@@ -87,9 +87,9 @@ private slots:
         w.editor()->SendScintilla(QsciScintillaBase::SCI_SETSEL, 4UL, 7L);
 
         auto *bar = w.findChild<TShortcutToolbar *>("tbToolsToolbar0");
-        auto buttons = bar->findChildren<TFlatSpeedButton *>();
+        const QList<QWidget *> buttons = bar->controls();
         QCOMPARE(buttons.size(), 2);
-        buttons[1]->click(); // Para
+        qobject_cast<TFlatSpeedButton *>(buttons[1])->click(); // Para
         QCOMPARE(text(w), "one <p>\ntwo\n</p>\n");
         QVERIFY(w.isModified());
         w.editor()->undo();

@@ -15,20 +15,12 @@ using namespace corvane::test;
 
 namespace {
 
-QList<QWidget *> controls(const TShortcutToolbar *bar)
-{
-    QList<QWidget *> list;
-    for (int i = 0; i < bar->layout()->count(); ++i)
-        list.append(bar->layout()->itemAt(i)->widget());
-    return list;
-}
-
 // "name:tag" for buttons, "-:tag" for separators, "|:tag" for dividers, in
 // the order shown, left to right.
-QStringList describe(const TShortcutToolbar *bar)
+QStringList describe(TShortcutToolbar *bar)
 {
     QStringList out;
-    for (QWidget *w : controls(bar)) {
+    for (QWidget *w : bar->controls()) {
         const QString tag = QString::number(w->property("Tag").toInt());
         if (auto *button = qobject_cast<TFlatSpeedButton *>(w))
             out << button->text() + ':' + tag;
@@ -40,12 +32,29 @@ QStringList describe(const TShortcutToolbar *bar)
     return out;
 }
 
-TFlatSpeedButton *button(const TShortcutToolbar *bar, const QString &name)
+TFlatSpeedButton *button(TShortcutToolbar *bar, const QString &name)
 {
-    for (QWidget *w : controls(bar))
+    for (QWidget *w : bar->controls())
         if (auto *b = qobject_cast<TFlatSpeedButton *>(w); b && b->text() == name)
             return b;
     return nullptr;
+}
+
+TFlatSpeedButton *firstButton(QTabWidget &pg)
+{
+    for (QWidget *w : pg.findChild<TShortcutToolbar *>()->controls())
+        if (auto *b = qobject_cast<TFlatSpeedButton *>(w))
+            return b;
+    return nullptr;
+}
+
+qsizetype buttonCount(QTabWidget &pg)
+{
+    qsizetype n = 0;
+    for (TShortcutToolbar *bar : pg.findChildren<TShortcutToolbar *>())
+        for (QWidget *w : bar->controls())
+            n += qobject_cast<TFlatSpeedButton *>(w) != nullptr;
+    return n;
 }
 
 } // namespace
@@ -113,7 +122,7 @@ private slots:
         pg.resize(400, 80);
         pg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pg));
-        const QList<QWidget *> list = controls(bar);
+        const QList<QWidget *> list = bar->controls();
         QCOMPARE(list[0]->pos(), QPoint(0, 0));
         QVERIFY(list[0]->x() < list[1]->x());
         QVERIFY(list[1]->x() < list[2]->x());
@@ -160,7 +169,7 @@ private slots:
         StandInHost host;
         QTabWidget pg;
         (new TShortcutBars(host, &pg))->BuildShortcutBars();
-        TFlatSpeedButton *b = pg.findChild<TFlatSpeedButton *>();
+        TFlatSpeedButton *b = firstButton(pg);
         QVERIFY(b);
         QCOMPARE(b->text(), QString("<b> & \u20ac"));
         QCOMPARE(b->toolTip(), b->text());
@@ -194,7 +203,7 @@ private slots:
         StandInHost host;
         QTabWidget pg;
         (new TShortcutBars(host, &pg))->BuildShortcutBars();
-        TFlatSpeedButton *b = pg.findChild<TFlatSpeedButton *>();
+        TFlatSpeedButton *b = firstButton(pg);
         QVERIFY(b); // with or without its picture, the button is made
         QCOMPARE(!b->icon().isNull(), loaded);
         QVERIFY(dialogs.messages.isEmpty());
@@ -207,7 +216,7 @@ private slots:
         StandInHost host;
         QTabWidget pg;
         (new TShortcutBars(host, &pg))->BuildShortcutBars();
-        const QImage image = pg.findChild<TFlatSpeedButton *>()->icon().pixmap(QSize(16, 16)).toImage();
+        const QImage image = firstButton(pg)->icon().pixmap(QSize(16, 16)).toImage();
         QCOMPARE(image.pixelColor(0, 15).alpha(), 0); // the frame's colour
         QCOMPARE(image.pixelColor(8, 8), QColor(0, 0, 200));
     }
@@ -302,7 +311,7 @@ private slots:
         (new TShortcutBars(host, &pg))->BuildShortcutBars();
         host.setText(text);
         host.select(from, to);
-        TFlatSpeedButton *b = pg.findChild<TFlatSpeedButton *>();
+        TFlatSpeedButton *b = firstButton(pg);
         QVERIFY(b);
         b->click();
         QCOMPARE(host.text(), result);
@@ -315,6 +324,35 @@ private slots:
         QCOMPARE(host.text(), text);
     }
 
+    // Each page makes its controls when first shown, from the entries read at
+    // start-up: a Toolbar.ini edited meanwhile changes nothing until the next start.
+    void pagesMadeWhenFirstShown()
+    {
+        ProgramFolder folder;
+        folder.writeIni("[Pages]\r\nCount=2\r\n1=A\r\n2=B\r\n[A]\r\nCount=1\r\n0=A0*pic.bmp*<a>*\r\n"
+                        "[B]\r\nCount=1\r\n0=B0*pic.bmp*<b>*\r\n");
+        StandInHost host;
+        QTabWidget pg;
+        (new TShortcutBars(host, &pg))->BuildShortcutBars();
+        pg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pg));
+        auto *barB = pg.findChild<TShortcutToolbar *>("tbToolsToolbar1");
+        QVERIFY(barB->findChildren<TFlatSpeedButton *>().isEmpty());
+        QCOMPARE(pg.findChild<TShortcutToolbar *>("tbToolsToolbar0")->findChildren<TFlatSpeedButton *>().size(), 1);
+
+        folder.writeIni("[Pages]\r\nCount=2\r\n1=A\r\n2=B\r\n[A]\r\nCount=1\r\n0=A0*pic.bmp*<a>*\r\n"
+                        "[B]\r\nCount=2\r\n0=Renamed*pic.bmp*<c>*\r\n1=B1*pic.bmp*<d>*\r\n");
+        pg.setCurrentIndex(1);
+        const QList<TFlatSpeedButton *> made = barB->findChildren<TFlatSpeedButton *>();
+        QCOMPARE(made.size(), 1);
+        QCOMPARE(made.first()->text(), "B0");
+        QVERIFY(made.first()->isVisible());
+        QVERIFY(!made.first()->icon().isNull());
+        // The click reads the file as it is now.
+        made.first()->click();
+        QCOMPARE(host.text(), "<c>");
+    }
+
     void clickRereadsTheFile()
     {
         ProgramFolder folder;
@@ -323,10 +361,10 @@ private slots:
         QTabWidget pg;
         (new TShortcutBars(host, &pg))->BuildShortcutBars();
         folder.writeIni(onePage("0=B*p*<strong>*</strong>\r\n1=New*p*<new>*\r\n", 2));
-        pg.findChild<TFlatSpeedButton *>()->click();
+        firstButton(pg)->click();
         QCOMPARE(host.text(), "<strong></strong>");
         // New entries wait for the next start.
-        QCOMPARE(pg.findChildren<TFlatSpeedButton *>().size(), 1);
+        QCOMPARE(buttonCount(pg), 1);
     }
 
     void clickOnAChangedEntry_data()
@@ -351,7 +389,7 @@ private slots:
         folder.writeIni(onePage(entryNow, 1));
         host.setText("a sel b");
         host.select(2, 5);
-        pg.findChild<TFlatSpeedButton *>()->click();
+        firstButton(pg)->click();
         QCOMPARE(host.inserted, inserted);
         QCOMPARE(host.text(), "a sel b");
     }
@@ -379,7 +417,7 @@ private slots:
         QVERIFY(QFile::remove(folder.path("Toolbar.ini")));
         host.setText("abc");
         host.select(0, 3);
-        pg.findChild<TFlatSpeedButton *>()->click();
+        firstButton(pg)->click();
         QCOMPARE(dialogs.messageTexts(), QStringList{missingToolbarIniText()});
         QCOMPARE(m_endRequests, 1);
         QVERIFY(host.inserted.isEmpty());
@@ -396,7 +434,7 @@ private slots:
         }
         bar.resize(100, 200); // room for four in a row
         bar.layout()->activate();
-        const QList<QWidget *> list = controls(&bar);
+        const QList<QWidget *> list = bar.controls();
         QCOMPARE(list[0]->pos(), QPoint(0, 0));
         QCOMPARE(list[3]->pos(), QPoint(66, 0));
         QCOMPARE(list[4]->pos(), QPoint(0, 22));
@@ -404,6 +442,8 @@ private slots:
         QCOMPARE(bar.sizeHint().height(), 66);
     }
 
+    // The bar is as tall as the rows of the fullest page shown so far, and
+    // keeps that height across tabs.
     void barHeightFollowsTheFullestPage()
     {
         ProgramFolder folder;
@@ -419,10 +459,15 @@ private slots:
         pg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pg));
         const int oneRow = pg.sizeHint().height();
-        // Narrow enough for three rows of the page that is not on show.
+        pg.setCurrentIndex(1);
+        QCOMPARE(pg.sizeHint().height(), oneRow);
+        // Narrow enough for three rows of five.
         pg.resize(110, 200);
         QTRY_COMPARE(pg.sizeHint().height(), oneRow + 2 * 22);
-        QCOMPARE(pg.currentIndex(), 0);
+        pg.setCurrentIndex(0);
+        QCOMPARE(pg.sizeHint().height(), oneRow + 2 * 22);
+        pg.resize(1000, 200);
+        QTRY_COMPARE(pg.sizeHint().height(), oneRow);
     }
 };
 
