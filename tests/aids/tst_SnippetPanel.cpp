@@ -174,6 +174,41 @@ private slots:
         QCOMPARE(f.host.text(), text);
     }
 
+    // A huge file is refused at once, before it is read; up to 1 MB goes in.
+    void oversizedSnippet_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("inserted");
+        QTest::newRow("1 MB") << qint64(1024 * 1024) << true;
+        QTest::newRow("a byte more") << qint64(1024 * 1024 + 1) << false;
+        QTest::newRow("50 MB") << qint64(50) * 1024 * 1024 << false;
+    }
+
+    void oversizedSnippet()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, inserted);
+        Fixture f;
+        const QString path = f.folder.path("Snipetts/Standard/huge.snp");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(size)); // sparse, and all NUL: reads as an empty line list
+        file.close();
+        ScriptedDialogs dialogs;
+        f.panel.SetUp();
+        f.show();
+        f.host.setText("keep");
+        f.host.select(0, 4);
+        doubleClick(f.panel.list("Standard"), "huge.snp");
+        if (inserted) {
+            QVERIFY(dialogs.messages.isEmpty());
+            QCOMPARE(f.host.text(), QByteArray());
+        } else {
+            QCOMPARE(dialogs.messageTexts(), QStringList{snippetTooLargeText(path)});
+            QCOMPARE(f.host.text(), "keep");
+        }
+    }
+
     void enterInsertsToo()
     {
         Fixture f;
