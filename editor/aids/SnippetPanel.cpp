@@ -76,6 +76,8 @@ TSnippetPanel::TSnippetPanel(MainHost &host, QWidget *parent)
     m_ta->setShape(QTabBar::RoundedSouth);
     m_ta->setExpanding(false);
     m_ta->setDrawBase(false);
+    // Five categories along a 300-pixel panel: tabs no wider than their names.
+    m_ta->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 5px; }"));
 
     for (const QString &category : categories()) {
         const bool programs = category == Wizards;
