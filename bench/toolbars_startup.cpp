@@ -69,8 +69,8 @@ int main(int argc, char *argv[])
             pg.setCurrentIndex(i);
             QApplication::processEvents();
         }
-        out << "later-pages " << timer.nsecsElapsed() / 1e6 << " pages " << qMax(0, pg.count() - 1) << " buttons "
-            << pg.findChildren<TFlatSpeedButton *>().size() << '\n';
+        out << "later-pages " << timer.nsecsElapsed() / 1e6 << " pages " << qMax(0, pg.count() - 1)
+            << " buttons " << pg.findChildren<TFlatSpeedButton *>().size() << '\n';
     }
     return 0;
 }

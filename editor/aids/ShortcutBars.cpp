@@ -10,10 +10,10 @@
 #include "editor/base/MainHost.h"
 #include "editor/base/UiSeams.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHelpEvent>
-#include <QFile>
 #include <QImage>
 #include <QPixmap>
 #include <QStackedWidget>
@@ -286,14 +286,15 @@ QIcon TShortcutBars::picture(const QString &name)
     if (file.open(QIODevice::ReadOnly)) {
         QImage image = QImage::fromData(file.readAll());
         if (image.width() > LargestPicture || image.height() > LargestPicture)
-            image = image.scaled(LargestPicture, LargestPicture, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            image =
+                image.scaled(LargestPicture, LargestPicture, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         if (!image.isNull()) {
             QPixmap pixmap = QPixmap::fromImage(image);
             // A bitmap has no alpha: as with classic button glyphs, the colour
             // of its bottom-left pixel is the transparent one.
             if (!image.hasAlphaChannel())
-                pixmap.setMask(pixmap.createMaskFromColor(image.pixelColor(0, image.height() - 1),
-                                                          Qt::MaskInColor));
+                pixmap.setMask(
+                    pixmap.createMaskFromColor(image.pixelColor(0, image.height() - 1), Qt::MaskInColor));
             icon = QIcon(pixmap);
         }
     }

@@ -19,7 +19,8 @@ namespace corvane {
 
 QString snippetTooLargeText(const QString &path)
 {
-    return QStringLiteral("%1 is larger than 1 MB and is not inserted as a snippet").arg(QDir::toNativeSeparators(path));
+    return QStringLiteral("%1 is larger than 1 MB and is not inserted as a snippet")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 namespace {
@@ -85,8 +86,9 @@ TSnippetPanel::TSnippetPanel(MainHost &host, QWidget *parent)
         page->setObjectName(category);
         auto *pageLayout = new QVBoxLayout(page);
         pageLayout->setContentsMargins(0, 0, 0, 0);
-        auto *list = new TFileListBox(programs ? ProgramMask : QStringLiteral("*.snp"),
-                                      programs ? TFileListBox::Kind::Programs : TFileListBox::Kind::Files, page);
+        auto *list =
+            new TFileListBox(programs ? ProgramMask : QStringLiteral("*.snp"),
+                             programs ? TFileListBox::Kind::Programs : TFileListBox::Kind::Files, page);
         list->setObjectName(QStringLiteral("flb") + category);
         pageLayout->addWidget(list);
         m_tbSnipetts->addWidget(page);
@@ -96,8 +98,9 @@ TSnippetPanel::TSnippetPanel(MainHost &host, QWidget *parent)
             connect(list, &TFileListBox::fileChosen, this,
                     [this] { runGuarded(m_host.window(), [this] { flbWizardsDblClick(); }); });
         else
-            connect(list, &TFileListBox::fileChosen, this,
-                    [this, list] { runGuarded(m_host.window(), [this, list] { flbStandardDblClick(list); }); });
+            connect(list, &TFileListBox::fileChosen, this, [this, list] {
+                runGuarded(m_host.window(), [this, list] { flbStandardDblClick(list); });
+            });
     }
 
     auto *layout = new QVBoxLayout(this);

@@ -37,7 +37,8 @@ public:
     {
         QDir().mkpath(to);
         const QDir source(from);
-        for (const QFileInfo &entry : source.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        for (const QFileInfo &entry :
+             source.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
             const QString target = to + QLatin1Char('/') + entry.fileName();
             if (entry.isDir())
                 copyTree(entry.filePath(), target);

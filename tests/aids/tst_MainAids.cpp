@@ -35,9 +35,10 @@ class tst_MainAids : public QObject
     static void writeSetUp(const ProgramFolder &folder)
     {
         ProgramFolder::copyTree(CORVANE_TEST_DATA "/aids/Snipetts", folder.path("Snipetts"));
-        folder.writeIni("[Pages]\r\nCount=2\r\n1=Tags\r\n2=More\r\n"
-                        "[Tags]\r\nCount=2\r\n0=<b> bold*pic.bmp*<b>*</b>\r\n1=Para*pic.bmp*<p>\xac*\xac</p>\r\n"
-                        "[More]\r\nCount=1\r\n0=Rule*pic.bmp*<hr>*\r\n");
+        folder.writeIni(
+            "[Pages]\r\nCount=2\r\n1=Tags\r\n2=More\r\n"
+            "[Tags]\r\nCount=2\r\n0=<b> bold*pic.bmp*<b>*</b>\r\n1=Para*pic.bmp*<p>\xac*\xac</p>\r\n"
+            "[More]\r\nCount=1\r\n0=Rule*pic.bmp*<hr>*\r\n");
     }
 
     static QByteArray text(TfrmMain &w) { return editortext::bytes(w.editor()).toByteArray(); }
@@ -112,7 +113,8 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
 
-        auto *button = w.findChild<TShortcutToolbar *>("tbToolsToolbar0")->findChildren<TFlatSpeedButton *>().first();
+        auto *button =
+            w.findChild<TShortcutToolbar *>("tbToolsToolbar0")->findChildren<TFlatSpeedButton *>().first();
         QHelpEvent tip(QEvent::ToolTip, QPoint(2, 2), button->mapToGlobal(QPoint(2, 2)));
         QCoreApplication::sendEvent(button, &tip);
         QCOMPARE(w.statusText(3), "<b> bold");
@@ -201,7 +203,8 @@ private slots:
         ProgramFolder folder;
         ProgramFolder::copyTree(CORVANE_TEST_DATA "/aids/Snipetts", folder.path("Snipetts"));
         TfrmMain w;
-        QCOMPARE(dialogs.messageTexts(), QStringList{"An important configuration file is missing please reinstall Corvane"});
+        QCOMPARE(dialogs.messageTexts(),
+                 QStringList{"An important configuration file is missing please reinstall Corvane"});
         QCOMPARE(m_endRequests, 1);
         QCOMPARE(w.findChild<QTabWidget *>("pgToolBar")->count(), 0);
     }

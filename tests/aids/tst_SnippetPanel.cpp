@@ -99,7 +99,8 @@ private slots:
         ScriptedDialogs dialogs;
         f.panel.SetUp();
         QCOMPARE(f.panel.notebook()->currentIndex(), 0);
-        QCOMPARE(names(f.panel.list("Standard")), (QStringList{"A.SNP", "b.snp", "cr.snp", "empty.snp", "nul.snp"}));
+        QCOMPARE(names(f.panel.list("Standard")),
+                 (QStringList{"A.SNP", "b.snp", "cr.snp", "empty.snp", "nul.snp"}));
 
         f.panel.tabs()->setCurrentIndex(tab);
         QCOMPARE(f.panel.notebook()->currentIndex(), tab);
@@ -261,7 +262,8 @@ private slots:
         doubleClick(f.panel.list("Wizards"), "run wizard; echo x");
         QDir::setCurrent(before);
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(report).size() > 0, 10000);
-        QCOMPARE(readFile(report).trimmed(), QDir(f.folder.path("Snipetts/Wizards")).canonicalPath().toLocal8Bit());
+        QCOMPARE(readFile(report).trimmed(),
+                 QDir(f.folder.path("Snipetts/Wizards")).canonicalPath().toLocal8Bit());
         qunsetenv("AIDS_WIZARD_OUT");
     }
 
@@ -298,7 +300,8 @@ private slots:
         TSnippetPanel panel(host, nullptr);
         panel.SetUp();
         panel.tabs()->setCurrentIndex(4);
-        QCOMPARE(names(panel.list("Wizards")), QStringList{"New page"}); // the build copy kept its execute bit
+        QCOMPARE(names(panel.list("Wizards")),
+                 QStringList{"New page"}); // the build copy kept its execute bit
 
         QTemporaryDir out;
         QProcess wizard;

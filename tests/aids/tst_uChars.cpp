@@ -3,8 +3,8 @@
 #include "editor/aids/uChars.h"
 
 #include <QHeaderView>
-#include <QTableWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 
 using namespace corvane;
