@@ -1,6 +1,7 @@
 #include "AidsFixture.h"
 #include "StandInHost.h"
 
+#include "common/uESStrUtils.h"
 #include "editor/aids/ProgramEnd.h"
 #include "editor/aids/ShortcutBars.h"
 
@@ -440,6 +441,43 @@ private slots:
         QCOMPARE(list[4]->pos(), QPoint(0, 22));
         QCOMPARE(list[9]->pos(), QPoint(22, 44));
         QCOMPARE(bar.sizeHint().height(), 66);
+    }
+
+    // The Toolbar.ini that ships, as the build lays it out next to the program.
+    void shippedToolbar()
+    {
+        ScriptedDialogs dialogs;
+        StandInHost host;
+        QTabWidget pg;
+        (new TShortcutBars(host, &pg))->BuildShortcutBars();
+        QVERIFY(dialogs.messages.isEmpty());
+        QVERIFY(pg.count() >= 6);
+        int buttons = 0, separators = 0, dividers = 0, multiLine = 0;
+        for (int i = 0; i < pg.count(); ++i) {
+            auto *bar = pg.widget(i)->findChild<TShortcutToolbar *>();
+            QCOMPARE(bar->caption(), pg.tabText(i));
+            for (const QString &control : describe(bar)) {
+                separators += control.startsWith("-:");
+                dividers += control.startsWith("|:");
+            }
+            for (QWidget *w : bar->controls()) {
+                auto *b = qobject_cast<TFlatSpeedButton *>(w);
+                if (!b)
+                    continue;
+                ++buttons;
+                QVERIFY2(!b->icon().isNull(), qPrintable(b->text()));
+                host.setText("sel");
+                host.select(0, 3);
+                b->click();
+                const QByteArray text = host.text();
+                QVERIFY2(text.contains("sel") && (text.contains('<') || text.contains('&')) && isValidUtf8(text),
+                         qPrintable(b->text()));
+                multiLine += text.contains('\n');
+            }
+        }
+        QVERIFY(buttons >= 60);
+        QVERIFY(separators > 0 && dividers > 0 && multiLine > 0);
+        QVERIFY(dialogs.messages.isEmpty());
     }
 
     // The bar is as tall as the rows of the fullest page shown so far, and
