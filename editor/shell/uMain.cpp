@@ -254,8 +254,8 @@ void TfrmMain::createManager()
     m_pageControl3->setObjectName(QStringLiteral("PageControl3"));
     auto *tsLocal = new QWidget(m_pageControl3);
     tsLocal->setObjectName(QStringLiteral("tsLocal"));
-    auto *tsSnippet = new QWidget(m_pageControl3);
-    tsSnippet->setObjectName(QStringLiteral("tsSnippet"));
+    m_tsSnipett = new QWidget(m_pageControl3);
+    m_tsSnipett->setObjectName(QStringLiteral("tsSnipett"));
     auto *tvTags = new QTreeWidget(m_pageControl3);
     tvTags->setObjectName(QStringLiteral("tvTags"));
     tvTags->setFrameShape(QFrame::NoFrame);
@@ -264,7 +264,7 @@ void TfrmMain::createManager()
     new QTreeWidgetItem(basic, {QStringLiteral("<BODY>")});
     new QTreeWidgetItem(basic, {QString()});
     m_pageControl3->addTab(tsLocal, QStringLiteral("&Local"));
-    m_pageControl3->addTab(tsSnippet, QStringLiteral("&Snippet"));
+    m_pageControl3->addTab(m_tsSnipett, QStringLiteral("&Snippet"));
     m_pageControl3->addTab(tvTags, QStringLiteral("&Tags"));
     m_opManager->setWidget(m_pageControl3);
     addDockWidget(Qt::LeftDockWidgetArea, m_opManager);

@@ -166,7 +166,10 @@ private:
 
 
     // ---- authoring aids state ----
-
+    QWidget *m_tsSnipett = nullptr; // the Manager's "&Snippet" tab
+    class TSnippetPanel *m_snippets = nullptr;
+    class TShortcutBars *m_shortcutBars = nullptr;
+    QPointer<class TfrmChar> m_frmChar; // created at its first use, then kept
 
     // ---- converters state ----
 

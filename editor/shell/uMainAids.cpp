@@ -2,18 +2,46 @@
 // special characters and meta tags.
 #include "editor/shell/uMain.h"
 
+#include "editor/aids/ShortcutBars.h"
+#include "editor/aids/SnippetPanel.h"
+#include "editor/aids/uChars.h"
+#include "editor/aids/uMetaTag.h"
+
+#include <QLabel>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
 namespace corvane {
 
 void TfrmMain::setUpAids()
 {
+    m_snippets = new TSnippetPanel(*this, m_tsSnipett);
+    auto *layout = new QVBoxLayout(m_tsSnipett);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_snippets);
+    guarded([this] { m_snippets->SetUp(); });
+
+    // Shortcut names are often tags ("<b>"): the hint panel shows them as text.
+    if (m_panels.size() >= 3)
+        m_panels[2]->setTextFormat(Qt::PlainText);
+    // The shortcut bar takes a row of its own, so its buttons have the
+    // window's width before they wrap.
+    insertToolBarBreak(m_shortcutBand);
+    m_shortcutBars = new TShortcutBars(*this, m_pgToolBar);
+    guarded([this] { m_shortcutBars->BuildShortcutBars(); });
 }
 
 void TfrmMain::mnuCharsClick()
 {
+    if (!m_frmChar)
+        m_frmChar = new TfrmChar(*this, this);
+    m_frmChar->setVisible(!m_frmChar->isVisible());
 }
 
 void TfrmMain::mnuMetaClick()
 {
+    TfrmMeta frmMeta(*this, this);
+    frmMeta.exec();
 }
 
 } // namespace corvane

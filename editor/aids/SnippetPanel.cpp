@@ -1,0 +1,182 @@
+#include "editor/aids/SnippetPanel.h"
+
+#include "common/Errors.h"
+#include "common/TextLines.h"
+#include "editor/aids/FileListBox.h"
+#include "editor/base/AppPaths.h"
+#include "editor/base/ErrorDisplay.h"
+#include "editor/base/MainHost.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+namespace corvane {
+
+QString snippetTooLargeText(const QString &path)
+{
+    return QStringLiteral("%1 is larger than 1 MB and is not inserted as a snippet")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+namespace {
+const QString Wizards = QStringLiteral("Wizards");
+
+#ifdef Q_OS_WIN
+const QString ProgramMask = QStringLiteral("*.exe");
+#else
+const QString ProgramMask = QStringLiteral("*"); // with the execute bit
+#endif
+
+// Snippets are pieces of pages. A file far beyond that (a disc image renamed
+// by mistake) would hold the window for seconds while the editor takes it in.
+constexpr qint64 MaxSnippetSize = 1024 * 1024;
+
+QByteArray readSnippet(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throwCannotOpen(path);
+    QByteArray bytes = file.read(MaxSnippetSize + 1);
+    if (bytes.size() > MaxSnippetSize)
+        throw Error(snippetTooLargeText(path));
+    return bytes;
+}
+
+TSnippetPanel::ProgramStarter &programStarter()
+{
+    static TSnippetPanel::ProgramStarter starter;
+    return starter;
+}
+
+void startProgram(const QString &program, const QString &folder)
+{
+    if (programStarter()) {
+        programStarter()(program, folder);
+        return;
+    }
+    // Started directly, never through a shell; the editor neither waits for it
+    // nor looks at how it went.
+    QProcess::startDetached(program, {}, folder);
+}
+} // namespace
+
+TSnippetPanel::TSnippetPanel(MainHost &host, QWidget *parent)
+    : QWidget(parent)
+    , m_host(host)
+{
+    setObjectName(QStringLiteral("snippetPanel"));
+    m_tbSnipetts = new QStackedWidget(this);
+    m_tbSnipetts->setObjectName(QStringLiteral("tbSnipetts"));
+    m_ta = new QTabBar(this);
+    m_ta->setObjectName(QStringLiteral("ta"));
+    m_ta->setShape(QTabBar::RoundedSouth);
+    m_ta->setExpanding(false);
+    m_ta->setDrawBase(false);
+    // Five categories along a 300-pixel panel: tabs no wider than their names.
+    m_ta->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 5px; }"));
+
+    for (const QString &category : categories()) {
+        const bool programs = category == Wizards;
+        auto *page = new QWidget(m_tbSnipetts);
+        page->setObjectName(category);
+        auto *pageLayout = new QVBoxLayout(page);
+        pageLayout->setContentsMargins(0, 0, 0, 0);
+        auto *list =
+            new TFileListBox(programs ? ProgramMask : QStringLiteral("*.snp"),
+                             programs ? TFileListBox::Kind::Programs : TFileListBox::Kind::Files, page);
+        list->setObjectName(QStringLiteral("flb") + category);
+        pageLayout->addWidget(list);
+        m_tbSnipetts->addWidget(page);
+        m_ta->addTab(category);
+        m_lists.append(list);
+        if (programs)
+            connect(list, &TFileListBox::fileChosen, this,
+                    [this] { runGuarded(m_host.window(), [this] { flbWizardsDblClick(); }); });
+        else
+            connect(list, &TFileListBox::fileChosen, this, [this, list] {
+                runGuarded(m_host.window(), [this, list] { flbStandardDblClick(list); });
+            });
+    }
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_tbSnipetts, 1);
+    layout->addWidget(m_ta);
+
+    connect(m_ta, &QTabBar::currentChanged, this,
+            [this](int index) { runGuarded(m_host.window(), [this, index] { tsOneChange(index); }); });
+}
+
+QStringList TSnippetPanel::categories()
+{
+    return {QStringLiteral("Standard"), QStringLiteral("Scripts"), QStringLiteral("DHTML"),
+            QStringLiteral("Inserts"), Wizards};
+}
+
+QString TSnippetPanel::categoryFolder(const QString &category)
+{
+    return programFile(QStringLiteral("Snipetts/") + category);
+}
+
+TFileListBox *TSnippetPanel::list(const QString &category) const
+{
+    const int index = static_cast<int>(categories().indexOf(category));
+    return index < 0 ? nullptr : m_lists[index];
+}
+
+void TSnippetPanel::SetUp()
+{
+    const QSignalBlocker quiet(m_ta);
+    m_ta->setCurrentIndex(0);
+    m_tbSnipetts->setCurrentIndex(0);
+    m_lists.first()->setDirectory(categoryFolder(categories().first()));
+}
+
+void TSnippetPanel::tsOneChange(int newTab)
+{
+    if (newTab < 0 || newTab >= m_tbSnipetts->count())
+        return;
+    const QString category = m_tbSnipetts->widget(newTab)->objectName();
+    m_tbSnipetts->setCurrentIndex(newTab);
+    // Only the list on show is pointed at the folder; the others keep theirs.
+    m_lists[newTab]->setDirectory(categoryFolder(category));
+}
+
+void TSnippetPanel::flbStandardDblClick(TFileListBox *sender)
+{
+    const QString path = sender->fileName();
+    if (path.isEmpty())
+        return;
+    const TextLines lines = splitTextLines(readSnippet(path));
+    qsizetype size = 0;
+    for (const QByteArray &line : lines)
+        size += line.size() + 1;
+    QByteArray text;
+    text.reserve(size);
+    for (const QByteArray &line : lines) {
+        text += line;
+        text += '\n';
+    }
+    m_host.InsertText(text);
+}
+
+void TSnippetPanel::flbWizardsDblClick()
+{
+    const QString path = list(Wizards)->fileName();
+    if (path.isEmpty())
+        return;
+    startProgram(path, QFileInfo(path).absolutePath());
+}
+
+void TSnippetPanel::setProgramStarterForTesting(ProgramStarter starter)
+{
+    programStarter() = std::move(starter);
+}
+
+} // namespace corvane

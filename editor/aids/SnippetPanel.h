@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+class QStackedWidget;
+class QTabBar;
+
+namespace corvane {
+
+class MainHost;
+class TFileListBox;
+
+// The error for a snippet file of more than 1 MB, which is not inserted.
+QString snippetTooLargeText(const QString &path);
+
+// The "&Snippet" tab of the Manager panel: ready-made text pieces in four
+// categories and the wizards, small programs started on their own, each
+// category a folder under Snipetts/ next to the program.
+class TSnippetPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    TSnippetPanel(MainHost &host, QWidget *parent);
+
+    static QStringList categories(); // "Standard", "Scripts", "DHTML", "Inserts", "Wizards"
+    static QString categoryFolder(const QString &category);
+
+    // Start-up: the "Standard" page, its list showing Snipetts/Standard/.
+    void SetUp();
+    // The tab row changed: show that category's page and its files.
+    void tsOneChange(int newTab);
+    // Inserts the snippet selected in one of the four snippet lists.
+    void flbStandardDblClick(TFileListBox *sender);
+    // Starts the program selected in flbWizards, in its own folder.
+    void flbWizardsDblClick();
+
+    TFileListBox *list(const QString &category) const;
+    QTabBar *tabs() const { return m_ta; }
+    QStackedWidget *notebook() const { return m_tbSnipetts; }
+
+    // How a wizard is started: program and working folder. Tests replace it.
+    using ProgramStarter = std::function<void(const QString &program, const QString &folder)>;
+    static void setProgramStarterForTesting(ProgramStarter starter); // empty: the real one
+
+private:
+    MainHost &m_host;
+    QTabBar *m_ta = nullptr;
+    QStackedWidget *m_tbSnipetts = nullptr;
+    QList<TFileListBox *> m_lists;
+};
+
+} // namespace corvane

@@ -1,0 +1,31 @@
+#include "editor/aids/Windows1252.h"
+
+namespace corvane {
+
+namespace {
+// 0x80..0x9F; the five unassigned codes keep their C1 control value, as
+// Windows itself decodes them.
+constexpr char16_t High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+} // namespace
+
+QChar windows1252Char(unsigned char code)
+{
+    if (code >= 0x80 && code <= 0x9F)
+        return QChar(High[code - 0x80]);
+    return QChar(code);
+}
+
+QString fromWindows1252(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (char c : bytes)
+        *out++ = windows1252Char(static_cast<unsigned char>(c));
+    return text;
+}
+
+} // namespace corvane
