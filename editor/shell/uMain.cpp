@@ -74,7 +74,9 @@ TfrmMain::TfrmMain(const QStringList &arguments, QWidget *parent)
 
 TfrmMain::~TfrmMain()
 {
+    // The base destructor still moves the focus; by then nothing here may run.
     qApp->removeEventFilter(this);
+    disconnect(qApp, nullptr, this, nullptr);
     guarded([this] { saveSettings(); });
     guarded([this] { m_mru->save(*settings::open()); });
 }
