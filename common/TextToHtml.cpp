@@ -102,6 +102,8 @@ char *writeEscaped(char *out, const char *p, const char *end)
 
 char *writeBytes(char *out, QByteArrayView bytes)
 {
+    if (bytes.isEmpty()) // an empty view may hold no pointer at all
+        return out;
     std::memcpy(out, bytes.data(), bytes.size());
     return out + bytes.size();
 }
@@ -216,7 +218,7 @@ QByteArray convertTextFileToHtml(const TTextToHtmlOptions &options, const TextLi
                                  QByteArrayView inputFile, const TextLines &footer,
                                  const TextToHtmlProgress &progress)
 {
-    if (const void *nul = std::memchr(inputFile.data(), 0, inputFile.size()))
+    if (const void *nul = inputFile.isEmpty() ? nullptr : std::memchr(inputFile.data(), 0, inputFile.size()))
         inputFile = inputFile.first(static_cast<const char *>(nul) - inputFile.data());
 
     const TextLines head = pageHead(options);
