@@ -138,10 +138,12 @@ void TfrmMain::createControls()
     chkP->setObjectName(QStringLiteral("chkP"));
     Label11 = whiteLabel(QStringLiteral("&Use <P></P>"));
     Label11->setObjectName(QStringLiteral("Label11"));
+    Label11->setBuddy(chkP); // for the accelerator only
     chkBR = new QCheckBox(panel);
     chkBR->setObjectName(QStringLiteral("chkBR"));
     Label12 = whiteLabel(QStringLiteral("U&se <BR>"));
     Label12->setObjectName(QStringLiteral("Label12"));
+    Label12->setBuddy(chkBR);
     // Plain labels: they name the boxes but clicking them does nothing.
     auto *options = new QGridLayout;
     options->addWidget(chkP, 0, 0);
@@ -182,12 +184,16 @@ void TfrmMain::createControls()
     pbar->setBackgroundColor(Navy);
     pbar->setTextColor(Qt::white);
 
+    auto *controls = new QVBoxLayout;
+    controls->setContentsMargins(8, 8, 8, 4);
+    controls->addLayout(grid);
+    controls->addLayout(bottom);
+    controls->addStretch();
     auto *content = new QVBoxLayout(panel);
-    content->setContentsMargins(8, 8, 8, 0);
-    content->addLayout(grid);
-    content->addLayout(bottom);
-    content->addStretch();
-    content->addWidget(pbar);
+    content->setContentsMargins(0, 0, 0, 0);
+    content->setSpacing(0);
+    content->addLayout(controls);
+    content->addWidget(pbar); // along the bottom edge
 
     const QSize hint = sizeHint();
     setFixedSize(std::max(ClientWidth, hint.width()), std::max(ClientHeight, hint.height()));

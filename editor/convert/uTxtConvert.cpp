@@ -168,12 +168,16 @@ void TfrmPlaintag::createControls()
     pbar->setBackgroundColor(Qt::black);
     pbar->setTextColor(Qt::white);
 
+    auto *controls = new QVBoxLayout;
+    controls->setContentsMargins(8, 8, 8, 4);
+    controls->addLayout(grid);
+    controls->addLayout(options);
+    controls->addStretch();
     auto *top = new QVBoxLayout(this);
-    top->setContentsMargins(8, 8, 8, 0);
-    top->addLayout(grid);
-    top->addLayout(options);
-    top->addStretch();
-    top->addWidget(pbar);
+    top->setContentsMargins(0, 0, 0, 0);
+    top->setSpacing(0);
+    top->addLayout(controls);
+    top->addWidget(pbar); // along the bottom edge
     const QSize hint = sizeHint();
     setFixedSize(std::max(ClientWidth, hint.width()), std::max(ClientHeight, hint.height()));
 }
