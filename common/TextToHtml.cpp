@@ -2,6 +2,7 @@
 
 #include "common/uESStrUtils.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -47,8 +48,8 @@ Affixes affixesOf(TLineForm form, const TTextToHtmlOptions &o)
     return {};
 }
 
-// Byte classes for the one-pass scanner.
-enum : unsigned char { Plain, Lt, Gt, Quot, Cr, Lf };
+// Byte classes for escaping.
+enum : unsigned char { Plain, Lt, Gt, Quot };
 
 constexpr std::array<unsigned char, 256> makeClasses()
 {
@@ -56,8 +57,6 @@ constexpr std::array<unsigned char, 256> makeClasses()
     t['<'] = Lt;
     t['>'] = Gt;
     t['"'] = Quot;
-    t['\r'] = Cr;
-    t['\n'] = Lf;
     return t;
 }
 constexpr std::array<unsigned char, 256> Classes = makeClasses();
@@ -125,48 +124,7 @@ char *writeLines(char *out, const TextLines &lines)
     return out;
 }
 
-// What the input holds, found in one pass before writing: the number of lines
-// and the size of all lines once escaped, so the page is allocated once.
-struct InputMeasure
-{
-    qsizetype lines = 0;
-    qsizetype escapedBytes = 0;
-};
-
-InputMeasure measure(QByteArrayView text)
-{
-    InputMeasure m;
-    qsizetype special = 0;
-    qsizetype terminators = 0;
-    const char *p = text.data();
-    const char *end = p + text.size();
-    bool open = false; // a line has started and not yet ended
-    while (p < end) {
-        const unsigned char c = classOf(*p);
-        if (c == Cr || c == Lf) {
-            ++m.lines;
-            ++terminators;
-            open = false;
-            if (c == Cr && p + 1 < end && p[1] == '\n') {
-                ++terminators;
-                ++p;
-            }
-        } else {
-            open = true;
-            if (c != Plain)
-                special += EscapeGrowth[c];
-        }
-        ++p;
-    }
-    if (open)
-        ++m.lines;
-    m.escapedBytes = text.size() - terminators + special;
-    return m;
-}
-
-} // namespace
-
-QByteArray escapeHtmlLine(QByteArrayView line)
+qsizetype escapedSize(QByteArrayView line)
 {
     qsizetype size = line.size();
     for (const char c : line) {
@@ -174,6 +132,161 @@ QByteArray escapeHtmlLine(QByteArrayView line)
         if (k >= Lt && k <= Quot)
             size += EscapeGrowth[k];
     }
+    return size;
+}
+
+// Splits the next piece of a text into lines, calling onLine for each line it
+// completes. A line cut by the piece's end waits in the state's carry.
+template <typename OnLine>
+void splitPiece(TextSplitState &state, QByteArrayView piece, OnLine onLine)
+{
+    if (state.ended || piece.isEmpty())
+        return;
+    if (const void *nul = std::memchr(piece.data(), 0, piece.size())) {
+        piece = piece.first(static_cast<const char *>(nul) - piece.data());
+        state.ended = true;
+    }
+    const char *p = piece.data();
+    const char *end = p + piece.size();
+    if (state.pendingCr && p < end) {
+        state.pendingCr = false;
+        if (*p == '\n')
+            ++p;
+    }
+    while (p < end) {
+        const char *start = p;
+        while (p < end && *p != '\n' && *p != '\r')
+            ++p;
+        if (p == end) {
+            state.carry.append(start, p - start);
+            break;
+        }
+        if (state.carry.isEmpty()) {
+            onLine(QByteArrayView(start, p - start));
+        } else {
+            state.carry.append(start, p - start);
+            onLine(QByteArrayView(state.carry));
+            state.carry.clear();
+        }
+        if (*p++ == '\r') {
+            if (p == end)
+                state.pendingCr = true;
+            else if (*p == '\n')
+                ++p;
+        }
+    }
+}
+
+// The end of the text: a last line without a line end still counts.
+template <typename OnLine>
+void finishSplit(TextSplitState &state, OnLine onLine)
+{
+    if (!state.carry.isEmpty())
+        onLine(QByteArrayView(state.carry));
+    state = TextSplitState();
+    state.ended = true;
+}
+
+} // namespace
+
+void TextInputMeasure::add(QByteArrayView piece)
+{
+    splitPiece(m_split, piece, [this](QByteArrayView line) {
+        ++m_size.lines;
+        m_size.escapedBytes += escapedSize(line);
+    });
+}
+
+TextInputMeasure::Size TextInputMeasure::finish()
+{
+    finishSplit(m_split, [this](QByteArrayView line) {
+        ++m_size.lines;
+        m_size.escapedBytes += escapedSize(line);
+    });
+    return m_size;
+}
+
+TextToHtmlBuilder::TextToHtmlBuilder(const TTextToHtmlOptions &options, const TextLines &header,
+                                     const TextLines &footer, TextInputMeasure::Size expected,
+                                     TextToHtmlProgress progress)
+    : m_options(options)
+    , m_footer(footer)
+    , m_progress(std::move(progress))
+    , m_expectedLines(expected.lines)
+{
+    for (const TLineForm form : options.LineForms) {
+        const Affixes a = affixesOf(form, options);
+        m_affixBytes += a.before.size() + a.after.size() + LineEnd.size();
+    }
+    const TextLines head = pageHead(options);
+    const qsizetype forms = options.LineForms.size();
+    // resize() leaves the new bytes uninitialised: they are written below.
+    m_page.resize(linesSize(head) + linesSize(header) + forms * expected.escapedBytes
+                  + expected.lines * m_affixBytes + linesSize(footer)
+                  + linesSize(pageTail(options)));
+    m_used = writeLines(writeLines(m_page.data(), head), header) - m_page.data();
+}
+
+void TextToHtmlBuilder::reserveFor(qsizetype bytes)
+{
+    // Only when the input grew after it was measured.
+    if (m_used + bytes > m_page.size())
+        m_page.resize(std::max(m_used + bytes, m_page.size() + m_page.size() / 2));
+}
+
+void TextToHtmlBuilder::appendBytes(QByteArrayView bytes)
+{
+    reserveFor(bytes.size());
+    m_used = writeBytes(m_page.data() + m_used, bytes) - m_page.data();
+}
+
+void TextToHtmlBuilder::appendLine(QByteArrayView line)
+{
+    const qsizetype forms = m_options.LineForms.size();
+    if (forms > 0) {
+        reserveFor(forms * escapedSize(line) + m_affixBytes);
+        char *out = m_page.data() + m_used;
+        for (const TLineForm form : m_options.LineForms) {
+            const Affixes a = affixesOf(form, m_options);
+            out = writeBytes(out, a.before);
+            out = writeEscaped(out, line.data(), line.data() + line.size());
+            out = writeBytes(out, a.after);
+            out = writeBytes(out, LineEnd);
+        }
+        m_used = out - m_page.data();
+    }
+    if (m_progress)
+        m_progress(m_line, std::max(m_expectedLines, m_line + 1));
+    ++m_line;
+}
+
+void TextToHtmlBuilder::add(QByteArrayView piece)
+{
+    splitPiece(m_split, piece, [this](QByteArrayView line) { appendLine(line); });
+}
+
+QByteArray TextToHtmlBuilder::finish()
+{
+    finishSplit(m_split, [this](QByteArrayView line) { appendLine(line); });
+    for (const QByteArray &line : m_footer) {
+        appendBytes(line);
+        appendBytes(LineEnd);
+    }
+    if (m_progress)
+        m_progress(0, std::max(m_expectedLines, m_line));
+    for (const QByteArray &line : pageTail(m_options)) {
+        appendBytes(line);
+        appendBytes(LineEnd);
+    }
+    // Shorter only when the input shrank after it was measured.
+    m_page.truncate(m_used);
+    return std::move(m_page);
+}
+
+
+QByteArray escapeHtmlLine(QByteArrayView line)
+{
+    const qsizetype size = escapedSize(line);
     if (size == line.size())
         return line.toByteArray();
     QByteArray out(size, Qt::Uninitialized);
@@ -218,51 +331,11 @@ QByteArray convertTextFileToHtml(const TTextToHtmlOptions &options, const TextLi
                                  QByteArrayView inputFile, const TextLines &footer,
                                  const TextToHtmlProgress &progress)
 {
-    if (const void *nul = inputFile.isEmpty() ? nullptr : std::memchr(inputFile.data(), 0, inputFile.size()))
-        inputFile = inputFile.first(static_cast<const char *>(nul) - inputFile.data());
-
-    const TextLines head = pageHead(options);
-    const TextLines tail = pageTail(options);
-    const InputMeasure m = measure(inputFile);
-    qsizetype affixBytes = 0;
-    for (const TLineForm form : options.LineForms) {
-        const Affixes a = affixesOf(form, options);
-        affixBytes += a.before.size() + a.after.size() + LineEnd.size();
-    }
-    const qsizetype forms = options.LineForms.size();
-    const qsizetype size = linesSize(head) + linesSize(header) + forms * m.escapedBytes
-                           + m.lines * affixBytes + linesSize(footer) + linesSize(tail);
-
-    QByteArray page(size, Qt::Uninitialized);
-    char *out = writeLines(page.data(), head);
-    out = writeLines(out, header);
-
-    const char *p = inputFile.data();
-    const char *end = p + inputFile.size();
-    for (qsizetype i = 0; i < m.lines; ++i) {
-        const char *start = p;
-        while (p < end && *p != '\n' && *p != '\r')
-            ++p;
-        const char *lineEnd = p;
-        if (p < end && *p++ == '\r' && p < end && *p == '\n')
-            ++p;
-        for (const TLineForm form : options.LineForms) {
-            const Affixes a = affixesOf(form, options);
-            out = writeBytes(out, a.before);
-            out = writeEscaped(out, start, lineEnd);
-            out = writeBytes(out, a.after);
-            out = writeBytes(out, LineEnd);
-        }
-        if (progress)
-            progress(i, m.lines);
-    }
-
-    out = writeLines(out, footer);
-    if (progress)
-        progress(0, m.lines);
-    out = writeLines(out, tail);
-    Q_ASSERT(out == page.data() + page.size());
-    return page;
+    TextInputMeasure measure;
+    measure.add(inputFile);
+    TextToHtmlBuilder builder(options, header, footer, measure.finish(), progress);
+    builder.add(inputFile);
+    return builder.finish();
 }
 
 } // namespace corvane

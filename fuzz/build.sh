@@ -16,7 +16,7 @@ clang++ -std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitiz
   "$root/common/uFileUtils.cpp" "$root/common/Errors.cpp" \
   $qt -o "$out/text_to_html_fuzzer"
 # A few seeds: line ends of every kind, escapes, a NUL.
-printf '\001a<b\r\n\r\n' > "$out/corpus-text/news"
-printf '\026x"y"\n\r>\rz' > "$out/corpus-text/ends"
-printf '\002a\000b\n' > "$out/corpus-text/nul"
+printf '\001\003a<b\r\n\r\n' > "$out/corpus-text/news"
+printf '\026\001x"y"\n\r>\rz' > "$out/corpus-text/ends"
+printf '\002\002a\000b\n' > "$out/corpus-text/nul"
 echo "built $out/text_to_html_fuzzer"

@@ -1,9 +1,11 @@
 // libFuzzer target for the text-to-HTML core. The first byte picks the line
-// forms, the rest is the input file. Both entry points must give the same page,
-// every input line must come out escaped, and progress must be reported once
-// per line and once more at the end.
+// forms, the second the size of the pieces the input is fed in, the rest is the
+// input file. The page from the whole file, from its pieces and from its list of
+// lines must be the same; every input line must come out escaped, and progress
+// must be reported once per line and once more at the end.
 #include "common/TextToHtml.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -33,14 +35,15 @@ QList<TLineForm> formsFrom(std::uint8_t selector)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    if (size == 0)
+    if (size < 2)
         return 0;
     TTextToHtmlOptions o;
     o.Title = "T<\"";
     o.ParagraphOpenTag = "<P align=\"left\">";
     o.GeneratorComment = "<!--- c --->";
     o.LineForms = formsFrom(data[0]);
-    const QByteArrayView file(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
+    const qsizetype piece = data[1] % 64 + 1;
+    const QByteArrayView file(reinterpret_cast<const char *>(data + 2), qsizetype(size - 2));
     const TextLines header = {"<hr>"};
     const TextLines footer = {"\"f\""};
 
@@ -59,6 +62,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     check(calls == input.size() + 1, "progress not called once per line plus the reset");
     const TextLines lines = ConvertTextToHtml(o, header, input, footer);
     check(fast == joinTextLines(lines), "file and list conversions differ");
+
+    TextInputMeasure measure;
+    for (qsizetype at = 0; at < file.size(); at += piece)
+        measure.add(file.sliced(at, std::min(piece, file.size() - at)));
+    TextToHtmlBuilder builder(o, header, footer, measure.finish());
+    for (qsizetype at = 0; at < file.size(); at += piece)
+        builder.add(file.sliced(at, std::min(piece, file.size() - at)));
+    check(builder.finish() == fast, "conversion in pieces differs");
 
     // The lines made of the input carry no raw "<", ">" or quote of their own.
     const qsizetype first = 4; // three fixed lines and the header

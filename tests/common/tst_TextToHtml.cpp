@@ -1,7 +1,9 @@
 #include "common/StandardColors.h"
 #include "common/TextToHtml.h"
+#include "common/TextToHtmlFiles.h"
 #include "tests/support/TestSupport.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace corvane;
@@ -55,6 +57,12 @@ private slots:
     void escapeMatchesThreeReplacements_data();
     void escapeMatchesThreeReplacements();
     void standardColourList();
+    void piecesGiveTheSamePage_data();
+    void piecesGiveTheSamePage();
+    void inputChangedBetweenPasses();
+    void convertFilesAcrossPieceBoundary();
+    void fileNames_data();
+    void fileNames();
 };
 
 void tst_TextToHtml::newsPageMatchesGoldenFile()
@@ -245,6 +253,99 @@ void tst_TextToHtml::standardColourList()
     QCOMPARE(colors[4].rgb, 0x000080u);
     QCOMPARE(colors[8].rgb, 0xC0C0C0u);
     QCOMPARE(colors[14].rgb, 0x00FFFFu);
+}
+
+void tst_TextToHtml::piecesGiveTheSamePage_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::newRow("CR LF") << QByteArray("ab\r\ncd\r\n");
+    QTest::newRow("lone CR then LF later") << QByteArray("a\rb\n\rc\r");
+    QTest::newRow("escapes") << QByteArray("<a href=\"x\">\n\n>");
+    QTest::newRow("NUL in the middle") << QByteArray("ab\r\0\ncd", 8);
+    QTest::newRow("no line end") << QByteArray("abcdef");
+    QTest::newRow("CR at the very end") << QByteArray("abc\r");
+}
+
+void tst_TextToHtml::piecesGiveTheSamePage()
+{
+    QFETCH(QByteArray, input);
+    const TTextToHtmlOptions o = editorOptions("T", {lfParagraph, lfBreak});
+    const TextLines header = {"h"};
+    const TextLines footer = {"f"};
+    const QByteArray expected = joinTextLines(ConvertTextToHtml(o, header, splitTextLines(input), footer));
+    // Every cut, so a line end, an escape or the NUL may fall on a piece boundary.
+    for (qsizetype piece = 1; piece <= input.size(); ++piece) {
+        TextInputMeasure measure;
+        for (qsizetype at = 0; at < input.size(); at += piece)
+            measure.add(QByteArrayView(input).sliced(at, std::min(piece, input.size() - at)));
+        qsizetype calls = 0;
+        TextToHtmlBuilder builder(o, header, footer, measure.finish(),
+                                  [&calls](qsizetype, qsizetype) { ++calls; });
+        for (qsizetype at = 0; at < input.size(); at += piece)
+            builder.add(QByteArrayView(input).sliced(at, std::min(piece, input.size() - at)));
+        QCOMPARE(builder.finish(), expected);
+        QCOMPARE(calls, splitTextLines(input).size() + 1);
+    }
+}
+
+void tst_TextToHtml::inputChangedBetweenPasses()
+{
+    // The measure is only a hint: a file that grew or shrank in between still
+    // gives the page of what the second pass read.
+    const TTextToHtmlOptions o = editorOptions("T", {lfBreak});
+    for (const auto &[measured, read] : {std::pair<QByteArray, QByteArray>{"a\n", "a<b>\nmore \"lines\"\nx"},
+                                         std::pair<QByteArray, QByteArray>{"long line\nx\ny\n", "z"}}) {
+        TextInputMeasure measure;
+        measure.add(measured);
+        TextToHtmlBuilder builder(o, {}, {"f"}, measure.finish());
+        builder.add(read);
+        QCOMPARE(builder.finish(), joinTextLines(ConvertTextToHtml(o, {}, splitTextLines(read), {"f"})));
+    }
+}
+
+void tst_TextToHtml::convertFilesAcrossPieceBoundary()
+{
+    // The file is read in pieces of 1 MiB: put a CR LF and an escape across the cut.
+    QByteArray input(1024 * 1024 - 1, 'a');
+    input += "\r\n<b>\r";
+    input += QByteArray(1024 * 1024, '"');
+    input += "\n";
+    QTemporaryDir dir;
+    test::writeFile(dir.filePath("in.txt"), input);
+    test::writeFile(dir.filePath("head.html"), "<hr>\n");
+    const TTextToHtmlOptions o = editorOptions("Big", {lfParagraph});
+    TextToHtmlFiles files;
+    files.input = dir.filePath("in.txt");
+    files.output = dir.filePath("out.html");
+    files.header = dir.filePath("head.html");
+    qsizetype lastCount = -1;
+    convertTextFiles(o, files, [&lastCount](qsizetype, qsizetype n) { lastCount = n; });
+    QCOMPARE(lastCount, 3);
+    const QByteArray page = test::readFile(files.output);
+    QVERIFY(page == convertTextFileToHtml(o, {"<hr>"}, input, {}));
+    QVERIFY(page.contains("a</P>\r\n<P>&lt;b&gt;</P>\r\n<P>&quot;&quot;"));
+}
+
+void tst_TextToHtml::fileNames_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("readme.txt") << "readme.txt" << "readme.html" << "readme";
+    QTest::newRow("full path") << "/home/u/docs/readme.txt" << "/home/u/docs/readme.html" << "readme";
+    QTest::newRow("two dots") << "a.b.txt" << "a.b.html" << "a.b";
+    QTest::newRow("no extension") << "/d/notes" << "/d/notes.html" << "notes";
+    QTest::newRow("dot in the folder") << "/d.x/notes" << "/d.x/notes.html" << "notes";
+    QTest::newRow("ends in a dot") << "/d/notes." << "/d/notes.html" << "notes";
+}
+
+void tst_TextToHtml::fileNames()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, html);
+    QFETCH(QString, title);
+    QCOMPARE(htmlFileNameFor(path), html);
+    QCOMPARE(titleFromFileName(path), title);
 }
 
 QTEST_GUILESS_MAIN(tst_TextToHtml)
