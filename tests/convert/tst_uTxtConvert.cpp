@@ -269,6 +269,8 @@ void tst_uTxtConvert::goWritesNewsPage()
     QVERIFY(m_dialogs->messages.isEmpty());
     QCOMPARE(test::readFile(output), test::readFile(QStringLiteral(CORVANE_TEST_DATA "/text/news.html")));
     QVERIFY(m_window->isVisible());
+    // Two input lines: the bar ran to n - 1 and was reset.
+    QCOMPARE(child<GradientProgress>("pbar")->maximum(), 1);
     QCOMPARE(child<GradientProgress>("pbar")->position(), 0);
 }
 
