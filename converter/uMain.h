@@ -1,0 +1,98 @@
+#pragma once
+
+#include "common/TextToHtml.h"
+
+#include <QElapsedTimer>
+#include <QStringList>
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace corvane {
+class ColorComboBox;
+class FileNameEdit;
+class GradientPanel;
+class GradientProgress;
+} // namespace corvane
+
+namespace corvane::plaintag {
+
+class TfrmAbout;
+
+// Plaintag's main window: the converter's controls on a navy-to-white panel.
+// Given a file on the command line it converts that file when first painted
+// and closes.
+class TfrmMain : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // arguments: the command line after the program name.
+    explicit TfrmMain(const QStringList &arguments = {}, QWidget *parent = nullptr);
+    ~TfrmMain() override;
+
+    TTextToHtmlOptions conversionOptions() const;
+    TfrmAbout *aboutWindow() const { return frmAbout; }
+
+public slots:
+    void btnGoClick();
+    void btnCloseClick();
+    void Button2Click();
+    void chkPClick();
+    void chkBRClick();
+    void feInputAfterDialog(const QString &fileName);
+
+signals:
+    // The command line's conversion has run (converted tells whether it succeeded).
+    void commandLineDone(bool converted);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void FormCreate();
+    void FormPaint();
+    void createControls();
+    void setUpFileDialogs();
+    void runCommandLine();
+    void Convert(); // the Go steps; throws
+    void showProgress(qsizetype index, qsizetype count);
+
+    void restoreSettings();
+    void saveSettings();
+
+    QStringList m_arguments;
+    bool m_firstPaint = false;
+    bool m_settingsRestored = false;
+    bool m_converting = false;
+    QElapsedTimer m_sinceEvents;
+
+    GradientPanel *gradientPanel1 = nullptr;
+    FileNameEdit *feInput = nullptr;
+    FileNameEdit *feOutput = nullptr;
+    QLineEdit *txtTitle = nullptr;
+    ColorComboBox *cboBG = nullptr;
+    ColorComboBox *cboFore = nullptr;
+    ColorComboBox *cboALink = nullptr;
+    ColorComboBox *cboVLink = nullptr;
+    ColorComboBox *cboHLink = nullptr;
+    FileNameEdit *feHeader = nullptr;
+    FileNameEdit *feFooter = nullptr;
+    QCheckBox *chkP = nullptr;
+    QLabel *Label11 = nullptr;
+    QCheckBox *chkBR = nullptr;
+    QLabel *Label12 = nullptr;
+    QPushButton *btnGo = nullptr;
+    QPushButton *btnClose = nullptr;
+    QPushButton *Button2 = nullptr;
+    QLabel *Image1 = nullptr;
+    GradientProgress *pbar = nullptr;
+    TfrmAbout *frmAbout = nullptr;
+};
+
+} // namespace corvane::plaintag
