@@ -1,6 +1,8 @@
 // The main window's converter entries.
 #include "editor/shell/uMain.h"
 
+#include "editor/convert/uRTFConv.h"
+
 namespace corvane {
 
 // ---- text to HTML ----
@@ -15,6 +17,8 @@ void TfrmMain::mnuPlaintagClick()
 
 void TfrmMain::mnuRTFToHTMClick()
 {
+    TfrmRTFConvert form(this);
+    form.exec();
 }
 
 } // namespace corvane
