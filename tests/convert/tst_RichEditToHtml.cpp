@@ -1,5 +1,6 @@
 // The HTML writer: tags, sizes, the character table and the page's shape.
 #include "editor/convert/RichEditToHtml.h"
+#include "editor/convert/RtfReader.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,6 +56,8 @@ class tst_RichEditToHtml : public QObject
 private slots:
     void goldenPages_data();
     void goldenPages();
+    void wordProcessorFiles_data();
+    void wordProcessorFiles();
     void emptyDocument();
     void charToHtml_data();
     void charToHtml();
@@ -100,6 +103,26 @@ void tst_RichEditToHtml::goldenPages()
     QFile f(out);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), golden(file));
+}
+
+void tst_RichEditToHtml::wordProcessorFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("WordPad: fonts, colours, bullets, alignments") << "wordpad";
+    QTest::newRow("Word: styles, fields, list table, Unicode") << "word";
+}
+
+// Reader and writer together, on files shaped as word processors write them.
+void tst_RichEditToHtml::wordProcessorFiles()
+{
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    const QString out = dir.filePath("out.html");
+    TRichEditToHtml writer;
+    writer.ConvertToHtml(readRichText(golden(name + ".rtf")), out);
+    QFile f(out);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), golden(name + ".html"));
 }
 
 void tst_RichEditToHtml::emptyDocument()
