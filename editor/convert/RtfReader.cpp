@@ -837,21 +837,30 @@ RtfDocument readPlainText(QByteArrayView bytes)
 
 } // namespace
 
-bool looksLikeRtf(QByteArrayView bytes)
+namespace {
+
+// Where "{\rtf" starts, after a UTF-8 byte order mark and white space; -1 when it does not.
+qsizetype rtfStart(QByteArrayView bytes)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes = bytes.sliced(3);
-    qsizetype i = 0;
+    qsizetype i = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\r' || bytes[i] == '\n'))
         ++i;
-    return bytes.sliced(i).startsWith("{\\rtf");
+    return bytes.sliced(i).startsWith("{\\rtf") ? i : -1;
+}
+
+} // namespace
+
+bool looksLikeRtf(QByteArrayView bytes)
+{
+    return rtfStart(bytes) >= 0;
 }
 
 RtfDocument readRichText(QByteArrayView bytes)
 {
-    if (!looksLikeRtf(bytes))
+    const qsizetype start = rtfStart(bytes);
+    if (start < 0)
         return readPlainText(bytes);
-    return Reader(bytes).run();
+    return Reader(bytes.sliced(start)).run();
 }
 
 } // namespace corvane

@@ -184,6 +184,8 @@ void tst_RtfReader::text_data()
         << h + "a\r\nb\\\nc}" << QStringLiteral("ab|c");
     QTest::newRow("table cells and rows")
         << h + "\\trowd\\cellx100\\cellx200 \\intbl a\\cell b\\cell\\row c}" << QStringLiteral("a\tb\t|c");
+    QTest::newRow("byte order mark and space before the group")
+        << "\xEF\xBB\xBF \r\n" + h + "a}" << QStringLiteral("a");
     QTest::newRow("text after the document's group is not read") << h + "a} b" << QStringLiteral("a");
 }
 
