@@ -14,6 +14,7 @@ echo "*" > "$out/.gitignore" # build products and fuzzing finds stay out of git
 sources=(
   "$root/editor/convert/RtfReader.cpp"
   "$root/editor/convert/RtfCodePage.cpp"
+  "$root/editor/convert/RtfKeywords.cpp"
   "$root/editor/convert/RichEditToHtml.cpp"
   "$root/common/Errors.cpp"
   "$root/common/uESStrUtils.cpp"

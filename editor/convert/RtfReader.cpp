@@ -3,12 +3,12 @@
 #include "common/Errors.h"
 #include "common/uESStrUtils.h"
 #include "editor/convert/RtfCodePage.h"
+#include "editor/convert/RtfKeywords.h"
 
 #include <QStringDecoder>
 #include <limits>
 #include <memory>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace corvane {
@@ -24,6 +24,8 @@ CharAttributes plainTextAttributes()
 }
 
 namespace {
+
+using namespace rtf;
 
 // Deeper groups than this are counted but their content is dropped, so a file
 // of nothing but "{" cannot make the state stack grow with the file.
@@ -59,78 +61,6 @@ struct State
     Alignment align = Alignment::Left;
     Numbering pn = Numbering::None;
 };
-
-enum class Kw {
-    Par, Line, Tab, Cell, Row,
-    Special, // a character given in the table
-    Plain, Pard, F, Fs, Cf, B, I, Ul, UlNone, Strike, V,
-    Ql, Qr, Qc, Qj,
-    Uc, U, Bin, AnsiCpg, Deff, Mac, Pc, Pca,
-    Ls, Ilvl, PnLvlBlt, PnLvlNumbered, PnLvlCont,
-    LevelNfc, ListId, Red, Green, Blue, FCharset, Cpg,
-    FontTbl, ColorTbl, ListTable, List, ListLevel, ListOverrideTable, ListOverride, Pn,
-    Upr, Ud,
-    SkipDest, // a destination whose text is not part of the document
-};
-
-struct KwInfo
-{
-    Kw kw;
-    char16_t ch = 0;
-};
-
-const std::unordered_map<std::string_view, KwInfo> &keywords()
-{
-    static const std::unordered_map<std::string_view, KwInfo> table = [] {
-        std::unordered_map<std::string_view, KwInfo> t = {
-            {"par", {Kw::Par}}, {"sect", {Kw::Par}}, {"page", {Kw::Par}}, {"row", {Kw::Row}},
-            {"line", {Kw::Line}}, {"lbr", {Kw::Line}}, {"tab", {Kw::Tab}}, {"cell", {Kw::Cell}},
-            {"nestcell", {Kw::Cell}},
-            {"emdash", {Kw::Special, 0x2014}}, {"endash", {Kw::Special, 0x2013}},
-            {"emspace", {Kw::Special, 0x2003}}, {"enspace", {Kw::Special, 0x2002}},
-            {"qmspace", {Kw::Special, 0x2005}}, {"bullet", {Kw::Special, 0x2022}},
-            {"lquote", {Kw::Special, 0x2018}}, {"rquote", {Kw::Special, 0x2019}},
-            {"ldblquote", {Kw::Special, 0x201C}}, {"rdblquote", {Kw::Special, 0x201D}},
-            {"plain", {Kw::Plain}}, {"pard", {Kw::Pard}}, {"f", {Kw::F}}, {"fs", {Kw::Fs}},
-            {"cf", {Kw::Cf}}, {"b", {Kw::B}}, {"i", {Kw::I}}, {"ul", {Kw::Ul}},
-            {"ulnone", {Kw::UlNone}}, {"strike", {Kw::Strike}}, {"striked", {Kw::Strike}},
-            {"v", {Kw::V}},
-            {"ql", {Kw::Ql}}, {"qr", {Kw::Qr}}, {"qc", {Kw::Qc}}, {"qj", {Kw::Qj}}, {"qd", {Kw::Qj}},
-            {"uc", {Kw::Uc}}, {"u", {Kw::U}}, {"bin", {Kw::Bin}}, {"ansicpg", {Kw::AnsiCpg}},
-            {"deff", {Kw::Deff}}, {"mac", {Kw::Mac}}, {"pc", {Kw::Pc}}, {"pca", {Kw::Pca}},
-            {"ls", {Kw::Ls}}, {"ilvl", {Kw::Ilvl}}, {"pnlvlblt", {Kw::PnLvlBlt}},
-            {"pnlvlbody", {Kw::PnLvlNumbered}}, {"pnlvl", {Kw::PnLvlNumbered}},
-            {"pnlvlcont", {Kw::PnLvlCont}},
-            {"levelnfc", {Kw::LevelNfc}}, {"levelnfcn", {Kw::LevelNfc}}, {"listid", {Kw::ListId}},
-            {"red", {Kw::Red}}, {"green", {Kw::Green}}, {"blue", {Kw::Blue}},
-            {"fcharset", {Kw::FCharset}}, {"cpg", {Kw::Cpg}},
-            {"fonttbl", {Kw::FontTbl}}, {"colortbl", {Kw::ColorTbl}}, {"listtable", {Kw::ListTable}},
-            {"list", {Kw::List}}, {"listlevel", {Kw::ListLevel}},
-            {"listoverridetable", {Kw::ListOverrideTable}}, {"listoverride", {Kw::ListOverride}},
-            {"pn", {Kw::Pn}}, {"upr", {Kw::Upr}}, {"ud", {Kw::Ud}},
-        };
-        // Underline kinds all count as underline.
-        for (const char *w : {"uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave", "ulldash",
-                              "ulth", "ulthd", "ulthdash", "ulthdashd", "ulthdashdd", "ulthldash",
-                              "ululdbwave", "ulw", "ulwave"})
-            t.emplace(w, KwInfo{Kw::Ul});
-        for (const char *w :
-             {"stylesheet", "info", "pict", "object", "header", "headerl", "headerr", "headerf",
-              "footer", "footerl", "footerr", "footerf", "footnote", "ftnsep", "ftnsepc", "ftncn",
-              "aftnsep", "aftnsepc", "aftncn", "annotation", "atnid", "atnauthor", "fldinst",
-              "pntext", "pntxta", "pntxtb", "listtext", "listname", "leveltext", "levelnumbers",
-              "lfolevel", "filetbl", "revtbl", "rsidtbl", "xe", "tc", "txe", "rxe", "bkmkstart",
-              "bkmkend", "template", "nonshppict", "shp", "shpinst", "shprslt", "shptxt", "do",
-              "author", "operator", "title", "subject", "keywords", "comment", "doccomm",
-              "company", "category", "manager", "hlinkbase", "creatim", "revtim", "printim",
-              "buptim", "userprops", "docvar", "themedata", "colorschememapping", "datastore",
-              "latentstyles", "listpicture", "generator", "xmlnstbl", "falt", "panose",
-              "fontemb", "fontfile", "objdata", "result", "background", "pgdsctbl", "ts"})
-            t.emplace(w, KwInfo{Kw::SkipDest});
-        return t;
-    }();
-    return table;
-}
 
 struct FontEntry
 {

@@ -3,6 +3,7 @@
 add_library(corvane_rtfcore STATIC
   ${CMAKE_CURRENT_LIST_DIR}/RtfDocument.h
   ${CMAKE_CURRENT_LIST_DIR}/RtfCodePage.h ${CMAKE_CURRENT_LIST_DIR}/RtfCodePage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RtfKeywords.h ${CMAKE_CURRENT_LIST_DIR}/RtfKeywords.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RtfReader.h ${CMAKE_CURRENT_LIST_DIR}/RtfReader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RichEditToHtml.h ${CMAKE_CURRENT_LIST_DIR}/RichEditToHtml.cpp
 )
