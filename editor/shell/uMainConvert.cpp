@@ -2,10 +2,9 @@
 #include "editor/shell/uMain.h"
 
 #include "editor/convert/uTxtConvert.h"
+#include "editor/convert/uRTFConv.h"
 
 namespace corvane {
-
-// ---- text to HTML ----
 
 void TfrmMain::mnuPlaintagClick()
 {
@@ -15,12 +14,10 @@ void TfrmMain::mnuPlaintagClick()
     });
 }
 
-// ---- separates the two converters ----
-
-// ---- RTF to HTML ----
-
 void TfrmMain::mnuRTFToHTMClick()
 {
+    TfrmRTFConvert form(this);
+    form.exec();
 }
 
 } // namespace corvane

@@ -1,0 +1,180 @@
+#include "editor/convert/uRTFConv.h"
+
+#include "common/uFileUtils.h"
+#include "editor/base/ErrorDisplay.h"
+#include "editor/convert/RichEditToHtml.h"
+#include "editor/convert/RtfFileNameBox.h"
+#include "editor/convert/RtfReader.h"
+
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QUrl>
+
+namespace corvane {
+
+namespace {
+
+const QString kCaption = QStringLiteral("RTF To HTML");
+const QString kWorkingCaption = QStringLiteral("Working");
+
+QStringList localFiles(const QMimeData *data)
+{
+    QStringList files;
+    if (!data)
+        return files;
+    for (const QUrl &url : data->urls()) {
+        if (url.isLocalFile())
+            files.append(url.toLocalFile());
+    }
+    return files;
+}
+
+ui::FileDialogRequest rtfRequest()
+{
+    ui::FileDialogRequest r;
+    r.kind = ui::FileDialogRequest::OpenFile;
+    r.filter = QStringLiteral("Rich Text Files (*.rtf)");
+    return r;
+}
+
+ui::FileDialogRequest htmlRequest()
+{
+    // Open-style: a new name may be typed, and an existing file is not questioned.
+    ui::FileDialogRequest r;
+    r.kind = ui::FileDialogRequest::SaveFile;
+    r.filter = QStringLiteral("HTML Files (*.html)");
+    r.defaultSuffix = QStringLiteral("html");
+    r.options = QFileDialog::DontConfirmOverwrite;
+    return r;
+}
+
+} // namespace
+
+TfrmRTFConvert::TfrmRTFConvert(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                          | Qt::WindowCloseButtonHint)
+    , feRTF(new RtfFileNameBox(rtfRequest(), this))
+    , feHTML(new RtfFileNameBox(htmlRequest(), this))
+    , Button1(new QPushButton(QStringLiteral("&OK"), this))
+    , Button2(new QPushButton(QStringLiteral("&Cancel"), this))
+    , conv(new TRichEditToHtml(this))
+{
+    setObjectName(QStringLiteral("frmRTFConvert"));
+    setWindowTitle(kCaption);
+    feRTF->setObjectName(QStringLiteral("feRTF"));
+    feHTML->setObjectName(QStringLiteral("feHTML"));
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button2->setObjectName(QStringLiteral("Button2"));
+    conv->setObjectName(QStringLiteral("conv"));
+    Button1->setDefault(true);
+
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(8, 8, 8, 8);
+    grid->setVerticalSpacing(4);
+    grid->addWidget(new QLabel(QStringLiteral("RTF File"), this), 0, 0);
+    grid->addWidget(feRTF, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("HTML File"), this), 1, 0);
+    grid->addWidget(feHTML, 1, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button2);
+    grid->addLayout(buttons, 2, 0, 1, 2);
+    setFixedSize(QSize(266, 95).expandedTo(grid->minimumSize()));
+
+    setAcceptDrops(true);
+    connect(Button1, &QPushButton::clicked, this, &TfrmRTFConvert::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TfrmRTFConvert::Button2Click);
+    connect(feRTF, &RtfFileNameBox::fileChosen, this, &TfrmRTFConvert::feRTFBeforeDialog);
+    feRTF->setFocus();
+
+    // Pending events run during a long conversion, at most every few
+    // milliseconds rather than once per line, which would cost more than the line.
+    conv->lineWritten = [timer = std::make_shared<QElapsedTimer>()] {
+        if (!timer->isValid() || timer->elapsed() >= 50) {
+            QCoreApplication::processEvents();
+            timer->start();
+        }
+    };
+}
+
+QString TfrmRTFConvert::htmlNameFor(const QString &rtfName)
+{
+    const QString ext = fileExtension(rtfName);
+    return rtfName.chopped(ext.size()) + QStringLiteral(".html");
+}
+
+void TfrmRTFConvert::convert()
+{
+    // A click or a drop that arrives while a conversion lets events run waits its turn.
+    if (m_busy)
+        return;
+    const RtfDocument document = readRichText(readWholeFile(feRTF->text()));
+    m_busy = true;
+    Button1->setEnabled(false);
+    setWindowTitle(kWorkingCaption);
+    struct Restore
+    {
+        TfrmRTFConvert *w;
+        ~Restore()
+        {
+            w->setWindowTitle(kCaption);
+            w->Button1->setEnabled(true);
+            w->m_busy = false;
+        }
+    } restore{this};
+    conv->ConvertToHtml(document, feHTML->text());
+}
+
+void TfrmRTFConvert::Button1Click()
+{
+    runGuarded(this, [this] { convert(); });
+}
+
+void TfrmRTFConvert::Button2Click()
+{
+    reject();
+}
+
+void TfrmRTFConvert::feRTFBeforeDialog(const QString &fileName)
+{
+    feHTML->setText(htmlNameFor(fileName));
+}
+
+void TfrmRTFConvert::FileDrop1Drop(const QStringList &files)
+{
+    if (m_busy)
+        return;
+    runGuarded(this, [this, files] {
+        for (const QString &file : files) {
+            feRTF->setText(file);
+            feHTML->setText(htmlNameFor(file));
+            convert();
+        }
+    });
+}
+
+void TfrmRTFConvert::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!localFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TfrmRTFConvert::dropEvent(QDropEvent *event)
+{
+    const QStringList files = localFiles(event->mimeData());
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    FileDrop1Drop(files);
+}
+
+} // namespace corvane

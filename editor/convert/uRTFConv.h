@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+
+class QPushButton;
+
+namespace corvane {
+
+class RtfFileNameBox;
+class TRichEditToHtml;
+
+// "RTF To HTML": names an RTF file and an HTML file and converts the one into
+// the other; files dropped on the window are converted beside themselves.
+class TfrmRTFConvert : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmRTFConvert(QWidget *parent = nullptr);
+
+    // The name with its extension replaced by ".html" (appended when it has none).
+    static QString htmlNameFor(const QString &rtfName);
+
+    RtfFileNameBox *feRTF;
+    RtfFileNameBox *feHTML;
+    QPushButton *Button1;
+    QPushButton *Button2;
+    TRichEditToHtml *conv;
+
+public slots:
+    void Button1Click();
+    void Button2Click();
+    void feRTFBeforeDialog(const QString &fileName);
+    void FileDrop1Drop(const QStringList &files);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void convert();
+
+    bool m_busy = false;
+};
+
+} // namespace corvane

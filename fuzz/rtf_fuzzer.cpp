@@ -1,0 +1,35 @@
+// libFuzzer target: the RTF reader on any bytes, then the HTML writer on what
+// it read. Built by fuzz/build-rtf.sh, not by the project's build.
+#include "common/Errors.h"
+#include "editor/convert/RichEditToHtml.h"
+#include "editor/convert/RtfReader.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    using namespace corvane;
+    RtfDocument document;
+    try {
+        document = readRichText(QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));
+    } catch (const Error &) {
+        return 0; // "Failed to Load Stream" is an answer, not a fault
+    }
+    // The runs must cover each line's text exactly and name existing attributes.
+    for (const RtfLine &line : document.lines) {
+        qsizetype covered = 0;
+        for (const TextRun &run : line.runs) {
+            if (run.length <= 0 || run.attributes < 0 || run.attributes >= document.attributes.size())
+                std::abort();
+            covered += run.length;
+        }
+        if (covered != line.text.size())
+            std::abort();
+    }
+    TRichEditToHtml writer;
+    const QList<QByteArray> html = writer.ConvertToHtmlstringList(document);
+    if (html.size() != document.lines.size() + 9 || html.last() != "</HTML>")
+        std::abort();
+    return 0;
+}
