@@ -165,10 +165,12 @@ private:
     QList<QAction *> m_documentActions;
 
     // ---- preview and printing state ----
+private slots:
+    void previewFind(); // Find on a preview tab: the page's find bar
+private:
     QWidget *createPreviewHost(); // the "Preview (IE)" page; its web view comes later
-    void previewFind();           // Find on a preview tab
     void deletePreviewFile();     // only the file the preview wrote, never the document
-    void showWebPreview(const QString &path);
+    void showWebPreview(const QString &path, const QByteArray &text);
     void showInternalPreview(const QString &path);
     void configureInternalViewer();
     void runPreviewFind(const QString &text, bool backward, bool matchCase);

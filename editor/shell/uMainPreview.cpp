@@ -16,12 +16,15 @@
 #include <QWebEngineFindTextResult>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 namespace corvane {
 
 namespace {
 const QString NoPrinterText = QStringLiteral("There is no default printer currently selected");
+// Base64 makes four bytes of three; the engine's data addresses end at 2 MB.
+constexpr qsizetype LargestInlinePage = (2 * 1024 * 1024 - 1024) / 4 * 3;
 }
 
 // ---- Preview ------------------------------------------------------------
@@ -47,7 +50,7 @@ void TfrmMain::PageControl1Change(int /*index*/)
             const QByteArray text = documentFileBytes(editortext::bytes(m_editor), m_lineBreak);
             m_previewFileName = m_previewFile.write(m_fileName, text);
             if (page == m_ieHost)
-                showWebPreview(m_previewFileName);
+                showWebPreview(m_previewFileName, text);
             else
                 showInternalPreview(m_previewFileName);
         } else {
@@ -66,17 +69,27 @@ void TfrmMain::deletePreviewFile()
     m_previewFileName.clear();
 }
 
-void TfrmMain::showWebPreview(const QString &path)
+void TfrmMain::showWebPreview(const QString &path, const QByteArray &text)
 {
     if (!m_ieWB) {
         // Off the record: a preview leaves no cache or cookies behind.
         auto *profile = new QWebEngineProfile(this);
+        profile->settings()->setDefaultTextEncoding(QStringLiteral("UTF-8"));
         m_ieWB = new QWebEngineView(m_ieHost);
         m_ieWB->setObjectName(QStringLiteral("IEWB"));
         m_ieWB->setPage(new QWebEnginePage(profile, m_ieWB));
         m_ieHost->layout()->addWidget(m_ieWB);
     }
-    m_ieWB->load(QUrl::fromLocalFile(path));
+    // The engine takes a ".~htm" file for plain text, so the page is handed
+    // over as HTML with the preview file as its address: relative links,
+    // style sheets, scripts and images resolve beside the document. The
+    // engine passes content as a data address of at most 2 MB; a larger page
+    // is opened from the file itself.
+    const QUrl url = QUrl::fromLocalFile(path);
+    if (text.size() <= LargestInlinePage)
+        m_ieWB->setContent(text, QStringLiteral("text/html"), url);
+    else
+        m_ieWB->load(url);
 }
 
 void TfrmMain::configureInternalViewer()
@@ -99,7 +112,10 @@ void TfrmMain::configureInternalViewer()
     m_intWB->setTextInteractionFlags(Qt::TextBrowserInteraction);
     m_intWB->setOpenExternalLinks(false);
     // No navigation history, whichever way a page arrives.
-    connect(m_intWB, &QTextBrowser::sourceChanged, m_intWB, &QTextBrowser::clearHistory);
+    connect(m_intWB, &QTextBrowser::historyChanged, m_intWB, [viewer = m_intWB] {
+        if (viewer->isBackwardAvailable() || viewer->isForwardAvailable())
+            viewer->clearHistory();
+    });
 }
 
 void TfrmMain::showInternalPreview(const QString &path)
