@@ -72,6 +72,7 @@ private slots:
     void unwritableFolderChangesTheTabSilently();
     void viewerKeepsTheOldPageAfterOpeningAnotherFile();
     void closingDeletesThePreviewFile();
+    void documentSavedOverThePreviewSurvivesClosing();
     void findInTheInternalViewer();
     void findInTheWebPage();
 
@@ -287,6 +288,20 @@ void tst_Preview::closingDeletesThePreviewFile()
     QVERIFY(m_window->close());
     QVERIFY(!QFile::exists(preview));
     QVERIFY(QFile::exists(m_dir->filePath(QStringLiteral("close.html"))));
+}
+
+void tst_Preview::documentSavedOverThePreviewSurvivesClosing()
+{
+    open(m_dir->filePath(QStringLiteral("keep.html")), "<p>k</p>\r\n");
+    choose(InternalPreview);
+    const QString preview = m_window->previewFileName();
+    // Save As onto the preview's own name makes that file the document.
+    m_dialogs->answerFileDialog({preview});
+    m_window->SaveAs1Click();
+    QCOMPARE(m_window->fileName(), preview);
+    m_window->show();
+    QVERIFY(m_window->close());
+    QCOMPARE(readFile(preview), QByteArray("<p>k</p>\r\n"));
 }
 
 void tst_Preview::findInTheInternalViewer()

@@ -85,6 +85,7 @@ private slots:
     void wrapsLongLinesAndKeepsEveryLine();
     void pagesFollowTheLines();
     void undecodableBytesPrintAsReplacementCharacters();
+    void tabsStopEveryEightColumns();
     void internalPreviewPrintsTheSource();
     void cancellingPrintsNothing_data();
     void cancellingPrintsNothing();
@@ -232,6 +233,20 @@ void tst_PrintSource::undecodableBytesPrintAsReplacementCharacters()
     QVERIFY2(text.contains(QStringLiteral("ab\uFFFD\uFFFDcd")), qPrintable(text));
     QCOMPARE(numbersOn(pdf, 0), (QList<int>{1, 2, 3}));
     QVERIFY(text.contains(QStringLiteral("end")));
+}
+
+void tst_PrintSource::tabsStopEveryEightColumns()
+{
+    open(QStringLiteral("tabs.txt"), "ab\tX\n1234567\tY\n12345678Z\n");
+    m_window->Print1Click();
+    QPdfDocument pdf;
+    QVERIFY(loadPdf(pdf));
+    const QString text = pageText(pdf, 0);
+    const auto leftOf = [&](const QString &what) {
+        return pdf.getSelectionAtIndex(0, text.indexOf(what), 1).boundingRectangle().left();
+    };
+    QVERIFY(qAbs(leftOf(QStringLiteral("X")) - leftOf(QStringLiteral("Z"))) < 1);
+    QVERIFY(qAbs(leftOf(QStringLiteral("Y")) - leftOf(QStringLiteral("Z"))) < 1);
 }
 
 void tst_PrintSource::internalPreviewPrintsTheSource()
