@@ -274,6 +274,12 @@ void tst_Preview::viewerKeepsTheOldPageAfterOpeningAnotherFile()
     choose(Source);
     choose(InternalPreview);
     QCOMPARE(m_intWB->toPlainText().trimmed(), QStringLiteral("Second page"));
+    // The same preview file again, with new text: shown anew, not from before.
+    choose(Source);
+    m_window->InsertText("<p>Edited</p>");
+    choose(InternalPreview);
+    QVERIFY(m_intWB->toPlainText().startsWith(QStringLiteral("Edited")));
+    QVERIFY(!m_intWB->isBackwardAvailable());
     choose(Source);
     QCOMPARE(QDir(m_dir->path()).entryList({QStringLiteral("*.~htm")}, QDir::Files).size(), 0);
 }
