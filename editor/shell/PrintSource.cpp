@@ -13,6 +13,8 @@
 #include <QPrinter>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace corvane {
 

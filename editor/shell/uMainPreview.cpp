@@ -31,6 +31,7 @@ constexpr qsizetype LargestInlinePage = (2 * 1024 * 1024 - 1024) / 4 * 3;
 
 QWidget *TfrmMain::createPreviewHost()
 {
+    // The web engine is costly to start; its view is created at the first preview.
     m_ieHost = new QWidget(this);
     m_ieHost->setObjectName(QStringLiteral("IEWBHost"));
     auto *layout = new QVBoxLayout(m_ieHost);
