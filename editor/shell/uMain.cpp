@@ -279,10 +279,7 @@ void TfrmMain::createPages()
     m_pageControl1->setObjectName(QStringLiteral("PageControl1"));
     m_pageControl1->setDocumentMode(true);
     m_pageControl1->addTab(m_editor, QStringLiteral("Source"));
-    // The web engine is costly to start; its view is created at the first preview.
-    auto *ieHost = new QWidget(m_pageControl1);
-    ieHost->setObjectName(QStringLiteral("IEWBHost"));
-    m_pageControl1->addTab(ieHost, QStringLiteral("Preview (IE)"));
+    m_pageControl1->addTab(createPreviewHost(), QStringLiteral("Preview (IE)"));
     m_intWB = new QTextBrowser(m_pageControl1);
     m_intWB->setObjectName(QStringLiteral("IntWB"));
     m_pageControl1->addTab(m_intWB, QStringLiteral("Preview (Internal)"));
@@ -388,8 +385,7 @@ void TfrmMain::closeEvent(QCloseEvent *event)
 void TfrmMain::FormClose()
 {
     // The preview copy is disposable: any error deleting it is of no interest.
-    if (!m_previewFileName.isEmpty())
-        QFile::remove(m_previewFileName);
+    deletePreviewFile();
 }
 
 void TfrmMain::Exit1Click()

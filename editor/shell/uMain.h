@@ -3,27 +3,32 @@
 #include "common/DocumentBytes.h"
 #include "editor/base/MainHost.h"
 #include "editor/shell/Highlighters.h"
+#include "editor/shell/PreviewFile.h"
 
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
+#include <memory>
 
 class QAction;
 class QDockWidget;
 class QLabel;
 class QMenu;
+class QPrinter;
 class QTabWidget;
 class QTextBrowser;
 class QToolBar;
 class QToolButton;
 class QTreeWidget;
+class QWebEngineView;
 class QsciLexer;
 class QsciScintilla;
 
 namespace corvane {
 
 class MRUFileList;
+class PreviewFindBar;
 
 // The editor's main window: one document in a highlighting editor, the preview
 // tabs, the Manager panel, the tool bands, the menus and the status bar.
@@ -160,7 +165,26 @@ private:
     QList<QAction *> m_documentActions;
 
     // ---- preview and printing state ----
+private slots:
+    void previewFind(); // Find on a preview tab: the page's find bar
+private:
+    QWidget *createPreviewHost(); // the "Preview (IE)" page; its web view comes later
+    void deletePreviewFile();     // only the file the preview wrote, never the document
+    void showWebPreview(const QString &path, const QByteArray &text);
+    void showInternalPreview(const QString &path);
+    void configureInternalViewer();
+    void runPreviewFind(const QString &text, bool backward, bool matchCase);
+    void PrintSource();
+    void browserPrint();
+    QPrinter &printer();
 
+    PreviewFile m_previewFile;
+    QPointer<QWidget> m_ieHost;
+    QPointer<QWebEngineView> m_ieWB;      // created at the first preview
+    QPointer<PreviewFindBar> m_findBar;
+    std::shared_ptr<QPrinter> m_printer;  // created at the first print; keeps the set-up
+    bool m_intWBConfigured = false;
+    bool m_browserPrinting = false;
 
     // ---- search state ----
 

@@ -1,0 +1,310 @@
+#include "editor/shell/PrintSource.h"
+
+#include "common/Errors.h"
+#include "editor/base/EditorText.h"
+
+#include <Qsci/qscilexer.h>
+#include <Qsci/qsciscintilla.h>
+
+#include <QFontMetricsF>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace corvane {
+
+namespace {
+
+using Sci = QsciScintillaBase;
+
+QColor fromScintillaColour(long bgr)
+{
+    return QColor(int(bgr & 0xff), int((bgr >> 8) & 0xff), int((bgr >> 16) & 0xff));
+}
+
+// Length of the UTF-8 sequence at p (at least 1) and its code point; a byte
+// that starts no valid sequence decodes alone to U+FFFD.
+int decodeUtf8(const unsigned char *p, qsizetype available, char32_t &cp)
+{
+    const unsigned char b = p[0];
+    int length;
+    char32_t min;
+    if (b < 0x80) {
+        cp = b;
+        return 1;
+    } else if (b >= 0xc2 && b <= 0xdf) {
+        length = 2, min = 0x80, cp = b & 0x1f;
+    } else if (b >= 0xe0 && b <= 0xef) {
+        length = 3, min = 0x800, cp = b & 0x0f;
+    } else if (b >= 0xf0 && b <= 0xf4) {
+        length = 4, min = 0x10000, cp = b & 0x07;
+    } else {
+        cp = 0xfffd;
+        return 1;
+    }
+    if (available < length) {
+        cp = 0xfffd;
+        return 1;
+    }
+    for (int i = 1; i < length; ++i) {
+        if ((p[i] & 0xc0) != 0x80) {
+            cp = 0xfffd;
+            return 1;
+        }
+        cp = (cp << 6) | (p[i] & 0x3f);
+    }
+    if (cp < min || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff)) {
+        cp = 0xfffd;
+        return 1;
+    }
+    return length;
+}
+
+// One of the four faces of the editor's font, with the advances of the
+// ASCII characters kept at hand: a long listing measures millions of them.
+struct Face
+{
+    QFont font;
+    std::array<qreal, 128> ascii{};
+
+    Face(const QFont &base, bool bold, bool italic, QPaintDevice *device)
+        : font(base, device)
+    {
+        font.setBold(bold);
+        font.setItalic(italic);
+        const QFontMetricsF metrics(font, device);
+        for (int c = 0; c < 128; ++c)
+            ascii[c] = metrics.horizontalAdvance(QChar(c));
+        m_metrics.emplace(font, device);
+    }
+
+    qreal advance(const QString &character) const
+    {
+        const char16_t c = character.at(0).unicode();
+        return character.size() == 1 && c < 128 ? ascii[c] : m_metrics->horizontalAdvance(character);
+    }
+
+private:
+    std::optional<QFontMetricsF> m_metrics;
+};
+
+// Lays out and paints rows of text, page after page.
+class SourcePainter
+{
+public:
+    SourcePainter(const StyledSource &source, QPrinter &printer, const SourcePageLayout &layout)
+        : m_source(source)
+        , m_printer(printer)
+    {
+        for (int i = 0; i < 4; ++i)
+            m_faces.emplace_back(source.font, i & 1, i & 2, &printer);
+        const QFontMetricsF metrics(m_faces[0].font, &printer);
+        m_lineHeight = metrics.lineSpacing();
+        m_ascent = metrics.ascent();
+
+        // The painter's origin is the printable area's corner, not the paper's.
+        const int dpi = printer.resolution();
+        const QRectF paper = printer.pageLayout().fullRectPixels(dpi);
+        const QPointF origin = printer.pageLayout().paintRectPixels(dpi).topLeft();
+        const auto px = [dpi](qreal mm) { return mm * dpi / 25.4; };
+        m_left = px(layout.left) - origin.x();
+        m_right = std::max(m_left + 1, paper.width() - px(layout.right) - origin.x());
+        m_top = px(layout.top + layout.header) - origin.y();
+        const qreal bottom = paper.height() - px(layout.bottom + layout.footer) - origin.y();
+        m_rowsPerPage = std::max(1, int(std::floor((bottom - m_top) / m_lineHeight)));
+    }
+
+    int print(const QString &title)
+    {
+        m_printer.setDocName(title);
+        if (!m_painter.begin(&m_printer))
+            throw Error(QStringLiteral("Cannot print to %1").arg(
+                m_printer.outputFormat() == QPrinter::PdfFormat ? m_printer.outputFileName() : m_printer.printerName()));
+        m_pages = 1;
+        const QByteArray &text = m_source.text;
+        qsizetype start = 0;
+        int number = 0;
+        while (start < text.size()) {
+            qsizetype end = start;
+            while (end < text.size() && text[end] != '\n' && text[end] != '\r')
+                ++end;
+            printLine(++number, start, end);
+            if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n')
+                ++end;
+            start = end + 1;
+        }
+        m_painter.end();
+        return m_pages;
+    }
+
+private:
+    void beginRow(int number)
+    {
+        if (m_row == m_rowsPerPage) {
+            m_printer.newPage();
+            ++m_pages;
+            m_row = 0;
+        }
+        m_baseline = m_top + m_row * m_lineHeight + m_ascent;
+        ++m_row;
+        m_x = m_left;
+        if (number > 0) {
+            const QString label = QString::number(number) + QLatin1String(": ");
+            const Face &face = m_faces[0];
+            qreal width = 0;
+            for (QChar c : label)
+                width += face.advance(QString(c));
+            m_painter.setFont(face.font);
+            m_painter.setPen(Qt::black);
+            m_painter.drawText(QPointF(m_left - width, m_baseline), label);
+        }
+    }
+
+    void flush()
+    {
+        if (m_run.isEmpty())
+            return;
+        const PrintStyle look = m_source.looks.value(m_runStyle);
+        m_painter.setFont(m_faces[(look.bold ? 1 : 0) | (look.italic ? 2 : 0)].font);
+        m_painter.setPen(look.color);
+        m_painter.drawText(QPointF(m_runX, m_baseline), m_run);
+        m_run.clear();
+    }
+
+    void put(const QString &character, int style)
+    {
+        const PrintStyle look = m_source.looks.value(style);
+        const qreal advance = m_faces[(look.bold ? 1 : 0) | (look.italic ? 2 : 0)].advance(character);
+        // Wrap rather than cut; a row always takes at least one character.
+        if (m_x + advance > m_right && m_x > m_left) {
+            flush();
+            beginRow(0);
+        }
+        if (m_run.isEmpty() || style != m_runStyle) {
+            flush();
+            m_runStyle = style;
+            m_runX = m_x;
+        }
+        m_run += character;
+        m_x += advance;
+    }
+
+    void printLine(int number, qsizetype start, qsizetype end)
+    {
+        beginRow(number);
+        const auto *bytes = reinterpret_cast<const unsigned char *>(m_source.text.constData());
+        const QByteArray &styles = m_source.styles;
+        int column = 0;
+        const int tabWidth = std::max(1, m_source.tabWidth);
+        QString character;
+        for (qsizetype i = start; i < end;) {
+            char32_t cp;
+            const int length = decodeUtf8(bytes + i, end - i, cp);
+            const int style = i < styles.size() ? static_cast<unsigned char>(styles[i]) : 0;
+            i += length;
+            if (cp == '\t') {
+                do {
+                    put(QStringLiteral(" "), style);
+                } while (++column % tabWidth != 0);
+                continue;
+            }
+            if (cp < 0x20 || cp == 0x7f)
+                cp = 0xfffd; // control characters have no printable face
+            character = QString::fromUcs4(&cp, 1);
+            put(character, style);
+            ++column;
+        }
+        flush();
+    }
+
+    const StyledSource &m_source;
+    QPrinter &m_printer;
+    QPainter m_painter;
+    std::vector<Face> m_faces;
+    qreal m_lineHeight = 0, m_ascent = 0;
+    qreal m_left = 0, m_right = 0, m_top = 0;
+    int m_rowsPerPage = 1;
+    int m_row = 0;
+    int m_pages = 0;
+    qreal m_baseline = 0, m_x = 0;
+    QString m_run;
+    int m_runStyle = 0;
+    qreal m_runX = 0;
+};
+
+printing::DialogHandler &dialogHandler()
+{
+    static printing::DialogHandler handler;
+    return handler;
+}
+
+} // namespace
+
+StyledSource styledSourceOf(QsciScintilla *editor)
+{
+    StyledSource source;
+    editor->SendScintilla(Sci::SCI_COLOURISE, 0UL, -1L);
+    source.text = editortext::bytes(editor).toByteArray();
+    source.styles.resize(source.text.size());
+    bool used[256] = {};
+    for (qsizetype i = 0; i < source.text.size(); ++i) {
+        const auto style = static_cast<unsigned char>(editor->SendScintilla(Sci::SCI_GETSTYLEAT, static_cast<unsigned long>(i)));
+        source.styles[i] = static_cast<char>(style);
+        used[style] = true;
+    }
+    for (int style = 0; style < 256; ++style) {
+        if (!used[style])
+            continue;
+        const auto s = static_cast<unsigned long>(style);
+        source.looks.insert(style, {fromScintillaColour(editor->SendScintilla(Sci::SCI_STYLEGETFORE, s)),
+                                    editor->SendScintilla(Sci::SCI_STYLEGETBOLD, s) != 0,
+                                    editor->SendScintilla(Sci::SCI_STYLEGETITALIC, s) != 0});
+    }
+    source.font = editor->lexer() ? editor->lexer()->defaultFont() : editor->font();
+    source.tabWidth = editor->tabWidth();
+    return source;
+}
+
+int printStyledSource(const StyledSource &source, QPrinter &printer, const QString &title,
+                      const SourcePageLayout &layout)
+{
+    return SourcePainter(source, printer, layout).print(title);
+}
+
+namespace printing {
+
+bool showDialog(QWidget *parent, QPrinter &printer, DialogKind kind)
+{
+    if (dialogHandler())
+        return dialogHandler()(parent, printer, kind);
+    if (kind == DialogKind::PageSetup) {
+        QPageSetupDialog dialog(&printer, parent);
+        return dialog.exec() == QDialog::Accepted;
+    }
+    QPrintDialog dialog(&printer, parent);
+    // Printer and copies; no page range and no selection.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize
+                      | QAbstractPrintDialog::PrintCollateCopies);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void setDialogHandler(DialogHandler handler)
+{
+    dialogHandler() = std::move(handler);
+}
+
+bool canPrint(const QPrinter &printer)
+{
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        return !printer.outputFileName().isEmpty();
+    return printer.isValid() && !printer.printerName().isEmpty();
+}
+
+} // namespace printing
+
+} // namespace corvane

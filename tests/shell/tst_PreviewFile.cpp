@@ -1,0 +1,168 @@
+#include "common/Errors.h"
+#include "editor/shell/PreviewFile.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace corvane;
+using corvane::test::readFile;
+using corvane::test::writeFile;
+
+class tst_PreviewFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void naming_data();
+    void naming();
+    void writesBesideTheDocumentAndDeletesItsOwn();
+    void neverTouchesTheDocument_data();
+    void neverTouchesTheDocument();
+    void leavesAFileItDidNotWrite();
+    void leavesItsFileOnceSomebodyChangedIt();
+    void leavesItsFileWhenTheDocumentWasSavedOverIt();
+    void dropsThePreviewOfAnEarlierName();
+    void failedWriteKeepsNothingOwned();
+
+private:
+    QTemporaryDir m_dir;
+    QString at(const QString &name) const { return m_dir.filePath(name); }
+};
+
+void tst_PreviewFile::naming_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("preview");
+    QTest::newRow("html") << "/web/index.html" << "/web/index.~htm";
+    QTest::newRow("no extension") << "/web/page" << "/web/page.~htm";
+    QTest::newRow("dot in a folder only") << "/web/v1.2/page" << "/web/v1.2/page.~htm";
+    QTest::newRow("last extension only") << "/web/site.tar.gz" << "/web/site.tar.~htm";
+    QTest::newRow("lone trailing dot") << "/web/page." << "/web/page.~htm";
+    QTest::newRow("dot name is all extension") << "/web/.htaccess" << "/web/.~htm";
+    QTest::newRow("preview of a preview") << "/web/index.~htm" << "/web/index.~htm";
+}
+
+void tst_PreviewFile::naming()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, preview);
+    QCOMPARE(previewFileName(document), preview);
+}
+
+void tst_PreviewFile::writesBesideTheDocumentAndDeletesItsOwn()
+{
+    const QString doc = at("index.html");
+    writeFile(doc, "saved");
+    PreviewFile preview;
+    QCOMPARE(preview.write(doc, "unsaved 1\r\n"), at("index.~htm"));
+    QCOMPARE(readFile(at("index.~htm")), QByteArray("unsaved 1\r\n"));
+    // Changing from one preview tab to the other rewrites the same file.
+    QCOMPARE(preview.write(doc, "unsaved 2\r\n"), at("index.~htm"));
+    QCOMPARE(readFile(at("index.~htm")), QByteArray("unsaved 2\r\n"));
+    QCOMPARE(preview.path(), at("index.~htm"));
+    preview.remove(doc);
+    QVERIFY(!QFile::exists(at("index.~htm")));
+    QVERIFY(preview.path().isEmpty());
+    QCOMPARE(readFile(doc), QByteArray("saved"));
+}
+
+void tst_PreviewFile::neverTouchesTheDocument_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("own extension is .~htm") << "self.~htm";
+    QTest::newRow("extension in other case") << "Self.~HTM";
+}
+
+void tst_PreviewFile::neverTouchesTheDocument()
+{
+    QFETCH(QString, name);
+    const QString doc = at(name);
+    writeFile(doc, "the document");
+    PreviewFile preview;
+    const QString written = preview.write(doc, "unsaved");
+    QVERIFY(written != doc);
+    QCOMPARE(QFileInfo(written).path(), QFileInfo(doc).path()); // links still resolve
+    QCOMPARE(readFile(written), QByteArray("unsaved"));
+    QCOMPARE(readFile(doc), QByteArray("the document"));
+    preview.remove(doc);
+    QVERIFY(!QFile::exists(written));
+    QCOMPARE(readFile(doc), QByteArray("the document"));
+}
+
+void tst_PreviewFile::leavesAFileItDidNotWrite()
+{
+    // A person's own file (or one left behind by another program) under the
+    // preview's name is neither replaced nor deleted.
+    const QString doc = at("about.html");
+    writeFile(at("about.~htm"), "somebody's file");
+    PreviewFile preview;
+    const QString written = preview.write(doc, "preview");
+    QCOMPARE(written, at("about~1.~htm"));
+    QCOMPARE(readFile(at("about.~htm")), QByteArray("somebody's file"));
+    preview.remove(doc);
+    QVERIFY(!QFile::exists(written));
+    QCOMPARE(readFile(at("about.~htm")), QByteArray("somebody's file"));
+
+    // A link under the preview's name is not written through either.
+    QVERIFY(QFile::link(at("elsewhere.txt"), at("linked.~htm")));
+    QCOMPARE(preview.write(at("linked.html"), "x"), at("linked~1.~htm"));
+    QVERIFY(!QFile::exists(at("elsewhere.txt")));
+    preview.remove(at("linked.html"));
+}
+
+void tst_PreviewFile::leavesItsFileOnceSomebodyChangedIt()
+{
+    const QString doc = at("changed.html");
+    PreviewFile preview;
+    const QString written = preview.write(doc, "preview");
+    writeFile(written, "edited by hand in the meantime");
+    preview.remove(doc);
+    QCOMPARE(readFile(written), QByteArray("edited by hand in the meantime"));
+    // Nor is it replaced by the next preview.
+    const QString next = preview.write(doc, "preview 2");
+    QVERIFY(next != written);
+    QCOMPARE(readFile(written), QByteArray("edited by hand in the meantime"));
+    preview.remove(doc);
+}
+
+void tst_PreviewFile::leavesItsFileWhenTheDocumentWasSavedOverIt()
+{
+    // Save As onto the preview's name while a preview shows: that file is now
+    // the document, even with the very same bytes.
+    PreviewFile preview;
+    const QString written = preview.write(at("saved.html"), "same text");
+    preview.remove(written);
+    QCOMPARE(readFile(written), QByteArray("same text"));
+}
+
+void tst_PreviewFile::dropsThePreviewOfAnEarlierName()
+{
+    PreviewFile preview;
+    const QString first = preview.write(at("first.html"), "one");
+    const QString second = preview.write(at("second.html"), "two");
+    QCOMPARE(second, at("second.~htm"));
+    QVERIFY(!QFile::exists(first));
+    preview.remove(at("second.html"));
+    QVERIFY(!QFile::exists(second));
+}
+
+void tst_PreviewFile::failedWriteKeepsNothingOwned()
+{
+    PreviewFile preview;
+    const QString missing = at("no such folder/page.html");
+    bool thrown = false;
+    try {
+        preview.write(missing, "text");
+    } catch (const Error &e) {
+        thrown = true;
+        QVERIFY(e.message().startsWith(QStringLiteral("Cannot create file")));
+    }
+    QVERIFY(thrown);
+    QVERIFY(preview.path().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(tst_PreviewFile)
+#include "tst_PreviewFile.moc"

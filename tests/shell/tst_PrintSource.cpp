@@ -1,0 +1,353 @@
+#include "editor/shell/PrintSource.h"
+#include "editor/shell/uMain.h"
+#include "tests/support/TestSupport.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QPdfSelection>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebEngineView>
+
+using namespace corvane;
+using printing::DialogKind;
+
+namespace {
+
+constexpr qreal PointsPerMm = 72.0 / 25.4;
+
+// Answers the print dialogs: each kind accepts or cancels, and an accepted
+// print dialog chooses to print into a PDF file.
+struct ScriptedPrintDialogs
+{
+    QString pdf;
+    QList<DialogKind> asked;
+    QHash<DialogKind, bool> accept{{DialogKind::Print, true}, {DialogKind::BrowserPrint, true},
+                                   {DialogKind::PageSetup, true}};
+    bool chooseFile = true;
+    std::function<void(QPrinter &)> setUp;
+
+    explicit ScriptedPrintDialogs(const QString &pdfPath)
+        : pdf(pdfPath)
+    {
+        printing::setDialogHandler([this](QWidget *, QPrinter &printer, DialogKind kind) {
+            asked.append(kind);
+            if (!accept.value(kind))
+                return false;
+            if (kind == DialogKind::Print && chooseFile) {
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(pdf);
+            }
+            if (kind == DialogKind::PageSetup && setUp)
+                setUp(printer);
+            return true;
+        });
+    }
+    ~ScriptedPrintDialogs() { printing::setDialogHandler({}); }
+};
+
+QString pageText(QPdfDocument &pdf, int page)
+{
+    return pdf.getAllText(page).text();
+}
+
+// The line numbers printed on a page, in the order they appear.
+QList<int> numbersOn(QPdfDocument &pdf, int page)
+{
+    QList<int> numbers;
+    // Extracted text separates printed rows by blanks.
+    static const QRegularExpression label(QStringLiteral("(?:^|\\s)(\\d+): "));
+    auto it = label.globalMatch(pageText(pdf, page));
+    while (it.hasNext())
+        numbers.append(it.next().captured(1).toInt());
+    return numbers;
+}
+
+} // namespace
+
+class tst_PrintSource : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void printsNumberedColouredSourceWithinTheMargins();
+    void wrapsLongLinesAndKeepsEveryLine();
+    void pagesFollowTheLines();
+    void undecodableBytesPrintAsReplacementCharacters();
+    void tabsStopEveryEightColumns();
+    void internalPreviewPrintsTheSource();
+    void cancellingPrintsNothing_data();
+    void cancellingPrintsNothing();
+    void withoutPrinterSaysSoAndPrintsNothing();
+    void setUpChoiceIsUsedByLaterPrints();
+    void webPreviewPrintsThePageThroughItsOwnDialog();
+
+private:
+    void open(const QString &name, const QByteArray &bytes);
+    bool loadPdf(QPdfDocument &pdf);
+
+    std::unique_ptr<test::IsolatedSettings> m_settings;
+    std::unique_ptr<test::ScriptedDialogs> m_dialogs;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TfrmMain> m_window;
+    std::unique_ptr<ScriptedPrintDialogs> m_print;
+};
+
+void tst_PrintSource::init()
+{
+    m_settings = std::make_unique<test::IsolatedSettings>();
+    m_dialogs = std::make_unique<test::ScriptedDialogs>();
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_window = std::make_unique<TfrmMain>();
+    m_print = std::make_unique<ScriptedPrintDialogs>(m_dir->filePath(QStringLiteral("out.pdf")));
+}
+
+void tst_PrintSource::cleanup()
+{
+    m_print.reset();
+    m_window.reset();
+    m_dir.reset();
+    m_dialogs.reset();
+    m_settings.reset();
+}
+
+void tst_PrintSource::open(const QString &name, const QByteArray &bytes)
+{
+    const QString path = m_dir->filePath(name);
+    test::writeFile(path, bytes);
+    m_window->LoadFile(path);
+}
+
+bool tst_PrintSource::loadPdf(QPdfDocument &pdf)
+{
+    return QFile::exists(m_print->pdf) && pdf.load(m_print->pdf) == QPdfDocument::Error::None;
+}
+
+void tst_PrintSource::printsNumberedColouredSourceWithinTheMargins()
+{
+    open(QStringLiteral("index.html"), "<html>\r\n<body bgcolor=\"white\">Hello</body>\r\n</html>\r\n");
+    m_window->Print1Click();
+    QCOMPARE(m_print->asked, QList<DialogKind>{DialogKind::Print});
+    QPdfDocument pdf;
+    QVERIFY(loadPdf(pdf));
+    QCOMPARE(pdf.pageCount(), 1);
+    QCOMPARE(pdf.metaData(QPdfDocument::MetaDataField::Title).toString(), QStringLiteral("index.html"));
+    const QString text = pageText(pdf, 0);
+    // Numbered from 1 (the gutter counts from 0), each number followed by ": ".
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("^\\s*1:\\s*<html>"))), qPrintable(text));
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral("2:\\s*<body bgcolor=\"white\">Hello</body>"))));
+    QCOMPARE(numbersOn(pdf, 0), (QList<int>{1, 2, 3}));
+
+    // The numbers stand in the left margin; the text starts at 25 mm, below
+    // the 25 mm margin and the 15 mm header.
+    const QRectF all = pdf.getAllText(0).boundingRectangle();
+    const QRectF firstLine = pdf.getSelectionAtIndex(0, text.indexOf(QStringLiteral("<html>")), 6).boundingRectangle();
+    const QRectF firstNumber = pdf.getSelectionAtIndex(0, text.indexOf(QStringLiteral("1:")), 2).boundingRectangle();
+    QVERIFY(firstNumber.right() < firstLine.left());
+    QVERIFY2(qAbs(firstLine.left() - 25 * PointsPerMm) < 2, qPrintable(QString::number(firstLine.left() / PointsPerMm)));
+    QVERIFY(all.left() < 24 * PointsPerMm && all.left() > 10 * PointsPerMm);
+    QVERIFY2(all.top() > 39 * PointsPerMm && all.top() < 43 * PointsPerMm, qPrintable(QString::number(all.top() / PointsPerMm)));
+
+    // Colours of the highlighter on white paper: tags print in colour.
+    QImage image(827, 1169, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter(&image).drawImage(0, 0, pdf.render(0, image.size()));
+    int coloured = 0, white = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            white += c == Qt::white;
+            coloured += qMax(qMax(c.red(), c.green()), c.blue()) - qMin(qMin(c.red(), c.green()), c.blue()) > 60;
+        }
+    }
+    QVERIFY(coloured > 20);
+    QVERIFY(white > image.width() * image.height() * 9 / 10);
+}
+
+void tst_PrintSource::wrapsLongLinesAndKeepsEveryLine()
+{
+    QByteArray longLine;
+    for (int i = 0; i < 40; ++i)
+        longLine += "<b>" + QByteArray::number(1000 + i) + "</b>";
+    open(QStringLiteral("long.html"), "short\n" + longLine + "\nafter\n");
+    m_window->Print1Click();
+    QPdfDocument pdf;
+    QVERIFY(loadPdf(pdf));
+    const QString text = pageText(pdf, 0);
+    QCOMPARE(numbersOn(pdf, 0), (QList<int>{1, 2, 3}));
+    // Every character of the long line is on the page, spread over rows.
+    QString joined = text;
+    joined.remove(QRegularExpression(QStringLiteral("\\s")));
+    QVERIFY2(joined.contains(QString::fromLatin1(longLine)), qPrintable(text));
+    // Its rows run down the page, all inside the right margin.
+    const QRectF shortLine = pdf.getSelectionAtIndex(0, text.indexOf(QStringLiteral("short")), 5).boundingRectangle();
+    const QRectF wrapped = pdf.getSelectionAtIndex(0, text.indexOf(QStringLiteral("<b>1000")), 40).boundingRectangle();
+    const QRectF tail = pdf.getSelectionAtIndex(0, text.indexOf(QStringLiteral("1039</b>")), 8).boundingRectangle();
+    QVERIFY(tail.top() > wrapped.top() + 2 * shortLine.height());
+    QVERIFY(qAbs(tail.left() - 25 * PointsPerMm) < 2 || tail.left() > 25 * PointsPerMm);
+    QVERIFY(pdf.getAllText(0).boundingRectangle().right() <= (210 - 15) * PointsPerMm + 1);
+}
+
+void tst_PrintSource::pagesFollowTheLines()
+{
+    QByteArray lines;
+    for (int i = 1; i <= 150; ++i)
+        lines += "<p>line " + QByteArray::number(i) + "</p>\r\n";
+    open(QStringLiteral("many.html"), lines);
+    m_window->Print1Click();
+    QPdfDocument pdf;
+    QVERIFY(loadPdf(pdf));
+    QVERIFY(pdf.pageCount() > 1);
+    const int perPage = numbersOn(pdf, 0).size();
+    QCOMPARE(pdf.pageCount(), (150 + perPage - 1) / perPage);
+    QList<int> all;
+    for (int page = 0; page < pdf.pageCount(); ++page) {
+        const QList<int> numbers = numbersOn(pdf, page);
+        if (page < pdf.pageCount() - 1)
+            QCOMPARE(numbers.size(), perPage);
+        all += numbers;
+    }
+    QCOMPARE(all.size(), 150);
+    for (int i = 0; i < all.size(); ++i)
+        QCOMPARE(all[i], i + 1);
+}
+
+void tst_PrintSource::undecodableBytesPrintAsReplacementCharacters()
+{
+    open(QStringLiteral("bytes.txt"), QByteArray("ab\xff\xfe" "cd\r\n\xe2\x82\r\n\tend\r\n", 17));
+    m_window->Print1Click();
+    QPdfDocument pdf;
+    QVERIFY(loadPdf(pdf));
+    const QString text = pageText(pdf, 0);
+    QVERIFY2(text.contains(QStringLiteral("ab\uFFFD\uFFFDcd")), qPrintable(text));
+    QCOMPARE(numbersOn(pdf, 0), (QList<int>{1, 2, 3}));
+    QVERIFY(text.contains(QStringLiteral("end")));
+}
+
+void tst_PrintSource::tabsStopEveryEightColumns()
+{
+    open(QStringLiteral("tabs.txt"), "ab\tX\n1234567\tY\n12345678Z\n");
+    m_window->Print1Click();
+    QPdfDocument pdf;
+    QVERIFY(loadPdf(pdf));
+    const QString text = pageText(pdf, 0);
+    const auto leftOf = [&](const QString &what) {
+        return pdf.getSelectionAtIndex(0, text.indexOf(what), 1).boundingRectangle().left();
+    };
+    QVERIFY(qAbs(leftOf(QStringLiteral("X")) - leftOf(QStringLiteral("Z"))) < 1);
+    QVERIFY(qAbs(leftOf(QStringLiteral("Y")) - leftOf(QStringLiteral("Z"))) < 1);
+}
+
+void tst_PrintSource::internalPreviewPrintsTheSource()
+{
+    open(QStringLiteral("shown.html"), "<p>rendered <b>bold</b></p>\r\n");
+    m_window->findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(2);
+    m_window->Print1Click();
+    QPdfDocument pdf;
+    QVERIFY(loadPdf(pdf));
+    QVERIFY(pageText(pdf, 0).contains(QStringLiteral("<p>rendered <b>bold</b></p>")));
+}
+
+void tst_PrintSource::cancellingPrintsNothing_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::newRow("Source") << 0;
+    QTest::newRow("Preview (IE)") << 1;
+    QTest::newRow("Preview (Internal)") << 2;
+}
+
+void tst_PrintSource::cancellingPrintsNothing()
+{
+    QFETCH(int, tab);
+    open(QStringLiteral("cancel.html"), "<p>x</p>\r\n");
+    m_window->findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(tab);
+    m_print->accept[DialogKind::Print] = false;
+    m_window->Print1Click();
+    QCOMPARE(m_print->asked, QList<DialogKind>{DialogKind::Print});
+    QVERIFY(!QFile::exists(m_print->pdf));
+    QVERIFY(m_dialogs->messages.isEmpty());
+}
+
+void tst_PrintSource::withoutPrinterSaysSoAndPrintsNothing()
+{
+    // No printer is installed where the tests run: a fresh printer has nowhere to go.
+    open(QStringLiteral("none.html"), "<p>x</p>\r\n");
+    m_print->chooseFile = false;
+    m_window->Print1Click();
+    m_window->PrintSetup1Click();
+    QCOMPARE(m_print->asked, QList<DialogKind>{DialogKind::Print});
+    QCOMPARE(m_dialogs->messageTexts(), QStringList(2, QStringLiteral("There is no default printer currently selected")));
+    QVERIFY(!QFile::exists(m_print->pdf));
+    QVERIFY(!m_window->isModified());
+}
+
+void tst_PrintSource::setUpChoiceIsUsedByLaterPrints()
+{
+    open(QStringLiteral("setup.html"), "<p>x</p>\r\n");
+    m_window->Print1Click();
+    QPdfDocument portrait;
+    QVERIFY(loadPdf(portrait));
+    const QSizeF a4 = portrait.pagePointSize(0);
+    QVERIFY(a4.height() > a4.width());
+    portrait.close();
+
+    m_print->setUp = [](QPrinter &printer) { printer.setPageOrientation(QPageLayout::Landscape); };
+    m_window->PrintSetup1Click();
+    m_print->chooseFile = false; // the print dialog keeps the printer as it was set up
+    m_window->Print1Click();
+    QCOMPARE(m_print->asked, (QList<DialogKind>{DialogKind::Print, DialogKind::PageSetup, DialogKind::Print}));
+    QPdfDocument landscape;
+    QVERIFY(loadPdf(landscape));
+    QCOMPARE(landscape.pagePointSize(0).toSize(), a4.transposed().toSize());
+}
+
+void tst_PrintSource::webPreviewPrintsThePageThroughItsOwnDialog()
+{
+    m_window->show();
+    auto *pages = m_window->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    // No page shown yet: after the print dialog nothing happens.
+    pages->setCurrentIndex(1);
+    m_window->Print1Click();
+    QCOMPARE(m_print->asked, QList<DialogKind>{DialogKind::Print});
+    pages->setCurrentIndex(0);
+
+    open(QStringLiteral("web.html"), "<h1>Printed page</h1>\r\n");
+    pages->setCurrentIndex(1);
+    auto *view = m_window->findChild<QWebEngineView *>(QStringLiteral("IEWB"));
+    QVERIFY(view);
+    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+    QVERIFY(loaded.wait(20000));
+
+    // Cancelling the page's own dialog prints nothing.
+    m_print->asked.clear();
+    m_print->accept[DialogKind::BrowserPrint] = false;
+    m_window->Print1Click();
+    QCOMPARE(m_print->asked, (QList<DialogKind>{DialogKind::Print, DialogKind::BrowserPrint}));
+    QVERIFY(!QFile::exists(m_print->pdf));
+
+    m_print->accept[DialogKind::BrowserPrint] = true;
+    QSignalSpy printed(view, &QWebEngineView::printFinished);
+    m_window->Print1Click();
+    QVERIFY(printed.wait(20000));
+    QVERIFY(printed.first().first().toBool());
+    QPdfDocument pdf;
+    QVERIFY(loadPdf(pdf));
+    QCOMPARE(pdf.pageCount(), 1);
+    // The page prints as a picture of the rendered page, not as the listing.
+    const QImage image = pdf.render(0, QSize(595, 842));
+    QVERIFY(!image.isNull());
+}
+
+QTEST_MAIN(tst_PrintSource)
+#include "tst_PrintSource.moc"
