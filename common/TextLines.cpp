@@ -8,6 +8,8 @@ namespace corvane {
 
 TextLines splitTextLines(QByteArrayView bytes)
 {
+    if (bytes.isEmpty())
+        return {};
     if (const void *nul = std::memchr(bytes.data(), 0, bytes.size()))
         bytes = bytes.first(static_cast<const char *>(nul) - bytes.data());
     TextLines lines;

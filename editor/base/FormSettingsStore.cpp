@@ -64,7 +64,8 @@ QVariant readProperty(QWidget *w, const QString &prop)
             return s->value();
     if (prop == QLatin1String("Visible"))
         return !w->isHidden();
-    return {};
+    // Widgets of our own publish what they store as a Qt property of that name.
+    return w->property(prop.toLatin1().constData());
 }
 
 void writeProperty(QWidget *w, const QString &prop, const QVariant &value)
@@ -87,6 +88,8 @@ void writeProperty(QWidget *w, const QString &prop, const QVariant &value)
             s->setValue(value.toInt());
     } else if (prop == QLatin1String("Visible")) {
         w->setVisible(value.toBool());
+    } else {
+        w->setProperty(prop.toLatin1().constData(), value);
     }
 }
 } // namespace

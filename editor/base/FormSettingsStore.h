@@ -11,7 +11,8 @@ namespace corvane {
 
 // Saves and restores a window's geometry and a list of its controls' properties
 // in one settings section. Properties are named "control.Property" after the
-// control's objectName: Items, Checked, Text, ItemIndex, Value, Visible.
+// control's objectName: Items, Checked, Text, ItemIndex, Value, Visible, or
+// any Qt property the control declares (a file name box's FileName).
 // The window itself is named by its own objectName.
 class FormSettingsStore
 {

@@ -344,9 +344,15 @@ void TfrmPlaintag::done(int result)
     QDialog::done(result);
 }
 
+QStringList TfrmPlaintag::storedProperties()
+{
+    return {QStringLiteral("txtTitle.Text"), QStringLiteral("feFooter.FileName"),
+            QStringLiteral("feHeader.FileName")};
+}
+
 void TfrmPlaintag::restoreSettings()
 {
-    FormSettingsStore(this, QLatin1String(settings::Plaintag), {QStringLiteral("txtTitle.Text")}).restore();
+    FormSettingsStore(this, QLatin1String(settings::Plaintag), storedProperties()).restore();
     const auto store = settings::open();
     store->beginGroup(QLatin1String(settings::Plaintag));
     // In the stored order, each as a click, so the rules leave the stored form.
@@ -354,11 +360,6 @@ void TfrmPlaintag::restoreSettings()
         const QVariant value = store->value(box->objectName() + QLatin1String(".Checked"));
         if (value.isValid())
             setOptionBox(box, value.toBool());
-    }
-    for (FileNameEdit *box : {feFooter, feHeader}) {
-        const QVariant value = store->value(box->objectName() + QLatin1String(".FileName"));
-        if (value.isValid())
-            box->setFileName(value.toString());
     }
     const QString focused = store->value(QLatin1String(ActiveControlKey)).toString();
     if (auto *w = focused.isEmpty() ? nullptr : findChild<QWidget *>(focused); w && w->parentWidget() == this)
@@ -369,13 +370,11 @@ void TfrmPlaintag::restoreSettings()
 
 void TfrmPlaintag::saveSettings()
 {
-    FormSettingsStore(this, QLatin1String(settings::Plaintag), {QStringLiteral("txtTitle.Text")}).save();
+    FormSettingsStore(this, QLatin1String(settings::Plaintag), storedProperties()).save();
     const auto store = settings::open();
     store->beginGroup(QLatin1String(settings::Plaintag));
     for (QCheckBox *box : {chkBR, chkNone, chkP})
         store->setValue(box->objectName() + QLatin1String(".Checked"), box->isChecked());
-    for (FileNameEdit *box : {feFooter, feHeader})
-        store->setValue(box->objectName() + QLatin1String(".FileName"), box->fileName());
     if (QWidget *w = namedControl(this, focusWidget()))
         store->setValue(QLatin1String(ActiveControlKey), w->objectName());
     store->endGroup();

@@ -314,6 +314,8 @@ void TfrmMain::createStatusBar()
         label->setAlignment(p.alignment | Qt::AlignVCenter);
         label->setFrameShape(QFrame::StyledPanel);
         label->setFrameShadow(QFrame::Sunken);
+        // Hints are often tags ("<b>"): shown as text, never as markup.
+        label->setTextFormat(Qt::PlainText);
         layout->addWidget(label);
         m_panels.append(label);
     }

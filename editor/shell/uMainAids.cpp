@@ -7,7 +7,6 @@
 #include "editor/aids/uChars.h"
 #include "editor/aids/uMetaTag.h"
 
-#include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -21,9 +20,6 @@ void TfrmMain::setUpAids()
     layout->addWidget(m_snippets);
     guarded([this] { m_snippets->SetUp(); });
 
-    // Shortcut names are often tags ("<b>"): the hint panel shows them as text.
-    if (m_panels.size() >= 3)
-        m_panels[2]->setTextFormat(Qt::PlainText);
     // The shortcut bar takes a row of its own, so its buttons have the
     // window's width before they wrap.
     insertToolBarBreak(m_shortcutBand);
