@@ -2,6 +2,7 @@
 
 #include "common/DocumentBytes.h"
 #include "editor/base/MainHost.h"
+#include "editor/search/EditorSearch.h"
 #include "editor/shell/Highlighters.h"
 
 #include <QHash>
@@ -23,7 +24,10 @@ class QsciScintilla;
 
 namespace corvane {
 
+class EditorKeys;
+class LineNumberGutter;
 class MRUFileList;
+class TConfirmReplaceDialog;
 
 // The editor's main window: one document in a highlighting editor, the preview
 // tabs, the Manager panel, the tool bands, the menus and the status bar.
@@ -163,7 +167,26 @@ private:
 
 
     // ---- search state ----
+public:
+    const EditorSearchState &searchState() const { return m_searchState; }
+    bool resumeAtCaret() const { return m_resumeAtCaret; }
+    EditorKeys *editorKeys() const { return m_editorKeys; }
+    LineNumberGutter *gutter() const { return m_gutter; }
 
+private:
+    void ShowEditorSearchDialog(bool replace);
+    void RunEditorSearch(bool replace, bool backwards);
+    // The question asked about each match of a replace run.
+    void editorReplaceText(QObject *Sender, const QString &ASearch, const QString &AReplace,
+                           int Line, int Column, search::ReplaceAction &Action);
+    // "&Find..." while a preview page is in front: the preview's own find.
+    void previewFind();
+
+    EditorSearchState m_searchState;
+    bool m_resumeAtCaret = false;
+    QPointer<TConfirmReplaceDialog> m_confirmReplace; // lives for one replace run
+    EditorKeys *m_editorKeys = nullptr;
+    LineNumberGutter *m_gutter = nullptr;
 
     // ---- authoring aids state ----
 
