@@ -13,6 +13,7 @@ namespace {
 
 using Sci = QsciScintillaBase;
 const QColor Silver(0xC0, 0xC0, 0xC0);
+constexpr long SilverRgb = 0xC0C0C0; // as Scintilla holds colours: 0xBBGGRR
 constexpr int TabWidth = 8;
 constexpr int BlockIndent = 2;
 constexpr int RightMarginColumn = 80;
@@ -25,10 +26,12 @@ long sci(QsciScintilla *editor, unsigned int message, unsigned long w = 0, long 
     return editor->SendScintilla(message, w, l);
 }
 
-int digitsFor(long lastLine)
+// As many digits as the line count has, at least four: 10000 lines widen the
+// gutter to five even though the last line shows 9999.
+int digitsFor(long lineCount)
 {
     int digits = 1;
-    for (long n = lastLine; n >= 10; n /= 10)
+    for (long n = lineCount; n >= 10; n /= 10)
         ++digits;
     return std::max(digits, MinimumDigits);
 }
@@ -44,13 +47,17 @@ QFont editorFont()
     return font;
 }
 
-void applyEditorLook(QsciScintilla *editor)
+static void styleMargins(QsciScintilla *editor)
 {
-    const QFont font = editorFont();
-    editor->setFont(font);
-    editor->setMarginsFont(font);
+    editor->setMarginsFont(editorFont());
     editor->setMarginsBackgroundColor(Silver);
     editor->setMarginsForegroundColor(Qt::black);
+}
+
+void applyEditorLook(QsciScintilla *editor)
+{
+    editor->setFont(editorFont());
+    styleMargins(editor);
 
     // Bookmarks 0 to 9 show as their digit beside the line numbers.
     editor->setMarginType(BookmarkMargin, QsciScintilla::SymbolMargin);
@@ -67,6 +74,8 @@ void applyEditorLook(QsciScintilla *editor)
     editor->setTabWidth(TabWidth);
     editor->setIndentationsUseTabs(true);
     editor->setIndentationWidth(BlockIndent);
+    editor->setTabIndents(false); // Tab puts in a tab, also inside the indentation
+    editor->setBackspaceUnindents(false);
     editor->setEdgeMode(QsciScintilla::EdgeLine);
     editor->setEdgeColumn(RightMarginColumn);
     editor->setEdgeColor(Silver);
@@ -100,7 +109,7 @@ LineNumberGutter::LineNumberGutter(QsciScintilla *editor)
 void LineNumberGutter::fitWidth()
 {
     const long lines = sci(m_editor, Sci::SCI_GETLINECOUNT);
-    const int digits = digitsFor(lines - 1);
+    const int digits = digitsFor(lines);
     if (digits == m_digits)
         return;
     m_digits = digits;
@@ -111,6 +120,13 @@ void LineNumberGutter::fitWidth()
 
 void LineNumberGutter::refresh()
 {
+    // Choosing another highlighter resets the editor's styles, the gutter's
+    // among them: put its look back before numbering.
+    if (sci(m_editor, Sci::SCI_STYLEGETBACK, Sci::STYLE_LINENUMBER) != SilverRgb) {
+        styleMargins(m_editor);
+        m_digits = 0;
+        fitWidth();
+    }
     const long lineCount = sci(m_editor, Sci::SCI_GETLINECOUNT);
     const long firstVisible = sci(m_editor, Sci::SCI_GETFIRSTVISIBLELINE);
     const long onScreen = sci(m_editor, Sci::SCI_LINESONSCREEN) + 2;
