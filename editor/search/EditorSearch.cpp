@@ -67,6 +67,27 @@ private:
     QsciScintilla *m_editor;
 };
 
+// Keeps the widget's per-edit reports off during a run: it answers each by
+// counting characters from the start of the text, which would make a
+// replace-all quadratic.
+class QuietEdits
+{
+public:
+    explicit QuietEdits(const Doc &doc)
+        : m_doc(doc)
+        , m_mask(doc.send(Sci::SCI_GETMODEVENTMASK))
+    {
+        m_doc.send(Sci::SCI_SETMODEVENTMASK, 0);
+    }
+    ~QuietEdits() { m_doc.send(Sci::SCI_SETMODEVENTMASK, static_cast<unsigned long>(m_mask)); }
+    QuietEdits(const QuietEdits &) = delete;
+    QuietEdits &operator=(const QuietEdits &) = delete;
+
+private:
+    const Doc &m_doc;
+    long m_mask;
+};
+
 // Keeps a replace run in one undo step, whichever way the run ends.
 class UndoGroup
 {
@@ -131,6 +152,7 @@ int searchReplace(QsciScintilla *editor, const QByteArray &searchText, const QBy
     const long replaceLength = replaceText.size();
     int visited = 0;
     long caret = -1; // where the caret goes once the run is over
+    QuietEdits quiet(doc);
     UndoGroup undo(doc);
     long pos = backwards ? rangeEnd : rangeStart;
     for (;;) {

@@ -71,6 +71,14 @@ void applyEditorLook(QsciScintilla *editor)
         sci(editor, Sci::SCI_MARKERSETBACK, n, 0xC0C0C0);
     }
 
+    // The widget answers every insertion and deletion Scintilla reports by
+    // counting the characters from the start of the text up to the change,
+    // so each edit would cost the whole text before it (seconds for a
+    // replace-all, a noticeable lag per keystroke near the end of a long
+    // document). Nothing here listens to those reports; the gutter follows
+    // the view's updates instead.
+    sci(editor, Sci::SCI_SETMODEVENTMASK, Sci::SC_MOD_CHANGEFOLD);
+
     editor->setTabWidth(TabWidth);
     editor->setIndentationsUseTabs(true);
     editor->setIndentationWidth(BlockIndent);
@@ -97,11 +105,6 @@ LineNumberGutter::LineNumberGutter(QsciScintilla *editor)
     m_editor->setMarginType(Margin, QsciScintilla::TextMarginRightJustified);
     connect(m_editor, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { refresh(); });
     connect(m_editor, &QsciScintillaBase::SCN_PAINTED, this, &LineNumberGutter::refresh);
-    connect(m_editor, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int, int, const char *, int, int linesAdded, int, int, int, int, int) {
-                if (linesAdded != 0)
-                    fitWidth();
-            });
     fitWidth();
     refresh();
 }
@@ -125,8 +128,8 @@ void LineNumberGutter::refresh()
     if (sci(m_editor, Sci::SCI_STYLEGETBACK, Sci::STYLE_LINENUMBER) != SilverRgb) {
         styleMargins(m_editor);
         m_digits = 0;
-        fitWidth();
     }
+    fitWidth();
     const long lineCount = sci(m_editor, Sci::SCI_GETLINECOUNT);
     const long firstVisible = sci(m_editor, Sci::SCI_GETFIRSTVISIBLELINE);
     const long onScreen = sci(m_editor, Sci::SCI_LINESONSCREEN) + 2;

@@ -159,6 +159,8 @@ void tst_EditorKeys::gutterNumbersFromZero()
     QCOMPARE(marginText(m_editor, 0), QByteArray("0000"));
     QCOMPARE(marginText(m_editor, 9), QByteArray("0009"));
     QCOMPARE(m_frm->gutter()->digits(), 4);
+    // Edits stay cheap after a highlighter was chosen: no per-edit reports.
+    QCOMPARE(sci(m_editor, Sci::SCI_GETMODEVENTMASK), long(Sci::SC_MOD_CHANGEFOLD));
     // The gutter keeps its look after another highlighter was chosen.
     QCOMPARE(sci(m_editor, Sci::SCI_STYLEGETBACK, Sci::STYLE_LINENUMBER), 0xC0C0C0L);
 }
@@ -173,11 +175,13 @@ void tst_EditorKeys::gutterWidensAtTenThousandLines()
     const long narrow = sci(m_editor, Sci::SCI_GETMARGINWIDTHN, LineNumberGutter::Margin);
     m_editor->SendScintilla(Sci::SCI_DOCUMENTEND);
     QTest::keyClick(m_editor, Qt::Key_Return); // the 10000th line
+    paint(m_editor);
     QCOMPARE(m_frm->gutter()->digits(), 5);
     QVERIFY(sci(m_editor, Sci::SCI_GETMARGINWIDTHN, LineNumberGutter::Margin) > narrow);
     paint(m_editor);
     QCOMPARE(marginText(m_editor, 9999), QByteArray("09999"));
     QTest::keyClick(m_editor, Qt::Key_Backspace);
+    paint(m_editor);
     QCOMPARE(m_frm->gutter()->digits(), 4);
 }
 
