@@ -4,7 +4,9 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace corvane::search {
 
@@ -26,12 +28,89 @@ public:
         return m_editor->SendScintilla(message, w, text);
     }
 
+    // What to look for, with the editor's flags (SCFIND_*).
+    void setPattern(const QByteArray &text, int flags)
+    {
+        m_text = text;
+        m_flags = flags;
+        send(Sci::SCI_SETSEARCHFLAGS, static_cast<unsigned long>(flags));
+        const bool matchCase = flags & QsciScintillaBase::SCFIND_MATCHCASE;
+        bool ascii = true;
+        for (char c : text)
+            ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+        // Scintilla's own search walks the text a character at a time, about
+        // 40 ns a byte. Exact bytes (match case), or ASCII letters folded, are
+        // found here on the raw text instead; the editor still has the last
+        // word on whole words.
+        m_fast = matchCase || ascii;
+        for (int b = 0; b < 256; ++b)
+            m_fold[b] = static_cast<unsigned char>(!matchCase && b >= 'A' && b <= 'Z' ? b + 32 : b);
+        m_folded.resize(text.size());
+        for (qsizetype i = 0; i < text.size(); ++i)
+            m_folded[i] = static_cast<char>(m_fold[static_cast<unsigned char>(text[i])]);
+        const qsizetype m = text.size();
+        for (auto &shift : m_forwardShift)
+            shift = m;
+        for (auto &shift : m_backwardShift)
+            shift = m;
+        for (qsizetype i = 0; i + 1 < m; ++i)
+            m_forwardShift[static_cast<unsigned char>(m_folded[i])] = m - 1 - i;
+        for (qsizetype i = m - 1; i > 0; --i)
+            m_backwardShift[static_cast<unsigned char>(m_folded[i])] = i;
+    }
+
     // The next match inside [from, to) (to < from searches backwards), or -1.
-    long find(long from, long to, const QByteArray &text, long *matchEnd) const
+    long find(long from, long to, long *matchEnd) const
+    {
+        if (!m_fast)
+            return findByEditor(from, to, matchEnd);
+        const bool forwards = from <= to;
+        const long start = forwards ? from : to;
+        const long length = (forwards ? to : from) - start;
+        const long m = m_folded.size();
+        if (length < m)
+            return -1;
+        const auto *text = reinterpret_cast<const unsigned char *>(
+            send(Sci::SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), length));
+        const auto *pattern = reinterpret_cast<const unsigned char *>(m_folded.constData());
+        auto matchesAt = [&](long i) {
+            for (long k = 0; k < m; ++k)
+                if (m_fold[text[i + k]] != pattern[k])
+                    return false;
+            return true;
+        };
+        auto confirmed = [&](long i) {
+            if (!(m_flags & QsciScintillaBase::SCFIND_WHOLEWORD))
+                return true;
+            long end = 0;
+            return findByEditor(start + i, start + i + m, &end) == start + i;
+        };
+        if (forwards) {
+            for (long i = 0; i + m <= length;) {
+                if (m_fold[text[i + m - 1]] == pattern[m - 1] && matchesAt(i) && confirmed(i)) {
+                    *matchEnd = start + i + m;
+                    return start + i;
+                }
+                i += m_forwardShift[m_fold[text[i + m - 1]]];
+            }
+        } else {
+            for (long i = length - m; i >= 0;) {
+                if (m_fold[text[i]] == pattern[0] && matchesAt(i) && confirmed(i)) {
+                    *matchEnd = start + i + m;
+                    return start + i;
+                }
+                i -= m_backwardShift[m_fold[text[i]]];
+            }
+        }
+        return -1;
+    }
+
+    // Scintilla's own target search.
+    long findByEditor(long from, long to, long *matchEnd) const
     {
         send(Sci::SCI_SETTARGETRANGE, static_cast<unsigned long>(from), to);
-        const long found = send(Sci::SCI_SEARCHINTARGET, static_cast<unsigned long>(text.size()),
-                                text.constData());
+        const long found = send(Sci::SCI_SEARCHINTARGET, static_cast<unsigned long>(m_text.size()),
+                                m_text.constData());
         if (found >= 0)
             *matchEnd = send(Sci::SCI_GETTARGETEND);
         return found;
@@ -65,6 +144,13 @@ public:
 
 private:
     QsciScintilla *m_editor;
+    QByteArray m_text;
+    QByteArray m_folded;
+    int m_flags = 0;
+    bool m_fast = false;
+    unsigned char m_fold[256] = {};
+    long m_forwardShift[256] = {};
+    long m_backwardShift[256] = {};
 };
 
 // Keeps the widget's per-edit reports off during a run: it answers each by
@@ -101,6 +187,61 @@ private:
     const Doc &m_doc;
 };
 
+// Replaces the match [found, matchEnd) and every later one up to limit in one
+// edit of the span they cover. Returns the number of further matches; caret
+// receives where the run leaves it.
+int replaceRest(Doc &doc, long found, long matchEnd, long limit, bool backwards,
+                const QByteArray &searchText, const QByteArray &replaceText, long *caret)
+{
+    // The matches in the order the run visits them.
+    std::vector<std::pair<long, long>> matches{{found, matchEnd}};
+    for (long pos = backwards ? found : matchEnd;;) {
+        long end = 0;
+        const long next = doc.find(pos, limit, &end);
+        if (next < 0)
+            break;
+        matches.emplace_back(next, end);
+        pos = backwards ? next : end;
+    }
+    if (backwards)
+        std::reverse(matches.begin(), matches.end());
+    const long spanStart = matches.front().first;
+    const long spanEnd = matches.back().second;
+    const auto *text = reinterpret_cast<const char *>(
+        doc.send(Sci::SCI_GETRANGEPOINTER, static_cast<unsigned long>(spanStart), spanEnd - spanStart));
+    QByteArray result;
+    result.reserve(spanEnd - spanStart + static_cast<qsizetype>(matches.size())
+                   * std::max<qsizetype>(0, replaceText.size() - searchText.size()));
+    long at = spanStart;
+    for (const auto &[start, end] : matches) {
+        result.append(text + (at - spanStart), start - at);
+        result.append(replaceText);
+        at = end;
+    }
+
+    // Markers (the bookmarks) stay on their lines when no line breaks come or
+    // go; one edit over many lines would otherwise gather them on its first.
+    const auto hasBreak = [](const QByteArray &t) { return t.contains('\r') || t.contains('\n'); };
+    const bool keepMarkers = !hasBreak(searchText) && !hasBreak(replaceText);
+    std::vector<std::pair<long, long>> markers;
+    const long firstLine = doc.send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(spanStart));
+    const long lastLine = doc.send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(spanEnd));
+    if (keepMarkers) {
+        for (long line = doc.send(Sci::SCI_MARKERNEXT, static_cast<unsigned long>(firstLine), -1L);
+             line >= 0 && line <= lastLine;
+             line = doc.send(Sci::SCI_MARKERNEXT, static_cast<unsigned long>(line + 1), -1L))
+            markers.emplace_back(line, doc.send(Sci::SCI_MARKERGET, static_cast<unsigned long>(line)));
+    }
+    doc.replace(spanStart, spanEnd, result);
+    if (keepMarkers) {
+        doc.send(Sci::SCI_MARKERDELETE, static_cast<unsigned long>(firstLine), -1L);
+        for (const auto &[line, set] : markers)
+            doc.send(Sci::SCI_MARKERADDSET, static_cast<unsigned long>(line), set);
+    }
+    *caret = backwards ? spanStart : spanStart + result.size();
+    return static_cast<int>(matches.size()) - 1;
+}
+
 } // namespace
 
 int searchReplace(QsciScintilla *editor, const QByteArray &searchText, const QByteArray &replaceText,
@@ -108,7 +249,7 @@ int searchReplace(QsciScintilla *editor, const QByteArray &searchText, const QBy
 {
     if (searchText.isEmpty())
         return 0;
-    const Doc doc(editor);
+    Doc doc(editor);
     const bool backwards = options & Backwards;
     const bool replacing = options & (Replace | ReplaceAll);
     bool asking = (options & Prompt) && prompt;
@@ -134,12 +275,12 @@ int searchReplace(QsciScintilla *editor, const QByteArray &searchText, const QBy
         flags |= QsciScintillaBase::SCFIND_MATCHCASE;
     if (options & WholeWord)
         flags |= QsciScintillaBase::SCFIND_WHOLEWORD;
-    doc.send(Sci::SCI_SETSEARCHFLAGS, static_cast<unsigned long>(flags));
+    doc.setPattern(searchText, flags);
 
     if (!replacing) {
         long matchEnd = 0;
-        const long found = backwards ? doc.find(rangeEnd, rangeStart, searchText, &matchEnd)
-                                     : doc.find(rangeStart, rangeEnd, searchText, &matchEnd);
+        const long found = backwards ? doc.find(rangeEnd, rangeStart, &matchEnd)
+                                     : doc.find(rangeStart, rangeEnd, &matchEnd);
         if (found < 0)
             return 0;
         if (backwards)
@@ -157,8 +298,8 @@ int searchReplace(QsciScintilla *editor, const QByteArray &searchText, const QBy
     long pos = backwards ? rangeEnd : rangeStart;
     for (;;) {
         long matchEnd = 0;
-        const long found = backwards ? doc.find(pos, rangeStart, searchText, &matchEnd)
-                                     : doc.find(pos, rangeEnd, searchText, &matchEnd);
+        const long found = backwards ? doc.find(pos, rangeStart, &matchEnd)
+                                     : doc.find(pos, rangeEnd, &matchEnd);
         if (found < 0)
             break;
         ++visited;
@@ -179,6 +320,12 @@ int searchReplace(QsciScintilla *editor, const QByteArray &searchText, const QBy
         }
         if (action == ReplaceAction::ReplaceAll)
             asking = false;
+        if (!asking && (options & ReplaceAll)) {
+            // No more questions: every match left in the range at once.
+            visited += replaceRest(doc, found, matchEnd, backwards ? rangeStart : rangeEnd, backwards,
+                                   searchText, replaceText, &caret);
+            break;
+        }
         doc.replace(found, matchEnd, replaceText);
         rangeEnd += replaceLength - (matchEnd - found);
         pos = backwards ? found : found + replaceLength;

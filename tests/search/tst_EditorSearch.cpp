@@ -42,6 +42,7 @@ private slots:
     void replaceRun_data();
     void replaceRun();
     void replaceAllIsOneUndoStep();
+    void replaceAllKeepsBookmarks();
     void promptSeesLineAndColumn();
     void collapse_data();
     void collapse();
@@ -82,6 +83,10 @@ void tst_EditorSearch::search_data()
     QTest::newRow("selected only ignores the caret") << doc << QByteArray("one") << int(SelectedOnly) << 4 << 19 << 1 << 8 << 11;
     QTest::newRow("selected only without a selection is the ordinary range") << doc << QByteArray("two") << int(SelectedOnly | EntireScope) << 9 << 9 << 1 << 4 << 7;
     QTest::newRow("a match across the selection's edge is outside") << doc << QByteArray("two") << int(SelectedOnly) << 0 << 6 << 0 << 6 << 6;
+    QTest::newRow("multi-byte text, case matched")
+        << QByteArray("\xc3\xa9t\xc3\xa9 \xc3\xa9t\xc3\xa9") << QByteArray("\xc3\xa9t\xc3\xa9") << int(Backwards | EntireScope | MatchCase) << 0 << 0 << 1 << 11 << 6;
+    QTest::newRow("multi-byte search text, case ignored (the editor's own search)")
+        << QByteArray("x \xc3\xa9T\xc3\xa9") << QByteArray("\xc3\xa9t\xc3\xa9") << int(EntireScope) << 0 << 0 << 1 << 2 << 7;
     QTest::newRow("case ignored after multi-byte text, positions in bytes")
         << QByteArray("\xc3\xa9\xc3\xa9 ONE one") << QByteArray("one") << int(Backwards | EntireScope) << 0 << 0 << 1 << 12 << 9;
     QTest::newRow("case ignored after multi-byte text, forwards")
@@ -135,6 +140,12 @@ void tst_EditorSearch::replaceRun_data()
     QTest::newRow("replacement holding the search text is not searched again") << doc << QByteArray("a") << QByteArray("aa") << ask << QByteArray("AAA") << QByteArray("aa b aa b aa") << 3 << 1 << 12;
     QTest::newRow("replace without all stops after the first replacement") << doc << QByteArray("a") << QByteArray("x") << int(Prompt | Replace | EntireScope) << QByteArray("NYY") << QByteArray("a b x b a") << 2 << 2 << 5;
     QTest::newRow("no prompt replaces every match") << doc << QByteArray("a") << QByteArray("") << int(Replace | ReplaceAll | EntireScope) << QByteArray() << QByteArray(" b  b ") << 3 << 0 << 6;
+    QTest::newRow("all at once backwards") << doc << QByteArray("a") << QByteArray("xx") << int(Replace | ReplaceAll | EntireScope | Backwards) << QByteArray() << QByteArray("xx b xx b xx") << 3 << 0 << 0;
+    QTest::newRow("overlapping matches forwards") << QByteArray("aaa") << QByteArray("aa") << QByteArray("b") << int(Replace | ReplaceAll | EntireScope) << QByteArray() << QByteArray("ba") << 1 << 0 << 1;
+    QTest::newRow("overlapping matches backwards") << QByteArray("aaa") << QByteArray("aa") << QByteArray("b") << int(Replace | ReplaceAll | EntireScope | Backwards) << QByteArray() << QByteArray("ab") << 1 << 0 << 1;
+    QTest::newRow("whole words only, all at once") << QByteArray("cat cats cat") << QByteArray("cat") << QByteArray("dog") << int(Replace | ReplaceAll | EntireScope | WholeWord) << QByteArray() << QByteArray("dog cats dog") << 2 << 0 << 12;
+    QTest::newRow("case ignored, all at once") << QByteArray("Cat cAT x") << QByteArray("cat") << QByteArray("dog") << int(Replace | ReplaceAll | EntireScope) << QByteArray() << QByteArray("dog dog x") << 2 << 0 << 7;
+    QTest::newRow("line breaks in the replacement") << QByteArray("a;b;c") << QByteArray(";") << QByteArray("\r\n") << int(Replace | ReplaceAll | EntireScope) << QByteArray() << QByteArray("a\r\nb\r\nc") << 2 << 0 << 6;
     QTest::newRow("inside the selection only") << QByteArray("a a a a") << QByteArray("a") << QByteArray("b") << int(Replace | ReplaceAll | SelectedOnly) << QByteArray() << QByteArray("a b b a") << 2 << 0 << 5;
 }
 
@@ -195,6 +206,20 @@ void tst_EditorSearch::replaceAllIsOneUndoStep()
     e.undo();
     QCOMPARE(text(e), doc);
     QVERIFY(!e.isUndoAvailable());
+}
+
+void tst_EditorSearch::replaceAllKeepsBookmarks()
+{
+    QsciScintilla e;
+    setText(e, "cat\r\nx\r\ncat\r\ny\r\ncat\r\n");
+    sci(e, Sci::SCI_MARKERADD, 1, 3);
+    sci(e, Sci::SCI_MARKERADD, 3, 7);
+    QCOMPARE(searchReplace(&e, "cat", "lion", Replace | ReplaceAll | EntireScope), 3);
+    QCOMPARE(text(e), QByteArray("lion\r\nx\r\nlion\r\ny\r\nlion\r\n"));
+    QCOMPARE(sci(e, Sci::SCI_MARKERGET, 0), 0L);
+    QCOMPARE(sci(e, Sci::SCI_MARKERGET, 1), 1L << 3);
+    QCOMPARE(sci(e, Sci::SCI_MARKERGET, 3), 1L << 7);
+    QCOMPARE(sci(e, Sci::SCI_MARKERNEXT, 0, -1L), 1L);
 }
 
 void tst_EditorSearch::promptSeesLineAndColumn()
