@@ -8,12 +8,14 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 
 #include <cstdio>
+#include <typeinfo>
 
 using namespace corvane;
 using Sci = QsciScintillaBase;
@@ -125,10 +127,47 @@ void findNext(TfrmMain &frm, const QByteArray &doc)
 void keystrokes(TfrmMain &frm)
 {
     QsciScintilla *editor = frm.editor();
+    const QByteArray variant = qgetenv("EDITING_BENCH_VARIANT");
+    // For comparison: QScintilla's editor as it comes, in a window of its own.
+    QsciScintilla bare;
+    if (variant == "bare") {
+        bare.setUtf8(true);
+        bare.resize(editor->size());
+        bare.show();
+        if (!QTest::qWaitForWindowExposed(&bare))
+            return;
+        editor = &bare;
+    }
+    if (variant == "nolexer")
+        editor->setLexer(nullptr);
+    else if (variant == "nomargin")
+        editor->setMarginWidth(0, 0);
+    else if (variant == "noim")
+        editor->setAttribute(Qt::WA_InputMethodEnabled, false);
+    else if (variant == "nopainted")
+        QObject::disconnect(editor, &QsciScintillaBase::SCN_PAINTED, nullptr, nullptr);
+    else if (variant == "noupdateui")
+        QObject::disconnect(editor, &QsciScintillaBase::SCN_UPDATEUI, nullptr, nullptr);
+    else if (variant == "noacc") {
+        QAccessible::installFactory([](const QString &, QObject *object) -> QAccessibleInterface * {
+            if (qobject_cast<QsciScintillaBase *>(object))
+                return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::EditableText);
+            return nullptr;
+        });
+        std::printf("had interface %d\n", QAccessible::uniqueId(QAccessible::queryAccessibleInterface(editor)) != 0);
+    }
+    else if (variant == "accdel") {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(editor);
+        std::printf("interface %s\n", iface ? typeid(*iface).name() : "none");
+        if (iface)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+    }
+    else if (variant == "numbers")
+        editor->setMarginType(0, QsciScintilla::NumberMargin);
     QByteArray doc;
     doc.reserve(30'000'000);
     for (int i = 0; i < 1'000'000; ++i)
-        doc += "<p>line of text</p>\r\n";
+        doc += variant == "paras" && i % 100 == 0 ? "\r\n" : "<p>line of text</p>\r\n";
     editortext::load(editor, doc);
     editor->setFocus();
     QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
@@ -137,7 +176,7 @@ void keystrokes(TfrmMain &frm)
 
     // Typing, with the repaint each keystroke causes, and a line break now and
     // then (the line count changes: every number below would shift).
-    constexpr int Keys = 400;
+    const int Keys = qEnvironmentVariableIntValue("EDITING_BENCH_KEYS") > 0 ? qEnvironmentVariableIntValue("EDITING_BENCH_KEYS") : 400;
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < Keys; ++i) {

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <vector>
 
@@ -40,7 +41,7 @@ public:
             ascii = ascii && static_cast<unsigned char>(c) < 0x80;
         // Scintilla's own search walks the text a character at a time, about
         // 40 ns a byte. Exact bytes (match case), or ASCII letters folded, are
-        // found here on the raw text instead; the editor still has the last
+        // found here on the raw text instead (memchr on the first byte); the editor still has the last
         // word on whole words.
         m_fast = matchCase || ascii;
         for (int b = 0; b < 256; ++b)
@@ -48,15 +49,6 @@ public:
         m_folded.resize(text.size());
         for (qsizetype i = 0; i < text.size(); ++i)
             m_folded[i] = static_cast<char>(m_fold[static_cast<unsigned char>(text[i])]);
-        const qsizetype m = text.size();
-        for (auto &shift : m_forwardShift)
-            shift = m;
-        for (auto &shift : m_backwardShift)
-            shift = m;
-        for (qsizetype i = 0; i + 1 < m; ++i)
-            m_forwardShift[static_cast<unsigned char>(m_folded[i])] = m - 1 - i;
-        for (qsizetype i = m - 1; i > 0; --i)
-            m_backwardShift[static_cast<unsigned char>(m_folded[i])] = i;
     }
 
     // The next match inside [from, to) (to < from searches backwards), or -1.
@@ -85,21 +77,81 @@ public:
             long end = 0;
             return findByEditor(start + i, start + i + m, &end) == start + i;
         };
+        // Candidates are the places of the first byte, in either letter case,
+        // found with memchr/memrchr; each is then compared in full.
+        const unsigned char first = pattern[0];
+        unsigned char variants[2] = {first, first};
+        if (first >= 'a' && first <= 'z' && m_fold['A' + (first - 'a')] == first)
+            variants[1] = static_cast<unsigned char>(first - 32);
+        const bool two = variants[1] != variants[0];
+        const long last = length - m; // the last place a match can start
         if (forwards) {
-            for (long i = 0; i + m <= length;) {
-                if (m_fold[text[i + m - 1]] == pattern[m - 1] && matchesAt(i) && confirmed(i)) {
-                    *matchEnd = start + i + m;
-                    return start + i;
+            // The next place of each variant, looked for a window at a time so
+            // that a letter case which never occurs costs one window, not the
+            // whole text, per search.
+            constexpr long Window = 64 * 1024;
+            long next[2] = {-1, -1};
+            bool hit[2] = {false, false};
+            long from = 0;
+            while (from <= last) {
+                long best = last + 1;
+                bool bestHit = false;
+                for (int v = 0; v < (two ? 2 : 1); ++v) {
+                    if (next[v] < from || (!hit[v] && next[v] == from)) {
+                        const long end = std::min(last + 1, from + Window);
+                        const void *found = memchr(text + from, variants[v], end - from);
+                        hit[v] = found != nullptr;
+                        next[v] = found ? static_cast<const unsigned char *>(found) - text : end;
+                    }
+                    if (next[v] < best || (next[v] == best && hit[v])) {
+                        best = next[v];
+                        bestHit = hit[v];
+                    }
                 }
-                i += m_forwardShift[m_fold[text[i + m - 1]]];
+                if (best > last)
+                    break;
+                if (!bestHit) {
+                    from = best; // nothing before the window's end
+                    continue;
+                }
+                if (matchesAt(best) && confirmed(best)) {
+                    *matchEnd = start + best + m;
+                    return start + best;
+                }
+                from = best + 1;
             }
         } else {
-            for (long i = length - m; i >= 0;) {
-                if (m_fold[text[i]] == pattern[0] && matchesAt(i) && confirmed(i)) {
-                    *matchEnd = start + i + m;
-                    return start + i;
+            // The previous place of each variant, a window at a time.
+            constexpr long Window = 64 * 1024;
+            long prev[2] = {last + 1, last + 1};
+            bool hit[2] = {false, false};
+            long upTo = last + 1; // candidates lie in [0, upTo)
+            while (upTo > 0) {
+                long best = -1;
+                bool bestHit = false;
+                for (int v = 0; v < (two ? 2 : 1); ++v) {
+                    if (prev[v] >= upTo || (!hit[v] && prev[v] == upTo - 1)) {
+                        const long begin = std::max(0L, upTo - Window);
+                        const void *found = memrchr(text + begin, variants[v], upTo - begin);
+                        hit[v] = found != nullptr;
+                        prev[v] = found ? static_cast<const unsigned char *>(found) - text : begin - 1;
+                    }
+                    if (prev[v] > best || (prev[v] == best && hit[v])) {
+                        best = prev[v];
+                        bestHit = hit[v];
+                    }
                 }
-                i -= m_backwardShift[m_fold[text[i]]];
+                if (best < 0)
+                    break;
+                if (!bestHit) {
+                    upTo = best + 1; // nothing at or after the window's start
+                    continue;
+                }
+                if (matchesAt(best) && confirmed(best)) {
+                    *matchEnd = start + best + m;
+                    return start + best;
+                }
+                upTo = best;
             }
         }
         return -1;
@@ -149,8 +201,6 @@ private:
     int m_flags = 0;
     bool m_fast = false;
     unsigned char m_fold[256] = {};
-    long m_forwardShift[256] = {};
-    long m_backwardShift[256] = {};
 };
 
 // Keeps the widget's per-edit reports off during a run: it answers each by

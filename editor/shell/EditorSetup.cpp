@@ -2,6 +2,8 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenu>
@@ -36,6 +38,29 @@ int digitsFor(long lineCount)
     return std::max(digits, MinimumDigits);
 }
 
+// QScintilla's own accessibility object answers every change of the caret or
+// the text by counting characters from the start of the document: a keystroke
+// near the end of a million lines took a tenth of a second. While no
+// assistive tool is listening, the editor gets Qt's plain widget interface
+// instead; with one running, QScintilla's full text interface is kept.
+QAccessibleInterface *plainEditorAccessible(const QString &, QObject *object)
+{
+    if (QAccessible::isActive())
+        return nullptr;
+    if (auto *editor = qobject_cast<QsciScintillaBase *>(object))
+        return new QAccessibleWidget(editor, QAccessible::EditableText);
+    return nullptr;
+}
+
+void keepAccessibilityCheap()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(plainEditorAccessible);
+}
+
 } // namespace
 
 QFont editorFont()
@@ -56,6 +81,7 @@ static void styleMargins(QsciScintilla *editor)
 
 void applyEditorLook(QsciScintilla *editor)
 {
+    keepAccessibilityCheap();
     editor->setFont(editorFont());
     styleMargins(editor);
 

@@ -43,6 +43,7 @@ private slots:
     void replaceRun();
     void replaceAllIsOneUndoStep();
     void replaceAllKeepsBookmarks();
+    void findAcrossWindows();
     void promptSeesLineAndColumn();
     void collapse_data();
     void collapse();
@@ -220,6 +221,29 @@ void tst_EditorSearch::replaceAllKeepsBookmarks()
     QCOMPARE(sci(e, Sci::SCI_MARKERGET, 1), 1L << 3);
     QCOMPARE(sci(e, Sci::SCI_MARKERGET, 3), 1L << 7);
     QCOMPARE(sci(e, Sci::SCI_MARKERNEXT, 0, -1L), 1L);
+}
+
+// Long texts are scanned a window at a time; matches beyond the first window,
+// in either direction and either letter case, are still found.
+void tst_EditorSearch::findAcrossWindows()
+{
+    QsciScintilla e;
+    QByteArray doc(300 * 1024, 'x');
+    doc.replace(100 * 1024, 6, "needle");
+    doc.replace(250 * 1024, 6, "NEEDLE");
+    setText(e, doc);
+    QCOMPARE(searchReplace(&e, "Needle", {}, EntireScope), 1);
+    QCOMPARE(sci(e, Sci::SCI_GETSELECTIONSTART), 100L * 1024);
+    QCOMPARE(searchReplace(&e, "Needle", {}, 0), 1);
+    QCOMPARE(sci(e, Sci::SCI_GETSELECTIONSTART), 250L * 1024);
+    QCOMPARE(searchReplace(&e, "Needle", {}, 0), 0);
+    QCOMPARE(searchReplace(&e, "needle", {}, EntireScope | Backwards), 1);
+    QCOMPARE(sci(e, Sci::SCI_GETSELECTIONSTART), 250L * 1024);
+    QCOMPARE(searchReplace(&e, "needle", {}, Backwards), 1);
+    QCOMPARE(sci(e, Sci::SCI_GETSELECTIONSTART), 100L * 1024);
+    QCOMPARE(searchReplace(&e, "needle", {}, Backwards | MatchCase), 0);
+    QCOMPARE(searchReplace(&e, "NEEDLE", {}, EntireScope | MatchCase), 1);
+    QCOMPARE(sci(e, Sci::SCI_GETSELECTIONSTART), 250L * 1024);
 }
 
 void tst_EditorSearch::promptSeesLineAndColumn()
