@@ -224,6 +224,17 @@ int main(int argc, char *argv[])
     if (!QTest::qWaitForWindowExposed(&frm))
         return 1;
     const QString what = args.value(1, QStringLiteral("all"));
+    if (what == QLatin1String("shot") && args.size() >= 3) {
+        // A picture of the editor, to look at the gutter and the margin line.
+        QByteArray sample;
+        for (int i = 0; i < 40; ++i)
+            sample += "<p class=\"x\">\tline " + QByteArray::number(i) + " of the sample text</p>\r\n";
+        editortext::load(frm.editor(), sample);
+        frm.editor()->SendScintilla(Sci::SCI_MARKERADD, 3UL, 3L);
+        frm.editor()->viewport()->repaint();
+        frm.editor()->viewport()->repaint();
+        return frm.grab().save(args[2]) ? 0 : 1;
+    }
     const QByteArray doc = makeDocument(size);
     if (what == QLatin1String("all") || what == QLatin1String("replace"))
         replaceAll(frm, doc);
