@@ -17,12 +17,6 @@
 
 namespace corvane {
 
-QString snippetTooLargeText(const QString &path)
-{
-    return QStringLiteral("%1 is larger than 1 MB and is not inserted as a snippet")
-        .arg(QDir::toNativeSeparators(path));
-}
-
 namespace {
 const QString Wizards = QStringLiteral("Wizards");
 
@@ -31,21 +25,6 @@ const QString ProgramMask = QStringLiteral("*.exe");
 #else
 const QString ProgramMask = QStringLiteral("*"); // with the execute bit
 #endif
-
-// Snippets are pieces of pages. A file far beyond that (a disc image renamed
-// by mistake) would hold the window for seconds while the editor takes it in.
-constexpr qint64 MaxSnippetSize = 1024 * 1024;
-
-QByteArray readSnippet(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throwCannotOpen(path);
-    QByteArray bytes = file.read(MaxSnippetSize + 1);
-    if (bytes.size() > MaxSnippetSize)
-        throw Error(snippetTooLargeText(path));
-    return bytes;
-}
 
 TSnippetPanel::ProgramStarter &programStarter()
 {
@@ -153,7 +132,7 @@ void TSnippetPanel::flbStandardDblClick(TFileListBox *sender)
     const QString path = sender->fileName();
     if (path.isEmpty())
         return;
-    const TextLines lines = splitTextLines(readSnippet(path));
+    const TextLines lines = readTextLines(path);
     qsizetype size = 0;
     for (const QByteArray &line : lines)
         size += line.size() + 1;

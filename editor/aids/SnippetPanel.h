@@ -11,9 +11,6 @@ namespace corvane {
 class MainHost;
 class TFileListBox;
 
-// The error for a snippet file of more than 1 MB, which is not inserted.
-QString snippetTooLargeText(const QString &path);
-
 // The "&Snippet" tab of the Manager panel: ready-made text pieces in four
 // categories and the wizards, small programs started on their own, each
 // category a folder under Snipetts/ next to the program.

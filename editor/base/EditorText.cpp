@@ -37,7 +37,15 @@ void insert(QsciScintilla *editor, QByteArrayView text)
     editor->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET,
                           static_cast<unsigned long>(text.size()), text.data());
     editor->SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
-    editor->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, static_cast<unsigned long>(start + text.size()));
+    const auto caret = static_cast<unsigned long>(start + text.size());
+    // Scrolling to the end of megabytes of new text would colour all of it (or
+    // lay out one enormous line) before the window answers again; the view
+    // stays at the start of the insertion instead.
+    constexpr qsizetype LargeInsertion = 1024 * 1024;
+    if (text.size() > LargeInsertion)
+        editor->SendScintilla(QsciScintillaBase::SCI_SETEMPTYSELECTION, caret);
+    else
+        editor->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, caret);
 }
 
 QByteArray selection(QsciScintilla *editor)

@@ -6,6 +6,7 @@
 #include "common/uFileUtils.h"
 #include "editor/base/EditorText.h"
 #include "editor/base/UiSeams.h"
+#include "editor/shell/EditorSetup.h"
 #include "editor/shell/MRUFileList.h"
 
 #include <Qsci/qscilexer.h>
@@ -41,9 +42,7 @@ void TfrmMain::setHighlighter(Highlighter kind)
     QsciLexer *&lexer = m_lexers[kind];
     if (!lexer) {
         lexer = createLexer(kind, this);
-        QFont font(QStringLiteral("Courier New"));
-        font.setStyleHint(QFont::Monospace);
-        font.setPointSizeF(9.75); // 13 pixels at 96 dpi
+        const QFont font = editorFont();
         lexer->setDefaultFont(font);
         lexer->setFont(font);
     }

@@ -176,24 +176,28 @@ private slots:
     }
 
     // A huge file is refused at once, before it is read; up to 1 MB goes in.
-    void oversizedSnippet_data()
+    // Large snippets go in whole, with the caret after them: one of many
+    // lines and one of a single enormous line.
+    void largeSnippet_data()
     {
-        QTest::addColumn<qint64>("size");
-        QTest::addColumn<bool>("inserted");
-        QTest::newRow("1 MB") << qint64(1024 * 1024) << true;
-        QTest::newRow("a byte more") << qint64(1024 * 1024 + 1) << false;
-        QTest::newRow("50 MB") << qint64(50) * 1024 * 1024 << false;
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("50 MB of lines") << QByteArray(99, 'x') << 500 * 1024;
+        QTest::newRow("one 20 MB line") << QByteArray(20 * 1024 * 1024, 'y') << 1;
     }
 
-    void oversizedSnippet()
+    void largeSnippet()
     {
-        QFETCH(qint64, size);
-        QFETCH(bool, inserted);
+        QFETCH(QByteArray, line);
+        QFETCH(int, lines);
         Fixture f;
         const QString path = f.folder.path("Snipetts/Standard/huge.snp");
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.resize(size)); // sparse, and all NUL: reads as an empty line list
+        for (int i = 0; i < lines; ++i) {
+            file.write(line);
+            file.write("\r\n");
+        }
         file.close();
         ScriptedDialogs dialogs;
         f.panel.SetUp();
@@ -201,13 +205,11 @@ private slots:
         f.host.setText("keep");
         f.host.select(0, 4);
         doubleClick(f.panel.list("Standard"), "huge.snp");
-        if (inserted) {
-            QVERIFY(dialogs.messages.isEmpty());
-            QCOMPARE(f.host.text(), QByteArray());
-        } else {
-            QCOMPARE(dialogs.messageTexts(), QStringList{snippetTooLargeText(path)});
-            QCOMPARE(f.host.text(), "keep");
-        }
+        QVERIFY(dialogs.messages.isEmpty());
+        const QByteArray text = f.host.text();
+        QCOMPARE(text.size(), qsizetype(lines) * (line.size() + 1));
+        QVERIFY(text.startsWith(line + '\n'));
+        QCOMPARE(f.host.caret(), long(text.size()));
     }
 
     void enterInsertsToo()

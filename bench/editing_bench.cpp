@@ -1,0 +1,248 @@
+// Speed of the editor's own work: replace-all and find next on a 50 MB
+// document, and the cost of one keystroke at the end of a million lines.
+// Runs the real main window offscreen; prints one "name value unit" per line.
+#include "editor/base/EditorText.h"
+#include "editor/search/EditorSearch.h"
+#include "editor/shell/uMain.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+
+#include <cstdio>
+#include <typeinfo>
+
+using namespace corvane;
+using Sci = QsciScintillaBase;
+
+namespace {
+
+// About 50 MB of page text; "the" (any case, also inside words) about once
+// in every 200 bytes.
+QByteArray makeDocument(qsizetype size)
+{
+    static const char *const Lines[] = {
+        "<p>The quick brown fox jumps over a lazy dog near our old barn.</p>\r\n",
+        "<li><a href=\"page.html\">Another link to some page</a></li>\r\n",
+        "<div class=\"box\">Plain words in a box, nothing more to say.</div>\r\n",
+        "<td>12345</td><td>67890</td><td>abcde</td><td>fghij</td>\r\n",
+    };
+    QByteArray doc;
+    doc.reserve(size + 100);
+    for (int i = 0; doc.size() < size; ++i)
+        doc += Lines[i % 4];
+    return doc;
+}
+
+void report(const char *name, double value, const char *unit)
+{
+    std::printf("%s %.3f %s\n", name, value, unit);
+    std::fflush(stdout);
+}
+
+void replaceAll(TfrmMain &frm, const QByteArray &doc)
+{
+    QsciScintilla *editor = frm.editor();
+    const QByteArray variant = qgetenv("EDITING_BENCH_VARIANT");
+    QsciScintilla bare;
+    if (variant == "bare") {
+        bare.setUtf8(true);
+        editor = &bare;
+    } else if (variant == "nolexer") {
+        editor->setLexer(nullptr);
+    } else if (variant == "mask") {
+        editor->SendScintilla(Sci::SCI_SETMODEVENTMASK, 0UL);
+    } else if (variant == "nomargin") {
+        editor->setMarginWidth(0, 0);
+        editor->setMarginType(0, QsciScintilla::NumberMargin);
+    }
+    editortext::load(editor, doc);
+    QElapsedTimer timer;
+    timer.start();
+    int asked = 0;
+    const int replaced = search::searchReplace(
+        editor, "the", "a",
+        search::Prompt | search::Replace | search::ReplaceAll | search::EntireScope,
+        [&asked](const search::ReplaceQuestion &) {
+            ++asked;
+            return search::ReplaceAction::ReplaceAll; // "Yes to all" at the first match
+        });
+    const double ms = timer.nsecsElapsed() / 1e6;
+    report("replace_all_count", replaced, "matches");
+    report("replace_all_ms", ms, "ms");
+    report("replace_all_ms_per_100k", ms * 100000.0 / std::max(replaced, 1), "ms");
+    report("replace_all_questions", asked, "questions");
+
+    const QByteArray after = editortext::bytes(editor).toByteArray();
+    QFile out(qEnvironmentVariable("EDITING_BENCH_OUT"));
+    if (!out.fileName().isEmpty() && out.open(QIODevice::WriteOnly))
+        out.write(after);
+
+    timer.restart();
+    editor->undo();
+    report("undo_ms", timer.nsecsElapsed() / 1e6, "ms");
+    report("one_undo_step_restores", editortext::bytes(editor) == doc ? 1 : 0, "bool");
+    report("undo_left_after_one_step", editor->isUndoAvailable() ? 1 : 0, "bool");
+}
+
+void findNext(TfrmMain &frm, const QByteArray &doc)
+{
+    QsciScintilla *editor = frm.editor();
+    // A word that is only at the very end: Find Next scans the whole text.
+    editortext::load(editor, doc + "needle\r\n");
+    double worst = 0;
+    for (int i = 0; i < 5; ++i) {
+        editor->SendScintilla(Sci::SCI_GOTOPOS, 0UL);
+        QElapsedTimer timer;
+        timer.start();
+        const int found = search::searchReplace(editor, "needle", {}, 0);
+        worst = std::max(worst, timer.nsecsElapsed() / 1e6);
+        if (found != 1)
+            report("find_next_failed", 1, "bool");
+    }
+    report("find_next_whole_text_ms", worst, "ms");
+    double caseWorst = 0;
+    for (int i = 0; i < 5; ++i) {
+        editor->SendScintilla(Sci::SCI_GOTOPOS, 0UL);
+        QElapsedTimer timer;
+        timer.start();
+        search::searchReplace(editor, "needle", {}, search::MatchCase);
+        caseWorst = std::max(caseWorst, timer.nsecsElapsed() / 1e6);
+    }
+    report("find_next_whole_text_match_case_ms", caseWorst, "ms");
+    // An ordinary Find Next: the next match is near.
+    editor->SendScintilla(Sci::SCI_GOTOPOS, 0UL);
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < 1000; ++i)
+        search::searchReplace(editor, "box", {}, 0);
+    report("find_next_near_ms", timer.nsecsElapsed() / 1e6 / 1000, "ms");
+}
+
+void keystrokes(TfrmMain &frm)
+{
+    QsciScintilla *editor = frm.editor();
+    const QByteArray variant = qgetenv("EDITING_BENCH_VARIANT");
+    // For comparison: QScintilla's editor as it comes, in a window of its own.
+    QsciScintilla bare;
+    if (variant == "bare") {
+        bare.setUtf8(true);
+        bare.resize(editor->size());
+        bare.show();
+        if (!QTest::qWaitForWindowExposed(&bare))
+            return;
+        editor = &bare;
+    }
+    if (variant == "nolexer")
+        editor->setLexer(nullptr);
+    else if (variant == "nomargin")
+        editor->setMarginWidth(0, 0);
+    else if (variant == "noim")
+        editor->setAttribute(Qt::WA_InputMethodEnabled, false);
+    else if (variant == "nopainted")
+        QObject::disconnect(editor, &QsciScintillaBase::SCN_PAINTED, nullptr, nullptr);
+    else if (variant == "noupdateui")
+        QObject::disconnect(editor, &QsciScintillaBase::SCN_UPDATEUI, nullptr, nullptr);
+    else if (variant == "noacc") {
+        QAccessible::installFactory([](const QString &, QObject *object) -> QAccessibleInterface * {
+            if (qobject_cast<QsciScintillaBase *>(object))
+                return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::EditableText);
+            return nullptr;
+        });
+        std::printf("had interface %d\n", QAccessible::uniqueId(QAccessible::queryAccessibleInterface(editor)) != 0);
+    }
+    else if (variant == "accdel") {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(editor);
+        std::printf("interface %s\n", iface ? typeid(*iface).name() : "none");
+        if (iface)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+    }
+    else if (variant == "numbers")
+        editor->setMarginType(0, QsciScintilla::NumberMargin);
+    QByteArray doc;
+    doc.reserve(30'000'000);
+    for (int i = 0; i < 1'000'000; ++i)
+        doc += variant == "paras" && i % 100 == 0 ? "\r\n" : "<p>line of text</p>\r\n";
+    editortext::load(editor, doc);
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
+    editor->viewport()->repaint();
+    QCoreApplication::processEvents();
+
+    // Typing, with the repaint each keystroke causes, and a line break now and
+    // then (the line count changes: every number below would shift).
+    const int Keys = qEnvironmentVariableIntValue("EDITING_BENCH_KEYS") > 0 ? qEnvironmentVariableIntValue("EDITING_BENCH_KEYS") : 400;
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < Keys; ++i) {
+        if (i % 40 == 39)
+            QTest::keyClick(editor, Qt::Key_Return);
+        else
+            QTest::keyClick(editor, static_cast<Qt::Key>(Qt::Key_A + i % 26));
+        editor->viewport()->repaint();
+    }
+    report("keystroke_1m_lines_ms", timer.nsecsElapsed() / 1e6 / Keys, "ms");
+
+    // The same in a short document, for comparison.
+    editortext::load(editor, "<p>short</p>\r\n");
+    QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
+    timer.restart();
+    for (int i = 0; i < Keys; ++i) {
+        if (i % 40 == 39)
+            QTest::keyClick(editor, Qt::Key_Return);
+        else
+            QTest::keyClick(editor, static_cast<Qt::Key>(Qt::Key_A + i % 26));
+        editor->viewport()->repaint();
+    }
+    report("keystroke_short_doc_ms", timer.nsecsElapsed() / 1e6 / Keys, "ms");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    std::printf("accessibility_active %d\n", QAccessible::isActive() ? 1 : 0);
+    const QStringList args = QApplication::arguments();
+    const qsizetype size = qEnvironmentVariableIntValue("EDITING_BENCH_MB") > 0
+        ? qEnvironmentVariableIntValue("EDITING_BENCH_MB") * 1024LL * 1024
+        : 50LL * 1024 * 1024;
+    if (args.size() >= 3 && args[1] == QLatin1String("--write-doc")) {
+        QFile out(args[2]);
+        if (!out.open(QIODevice::WriteOnly))
+            return 1;
+        out.write(makeDocument(size));
+        return 0;
+    }
+    TfrmMain frm;
+    frm.show();
+    if (!QTest::qWaitForWindowExposed(&frm))
+        return 1;
+    const QString what = args.value(1, QStringLiteral("all"));
+    if (what == QLatin1String("shot") && args.size() >= 3) {
+        // A picture of the editor, to look at the gutter and the margin line.
+        QByteArray sample;
+        for (int i = 0; i < 40; ++i)
+            sample += "<p class=\"x\">\tline " + QByteArray::number(i) + " of the sample text</p>\r\n";
+        editortext::load(frm.editor(), sample);
+        frm.editor()->SendScintilla(Sci::SCI_MARKERADD, 3UL, 3L);
+        frm.editor()->viewport()->repaint();
+        frm.editor()->viewport()->repaint();
+        return frm.grab().save(args[2]) ? 0 : 1;
+    }
+    const QByteArray doc = makeDocument(size);
+    if (what == QLatin1String("all") || what == QLatin1String("replace"))
+        replaceAll(frm, doc);
+    if (what == QLatin1String("all") || what == QLatin1String("find"))
+        findNext(frm, doc);
+    if (what == QLatin1String("all") || what == QLatin1String("keys"))
+        keystrokes(frm);
+    frm.editor()->SendScintilla(Sci::SCI_SETSAVEPOINT);
+    frm.close();
+    return 0;
+}

@@ -1,0 +1,471 @@
+#include "editor/search/EditorSearch.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cstring>
+#include <cmath>
+#include <vector>
+
+namespace corvane::search {
+
+namespace {
+
+using Sci = QsciScintillaBase;
+
+class Doc
+{
+public:
+    explicit Doc(QsciScintilla *editor) : m_editor(editor) {}
+
+    long send(unsigned int message, unsigned long w = 0, long l = 0) const
+    {
+        return m_editor->SendScintilla(message, w, l);
+    }
+    long send(unsigned int message, unsigned long w, const char *text) const
+    {
+        return m_editor->SendScintilla(message, w, text);
+    }
+
+    // What to look for, with the editor's flags (SCFIND_*).
+    void setPattern(const QByteArray &text, int flags)
+    {
+        m_text = text;
+        m_flags = flags;
+        send(Sci::SCI_SETSEARCHFLAGS, static_cast<unsigned long>(flags));
+        const bool matchCase = flags & QsciScintillaBase::SCFIND_MATCHCASE;
+        bool ascii = true;
+        for (char c : text)
+            ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+        // Scintilla's own search walks the text a character at a time, about
+        // 40 ns a byte. Exact bytes (match case), or ASCII letters folded, are
+        // found here on the raw text instead (memchr on the first byte); the editor still has the last
+        // word on whole words.
+        m_fast = matchCase || ascii;
+        for (int b = 0; b < 256; ++b)
+            m_fold[b] = static_cast<unsigned char>(!matchCase && b >= 'A' && b <= 'Z' ? b + 32 : b);
+        m_folded.resize(text.size());
+        for (qsizetype i = 0; i < text.size(); ++i)
+            m_folded[i] = static_cast<char>(m_fold[static_cast<unsigned char>(text[i])]);
+    }
+
+    // The next match inside [from, to) (to < from searches backwards), or -1.
+    long find(long from, long to, long *matchEnd) const
+    {
+        if (!m_fast)
+            return findByEditor(from, to, matchEnd);
+        const bool forwards = from <= to;
+        const long start = forwards ? from : to;
+        const long length = (forwards ? to : from) - start;
+        const long m = m_folded.size();
+        if (length < m)
+            return -1;
+        const auto *text = reinterpret_cast<const unsigned char *>(
+            send(Sci::SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), length));
+        const auto *pattern = reinterpret_cast<const unsigned char *>(m_folded.constData());
+        auto matchesAt = [&](long i) {
+            for (long k = 0; k < m; ++k)
+                if (m_fold[text[i + k]] != pattern[k])
+                    return false;
+            return true;
+        };
+        auto confirmed = [&](long i) {
+            if (!(m_flags & QsciScintillaBase::SCFIND_WHOLEWORD))
+                return true;
+            long end = 0;
+            return findByEditor(start + i, start + i + m, &end) == start + i;
+        };
+        // Candidates are the places of the first byte, in either letter case,
+        // found with memchr/memrchr; each is then compared in full.
+        const unsigned char first = pattern[0];
+        unsigned char variants[2] = {first, first};
+        if (first >= 'a' && first <= 'z' && m_fold['A' + (first - 'a')] == first)
+            variants[1] = static_cast<unsigned char>(first - 32);
+        const bool two = variants[1] != variants[0];
+        const long last = length - m; // the last place a match can start
+        if (forwards) {
+            // The next place of each variant, looked for a window at a time so
+            // that a letter case which never occurs costs one window, not the
+            // whole text, per search.
+            constexpr long Window = 64 * 1024;
+            long next[2] = {-1, -1};
+            bool hit[2] = {false, false};
+            long from = 0;
+            while (from <= last) {
+                long best = last + 1;
+                bool bestHit = false;
+                for (int v = 0; v < (two ? 2 : 1); ++v) {
+                    if (next[v] < from || (!hit[v] && next[v] == from)) {
+                        const long end = std::min(last + 1, from + Window);
+                        const void *found = memchr(text + from, variants[v], end - from);
+                        hit[v] = found != nullptr;
+                        next[v] = found ? static_cast<const unsigned char *>(found) - text : end;
+                    }
+                    if (next[v] < best || (next[v] == best && hit[v])) {
+                        best = next[v];
+                        bestHit = hit[v];
+                    }
+                }
+                if (best > last)
+                    break;
+                if (!bestHit) {
+                    from = best; // nothing before the window's end
+                    continue;
+                }
+                if (matchesAt(best) && confirmed(best)) {
+                    *matchEnd = start + best + m;
+                    return start + best;
+                }
+                from = best + 1;
+            }
+        } else {
+            // The previous place of each variant, a window at a time.
+            constexpr long Window = 64 * 1024;
+            long prev[2] = {last + 1, last + 1};
+            bool hit[2] = {false, false};
+            long upTo = last + 1; // candidates lie in [0, upTo)
+            while (upTo > 0) {
+                long best = -1;
+                bool bestHit = false;
+                for (int v = 0; v < (two ? 2 : 1); ++v) {
+                    if (prev[v] >= upTo || (!hit[v] && prev[v] == upTo - 1)) {
+                        const long begin = std::max(0L, upTo - Window);
+                        const void *found = memrchr(text + begin, variants[v], upTo - begin);
+                        hit[v] = found != nullptr;
+                        prev[v] = found ? static_cast<const unsigned char *>(found) - text : begin - 1;
+                    }
+                    if (prev[v] > best || (prev[v] == best && hit[v])) {
+                        best = prev[v];
+                        bestHit = hit[v];
+                    }
+                }
+                if (best < 0)
+                    break;
+                if (!bestHit) {
+                    upTo = best + 1; // nothing at or after the window's start
+                    continue;
+                }
+                if (matchesAt(best) && confirmed(best)) {
+                    *matchEnd = start + best + m;
+                    return start + best;
+                }
+                upTo = best;
+            }
+        }
+        return -1;
+    }
+
+    // Scintilla's own target search.
+    long findByEditor(long from, long to, long *matchEnd) const
+    {
+        send(Sci::SCI_SETTARGETRANGE, static_cast<unsigned long>(from), to);
+        const long found = send(Sci::SCI_SEARCHINTARGET, static_cast<unsigned long>(m_text.size()),
+                                m_text.constData());
+        if (found >= 0)
+            *matchEnd = send(Sci::SCI_GETTARGETEND);
+        return found;
+    }
+
+    void replace(long from, long to, const QByteArray &text) const
+    {
+        send(Sci::SCI_SETTARGETRANGE, static_cast<unsigned long>(from), to);
+        send(Sci::SCI_REPLACETARGET, static_cast<unsigned long>(text.size()), text.constData());
+    }
+
+    // anchor stays, caret moves there; the view follows the caret.
+    void select(long anchor, long caret) const
+    {
+        send(Sci::SCI_SETSEL, static_cast<unsigned long>(anchor), caret);
+    }
+
+    ReplaceQuestion question(const QByteArray &searchText, const QByteArray &replaceText,
+                             long pos) const
+    {
+        ReplaceQuestion q;
+        q.search = searchText;
+        q.replace = replaceText;
+        q.pos = pos;
+        const long line = send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(pos));
+        const long lineStart = send(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+        q.line = static_cast<int>(line) + 1;
+        q.column = static_cast<int>(send(Sci::SCI_COUNTCHARACTERS, static_cast<unsigned long>(lineStart), pos)) + 1;
+        return q;
+    }
+
+private:
+    QsciScintilla *m_editor;
+    QByteArray m_text;
+    QByteArray m_folded;
+    int m_flags = 0;
+    bool m_fast = false;
+    unsigned char m_fold[256] = {};
+};
+
+// Keeps the widget's per-edit reports off during a run: it answers each by
+// counting characters from the start of the text, which would make a
+// replace-all quadratic.
+class QuietEdits
+{
+public:
+    explicit QuietEdits(const Doc &doc)
+        : m_doc(doc)
+        , m_mask(doc.send(Sci::SCI_GETMODEVENTMASK))
+    {
+        m_doc.send(Sci::SCI_SETMODEVENTMASK, 0);
+    }
+    ~QuietEdits() { m_doc.send(Sci::SCI_SETMODEVENTMASK, static_cast<unsigned long>(m_mask)); }
+    QuietEdits(const QuietEdits &) = delete;
+    QuietEdits &operator=(const QuietEdits &) = delete;
+
+private:
+    const Doc &m_doc;
+    long m_mask;
+};
+
+// Keeps a replace run in one undo step, whichever way the run ends.
+class UndoGroup
+{
+public:
+    explicit UndoGroup(const Doc &doc) : m_doc(doc) { m_doc.send(Sci::SCI_BEGINUNDOACTION); }
+    ~UndoGroup() { m_doc.send(Sci::SCI_ENDUNDOACTION); }
+    UndoGroup(const UndoGroup &) = delete;
+    UndoGroup &operator=(const UndoGroup &) = delete;
+
+private:
+    const Doc &m_doc;
+};
+
+// Replaces the match [found, matchEnd) and every later one up to limit in one
+// edit of the span they cover. Returns the number of further matches; caret
+// receives where the run leaves it.
+int replaceRest(Doc &doc, long found, long matchEnd, long limit, bool backwards,
+                const QByteArray &searchText, const QByteArray &replaceText, long *caret)
+{
+    // The matches in the order the run visits them.
+    std::vector<std::pair<long, long>> matches{{found, matchEnd}};
+    for (long pos = backwards ? found : matchEnd;;) {
+        long end = 0;
+        const long next = doc.find(pos, limit, &end);
+        if (next < 0)
+            break;
+        matches.emplace_back(next, end);
+        pos = backwards ? next : end;
+    }
+    if (backwards)
+        std::reverse(matches.begin(), matches.end());
+    const long spanStart = matches.front().first;
+    const long spanEnd = matches.back().second;
+    const auto *text = reinterpret_cast<const char *>(
+        doc.send(Sci::SCI_GETRANGEPOINTER, static_cast<unsigned long>(spanStart), spanEnd - spanStart));
+    QByteArray result;
+    result.reserve(spanEnd - spanStart + static_cast<qsizetype>(matches.size())
+                   * std::max<qsizetype>(0, replaceText.size() - searchText.size()));
+    long at = spanStart;
+    for (const auto &[start, end] : matches) {
+        result.append(text + (at - spanStart), start - at);
+        result.append(replaceText);
+        at = end;
+    }
+
+    // Markers (the bookmarks) stay on their lines when no line breaks come or
+    // go; one edit over many lines would otherwise gather them on its first.
+    const auto hasBreak = [](const QByteArray &t) { return t.contains('\r') || t.contains('\n'); };
+    const bool keepMarkers = !hasBreak(searchText) && !hasBreak(replaceText);
+    std::vector<std::pair<long, long>> markers;
+    const long firstLine = doc.send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(spanStart));
+    const long lastLine = doc.send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(spanEnd));
+    if (keepMarkers) {
+        for (long line = doc.send(Sci::SCI_MARKERNEXT, static_cast<unsigned long>(firstLine), -1L);
+             line >= 0 && line <= lastLine;
+             line = doc.send(Sci::SCI_MARKERNEXT, static_cast<unsigned long>(line + 1), -1L))
+            markers.emplace_back(line, doc.send(Sci::SCI_MARKERGET, static_cast<unsigned long>(line)));
+    }
+    doc.replace(spanStart, spanEnd, result);
+    if (keepMarkers) {
+        doc.send(Sci::SCI_MARKERDELETE, static_cast<unsigned long>(firstLine), -1L);
+        for (const auto &[line, set] : markers)
+            doc.send(Sci::SCI_MARKERADDSET, static_cast<unsigned long>(line), set);
+    }
+    *caret = backwards ? spanStart : spanStart + result.size();
+    return static_cast<int>(matches.size()) - 1;
+}
+
+} // namespace
+
+int searchReplace(QsciScintilla *editor, const QByteArray &searchText, const QByteArray &replaceText,
+                  EditorSearchOptions options, const ReplacePrompt &prompt)
+{
+    if (searchText.isEmpty())
+        return 0;
+    Doc doc(editor);
+    const bool backwards = options & Backwards;
+    const bool replacing = options & (Replace | ReplaceAll);
+    bool asking = (options & Prompt) && prompt;
+
+    // The searched range.
+    long rangeStart = 0;
+    long rangeEnd = doc.send(Sci::SCI_GETLENGTH);
+    const long selStart = doc.send(Sci::SCI_GETSELECTIONSTART);
+    const long selEnd = doc.send(Sci::SCI_GETSELECTIONEND);
+    if ((options & SelectedOnly) && selStart != selEnd) {
+        rangeStart = selStart;
+        rangeEnd = selEnd;
+    } else if (!(options & EntireScope)) {
+        const long caret = doc.send(Sci::SCI_GETCURRENTPOS);
+        if (backwards)
+            rangeEnd = caret;
+        else
+            rangeStart = caret;
+    }
+
+    int flags = 0;
+    if (options & MatchCase)
+        flags |= QsciScintillaBase::SCFIND_MATCHCASE;
+    if (options & WholeWord)
+        flags |= QsciScintillaBase::SCFIND_WHOLEWORD;
+    doc.setPattern(searchText, flags);
+
+    if (!replacing) {
+        long matchEnd = 0;
+        const long found = backwards ? doc.find(rangeEnd, rangeStart, &matchEnd)
+                                     : doc.find(rangeStart, rangeEnd, &matchEnd);
+        if (found < 0)
+            return 0;
+        if (backwards)
+            doc.select(matchEnd, found);
+        else
+            doc.select(found, matchEnd);
+        return 1;
+    }
+
+    const long replaceLength = replaceText.size();
+    int visited = 0;
+    long caret = -1; // where the caret goes once the run is over
+    QuietEdits quiet(doc);
+    UndoGroup undo(doc);
+    long pos = backwards ? rangeEnd : rangeStart;
+    for (;;) {
+        long matchEnd = 0;
+        const long found = backwards ? doc.find(pos, rangeStart, &matchEnd)
+                                     : doc.find(pos, rangeEnd, &matchEnd);
+        if (found < 0)
+            break;
+        ++visited;
+        ReplaceAction action = ReplaceAction::Replace;
+        if (asking) {
+            if (backwards)
+                doc.select(matchEnd, found);
+            else
+                doc.select(found, matchEnd);
+            caret = -1;
+            action = prompt(doc.question(searchText, replaceText, found));
+        }
+        if (action == ReplaceAction::Cancel)
+            break;
+        if (action == ReplaceAction::Skip) {
+            pos = backwards ? found : matchEnd;
+            continue;
+        }
+        if (action == ReplaceAction::ReplaceAll)
+            asking = false;
+        if (!asking && (options & ReplaceAll)) {
+            // No more questions: every match left in the range at once.
+            visited += replaceRest(doc, found, matchEnd, backwards ? rangeStart : rangeEnd, backwards,
+                                   searchText, replaceText, &caret);
+            break;
+        }
+        doc.replace(found, matchEnd, replaceText);
+        rangeEnd += replaceLength - (matchEnd - found);
+        pos = backwards ? found : found + replaceLength;
+        caret = pos;
+        if (asking)
+            doc.select(caret, caret);
+        if (!(options & ReplaceAll))
+            break;
+    }
+    if (caret >= 0)
+        doc.select(caret, caret);
+    return visited;
+}
+
+EditorSearchOptions buildOptions(const EditorSearchState &state, bool resumeAtCaret, bool replace,
+                                 bool backwards)
+{
+    EditorSearchOptions options = 0;
+    if (replace)
+        options |= Prompt | Replace | ReplaceAll;
+    if (backwards)
+        options |= Backwards;
+    if (state.CaseSensitivity)
+        options |= MatchCase;
+    if (!resumeAtCaret)
+        options |= EntireScope;
+    if (state.SelectedOnly)
+        options |= SelectedOnly;
+    if (state.WholeWordsOnly)
+        options |= WholeWord;
+    return options;
+}
+
+void collapseSelection(QsciScintilla *editor, bool backwards)
+{
+    const Doc doc(editor);
+    const long start = doc.send(Sci::SCI_GETSELECTIONSTART);
+    const long end = doc.send(Sci::SCI_GETSELECTIONEND);
+    const long at = backwards ? start : end;
+    doc.select(at, at);
+}
+
+QStringList pushHistory(QStringList items, const QString &text)
+{
+    if (text.isEmpty())
+        return items;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (items[i].compare(text, Qt::CaseInsensitive) == 0) {
+            items.removeAt(i);
+            break;
+        }
+    }
+    items.prepend(text);
+    return items;
+}
+
+QString joinHistory(const QStringList &items, int limit)
+{
+    return items.mid(0, limit).join(QStringLiteral("\r\n"));
+}
+
+QStringList splitHistory(const QString &history)
+{
+    if (history.isEmpty())
+        return {};
+    static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
+    return history.split(breaks);
+}
+
+QPoint placeNearMatch(const QRect &reference, int x, int y1, int y2, QSize dialogSize)
+{
+    const int w = reference.width();
+    const int h = reference.height();
+    const int right = reference.left() + w;
+    int left;
+    if (w <= dialogSize.width()) {
+        left = reference.left() - (dialogSize.width() - w) / 2;
+    } else {
+        left = x;
+        if (x + dialogSize.width() > right)
+            left = right - dialogSize.width();
+    }
+    const int twoThirds = static_cast<int>(std::lround(h * 2.0 / 3.0));
+    const int top = y2 > reference.top() + twoThirds ? y1 - dialogSize.height() - 4 : y2 + 4;
+    return {left, top};
+}
+
+QString confirmationText(const QString &searchText)
+{
+    return QStringLiteral("Replace this occurence of \"%1\"?").arg(searchText);
+}
+
+} // namespace corvane::search

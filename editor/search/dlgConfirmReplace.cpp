@@ -1,0 +1,64 @@
+#include "editor/search/dlgConfirmReplace.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+namespace corvane {
+
+TConfirmReplaceDialog::TConfirmReplaceDialog(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("ConfirmReplaceDialog"));
+    setWindowTitle(QStringLiteral("Confirm replace"));
+    setFixedSize(328, 98);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(16, 16, 32, 32);
+    Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32));
+
+    lblConfirmation = new QLabel(this);
+    lblConfirmation->setObjectName(QStringLiteral("lblConfirmation"));
+    lblConfirmation->setGeometry(60, 12, 261, 44);
+    lblConfirmation->setWordWrap(true);
+
+    auto addButton = [this](const char *name, const QString &caption, int x, int result) {
+        auto *button = new QPushButton(caption, this);
+        button->setObjectName(QLatin1String(name));
+        button->setGeometry(x, 64, 75, 25);
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
+        return button;
+    };
+    btnReplace = addButton("btnReplace", QStringLiteral("&Yes"), 8, ResultYes);
+    btnReplace->setDefault(true);
+    btnSkip = addButton("btnSkip", QStringLiteral("&No"), 88, ResultNo);
+    btnCancel = addButton("btnCancel", QStringLiteral("Cancel"), 168, ResultCancel);
+    btnReplaceAll = addButton("btnReplaceAll", QStringLiteral("Yes to &all"), 248, ResultYesToAll);
+}
+
+void TConfirmReplaceDialog::PlaceNearMatch(const QRect &reference, int x, int y1, int y2,
+                                           const QString &searchText)
+{
+    lblConfirmation->setText(search::confirmationText(searchText));
+    const QSize outer = frameGeometry().size();
+    move(search::placeNearMatch(reference, x, y1, y2, outer));
+}
+
+search::ReplaceAction TConfirmReplaceDialog::answerFor(int result)
+{
+    switch (result) {
+    case ResultYes:
+        return search::ReplaceAction::Replace;
+    case ResultNo:
+        return search::ReplaceAction::Skip;
+    case ResultYesToAll:
+        return search::ReplaceAction::ReplaceAll;
+    default: // Cancel, Escape, the title bar's close box
+        return search::ReplaceAction::Cancel;
+    }
+}
+
+} // namespace corvane

@@ -1,0 +1,163 @@
+#include "editor/search/dlgSearchText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace corvane {
+
+namespace {
+constexpr int ClientWidth = 332;
+constexpr int SearchClientHeight = 180;
+constexpr int ReplaceRow = 30; // the replace field's row pushes the rest down
+const QPoint SearchPosition(442, 424);
+} // namespace
+
+TRadioGroup::TRadioGroup(const QString &title, const QStringList &items, QWidget *parent)
+    : QGroupBox(title, parent)
+{
+    int y = 20;
+    for (const QString &item : items) {
+        auto *button = new QRadioButton(item, this);
+        button->setGeometry(8, y, 130, 20);
+        m_buttons.append(button);
+        y += 20;
+    }
+}
+
+int TRadioGroup::itemIndex() const
+{
+    for (int i = 0; i < m_buttons.size(); ++i)
+        if (m_buttons[i]->isChecked())
+            return i;
+    return -1;
+}
+
+void TRadioGroup::setItemIndex(int index)
+{
+    if (index >= 0 && index < m_buttons.size())
+        m_buttons[index]->setChecked(true);
+}
+
+TTextSearchDialog::TTextSearchDialog(QWidget *parent)
+    : TTextSearchDialog(parent, false)
+{
+    setObjectName(QStringLiteral("TextSearchDialog"));
+    setWindowTitle(QStringLiteral("Search Text"));
+    move(SearchPosition);
+}
+
+TTextSearchDialog::TTextSearchDialog(QWidget *parent, bool withReplace)
+    : QDialog(parent)
+{
+    build(withReplace);
+}
+
+void TTextSearchDialog::build(bool withReplace)
+{
+    const int shift = withReplace ? ReplaceRow : 0;
+    setFixedSize(ClientWidth, SearchClientHeight + shift);
+
+    auto *label = new QLabel(QStringLiteral("&Search for:"), this);
+    label->setGeometry(8, 12, 84, 16);
+    cbSearchText = new QComboBox(this);
+    cbSearchText->setObjectName(QStringLiteral("cbSearchText"));
+    cbSearchText->setEditable(true);
+    cbSearchText->setInsertPolicy(QComboBox::NoInsert);
+    cbSearchText->setGeometry(96, 8, 228, 22);
+    label->setBuddy(cbSearchText);
+
+    auto *gbSearchOptions = new QGroupBox(QStringLiteral("Options"), this);
+    gbSearchOptions->setObjectName(QStringLiteral("gbSearchOptions"));
+    gbSearchOptions->setGeometry(8, 40 + shift, 154, 100);
+    auto addCheck = [gbSearchOptions](const char *name, const QString &caption, int y) {
+        auto *check = new QCheckBox(caption, gbSearchOptions);
+        check->setObjectName(QLatin1String(name));
+        check->setGeometry(8, y, 140, 18);
+        return check;
+    };
+    cbSearchCaseSensitive = addCheck("cbSearchCaseSensitive", QStringLiteral("C&ase sensitivity"), 18);
+    cbSearchWholeWords = addCheck("cbSearchWholeWords", QStringLiteral("&Whole words only"), 38);
+    cbSearchFromCursor = addCheck("cbSearchFromCursor", QStringLiteral("Search from &caret"), 58);
+    cbSearchSelectedOnly = addCheck("cbSearchSelectedOnly", QStringLiteral("&Selected text only"), 78);
+
+    rgSearchDirection = new TRadioGroup(QStringLiteral("Direction"),
+                                        {QStringLiteral("&Forward"), QStringLiteral("&Backward")}, this);
+    rgSearchDirection->setObjectName(QStringLiteral("rgSearchDirection"));
+    rgSearchDirection->setGeometry(170, 40 + shift, 154, 65);
+    rgSearchDirection->setItemIndex(0);
+
+    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setDefault(true);
+    btnOK->setGeometry(168, 148 + shift, 75, 25);
+    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    btnCancel->setAutoDefault(false);
+    btnCancel->setGeometry(249, 148 + shift, 75, 25);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QStringList TTextSearchDialog::items(const QComboBox *combo)
+{
+    QStringList list;
+    for (int i = 0; i < combo->count(); ++i)
+        list.append(combo->itemText(i));
+    return list;
+}
+
+void TTextSearchDialog::setItems(QComboBox *combo, const QStringList &list)
+{
+    const QString text = combo->currentText();
+    combo->clear();
+    combo->addItems(list);
+    combo->setEditText(text);
+}
+
+void TTextSearchDialog::fill(const EditorSearchState &state)
+{
+    rgSearchDirection->setItemIndex(state.Backward ? 1 : 0);
+    cbSearchCaseSensitive->setChecked(state.CaseSensitivity);
+    cbSearchFromCursor->setChecked(state.FromCaret);
+    cbSearchSelectedOnly->setChecked(state.SelectedOnly);
+    cbSearchText->setEditText(state.LastSearch);
+    setItems(cbSearchText, search::splitHistory(state.SearchHistory));
+    cbSearchWholeWords->setChecked(state.WholeWordsOnly);
+}
+
+void TTextSearchDialog::readInto(EditorSearchState &state) const
+{
+    state.Backward = rgSearchDirection->itemIndex() == 1;
+    state.CaseSensitivity = cbSearchCaseSensitive->isChecked();
+    state.FromCaret = cbSearchFromCursor->isChecked();
+    state.SelectedOnly = cbSearchSelectedOnly->isChecked();
+    state.WholeWordsOnly = cbSearchWholeWords->isChecked();
+    state.LastSearch = cbSearchText->currentText();
+    state.SearchHistory = search::joinHistory(items(cbSearchText));
+}
+
+void TTextSearchDialog::pushTyped(QComboBox *combo)
+{
+    const QString typed = combo->currentText();
+    if (typed.isEmpty())
+        return;
+    setItems(combo, search::pushHistory(items(combo), typed));
+    combo->setEditText(typed);
+}
+
+void TTextSearchDialog::updateLists()
+{
+    pushTyped(cbSearchText);
+}
+
+void TTextSearchDialog::done(int result)
+{
+    if (result == QDialog::Accepted)
+        updateLists();
+    QDialog::done(result);
+}
+
+} // namespace corvane

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "editor/search/EditorSearch.h"
+
+#include <QDialog>
+#include <QGroupBox>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace corvane {
+
+// A group of radio buttons read and set by the index of the checked one.
+class TRadioGroup : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    TRadioGroup(const QString &title, const QStringList &items, QWidget *parent);
+    int itemIndex() const;
+    void setItemIndex(int index);
+
+private:
+    QList<QRadioButton *> m_buttons;
+};
+
+// "Search Text": the search text with its history, the options and the direction.
+class TTextSearchDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TTextSearchDialog(QWidget *parent = nullptr);
+
+    // From the search state into the controls, and back after OK.
+    virtual void fill(const EditorSearchState &state);
+    virtual void readInto(EditorSearchState &state) const;
+
+    QComboBox *cbSearchText = nullptr;
+    QCheckBox *cbSearchCaseSensitive = nullptr;
+    QCheckBox *cbSearchWholeWords = nullptr;
+    QCheckBox *cbSearchFromCursor = nullptr;
+    QCheckBox *cbSearchSelectedOnly = nullptr;
+    TRadioGroup *rgSearchDirection = nullptr;
+    QPushButton *btnOK = nullptr;
+    QPushButton *btnCancel = nullptr;
+
+    void done(int result) override;
+
+protected:
+    // withReplace: leaves a row free under the search text for the replace field.
+    TTextSearchDialog(QWidget *parent, bool withReplace);
+    // Puts the typed texts at the top of their lists (on OK, before closing).
+    virtual void updateLists();
+    static void pushTyped(QComboBox *combo);
+    static QStringList items(const QComboBox *combo);
+    static void setItems(QComboBox *combo, const QStringList &items);
+
+private:
+    void build(bool withReplace);
+};
+
+} // namespace corvane
