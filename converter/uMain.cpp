@@ -3,7 +3,8 @@
 #include "common/StandardColors.h"
 #include "common/TextToHtmlFiles.h"
 #include "converter/PlaintagSettings.h"
-#include "converter/PlaintagUi.h"
+#include "widgets/ErrorDisplay.h"
+#include "widgets/UiSeams.h"
 #include "converter/uAbout.h"
 #include "widgets/ColorComboBox.h"
 #include "widgets/FileNameEdit.h"
@@ -202,24 +203,24 @@ void TfrmMain::createControls()
 
 void TfrmMain::setUpFileDialogs()
 {
-    auto browseWith = [this](FileDialogRequest request) {
+    auto browseWith = [this](ui::FileDialogRequest request) {
         return [this, request](const QString &current) mutable {
             request.directory = folderOf(current);
-            return showFileDialog(this, request);
+            return ui::showFileDialog(this, request).value(0);
         };
     };
-    FileDialogRequest open;
+    ui::FileDialogRequest open;
     open.filter = QLatin1String(TextFilter);
     feInput->setBrowseFunction(browseWith(open));
 
-    FileDialogRequest save;
-    save.save = true;
+    ui::FileDialogRequest save;
+    save.kind = ui::FileDialogRequest::SaveFile;
     save.title = QStringLiteral("Output File");
     save.defaultSuffix = QStringLiteral("html");
     save.filter = QLatin1String(HtmlFilter);
     feOutput->setBrowseFunction(browseWith(save));
 
-    FileDialogRequest fragment;
+    ui::FileDialogRequest fragment;
     fragment.defaultSuffix = QStringLiteral("html");
     fragment.filter = QLatin1String(HtmlFilter);
     feHeader->setBrowseFunction(browseWith(fragment));

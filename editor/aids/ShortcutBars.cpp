@@ -6,9 +6,9 @@
 #include "editor/aids/ProgramEnd.h"
 #include "editor/base/AppPaths.h"
 #include "editor/base/EditorText.h"
-#include "editor/base/ErrorDisplay.h"
+#include "widgets/ErrorDisplay.h"
 #include "editor/base/MainHost.h"
-#include "editor/base/UiSeams.h"
+#include "widgets/UiSeams.h"
 
 #include <QFile>
 #include <QFileInfo>

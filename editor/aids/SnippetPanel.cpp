@@ -4,7 +4,7 @@
 #include "common/TextLines.h"
 #include "editor/aids/FileListBox.h"
 #include "editor/base/AppPaths.h"
-#include "editor/base/ErrorDisplay.h"
+#include "widgets/ErrorDisplay.h"
 #include "editor/base/MainHost.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "editor/aids/uChars.h"
 
 #include "editor/aids/Windows1252.h"
-#include "editor/base/ErrorDisplay.h"
+#include "widgets/ErrorDisplay.h"
 #include "editor/base/MainHost.h"
 
 #include <QHeaderView>

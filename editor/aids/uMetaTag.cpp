@@ -1,6 +1,6 @@
 #include "editor/aids/uMetaTag.h"
 
-#include "editor/base/ErrorDisplay.h"
+#include "widgets/ErrorDisplay.h"
 #include "editor/base/MainHost.h"
 
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/base/UiSeams.h"
+#include "widgets/UiSeams.h"
 
 #include <QWidget>
 

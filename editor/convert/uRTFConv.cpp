@@ -1,7 +1,7 @@
 #include "editor/convert/uRTFConv.h"
 
 #include "common/uFileUtils.h"
-#include "editor/base/ErrorDisplay.h"
+#include "widgets/ErrorDisplay.h"
 #include "editor/convert/RichEditToHtml.h"
 #include "editor/convert/RtfFileNameBox.h"
 #include "editor/convert/RtfReader.h"

@@ -2,10 +2,10 @@
 
 #include "common/StandardColors.h"
 #include "common/TextToHtmlFiles.h"
-#include "editor/base/ErrorDisplay.h"
+#include "widgets/ErrorDisplay.h"
 #include "editor/base/FormSettingsStore.h"
 #include "editor/base/Settings.h"
-#include "editor/base/UiSeams.h"
+#include "widgets/UiSeams.h"
 #include "widgets/ColorComboBox.h"
 #include "widgets/FileDropTarget.h"
 #include "widgets/FileNameEdit.h"

@@ -1,6 +1,6 @@
 #include "editor/search/dlgReplaceText.h"
 
-#include "editor/base/ErrorDisplay.h"
+#include "widgets/ErrorDisplay.h"
 #include "editor/base/FormSettingsStore.h"
 #include "editor/base/Settings.h"
 

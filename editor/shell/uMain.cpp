@@ -3,10 +3,10 @@
 #include "common/uFileUtils.h"
 #include "editor/base/AppPaths.h"
 #include "editor/base/EditorText.h"
-#include "editor/base/ErrorDisplay.h"
+#include "widgets/ErrorDisplay.h"
 #include "editor/base/FormSettingsStore.h"
 #include "editor/base/Settings.h"
-#include "editor/base/UiSeams.h"
+#include "widgets/UiSeams.h"
 #include "editor/shell/MRUFileList.h"
 
 #include <Qsci/qscilexer.h>

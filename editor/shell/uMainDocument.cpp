@@ -5,7 +5,7 @@
 #include "common/Errors.h"
 #include "common/uFileUtils.h"
 #include "editor/base/EditorText.h"
-#include "editor/base/UiSeams.h"
+#include "widgets/UiSeams.h"
 #include "editor/shell/EditorSetup.h"
 #include "editor/shell/MRUFileList.h"
 

@@ -3,7 +3,7 @@
 
 #include "common/uFileUtils.h"
 #include "editor/base/EditorText.h"
-#include "editor/base/UiSeams.h"
+#include "widgets/UiSeams.h"
 #include "editor/shell/PreviewFindBar.h"
 #include "editor/shell/PrintSource.h"
 

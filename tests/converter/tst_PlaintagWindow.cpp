@@ -1,5 +1,5 @@
 #include "converter/PlaintagSettings.h"
-#include "converter/PlaintagUi.h"
+#include "widgets/UiSeams.h"
 #include "converter/uAbout.h"
 #include "converter/uMain.h"
 #include "tests/support/TestSupport.h"
@@ -70,7 +70,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<TfrmMain> m_window;
     QStringList m_messages;
-    QList<FileDialogRequest> m_fileDialogs;
+    QList<ui::FileDialogRequest> m_fileDialogs;
     QStringList m_fileAnswers;
 };
 
@@ -81,10 +81,13 @@ void tst_PlaintagWindow::init()
     m_messages.clear();
     m_fileDialogs.clear();
     m_fileAnswers.clear();
-    setMessageHandler([this](QWidget *, const QString &text) { m_messages.append(text); });
-    setFileDialogHandler([this](QWidget *, const FileDialogRequest &r) {
+    ui::setMessageHandler([this](QWidget *, const ui::MessageRequest &r) {
+        m_messages.append(r.text);
+        return QMessageBox::Ok;
+    });
+    ui::setFileDialogHandler([this](QWidget *, const ui::FileDialogRequest &r) {
         m_fileDialogs.append(r);
-        return m_fileAnswers.isEmpty() ? QString() : m_fileAnswers.takeFirst();
+        return m_fileAnswers.isEmpty() ? QStringList() : QStringList{m_fileAnswers.takeFirst()};
     });
     openWindow();
 }
@@ -92,8 +95,8 @@ void tst_PlaintagWindow::init()
 void tst_PlaintagWindow::cleanup()
 {
     m_window.reset();
-    setMessageHandler({});
-    setFileDialogHandler({});
+    ui::setMessageHandler({});
+    ui::setFileDialogHandler({});
     m_dir.reset();
     m_settings.reset();
 }
@@ -228,9 +231,9 @@ void tst_PlaintagWindow::fileDialogsAndDefaultOutputName()
     QTest::mouseClick(child<FileNameEdit>("feOutput")->browseButton(), Qt::LeftButton);
     QTest::mouseClick(child<FileNameEdit>("feHeader")->browseButton(), Qt::LeftButton);
     QCOMPARE(m_fileDialogs.size(), 3);
-    QCOMPARE(m_fileDialogs[0].save, false);
+    QCOMPARE(m_fileDialogs[0].kind, ui::FileDialogRequest::OpenFile);
     QCOMPARE(m_fileDialogs[0].filter, QStringLiteral("Text Files (*.txt)"));
-    QCOMPARE(m_fileDialogs[1].save, true);
+    QCOMPARE(m_fileDialogs[1].kind, ui::FileDialogRequest::SaveFile);
     QCOMPARE(m_fileDialogs[1].title, QStringLiteral("Output File"));
     QCOMPARE(m_fileDialogs[1].directory, QStringLiteral("/docs"));
     QCOMPARE(m_fileDialogs[1].defaultSuffix, QStringLiteral("html"));

@@ -1,7 +1,7 @@
-#include "editor/base/ErrorDisplay.h"
+#include "widgets/ErrorDisplay.h"
 
 #include "common/Errors.h"
-#include "editor/base/UiSeams.h"
+#include "widgets/UiSeams.h"
 
 #include <QApplication>
 #include <new>

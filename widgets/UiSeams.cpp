@@ -1,4 +1,4 @@
-#include "editor/base/UiSeams.h"
+#include "widgets/UiSeams.h"
 
 #include <QApplication>
 
