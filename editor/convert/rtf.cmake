@@ -11,7 +11,6 @@ target_link_libraries(corvane_rtfcore PUBLIC corvane_common Qt6::Core)
 
 # The window.
 add_library(corvane_convert_rtf STATIC
-  ${CMAKE_CURRENT_LIST_DIR}/RtfFileNameBox.h ${CMAKE_CURRENT_LIST_DIR}/RtfFileNameBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/uRTFConv.h ${CMAKE_CURRENT_LIST_DIR}/uRTFConv.cpp
 )
 target_link_libraries(corvane_convert_rtf PUBLIC corvane_base corvane_rtfcore)

@@ -3,7 +3,8 @@
 #include "common/uFileUtils.h"
 #include "widgets/ErrorDisplay.h"
 #include "editor/convert/RichEditToHtml.h"
-#include "editor/convert/RtfFileNameBox.h"
+#include "widgets/FileNameEdit.h"
+#include "widgets/UiSeams.h"
 #include "editor/convert/RtfReader.h"
 
 #include <QCoreApplication>
@@ -61,14 +62,24 @@ TfrmRTFConvert::TfrmRTFConvert(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint)
-    , feRTF(new RtfFileNameBox(rtfRequest(), this))
-    , feHTML(new RtfFileNameBox(htmlRequest(), this))
+    , feRTF(new FileNameEdit(this))
+    , feHTML(new FileNameEdit(this))
     , Button1(new QPushButton(QStringLiteral("&OK"), this))
     , Button2(new QPushButton(QStringLiteral("&Cancel"), this))
     , conv(new TRichEditToHtml(this))
 {
     setObjectName(QStringLiteral("frmRTFConvert"));
     setWindowTitle(kCaption);
+    // Each dialog starts where its box points.
+    auto browseWith = [this](ui::FileDialogRequest request) {
+        return [this, request](const QString &current) mutable {
+            if (!current.isEmpty())
+                request.directory = current;
+            return ui::showFileDialog(this, request).value(0);
+        };
+    };
+    feRTF->setBrowseFunction(browseWith(rtfRequest()));
+    feHTML->setBrowseFunction(browseWith(htmlRequest()));
     feRTF->setObjectName(QStringLiteral("feRTF"));
     feHTML->setObjectName(QStringLiteral("feHTML"));
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -93,7 +104,7 @@ TfrmRTFConvert::TfrmRTFConvert(QWidget *parent)
     setAcceptDrops(true);
     connect(Button1, &QPushButton::clicked, this, &TfrmRTFConvert::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TfrmRTFConvert::Button2Click);
-    connect(feRTF, &RtfFileNameBox::fileChosen, this, &TfrmRTFConvert::feRTFBeforeDialog);
+    connect(feRTF, &FileNameEdit::afterDialog, this, &TfrmRTFConvert::feRTFBeforeDialog);
     feRTF->setFocus();
 
     // Pending events run during a long conversion, at most every few
@@ -117,7 +128,7 @@ void TfrmRTFConvert::convert()
     // A click or a drop that arrives while a conversion lets events run waits its turn.
     if (m_busy)
         return;
-    const RtfDocument document = readRichText(readWholeFile(feRTF->text()));
+    const RtfDocument document = readRichText(readWholeFile(feRTF->fileName()));
     m_busy = true;
     Button1->setEnabled(false);
     setWindowTitle(kWorkingCaption);
@@ -131,7 +142,7 @@ void TfrmRTFConvert::convert()
             w->m_busy = false;
         }
     } restore{this};
-    conv->ConvertToHtml(document, feHTML->text());
+    conv->ConvertToHtml(document, feHTML->fileName());
 }
 
 void TfrmRTFConvert::Button1Click()
@@ -146,7 +157,7 @@ void TfrmRTFConvert::Button2Click()
 
 void TfrmRTFConvert::feRTFBeforeDialog(const QString &fileName)
 {
-    feHTML->setText(htmlNameFor(fileName));
+    feHTML->setFileName(htmlNameFor(fileName));
 }
 
 void TfrmRTFConvert::FileDrop1Drop(const QStringList &files)
@@ -155,8 +166,8 @@ void TfrmRTFConvert::FileDrop1Drop(const QStringList &files)
         return;
     runGuarded(this, [this, files] {
         for (const QString &file : files) {
-            feRTF->setText(file);
-            feHTML->setText(htmlNameFor(file));
+            feRTF->setFileName(file);
+            feHTML->setFileName(htmlNameFor(file));
             convert();
         }
     });

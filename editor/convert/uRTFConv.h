@@ -7,7 +7,7 @@ class QPushButton;
 
 namespace corvane {
 
-class RtfFileNameBox;
+class FileNameEdit;
 class TRichEditToHtml;
 
 // "RTF To HTML": names an RTF file and an HTML file and converts the one into
@@ -22,8 +22,8 @@ public:
     // The name with its extension replaced by ".html" (appended when it has none).
     static QString htmlNameFor(const QString &rtfName);
 
-    RtfFileNameBox *feRTF;
-    RtfFileNameBox *feHTML;
+    FileNameEdit *feRTF;
+    FileNameEdit *feHTML;
     QPushButton *Button1;
     QPushButton *Button2;
     TRichEditToHtml *conv;

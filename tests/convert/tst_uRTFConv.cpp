@@ -1,6 +1,6 @@
 // The RTF To HTML window: boxes, caption, default output name, drops, errors.
 #include "editor/convert/RichEditToHtml.h"
-#include "editor/convert/RtfFileNameBox.h"
+#include "widgets/FileNameEdit.h"
 #include "editor/convert/RtfReader.h"
 #include "editor/convert/uRTFConv.h"
 #include "editor/shell/uMain.h"
@@ -76,8 +76,8 @@ void tst_uRTFConv::convertsAndShowsWorkingMeanwhile()
     writeFile(path("in.rtf"), kRtf);
     writeFile(path("out.html"), "old");
     TfrmRTFConvert w;
-    w.feRTF->setText(path("in.rtf"));
-    w.feHTML->setText(path("out.html"));
+    w.feRTF->setFileName(path("in.rtf"));
+    w.feHTML->setFileName(path("out.html"));
     QStringList captions;
     w.conv->lineWritten = [&] { captions << w.windowTitle(); };
     QTest::mouseClick(w.Button1, Qt::LeftButton);
@@ -116,8 +116,8 @@ void tst_uRTFConv::errors()
         writeFile(path(input), bytes);
     writeFile(path("out.html"), "old page");
     TfrmRTFConvert w;
-    w.feRTF->setText(path(input));
-    w.feHTML->setText(path(output));
+    w.feRTF->setFileName(path(input));
+    w.feHTML->setFileName(path(output));
     bool working = false;
     w.conv->lineWritten = [&] { working = w.windowTitle() == "Working"; };
     QMetaObject::invokeMethod(w.Button1, "click");
@@ -150,13 +150,13 @@ void tst_uRTFConv::browseSetsDefaultOutputName()
     QFETCH(QString, html);
     ScriptedDialogs dialogs;
     TfrmRTFConvert w;
-    w.feHTML->setText("keep");
+    w.feHTML->setFileName("keep");
     w.feRTF->browseButton()->click(); // cancelled: nothing changes
-    QCOMPARE(w.feHTML->text(), QStringLiteral("keep"));
+    QCOMPARE(w.feHTML->fileName(), QStringLiteral("keep"));
     dialogs.answerFileDialog({chosen});
     w.feRTF->browseButton()->click();
-    QCOMPARE(w.feRTF->text(), chosen);
-    QCOMPARE(w.feHTML->text(), html);
+    QCOMPARE(w.feRTF->fileName(), chosen);
+    QCOMPARE(w.feHTML->fileName(), html);
     QCOMPARE(dialogs.fileDialogs.size(), 2);
     QCOMPARE(dialogs.fileDialogs.last().kind, ui::FileDialogRequest::OpenFile);
     QCOMPARE(dialogs.fileDialogs.last().filter, QStringLiteral("Rich Text Files (*.rtf)"));
@@ -166,11 +166,11 @@ void tst_uRTFConv::htmlBoxBrowse()
 {
     ScriptedDialogs dialogs;
     TfrmRTFConvert w;
-    w.feRTF->setText("/a/in.rtf");
+    w.feRTF->setFileName("/a/in.rtf");
     dialogs.answerFileDialog({"/b/page.html"});
     w.feHTML->browseButton()->click();
-    QCOMPARE(w.feHTML->text(), QStringLiteral("/b/page.html"));
-    QCOMPARE(w.feRTF->text(), QStringLiteral("/a/in.rtf"));
+    QCOMPARE(w.feHTML->fileName(), QStringLiteral("/b/page.html"));
+    QCOMPARE(w.feRTF->fileName(), QStringLiteral("/a/in.rtf"));
     const ui::FileDialogRequest &r = dialogs.fileDialogs.last();
     QCOMPARE(r.filter, QStringLiteral("HTML Files (*.html)"));
     QCOMPARE(r.defaultSuffix, QStringLiteral("html"));
@@ -192,8 +192,8 @@ void tst_uRTFConv::droppedFilesConvertEach()
     QCoreApplication::sendEvent(&w, &drop);
     QCOMPARE(readFile(path("one.html")), kHtml);
     QVERIFY(readFile(path("two.html")).contains("<BR>plain\r\n<BR>text\r\n"));
-    QCOMPARE(w.feRTF->text(), path("two"));
-    QCOMPARE(w.feHTML->text(), path("two.html"));
+    QCOMPARE(w.feRTF->fileName(), path("two"));
+    QCOMPARE(w.feHTML->fileName(), path("two.html"));
     QVERIFY(dialogs.messages.isEmpty());
 }
 
