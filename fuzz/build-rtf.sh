@@ -17,6 +17,7 @@ sources=(
   "$root/editor/convert/RtfKeywords.cpp"
   "$root/editor/convert/RichEditToHtml.cpp"
   "$root/common/Errors.cpp"
+  "$root/common/Windows1252.cpp"
   "$root/common/uESStrUtils.cpp"
   "$root/common/uFileUtils.cpp"
 )

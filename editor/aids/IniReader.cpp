@@ -1,7 +1,7 @@
 #include "editor/aids/IniReader.h"
 
 #include "common/TextLines.h"
-#include "editor/aids/Windows1252.h"
+#include "common/Windows1252.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #include "editor/aids/uChars.h"
 
-#include "editor/aids/Windows1252.h"
+#include "common/Windows1252.h"
 #include "widgets/ErrorDisplay.h"
 #include "editor/base/MainHost.h"
 

@@ -6,13 +6,6 @@ namespace corvane {
 
 namespace {
 
-// 0x80..0x9F of Windows-1252; the five unassigned codes keep their C1 value.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
 QByteArray codecNameOf(int codePage)
 {
     if (codePage == 874 || (codePage >= 1250 && codePage <= 1258))
@@ -42,22 +35,6 @@ bool isDoubleByte(int codePage)
 }
 
 } // namespace
-
-char16_t cp1252ToUnicode(unsigned char byte)
-{
-    return byte >= 0x80 && byte < 0xA0 ? kCp1252High[byte - 0x80] : char16_t(byte);
-}
-
-int unicodeToCp1252(char32_t ch)
-{
-    if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF))
-        return int(ch);
-    for (int i = 0; i < 32; ++i) {
-        if (kCp1252High[i] == ch)
-            return 0x80 + i;
-    }
-    return -1;
-}
 
 RtfCodePage::RtfCodePage(int codePage)
     : m_number(codePage)

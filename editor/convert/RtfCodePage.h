@@ -1,14 +1,11 @@
 #pragma once
 
+#include "common/Windows1252.h"
+
 #include <QString>
 #include <array>
 
 namespace corvane {
-
-// Windows-1252, the code the HTML writer's character table is made of.
-char16_t cp1252ToUnicode(unsigned char byte);
-// The Windows-1252 code of a character, or -1 when it has none.
-int unicodeToCp1252(char32_t ch);
 
 // A code page the RTF reader decodes bytes with. Single-byte pages decode
 // through a table; the double-byte pages (932, 936, 949, 950) mark their lead

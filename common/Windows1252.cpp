@@ -1,4 +1,4 @@
-#include "editor/aids/Windows1252.h"
+#include "common/Windows1252.h"
 
 namespace corvane {
 
@@ -12,11 +12,9 @@ constexpr char16_t High[32] = {
 };
 } // namespace
 
-QChar windows1252Char(unsigned char code)
+char16_t cp1252ToUnicode(unsigned char byte)
 {
-    if (code >= 0x80 && code <= 0x9F)
-        return QChar(High[code - 0x80]);
-    return QChar(code);
+    return byte >= 0x80 && byte < 0xA0 ? High[byte - 0x80] : char16_t(byte);
 }
 
 QString fromWindows1252(QByteArrayView bytes)
@@ -24,8 +22,19 @@ QString fromWindows1252(QByteArrayView bytes)
     QString text(bytes.size(), Qt::Uninitialized);
     QChar *out = text.data();
     for (char c : bytes)
-        *out++ = windows1252Char(static_cast<unsigned char>(c));
+        *out++ = QChar(cp1252ToUnicode(static_cast<unsigned char>(c)));
     return text;
+}
+
+int unicodeToCp1252(char32_t ch)
+{
+    if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF))
+        return int(ch);
+    for (int i = 0; i < 32; ++i) {
+        if (High[i] == ch)
+            return 0x80 + i;
+    }
+    return -1;
 }
 
 } // namespace corvane
