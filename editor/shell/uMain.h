@@ -32,6 +32,7 @@ class EditorKeys;
 class LineNumberGutter;
 class MRUFileList;
 class PreviewFindBar;
+class PreviewSchemeHandler;
 class TConfirmReplaceDialog;
 
 // The editor's main window: one document in a highlighting editor, the preview
@@ -186,6 +187,7 @@ private:
     QPointer<QWidget> m_ieHost;
     QPointer<QWebEngineView> m_ieWB;      // created at the first preview
     QPointer<PreviewFindBar> m_findBar;
+    QPointer<PreviewSchemeHandler> m_previewScheme; // serves pages too large to hand over inline
     std::shared_ptr<QPrinter> m_printer;  // created at the first print; keeps the set-up
     bool m_intWBConfigured = false;
     bool m_browserPrinting = false;

@@ -5,6 +5,7 @@
 #include "editor/base/EditorText.h"
 #include "widgets/UiSeams.h"
 #include "editor/shell/PreviewFindBar.h"
+#include "editor/shell/PreviewScheme.h"
 #include "editor/shell/PrintSource.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -78,6 +79,8 @@ void TfrmMain::showWebPreview(const QString &path, const QByteArray &text)
         profile->settings()->setDefaultTextEncoding(QStringLiteral("UTF-8"));
         m_ieWB = new QWebEngineView(m_ieHost);
         m_ieWB->setObjectName(QStringLiteral("IEWB"));
+        m_previewScheme = new PreviewSchemeHandler(profile);
+        profile->installUrlSchemeHandler(PreviewSchemeHandler::Scheme, m_previewScheme);
         m_ieWB->setPage(new QWebEnginePage(profile, m_ieWB));
         m_ieHost->layout()->addWidget(m_ieWB);
     }
@@ -85,12 +88,13 @@ void TfrmMain::showWebPreview(const QString &path, const QByteArray &text)
     // over as HTML with the preview file as its address: relative links,
     // style sheets, scripts and images resolve beside the document. The
     // engine passes content as a data address of at most 2 MB; a larger page
-    // is opened from the file itself.
-    const QUrl url = QUrl::fromLocalFile(path);
-    if (text.size() <= LargestInlinePage)
-        m_ieWB->setContent(text, QStringLiteral("text/html"), url);
-    else
-        m_ieWB->load(url);
+    // is read from the file through our own scheme, which serves it as HTML.
+    if (text.size() <= LargestInlinePage) {
+        m_ieWB->setContent(text, QStringLiteral("text/html"), QUrl::fromLocalFile(path));
+    } else {
+        m_previewScheme->setHtmlFile(path);
+        m_ieWB->load(PreviewSchemeHandler::urlFor(path));
+    }
 }
 
 void TfrmMain::configureInternalViewer()

@@ -66,6 +66,7 @@ private slots:
     void webEngineWaitsForTheFirstPreview();
     void untitledDocumentWritesNothing();
     void webPreviewShowsUnsavedTextBesideTheDocument();
+    void largePageIsShownAsHtml();
     void internalPreviewShowsThePageWithItsSettings();
     void bothPreviewsShareOneFileUntilSource();
     void previewOfADotHtmDocumentLeavesTheDocumentAlone();
@@ -193,6 +194,28 @@ void tst_Preview::webPreviewShowsUnsavedTextBesideTheDocument()
     QVERIFY(m_window->isModified());
     QCOMPARE(readFile(doc).left(6), QByteArray("<html>"));
     QCOMPARE(m_window->fileName(), doc);
+}
+
+// A page too large to hand over inline still arrives as HTML, with the
+// style sheet beside it.
+void tst_Preview::largePageIsShownAsHtml()
+{
+    const QString doc = m_dir->filePath(QStringLiteral("big.html"));
+    writeFile(m_dir->filePath(QStringLiteral("big.css")), "body { background-color: rgb(0, 128, 0); }\n");
+    QByteArray page("<html><head><title>Big page</title><link rel=\"stylesheet\" href=\"big.css\"></head>\r\n<body>\r\n");
+    while (page.size() < 3 * 1024 * 1024)
+        page += "<p>A paragraph of the big page.</p>\r\n";
+    page += "</body></html>\r\n";
+    open(doc, page);
+    choose(WebPreview);
+    QWebEngineView *view = loadedWebView();
+    QVERIFY(view);
+    QCOMPARE(view->title(), QStringLiteral("Big page"));
+    QCOMPARE(evaluate(view, QStringLiteral("document.getElementsByTagName('p').length > 1000")).toBool(), true);
+    QCOMPARE(evaluate(view, QStringLiteral("getComputedStyle(document.body).backgroundColor")).toString(),
+             QStringLiteral("rgb(0, 128, 0)"));
+    choose(Source);
+    QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("big.~htm"))));
 }
 
 void tst_Preview::internalPreviewShowsThePageWithItsSettings()

@@ -1,0 +1,50 @@
+#include "editor/shell/PreviewScheme.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+
+namespace corvane {
+
+namespace {
+// Schemes must be known before the web engine starts, so this runs with the
+// program's static set-up.
+const bool SchemeRegistered = [] {
+    QWebEngineUrlScheme scheme(PreviewSchemeHandler::Scheme);
+    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
+    scheme.setFlags(QWebEngineUrlScheme::LocalScheme | QWebEngineUrlScheme::LocalAccessAllowed);
+    QWebEngineUrlScheme::registerScheme(scheme);
+    return true;
+}();
+} // namespace
+
+QUrl PreviewSchemeHandler::urlFor(const QString &localPath)
+{
+    QUrl url;
+    url.setScheme(QString::fromLatin1(Scheme));
+    url.setPath(localPath);
+    return url;
+}
+
+void PreviewSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
+{
+    Q_UNUSED(SchemeRegistered);
+    const QString path = job->requestUrl().path();
+    if (!QFileInfo(path).isFile()) {
+        job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+        return;
+    }
+    auto *file = new QFile(path, job);
+    if (!file->open(QIODevice::ReadOnly)) {
+        job->fail(QWebEngineUrlRequestJob::RequestDenied);
+        return;
+    }
+    const QByteArray type = path == m_htmlFile
+        ? QByteArray("text/html")
+        : QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name().toLatin1();
+    job->reply(type, file);
+}
+
+} // namespace corvane

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <QWebEngineUrlSchemeHandler>
+
+namespace corvane {
+
+// The web engine takes a ".~htm" file for plain text. Pages too large to hand
+// over inline are read through this scheme instead: the preview file as HTML,
+// every other local file (style sheets, scripts, pictures beside it) with the
+// type its name gives.
+class PreviewSchemeHandler : public QWebEngineUrlSchemeHandler
+{
+    Q_OBJECT
+
+public:
+    static constexpr char Scheme[] = "corvane-preview";
+
+    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
+
+    static QUrl urlFor(const QString &localPath);
+    void setHtmlFile(const QString &path) { m_htmlFile = path; }
+    void requestStarted(QWebEngineUrlRequestJob *job) override;
+
+private:
+    QString m_htmlFile;
+};
+
+} // namespace corvane
