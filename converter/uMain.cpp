@@ -34,7 +34,6 @@ constexpr int ClientWidth = 414;
 constexpr int ClientHeight = 328;
 constexpr QPoint FirstPosition(264, 106);
 // How often a long conversion lets the window handle its events.
-constexpr int EventIntervalMs = 30;
 const QColor Navy(0x00, 0x00, 0x80);
 
 void fillColors(ColorComboBox *box, const char *selected)
@@ -289,7 +288,7 @@ void TfrmMain::Convert()
         m_converting = false;
         pbar->setPosition(0);
     });
-    m_sinceEvents.start();
+    m_events.start();
     convertTextFiles(conversionOptions(), files,
                      [this](qsizetype index, qsizetype count) { showProgress(index, count); });
 }
@@ -298,10 +297,7 @@ void TfrmMain::showProgress(qsizetype index, qsizetype count)
 {
     pbar->setMaximum(count - 1);
     pbar->setPosition(index);
-    if (m_sinceEvents.hasExpired(EventIntervalMs)) {
-        QCoreApplication::processEvents();
-        m_sinceEvents.start();
-    }
+    m_events.poll();
 }
 
 void TfrmMain::btnGoClick()

@@ -2,7 +2,7 @@
 
 #include "common/TextToHtml.h"
 
-#include <QElapsedTimer>
+#include "widgets/EventPump.h"
 #include <QStringList>
 #include <QWidget>
 
@@ -70,7 +70,7 @@ private:
     bool m_firstPaint = false;
     bool m_settingsRestored = false;
     bool m_converting = false;
-    QElapsedTimer m_sinceEvents;
+    EventPump m_events;
 
     GradientPanel *gradientPanel1 = nullptr;
     FileNameEdit *feInput = nullptr;

@@ -3,6 +3,7 @@
 #include "common/uFileUtils.h"
 #include "widgets/ErrorDisplay.h"
 #include "editor/convert/RichEditToHtml.h"
+#include "widgets/EventPump.h"
 #include "widgets/FileNameEdit.h"
 #include "widgets/UiSeams.h"
 #include "editor/convert/RtfReader.h"
@@ -10,7 +11,6 @@
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -107,14 +107,8 @@ TfrmRTFConvert::TfrmRTFConvert(QWidget *parent)
     connect(feRTF, &FileNameEdit::afterDialog, this, &TfrmRTFConvert::feRTFBeforeDialog);
     feRTF->setFocus();
 
-    // Pending events run during a long conversion, at most every few
-    // milliseconds rather than once per line, which would cost more than the line.
-    conv->lineWritten = [timer = std::make_shared<QElapsedTimer>()] {
-        if (!timer->isValid() || timer->elapsed() >= 50) {
-            QCoreApplication::processEvents();
-            timer->start();
-        }
-    };
+    // Pending events run during a long conversion, a few times a second.
+    conv->lineWritten = [pump = std::make_shared<EventPump>(50)] { pump->poll(); };
 }
 
 QString TfrmRTFConvert::htmlNameFor(const QString &rtfName)

@@ -34,7 +34,6 @@ constexpr char ActiveControlKey[] = "ActiveControl";
 constexpr int ClientWidth = 413;
 constexpr int ClientHeight = 329;
 // How often a long conversion lets the window handle its events.
-constexpr int EventIntervalMs = 30;
 
 
 void fillColors(ColorComboBox *box, const char *selected)
@@ -243,7 +242,7 @@ void TfrmPlaintag::Convert()
         m_converting = false;
         pbar->setPosition(0);
     });
-    m_sinceEvents.start();
+    m_events.start();
     convertTextFiles(conversionOptions(), files,
                      [this](qsizetype index, qsizetype count) { showProgress(index, count); });
 }
@@ -252,12 +251,7 @@ void TfrmPlaintag::showProgress(qsizetype index, qsizetype count)
 {
     pbar->setMaximum(count - 1);
     pbar->setPosition(index);
-    // Handling events after every line would cost more than converting it; a
-    // few times a second keeps the bar moving and the window responsive.
-    if (m_sinceEvents.hasExpired(EventIntervalMs)) {
-        QCoreApplication::processEvents();
-        m_sinceEvents.start();
-    }
+    m_events.poll();
 }
 
 void TfrmPlaintag::btnGoClick()

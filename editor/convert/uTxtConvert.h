@@ -3,7 +3,7 @@
 #include "common/TextToHtml.h"
 
 #include <QDialog>
-#include <QElapsedTimer>
+#include "widgets/EventPump.h"
 #include <QStringList>
 
 class QCheckBox;
@@ -80,7 +80,7 @@ private:
     bool m_settingsRestored = false;
     bool m_converting = false;
     QStringList m_pendingDrops;
-    QElapsedTimer m_sinceEvents;
+    EventPump m_events;
 };
 
 } // namespace corvane
