@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -283,27 +282,13 @@ void TfrmMain::Convert()
     files.output = feOutput->fileName();
     files.header = feHeader->fileName();
     files.footer = feFooter->fileName();
-    m_converting = true;
-    const auto reset = qScopeGuard([this] {
-        m_converting = false;
-        pbar->setPosition(0);
-    });
-    m_events.start();
-    convertTextFiles(conversionOptions(), files,
-                     [this](qsizetype index, qsizetype count) { showProgress(index, count); });
-}
-
-void TfrmMain::showProgress(qsizetype index, qsizetype count)
-{
-    pbar->setMaximum(count - 1);
-    pbar->setPosition(index);
-    m_events.poll();
+    m_run.run(conversionOptions(), files, pbar);
 }
 
 void TfrmMain::btnGoClick()
 {
     // A click that arrives while a conversion is handling events is ignored.
-    if (m_converting)
+    if (m_run.running())
         return;
     runGuarded(this, [this] { Convert(); });
 }

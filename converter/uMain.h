@@ -2,7 +2,7 @@
 
 #include "common/TextToHtml.h"
 
-#include "widgets/EventPump.h"
+#include "widgets/TextConversionRun.h"
 #include <QStringList>
 #include <QWidget>
 
@@ -61,7 +61,6 @@ private:
     void setUpFileDialogs();
     void runCommandLine();
     void Convert(); // the Go steps; throws
-    void showProgress(qsizetype index, qsizetype count);
 
     void restoreSettings();
     void saveSettings();
@@ -69,8 +68,7 @@ private:
     QStringList m_arguments;
     bool m_firstPaint = false;
     bool m_settingsRestored = false;
-    bool m_converting = false;
-    EventPump m_events;
+    TextConversionRun m_run;
 
     GradientPanel *gradientPanel1 = nullptr;
     FileNameEdit *feInput = nullptr;

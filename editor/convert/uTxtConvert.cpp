@@ -20,7 +20,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace corvane {
@@ -237,27 +236,13 @@ void TfrmPlaintag::Convert()
     files.output = feOutput->fileName();
     files.header = feHeader->fileName();
     files.footer = feFooter->fileName();
-    m_converting = true;
-    const auto reset = qScopeGuard([this] {
-        m_converting = false;
-        pbar->setPosition(0);
-    });
-    m_events.start();
-    convertTextFiles(conversionOptions(), files,
-                     [this](qsizetype index, qsizetype count) { showProgress(index, count); });
-}
-
-void TfrmPlaintag::showProgress(qsizetype index, qsizetype count)
-{
-    pbar->setMaximum(count - 1);
-    pbar->setPosition(index);
-    m_events.poll();
+    m_run.run(conversionOptions(), files, pbar);
 }
 
 void TfrmPlaintag::btnGoClick()
 {
     // A click that arrives while a conversion is handling events waits for no one.
-    if (m_converting)
+    if (m_run.running())
         return;
     runGuarded(this, [this] { Convert(); });
 }
@@ -299,7 +284,7 @@ void TfrmPlaintag::FileDrop1Drop(const QStringList &paths)
 {
     // Files dropped while a conversion runs wait their turn.
     m_pendingDrops.append(paths);
-    if (m_converting)
+    if (m_run.running())
         return;
     while (!m_pendingDrops.isEmpty()) {
         const QString path = m_pendingDrops.takeFirst();

@@ -3,7 +3,7 @@
 #include "common/TextToHtml.h"
 
 #include <QDialog>
-#include "widgets/EventPump.h"
+#include "widgets/TextConversionRun.h"
 #include <QStringList>
 
 class QCheckBox;
@@ -49,7 +49,6 @@ private:
     void createControls();
     void setUpFileDialogs();
     void Convert(); // the Go steps; throws
-    void showProgress(qsizetype index, qsizetype count);
     // A box set by a rule counts as a click on it: its own rule runs at once.
     void setOptionBox(QCheckBox *box, bool checked);
 
@@ -78,9 +77,8 @@ private:
     FileDropTarget *FileDrop1 = nullptr;
 
     bool m_settingsRestored = false;
-    bool m_converting = false;
     QStringList m_pendingDrops;
-    EventPump m_events;
+    TextConversionRun m_run;
 };
 
 } // namespace corvane
