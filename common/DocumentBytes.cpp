@@ -6,13 +6,38 @@ namespace corvane {
 
 LineBreak detectLineBreak(QByteArrayView bytes)
 {
-    return bytes.contains(QByteArrayView("\r\n")) ? LineBreak::CrLf : LineBreak::Lf;
+    if (bytes.contains(QByteArrayView("\r\n")))
+        return LineBreak::CrLf;
+    if (!bytes.contains('\n') && bytes.contains('\r'))
+        return LineBreak::Cr;
+    return LineBreak::Lf;
 }
+
+namespace {
+
+QByteArray crFileBytes(QByteArrayView text)
+{
+    QByteArray out;
+    out.reserve(text.size() + 1);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\n' && i > 0 && text[i - 1] == '\r')
+            continue; // the CR of this CR LF is already out
+        out.append(c == '\n' ? '\r' : c);
+    }
+    if (!out.endsWith('\r'))
+        out.append('\r');
+    return out;
+}
+
+} // namespace
 
 QByteArray documentFileBytes(QByteArrayView text, LineBreak style)
 {
     if (text.isEmpty())
         return {};
+    if (style == LineBreak::Cr)
+        return crFileBytes(text);
     const QByteArrayView eol = lineBreakBytes(style);
     QByteArray out;
     out.reserve(text.size() + text.size() / 32 + 2);

@@ -3,8 +3,9 @@
 #include "common/Errors.h"
 #include "common/uFileUtils.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "common/RegularFile.h"
+
+#include <optional>
 
 namespace corvane {
 
@@ -14,14 +15,11 @@ constexpr qint64 PieceSize = 1 << 20;
 
 // Feeds the whole file to add() piece by piece from its start.
 template <typename Add>
-void readPieces(QFile &file, QByteArray &buffer, Add add)
+void readPieces(RegularFile &file, QByteArray &buffer, Add add)
 {
-    if (!file.seek(0))
-        throwCannotOpen(file.fileName());
+    file.rewind();
     for (;;) {
         const qint64 got = file.read(buffer.data(), buffer.size());
-        if (got < 0)
-            throwCannotOpen(file.fileName());
         if (got == 0)
             return;
         add(QByteArrayView(buffer.constData(), got));
@@ -33,34 +31,33 @@ void readPieces(QFile &file, QByteArray &buffer, Add add)
 void convertTextFiles(const TTextToHtmlOptions &options, const TextToHtmlFiles &files,
                       const TextToHtmlProgress &progress)
 {
-    TextLines header;
-    TextLines footer;
+    std::optional<RegularFile> headerFile;
+    std::optional<RegularFile> footerFile;
     if (!files.header.isEmpty())
-        header = readTextLines(files.header);
-    QFile input(files.input);
-    if (files.input.isEmpty() || QFileInfo(files.input).isDir() || !input.open(QIODevice::ReadOnly))
-        throwCannotOpen(files.input);
+        headerFile.emplace(files.header);
+    RegularFile input(files.input);
     if (!files.footer.isEmpty())
-        footer = readTextLines(files.footer);
-
-    QByteArray page;
-    if (input.isSequential()) {
-        // A pipe can be read only once.
-        const QByteArray text = readWholeFile(files.input);
-        page = convertTextFileToHtml(options, header, text, footer, progress);
-    } else {
-        // Two passes over the file in pieces: one to size the page, one to
-        // write it. Only the page is held whole.
-        QByteArray buffer(PieceSize, Qt::Uninitialized);
-        TextInputMeasure measure;
-        readPieces(input, buffer, [&measure](QByteArrayView piece) { measure.add(piece); });
-        TextToHtmlBuilder builder(options, header, footer, measure.finish(), progress);
-        readPieces(input, buffer, [&builder](QByteArrayView piece) { builder.add(piece); });
-        page = builder.finish();
-    }
-    input.close();
+        footerFile.emplace(files.footer);
     if (files.output.isEmpty())
         throwCannotCreate(files.output);
+    // The page replaces its output only at the end; were the output one of
+    // the files read, that would lose the text it was made from.
+    QList<FileIdentity> read{input.identity()};
+    for (const auto *file : {&headerFile, &footerFile})
+        if (*file)
+            read.append((*file)->identity());
+    refuseToOverwrite(files.output, read);
+    const TextLines header = headerFile ? splitTextLines(headerFile->readAll()) : TextLines{};
+    const TextLines footer = footerFile ? splitTextLines(footerFile->readAll()) : TextLines{};
+
+    // Two passes over the file in pieces: one to size the page, one to
+    // write it. Only the page is held whole.
+    QByteArray buffer(qMin(PieceSize, qMax<qint64>(input.size(), 1 << 12)), Qt::Uninitialized);
+    TextInputMeasure measure;
+    readPieces(input, buffer, [&measure](QByteArrayView piece) { measure.add(piece); });
+    TextToHtmlBuilder builder(options, header, footer, measure.finish(), progress);
+    readPieces(input, buffer, [&builder](QByteArrayView piece) { builder.add(piece); });
+    const QByteArray page = builder.finish();
     writeWholeFile(files.output, page);
 }
 

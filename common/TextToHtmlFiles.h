@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/RegularFile.h"
 #include "common/TextToHtml.h"
 
 #include <QString>
@@ -18,7 +19,8 @@ struct TextToHtmlFiles
 // Reads the header, the input and the footer (in that order), converts, and
 // replaces the output in one piece at the end, so a failure leaves no partial
 // page and an existing output untouched. Throws "Cannot open file" or
-// "Cannot create file" with the name (empty names included).
+// "Cannot create file" with the name (empty names included); an output that
+// is one of the files read is refused before anything is written.
 void convertTextFiles(const TTextToHtmlOptions &options, const TextToHtmlFiles &files,
                       const TextToHtmlProgress &progress = {});
 

@@ -1,19 +1,23 @@
 #include "common/uFileUtils.h"
 
 #include "common/Errors.h"
+#include "common/RegularFile.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace corvane {
 
 QString FileSizeText(const QString &path)
 {
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
-        throwCannotOpen(path);
-    return QString::number(file.size());
+    return QString::number(RegularFile(path).size());
 }
 
 QDateTime FileAccessDate(const QString &path)
@@ -45,31 +49,68 @@ QString fileNamePart(const QString &path)
 
 QByteArray readWholeFile(const QString &path)
 {
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
-        throwCannotOpen(path);
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throwCannotOpen(path);
-    return data;
+    return RegularFile(path).readAll();
 }
+
+namespace {
+
+bool writeAll(int fd, QByteArrayView data)
+{
+    const char *p = data.data();
+    qsizetype left = data.size();
+    while (left > 0) {
+        const ssize_t put = ::write(fd, p, size_t(left));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return false;
+        p += put;
+        left -= put;
+    }
+    return true;
+}
+
+} // namespace
 
 void writeWholeFile(const QString &path, QByteArrayView data)
 {
-    // QSaveFile resolves a symbolic link to its target and keeps the existing
-    // file's permissions; without a writable folder it refuses instead of
-    // falling back to writing the target in place.
+    // Written by name bytes, not through QSaveFile, so that a name that is not
+    // valid UTF-8 is written as given. The page goes to a new file beside the
+    // target that is then renamed over it: the old file stays whole until the
+    // new one is. A symbolic link is written through to its target.
+    if (path.isEmpty())
+        throwCannotCreate(path);
+    QByteArray target = encodeFileName(path);
+    struct stat old;
+    const bool exists = ::stat(target.constData(), &old) == 0;
     // A file without any write permission is read-only for everybody, root included.
-    const QFileInfo target(path);
-    constexpr auto AnyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    if (target.isDir() || (target.exists() && !(target.permissions() & AnyWrite)))
+    if (exists && (!S_ISREG(old.st_mode) || !(old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH))))
         throwCannotCreate(path);
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
+    if (exists) {
+        char resolved[PATH_MAX];
+        if (!::realpath(target.constData(), resolved))
+            throwCannotCreate(path);
+        target = resolved;
+    }
+
+    int fd = -1;
+    QByteArray temporary;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = target + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
         throwCannotCreate(path);
-    if (file.write(data.data(), data.size()) != data.size() || !file.commit())
+    bool written = writeAll(fd, data);
+    if (exists)
+        written = written && ::fchmod(fd, old.st_mode & 07777) == 0;
+    written = ::close(fd) == 0 && written;
+    if (!written || ::rename(temporary.constData(), target.constData()) != 0) {
+        ::unlink(temporary.constData());
         throwCannotCreate(path);
+    }
 }
 
 } // namespace corvane

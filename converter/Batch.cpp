@@ -1,6 +1,7 @@
 #include "converter/Batch.h"
 
 #include "common/Errors.h"
+#include "common/RegularFile.h"
 #include "common/TextToHtmlFiles.h"
 #include "converter/PlaintagSettings.h"
 
@@ -18,6 +19,23 @@ constexpr char HelpOption[] = "--help";
 bool isHeadlessCommand(int argc, char **argv)
 {
     return argc > 1 && (std::strcmp(argv[1], BatchOption) == 0 || std::strcmp(argv[1], HelpOption) == 0);
+}
+
+bool canShowWindow(int argc, char **argv)
+{
+    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (!qEnvironmentVariableIsEmpty(variable))
+            return true;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return true;
+    return false;
+}
+
+QString noDisplayText()
+{
+    return QStringLiteral("plaintag: the converter window needs a display; "
+                          "\"plaintag --batch FILE...\" converts without one.\n");
 }
 
 QString helpText()
@@ -63,14 +81,14 @@ int convertBatch(const QStringList &files, QTextStream &err)
     for (const QString &file : files) {
         names.input = file;
         names.output = htmlFileNameFor(file);
-        options.Title = titleFromFileName(file).toLocal8Bit();
+        options.Title = encodeFileName(titleFromFileName(file)); // the name's own bytes
         try {
             convertTextFiles(options, names);
         } catch (const Error &e) {
-            err << "plaintag: " << e.message() << '\n';
+            err << "plaintag: " << printableFileName(e.message()) << '\n';
             ++failed;
         } catch (const std::bad_alloc &) {
-            err << "plaintag: Out of memory converting " << file << '\n';
+            err << "plaintag: Out of memory converting " << printableFileName(file) << '\n';
             ++failed;
         }
         err.flush();

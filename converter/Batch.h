@@ -12,6 +12,11 @@ namespace corvane::plaintag {
 // before any application object exists.
 bool isHeadlessCommand(int argc, char **argv);
 
+// Whether a window can be shown: a display is named in the environment, or
+// a platform is chosen (QT_QPA_PLATFORM or -platform).
+bool canShowWindow(int argc, char **argv);
+QString noDisplayText();
+
 // Runs "--batch FILE..." or "--help" (arguments after the program name).
 // Returns the exit status: 0 when every file was converted, 1 when any failed,
 // 2 for a command line it does not understand.

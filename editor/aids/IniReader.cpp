@@ -1,9 +1,9 @@
 #include "editor/aids/IniReader.h"
 
+#include "common/Errors.h"
 #include "common/TextLines.h"
 #include "common/Windows1252.h"
-
-#include <QFile>
+#include "common/uFileUtils.h"
 
 #include <limits>
 
@@ -58,10 +58,11 @@ TIniReader::TIniReader(QByteArrayView bytes)
 
 TIniReader TIniReader::fromFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return TIniReader(file.readAll());
+    try {
+        return TIniReader(readWholeFile(path));
+    } catch (const Error &) {
+        return {}; // a missing or unreadable Toolbar.ini gives no toolbars
+    }
 }
 
 const TIniReader::Section *TIniReader::section(const QString &name) const

@@ -31,6 +31,8 @@ const std::unordered_map<std::string_view, KwInfo> &keywords()
             {"list", {Kw::List}}, {"listlevel", {Kw::ListLevel}},
             {"listoverridetable", {Kw::ListOverrideTable}}, {"listoverride", {Kw::ListOverride}},
             {"pn", {Kw::Pn}}, {"upr", {Kw::Upr}}, {"ud", {Kw::Ud}},
+            {"defchp", {Kw::DefChp}}, {"stylesheet", {Kw::StyleSheet}}, {"s", {Kw::S}},
+            {"cs", {Kw::Cs}}, {"ds", {Kw::Ds}},
         };
         // Underline kinds all count as underline.
         for (const char *w : {"uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave", "ulldash",
@@ -38,7 +40,7 @@ const std::unordered_map<std::string_view, KwInfo> &keywords()
                               "ululdbwave", "ulw", "ulwave"})
             t.emplace(w, KwInfo{Kw::Ul});
         for (const char *w :
-             {"stylesheet", "info", "pict", "object", "header", "headerl", "headerr", "headerf",
+             {"info", "pict", "object", "header", "headerl", "headerr", "headerf",
               "footer", "footerl", "footerr", "footerf", "footnote", "ftnsep", "ftnsepc", "ftncn",
               "aftnsep", "aftnsepc", "aftncn", "annotation", "atnid", "atnauthor", "fldinst",
               "pntext", "pntxta", "pntxtb", "listtext", "listname", "leveltext", "levelnumbers",

@@ -16,6 +16,7 @@ enum class Kw {
     LevelNfc, ListId, Red, Green, Blue, FCharset, Cpg,
     FontTbl, ColorTbl, ListTable, List, ListLevel, ListOverrideTable, ListOverride, Pn,
     Upr, Ud,
+    DefChp, StyleSheet, S, Cs, Ds, // the document's default size
     SkipDest, // a destination whose text is not part of the document
 };
 

@@ -30,7 +30,7 @@ using namespace rtf;
 // Deeper groups than this are counted but their content is dropped, so a file
 // of nothing but "{" cannot make the state stack grow with the file.
 constexpr int kMaxDepth = 100000;
-constexpr int kDefaultHalfPoints = 24; // RTF's 12 points when no \fs is given
+constexpr int kDefaultHalfPoints = 24; // RTF's 12 points when the file names no default
 
 enum class Dest : quint8 {
     Text,
@@ -44,12 +44,15 @@ enum class Dest : quint8 {
     Override,
     Pn,
     Upr,
+    DefChp,     // {\*\defchp ...}: the document's default character formatting
+    StyleSheet,
+    Style,      // one entry of the style sheet
 };
 
 struct State
 {
     int font = -1; // -1: the document's default font
-    int halfPoints = kDefaultHalfPoints;
+    int halfPoints = 0; // 0: the document's default size
     int color = 0;
     int ls = 0;
     int ilvl = 0;
@@ -130,6 +133,17 @@ private:
     QList<Numbering> m_levels;
     int m_listId = 0;
     int m_overrideLs = 0;
+    // The default size, as \defchp gives it or else paragraph style 0.
+    int m_defChpHalfPoints = 0;
+    int m_style0HalfPoints = 0;
+    int m_styleNumber = 0;     // of the style sheet entry being read; -1: not a paragraph style
+    int m_styleHalfPoints = 0; // its \fs, 0 when it has none
+    int defaultHalfPoints() const
+    {
+        return m_defChpHalfPoints > 0 ? m_defChpHalfPoints
+               : m_style0HalfPoints > 0 ? m_style0HalfPoints
+                                        : kDefaultHalfPoints;
+    }
     QHash<int, std::shared_ptr<RtfCodePage>> m_codePages;
 
     // Output
@@ -167,7 +181,7 @@ void Reader::refreshAttributes()
         it = m_fonts.constFind(m_deff);
     CharAttributes a;
     a.name = it != m_fonts.constEnd() ? it->name : plainTextAttributes().name;
-    a.size = m_st.halfPoints / 2;
+    a.size = (m_st.halfPoints > 0 ? m_st.halfPoints : defaultHalfPoints()) / 2;
     a.color = m_st.color >= 0 && m_st.color < m_colors.size() ? m_colors[m_st.color] : kAutomaticColor;
     a.style = m_st.style;
     auto found = m_attributeIndex.constFind(a);
@@ -296,7 +310,7 @@ void Reader::finish()
     }
     auto it = m_fonts.constFind(m_deff);
     m_doc.defaults.name = it != m_fonts.constEnd() ? it->name : plainTextAttributes().name;
-    m_doc.defaults.size = kDefaultHalfPoints / 2;
+    m_doc.defaults.size = defaultHalfPoints() / 2;
     m_doc.defaults.color = kAutomaticColor;
     m_doc.defaults.style = 0;
 }
@@ -339,6 +353,10 @@ bool Reader::closeGroup()
     case Dest::Override:
         if (m_st.dest != Dest::Override)
             m_overrides.insert(m_overrideLs, m_listId);
+        break;
+    case Dest::Style:
+        if (m_st.dest != Dest::Style && m_styleNumber == 0 && m_styleHalfPoints > 0)
+            m_style0HalfPoints = m_styleHalfPoints;
         break;
     case Dest::Pn:
         // The numbering set inside {\*\pn ...} belongs to the paragraph around it.
@@ -415,8 +433,41 @@ void Reader::dispatch(const KwInfo &info, bool hasParam, int param)
     case Kw::SkipDest:
         m_st.dest = Dest::Skip;
         return;
+    case Kw::DefChp:
+        m_st.dest = d == Dest::Text ? Dest::DefChp : Dest::Skip;
+        return;
+    case Kw::StyleSheet:
+        m_st.dest = Dest::StyleSheet;
+        return;
+    case Kw::Cs:
+    case Kw::Ds:
+        // A character or section style: its size is not the paragraphs' default.
+        if (d == Dest::StyleSheet || d == Dest::Style) {
+            m_st.dest = Dest::Style;
+            m_styleNumber = -1;
+        } else if (star) {
+            m_st.dest = Dest::Skip;
+        }
+        return;
     default:
         break;
+    }
+    if (d == Dest::StyleSheet) {
+        // The first word of an entry starts it; an entry without \s is style 0.
+        m_st.dest = Dest::Style;
+        m_styleNumber = 0;
+        m_styleHalfPoints = 0;
+        if (star)
+            m_styleNumber = -1;
+    }
+    if (dest() == Dest::Style || d == Dest::DefChp) {
+        if (info.kw == Kw::S && dest() == Dest::Style)
+            m_styleNumber = hasParam ? param : 0;
+        if (info.kw == Kw::Fs && hasParam && param > 0) {
+            (d == Dest::DefChp ? m_defChpHalfPoints : m_styleHalfPoints) = param;
+            changed();
+        }
+        return;
     }
     if (star) {
         // An ignorable destination we do not know.
@@ -453,7 +504,7 @@ void Reader::dispatch(const KwInfo &info, bool hasParam, int param)
     // Character formatting
     case Kw::Plain:
         m_st.font = -1;
-        m_st.halfPoints = kDefaultHalfPoints;
+        m_st.halfPoints = 0;
         m_st.color = 0;
         m_st.style = 0;
         m_st.hidden = false;

@@ -1,5 +1,6 @@
 #include "editor/convert/uRTFConv.h"
 
+#include "common/RegularFile.h"
 #include "common/uFileUtils.h"
 #include "widgets/ErrorDisplay.h"
 #include "editor/convert/RichEditToHtml.h"
@@ -122,7 +123,10 @@ void TfrmRTFConvert::convert()
     // A click or a drop that arrives while a conversion lets events run waits its turn.
     if (m_busy)
         return;
-    const RtfDocument document = readRichText(readWholeFile(feRTF->fileName()));
+    RegularFile rtf(feRTF->fileName());
+    const RtfDocument document = readRichText(rtf.readAll());
+    // The page would replace the file it is made from.
+    refuseToOverwrite(feHTML->fileName(), {rtf.identity()});
     m_busy = true;
     Button1->setEnabled(false);
     setWindowTitle(kWorkingCaption);

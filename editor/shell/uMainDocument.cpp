@@ -85,7 +85,9 @@ void TfrmMain::LoadFile(const QString &path)
     editortext::load(m_editor, {});
     setHighlighter(highlighterForPath(path));
     m_lineBreak = detectLineBreak(bytes);
-    m_editor->setEolMode(m_lineBreak == LineBreak::CrLf ? QsciScintilla::EolWindows : QsciScintilla::EolUnix);
+    m_editor->setEolMode(m_lineBreak == LineBreak::CrLf ? QsciScintilla::EolWindows
+                         : m_lineBreak == LineBreak::Cr ? QsciScintilla::EolMac
+                                                        : QsciScintilla::EolUnix);
     editortext::load(m_editor, bytes);
     setModified(false);
     m_fileName = path;

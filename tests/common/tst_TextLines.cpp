@@ -57,37 +57,50 @@ private slots:
     }
 
     // What the editor writes for its text: every break in the file's style,
-    // a final break added, lone CR kept as data.
+    // a final break added; lone CR kept as data unless the style is CR.
     void documentBytes_data()
     {
         QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<bool>("crlf");
+        QTest::addColumn<QByteArray>("style");
         QTest::addColumn<QByteArray>("written");
-        QTest::newRow("LF kept") << QByteArray("a\nb\n") << false << QByteArray("a\nb\n");
-        QTest::newRow("CRLF kept") << QByteArray("a\r\nb\r\n") << true << QByteArray("a\r\nb\r\n");
-        QTest::newRow("final break added, LF") << QByteArray("a\nb") << false << QByteArray("a\nb\n");
-        QTest::newRow("final break added, CRLF") << QByteArray("a") << true << QByteArray("a\r\n");
-        QTest::newRow("mixed becomes CRLF") << QByteArray("a\nb\r\nc\n") << true << QByteArray("a\r\nb\r\nc\r\n");
-        QTest::newRow("pasted CRLF under LF") << QByteArray("a\r\nb\n") << false << QByteArray("a\nb\n");
-        QTest::newRow("lone CR is data") << QByteArray("a\rb\n") << false << QByteArray("a\rb\n");
-        QTest::newRow("empty stays empty") << QByteArray() << true << QByteArray();
-        QTest::newRow("only a break") << QByteArray("\n") << false << QByteArray("\n");
-        QTest::newRow("NUL and invalid UTF-8") << QByteArray("\0\xff\xfe\n", 4) << false << QByteArray("\0\xff\xfe\n", 4);
+        QTest::newRow("LF kept") << QByteArray("a\nb\n") << QByteArray("lf") << QByteArray("a\nb\n");
+        QTest::newRow("CRLF kept") << QByteArray("a\r\nb\r\n") << QByteArray("crlf") << QByteArray("a\r\nb\r\n");
+        QTest::newRow("CR kept") << QByteArray("mac1\rmac2\rmac3\r") << QByteArray("cr")
+                                 << QByteArray("mac1\rmac2\rmac3\r");
+        QTest::newRow("final break added, LF") << QByteArray("a\nb") << QByteArray("lf") << QByteArray("a\nb\n");
+        QTest::newRow("final break added, CRLF") << QByteArray("a") << QByteArray("crlf") << QByteArray("a\r\n");
+        QTest::newRow("final break added, CR") << QByteArray("a\rb") << QByteArray("cr") << QByteArray("a\rb\r");
+        QTest::newRow("mixed becomes CRLF") << QByteArray("a\nb\r\nc\n") << QByteArray("crlf")
+                                            << QByteArray("a\r\nb\r\nc\r\n");
+        QTest::newRow("pasted CRLF under LF") << QByteArray("a\r\nb\n") << QByteArray("lf") << QByteArray("a\nb\n");
+        QTest::newRow("pasted CRLF and LF under CR") << QByteArray("a\rb\r\nc\nd") << QByteArray("cr")
+                                                     << QByteArray("a\rb\rc\rd\r");
+        QTest::newRow("lone CR is data") << QByteArray("a\rb\n") << QByteArray("lf") << QByteArray("a\rb\n");
+        QTest::newRow("empty stays empty") << QByteArray() << QByteArray("crlf") << QByteArray();
+        QTest::newRow("empty stays empty, CR") << QByteArray() << QByteArray("cr") << QByteArray();
+        QTest::newRow("only a break") << QByteArray("\n") << QByteArray("lf") << QByteArray("\n");
+        QTest::newRow("NUL and invalid UTF-8") << QByteArray("\0\xff\xfe\n", 4) << QByteArray("lf")
+                                               << QByteArray("\0\xff\xfe\n", 4);
     }
 
     void documentBytes()
     {
         QFETCH(QByteArray, text);
-        QFETCH(bool, crlf);
+        QFETCH(QByteArray, style);
         QFETCH(QByteArray, written);
-        QCOMPARE(documentFileBytes(text, crlf ? LineBreak::CrLf : LineBreak::Lf), written);
+        const LineBreak lineBreak = style == "crlf" ? LineBreak::CrLf
+                                    : style == "cr" ? LineBreak::Cr
+                                                    : LineBreak::Lf;
+        QCOMPARE(documentFileBytes(text, lineBreak), written);
     }
 
     void detectStyle()
     {
         QCOMPARE(detectLineBreak("a\nb\n"), LineBreak::Lf);
         QCOMPARE(detectLineBreak("a\nb\r\n"), LineBreak::CrLf);
-        QCOMPARE(detectLineBreak("a\rb"), LineBreak::Lf);
+        QCOMPARE(detectLineBreak("a\rb"), LineBreak::Cr);
+        QCOMPARE(detectLineBreak("mac1\rmac2\rmac3\r"), LineBreak::Cr);
+        QCOMPARE(detectLineBreak("a\rb\n"), LineBreak::Lf);
         QCOMPARE(detectLineBreak(""), LineBreak::Lf);
     }
 };

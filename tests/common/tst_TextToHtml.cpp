@@ -1,10 +1,16 @@
+#include "common/Errors.h"
 #include "common/StandardColors.h"
 #include "common/TextToHtml.h"
 #include "common/TextToHtmlFiles.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace corvane;
 
@@ -63,6 +69,8 @@ private slots:
     void convertFilesAcrossPieceBoundary();
     void fileNames_data();
     void fileNames();
+    void refusesFilesItCannotConvert_data();
+    void refusesFilesItCannotConvert();
 };
 
 void tst_TextToHtml::newsPageMatchesGoldenFile()
@@ -346,6 +354,59 @@ void tst_TextToHtml::fileNames()
     QFETCH(QString, title);
     QCOMPARE(htmlFileNameFor(path), html);
     QCOMPARE(titleFromFileName(path), title);
+}
+
+void tst_TextToHtml::refusesFilesItCannotConvert_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("error");
+    // Names are relative to a fresh folder holding x.html, a hard link and a
+    // symbolic link to it, a header file, a pipe and a subfolder.
+    QTest::newRow("output is the input") << "x.html" << "" << "x.html" << "Cannot create file @/x.html";
+    QTest::newRow("output is a hard link to the input") << "x.html" << "" << "hard.html" << "Cannot create file @/hard.html";
+    QTest::newRow("output is a symbolic link to the input") << "x.html" << "" << "soft.html" << "Cannot create file @/soft.html";
+    QTest::newRow("output is the header") << "in.txt" << "head.html" << "head.html" << "Cannot create file @/head.html";
+    QTest::newRow("input is a pipe") << "pipe.txt" << "" << "out.html" << "Cannot open file @/pipe.txt";
+    QTest::newRow("input is a device") << "/dev/zero" << "" << "out.html" << "Cannot open file /dev/zero";
+    QTest::newRow("input is a folder") << "sub" << "" << "out.html" << "Cannot open file @/sub";
+    QTest::newRow("header is a pipe") << "in.txt" << "pipe.txt" << "out.html" << "Cannot open file @/pipe.txt";
+}
+
+void tst_TextToHtml::refusesFilesItCannotConvert()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, header);
+    QFETCH(QString, output);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    const auto at = [&dir](const QString &name) {
+        return name.isEmpty() || name.startsWith('/') ? name : dir.filePath(name);
+    };
+    test::writeFile(dir.filePath("x.html"), "text that must survive\n");
+    test::writeFile(dir.filePath("in.txt"), "in\n");
+    test::writeFile(dir.filePath("head.html"), "<hr>\n");
+    QVERIFY(QFile::link(dir.filePath("x.html"), dir.filePath("soft.html")));
+    QCOMPARE(::link(QFile::encodeName(dir.filePath("x.html")).constData(),
+                    QFile::encodeName(dir.filePath("hard.html")).constData()),
+             0);
+    QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("pipe.txt")).constData(), 0600), 0);
+    QVERIFY(QDir(dir.path()).mkdir("sub"));
+
+    TextToHtmlFiles files;
+    files.input = at(input);
+    files.header = at(header);
+    files.output = at(output);
+    try {
+        convertTextFiles(editorOptions("T", {lfBreak}), files);
+        QFAIL("converted");
+    } catch (const Error &e) {
+        QCOMPARE(e.message(), QString(error).replace('@', dir.path()));
+    }
+    QCOMPARE(test::readFile(dir.filePath("x.html")), QByteArray("text that must survive\n"));
+    QCOMPARE(test::readFile(dir.filePath("head.html")), QByteArray("<hr>\n"));
+    QVERIFY(!QFile::exists(dir.filePath("out.html")));
 }
 
 QTEST_GUILESS_MAIN(tst_TextToHtml)

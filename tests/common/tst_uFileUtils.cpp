@@ -1,10 +1,15 @@
 #include "common/Errors.h"
+#include "common/RegularFile.h"
 #include "common/uFileUtils.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace corvane;
 
@@ -92,11 +97,90 @@ private slots:
         QCOMPARE(corvane::fileExtension(path), extension);
     }
 
+    // Only regular files are read: the rest fail at once, never block or run on.
+    void readWholeFileErrors_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("endless device") << "device";
+        QTest::newRow("pipe without writer") << "fifo";
+        QTest::newRow("empty name") << "empty";
+    }
+
     void readWholeFileErrors()
     {
-        QCOMPARE(errorOf([&] { readWholeFile(m_dir.path()); }), "Cannot open file " + m_dir.path());
-        const QString missing = m_dir.filePath("gone.txt");
-        QCOMPARE(errorOf([&] { readWholeFile(missing); }), "Cannot open file " + missing);
+        QFETCH(QString, kind);
+        QString path = kind == "folder" ? m_dir.path() : kind == "device" ? "/dev/zero" : "";
+        if (kind == "missing")
+            path = m_dir.filePath("gone.txt");
+        if (kind == "fifo") {
+            path = m_dir.filePath("pipe");
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        }
+        QCOMPARE(errorOf([&] { readWholeFile(path); }), "Cannot open file " + path);
+        if (kind != "empty")
+            QCOMPARE(errorOf([&] { FileSizeText(path); }), "Cannot open file " + path);
+        if (kind == "fifo")
+            QFile::remove(path);
+    }
+
+    // A name is bytes: invalid UTF-8 survives the trip through QString.
+    void fileNameBytes_data()
+    {
+        QTest::addColumn<QByteArray>("native");
+        QTest::addColumn<QString>("printable");
+        QTest::newRow("ASCII") << QByteArray("/tmp/a b.txt") << "/tmp/a b.txt";
+        QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9.txt") << QString::fromUtf8("caf\xc3\xa9.txt");
+        QTest::newRow("Latin-1 byte") << QByteArray("caf\xe9.txt") << "caf\\xe9.txt";
+        QTest::newRow("cut sequence and overlong form") << QByteArray("\xc3x\xc0\xaf") << "\\xc3x\\xc0\\xaf";
+        QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80") << "\\xed\\xa0\\x80";
+        QTest::newRow("four-byte character") << QByteArray("\xf0\x9f\x98\x80") << QString::fromUtf8("\xf0\x9f\x98\x80");
+    }
+
+    void fileNameBytes()
+    {
+        QFETCH(QByteArray, native);
+        QFETCH(QString, printable);
+        const QString name = decodeFileName(native);
+        QCOMPARE(encodeFileName(name), native);
+        QCOMPARE(printableFileName(name), printable);
+        QCOMPARE(qtCarriesFileName(name), !printable.contains("\\x"));
+    }
+
+    void nonUtf8NameIsReadAndWrittenAsGiven()
+    {
+        const QByteArray native = QFile::encodeName(m_dir.path()) + "/caf\xe9.txt";
+        const QString name = decodeFileName(native);
+        writeWholeFile(name, "bytes");
+        const int fd = ::open(native.constData(), O_RDONLY);
+        QVERIFY(fd >= 0);
+        char buffer[16] = {};
+        QCOMPARE(::read(fd, buffer, sizeof buffer), 5);
+        ::close(fd);
+        QCOMPARE(readWholeFile(name), QByteArray("bytes"));
+        QCOMPARE(FileSizeText(name), QString("5"));
+        QVERIFY(fileIdentity(name).has_value());
+        QVERIFY(::unlink(native.constData()) == 0);
+    }
+
+    void identityFollowsLinks()
+    {
+        const QString file = m_dir.filePath("id.txt");
+        const QString other = m_dir.filePath("other.txt");
+        put(file, "a");
+        put(other, "a");
+        const QString soft = m_dir.filePath("id-soft.txt");
+        QFile::remove(soft);
+        QVERIFY(QFile::link(file, soft));
+        QVERIFY(fileIdentity(file).has_value());
+        QCOMPARE(fileIdentity(soft), fileIdentity(file));
+        QVERIFY(fileIdentity(other) != fileIdentity(file));
+        QVERIFY(!fileIdentity(m_dir.filePath("none")).has_value());
+        const auto id = *fileIdentity(file);
+        QCOMPARE(errorOf([&] { refuseToOverwrite(soft, {id}); }), "Cannot create file " + soft);
+        QCOMPARE(errorOf([&] { refuseToOverwrite(other, {id}); }), QString());
+        QCOMPARE(errorOf([&] { refuseToOverwrite(m_dir.filePath("new.html"), {id}); }), QString());
     }
 
     void writeReplacesAndKeepsPermissions()

@@ -107,22 +107,33 @@ void tst_RichEditToHtml::goldenPages()
 
 void tst_RichEditToHtml::wordProcessorFiles_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::newRow("WordPad: fonts, colours, bullets, alignments") << "wordpad";
-    QTest::newRow("Word: styles, fields, list table, Unicode") << "word";
+    QTest::addColumn<QString>("rtf");
+    QTest::addColumn<QString>("html");
+    QTest::newRow("WordPad: fonts, colours, bullets, alignments") << "wordpad.rtf" << "wordpad.html";
+    QTest::newRow("Word: styles, fields, list table, Unicode") << "word.rtf" << "word.html";
+    // The worked example as RTF: the default size stated by \defchp, or by
+    // paragraph style 0 of the style sheet. Both written by hand.
+    QTest::newRow("example from defchp") << "example-fonts-defchp.rtf" << "example-fonts.html";
+    QTest::newRow("example from style 0") << "example-fonts-stylesheet.rtf" << "example-fonts.html";
+    // The same two lines written by AbiWord 3.0.5 (abiword --to=rtf) from a
+    // document whose Normal style is MS Sans Serif 8 points. AbiWord states
+    // no \defchp and numbers Normal \s28, so the default stays \deff0's
+    // font at 12 points; the body lines are the example's.
+    QTest::newRow("example written by AbiWord") << "abiword-example.rtf" << "abiword-example.html";
 }
 
 // Reader and writer together, on files shaped as word processors write them.
 void tst_RichEditToHtml::wordProcessorFiles()
 {
-    QFETCH(QString, name);
+    QFETCH(QString, rtf);
+    QFETCH(QString, html);
     QTemporaryDir dir;
     const QString out = dir.filePath("out.html");
     TRichEditToHtml writer;
-    writer.ConvertToHtml(readRichText(golden(name + ".rtf")), out);
+    writer.ConvertToHtml(readRichText(golden(rtf)), out);
     QFile f(out);
     QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), golden(name + ".html"));
+    QCOMPARE(f.readAll(), golden(html));
 }
 
 void tst_RichEditToHtml::emptyDocument()

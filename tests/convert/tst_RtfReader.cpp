@@ -128,6 +128,8 @@ void tst_RtfReader::formatting_data()
     QTest::newRow("line breaks share their paragraph's attributes")
         << QByteArray("\\qc a\\line b\\par\\pard c}") << "C-:<Arial 12 auto>a\nC-:<Arial 12 auto>b\nL-:<Arial 12 auto>c";
     QTest::newRow("hidden text is dropped") << QByteArray("a\\v hidden\\v0 b}") << "L-:<Arial 12 auto>ab";
+    QTest::newRow("text without a size takes the document's default, plain included")
+        << QByteArray("{\\*\\defchp \\fs16}a\\fs20 b\\plain c}") << "L-:<Arial 8 auto>a<Arial 10 auto>b<Arial 8 auto>c";
 }
 
 void tst_RtfReader::formatting()
@@ -209,6 +211,22 @@ void tst_RtfReader::defaults_data()
         << QByteArray("{\\rtf1\\ansicpg1252{\\fonttbl{\\f0\\fcharset204 \\'c0rial;}}x}")
         << QString::fromUtf16(u"\u0410rial 12 auto");
     QTest::newRow("plain text") << QByteArray("x") << "MS Sans Serif 8 auto";
+    QTest::newRow("defchp gives the default size")
+        << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\*\\defchp \\fs16}x}") << "Arial 8 auto";
+    QTest::newRow("paragraph style 0 gives it, with or without s0")
+        << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\stylesheet{\\ql\\fs18 Normal;}{\\s1\\fs40 h1;}}x}")
+        << "Arial 9 auto";
+    QTest::newRow("style 0 named by s0")
+        << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\stylesheet{\\s1\\fs40 h1;}{\\s0\\fs22 Normal;}}x}")
+        << "Arial 11 auto";
+    QTest::newRow("defchp wins over style 0")
+        << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\*\\defchp\\fs16}{\\stylesheet{\\fs18 Normal;}}x}")
+        << "Arial 8 auto";
+    QTest::newRow("character and table styles are not the default")
+        << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\stylesheet{\\*\\cs10\\fs40 c;}{\\*\\ts11\\fs30 t;}}x}")
+        << "Arial 12 auto";
+    QTest::newRow("style sheet text is not document text")
+        << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\stylesheet{\\fs16 Normal;}}x}") << "Arial 8 auto";
 }
 
 void tst_RtfReader::defaults()

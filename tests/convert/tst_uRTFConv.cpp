@@ -102,6 +102,7 @@ void tst_uRTFConv::errors_data()
                                   << "Failed to Load Stream" << false;
     QTest::newRow("output folder missing") << "in.rtf" << kRtf << "no/such/out.html"
                                            << "Cannot create file %1/no/such/out.html" << true;
+    QTest::newRow("output is the input") << "in.rtf" << kRtf << "in.rtf" << "Cannot create file %1/in.rtf" << false;
 }
 
 void tst_uRTFConv::errors()
@@ -126,8 +127,10 @@ void tst_uRTFConv::errors()
     QCOMPARE(working, captionChanged);
     QCOMPARE(w.windowTitle(), QStringLiteral("RTF To HTML"));
     QVERIFY(w.Button1->isEnabled());
-    // Nothing partial: the old page is untouched and no stray file is left.
+    // Nothing partial: the old page and the input are untouched and no stray file is left.
     QCOMPARE(readFile(path("out.html")), QByteArray("old page"));
+    if (!bytes.isEmpty())
+        QCOMPARE(readFile(path(input)), bytes);
     QStringList expected = {"out.html"};
     if (!bytes.isEmpty())
         expected.prepend(input);

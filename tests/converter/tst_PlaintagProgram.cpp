@@ -6,6 +6,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 QByteArray readFile(const QString &path)
@@ -45,10 +49,21 @@ private slots:
     void batchReportsFailuresAndGoesOn();
     void batchUsesStoredOptions();
     void helpAndBadCommandLines();
+    void windowWithoutDisplayExplains();
+    void batchRefusesWhatItCannotConvert();
+    void batchTakesNamesAsBytes_data();
+    void batchTakesNamesAsBytes();
 
 private:
+    enum class Display {
+        Offscreen,
+        Missing, // the xcb platform asked for and no display: a GUI application would abort
+        NotSet,  // nothing names a display or a platform
+    };
     // Runs plaintag in the test folder; returns its exit code (-1 when it did not end).
-    int run(const QStringList &arguments, bool withDisplay = true);
+    int run(const QStringList &arguments, Display display = Display::Offscreen);
+    int runProgram(const QString &program, const QStringList &arguments, Display display,
+                   const QString &lang = {});
     void storeOptions(bool paragraph, bool lineBreak, const QString &header = {}, const QString &footer = {});
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -63,7 +78,13 @@ void tst_PlaintagProgram::init()
     QDir().mkpath(m_dir->filePath(QStringLiteral("work")));
 }
 
-int tst_PlaintagProgram::run(const QStringList &arguments, bool withDisplay)
+int tst_PlaintagProgram::run(const QStringList &arguments, Display display)
+{
+    return runProgram(QStringLiteral(PLAINTAG_BINARY), arguments, display);
+}
+
+int tst_PlaintagProgram::runProgram(const QString &program, const QStringList &arguments, Display display,
+                                    const QString &lang)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -76,11 +97,19 @@ int tst_PlaintagProgram::run(const QStringList &arguments, bool withDisplay)
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     // Without a display a GUI application would abort on the xcb platform, so
     // this proves batch mode never makes one.
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"),
-               withDisplay ? QStringLiteral("offscreen") : QStringLiteral("xcb"));
+    if (display == Display::NotSet)
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    else
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), display == Display::Offscreen ? QStringLiteral("offscreen")
+                                                                                   : QStringLiteral("xcb"));
+    if (!lang.isEmpty()) {
+        env.remove(QStringLiteral("LC_ALL"));
+        env.remove(QStringLiteral("LC_CTYPE"));
+        env.insert(QStringLiteral("LANG"), lang);
+    }
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(m_dir->filePath(QStringLiteral("work")));
-    process.start(QStringLiteral(PLAINTAG_BINARY), arguments);
+    process.start(program, arguments);
     if (!process.waitForFinished(20000)) {
         process.kill();
         process.waitForFinished();
@@ -136,7 +165,7 @@ void tst_PlaintagProgram::batchConvertsEveryFileWithoutDisplay()
     writeFile(work + "/one.txt", "1 < 2\r\n");
     writeFile(work + "/two.log", "\"two\"");
     writeFile(work + "/--help", "not an option");
-    QCOMPARE(run({"--batch", "one.txt", work + "/two.log", "--help"}, false), 0);
+    QCOMPARE(run({"--batch", "one.txt", work + "/two.log", "--help"}, Display::Missing), 0);
     QVERIFY2(m_err.isEmpty(), m_err.constData());
     QCOMPARE(readFile(work + "/one.html"), page("one", "1 &lt; 2<BR>\r\n"));
     QCOMPARE(readFile(work + "/two.html"), page("two", "&quot;two&quot;<BR>\r\n"));
@@ -150,7 +179,7 @@ void tst_PlaintagProgram::batchReportsFailuresAndGoesOn()
     writeFile(work + "/good.txt", "ok");
     writeFile(work + "/blocked.txt", "x");
     QDir(work).mkdir(QStringLiteral("blocked.html")); // the page cannot be created
-    QCOMPARE(run({"--batch", "missing.txt", "blocked.txt", "good.txt"}, false), 1);
+    QCOMPARE(run({"--batch", "missing.txt", "blocked.txt", "good.txt"}, Display::Missing), 1);
     QCOMPARE(QString::fromLocal8Bit(m_err).split('\n', Qt::SkipEmptyParts),
              QStringList({"plaintag: Cannot open file missing.txt", "plaintag: Cannot create file blocked.html"}));
     QCOMPARE(readFile(work + "/good.html"), page("good", "<P align=\"left\">ok</P>\r\n"));
@@ -160,7 +189,7 @@ void tst_PlaintagProgram::batchReportsFailuresAndGoesOn()
 
     // A header that cannot be read fails every file and replaces no page.
     storeOptions(true, false, work + "/nohead.html");
-    QCOMPARE(run({"--batch", "good.txt"}, false), 1);
+    QCOMPARE(run({"--batch", "good.txt"}, Display::Missing), 1);
     QCOMPARE(m_err, "plaintag: Cannot open file " + (work + "/nohead.html").toLocal8Bit() + "\n");
     QCOMPARE(readFile(work + "/good.html"), page("good", "<P align=\"left\">ok</P>\r\n"));
 }
@@ -172,24 +201,84 @@ void tst_PlaintagProgram::batchUsesStoredOptions()
     writeFile(work + "/f.html", "<i>f</i>");
     writeFile(work + "/in.txt", "a\n");
     storeOptions(true, true, work + "/h.html", work + "/f.html");
-    QCOMPARE(run({"--batch", "in.txt"}, false), 0);
+    QCOMPARE(run({"--batch", "in.txt"}, Display::Missing), 0);
     QCOMPARE(readFile(work + "/in.html"),
              page("in", "<hr>\r\n<P align=\"left\">a</P>\r\na<BR>\r\n<i>f</i>\r\n"));
 
     // A first start: no stored options, so the page has no line for the input.
     QFile::remove(m_dir->filePath(QStringLiteral("config/Talvoren/Ferrow/Development.conf")));
-    QCOMPARE(run({"--batch", "in.txt"}, false), 0);
+    QCOMPARE(run({"--batch", "in.txt"}, Display::Missing), 0);
     QCOMPARE(readFile(work + "/in.html"), page("in", QByteArray()));
 }
 
 void tst_PlaintagProgram::helpAndBadCommandLines()
 {
-    QCOMPARE(run({"--help"}, false), 0);
+    QCOMPARE(run({"--help"}, Display::Missing), 0);
     QVERIFY(m_out.contains("--batch FILE..."));
     QVERIFY(m_out.contains("Exit status"));
-    QCOMPARE(run({"--batch"}, false), 2);
+    QCOMPARE(run({"--batch"}, Display::Missing), 2);
     QVERIFY(m_err.contains("Usage"));
-    QCOMPARE(run({"--help", "x"}, false), 2);
+    QCOMPARE(run({"--help", "x"}, Display::Missing), 2);
+}
+
+void tst_PlaintagProgram::windowWithoutDisplayExplains()
+{
+    const QString work = m_dir->filePath(QStringLiteral("work"));
+    writeFile(work + "/a.txt", "a");
+    QCOMPARE(run({"a.txt"}, Display::NotSet), 2);
+    QCOMPARE(m_err.count('\n'), 1);
+    QVERIFY2(m_err.contains("needs a display") && m_err.contains("--batch"), m_err.constData());
+    QVERIFY(!QFile::exists(work + "/a.html"));
+}
+
+void tst_PlaintagProgram::batchRefusesWhatItCannotConvert()
+{
+    storeOptions(true, false);
+    const QString work = m_dir->filePath(QStringLiteral("work"));
+    QCOMPARE(::mkfifo(QFile::encodeName(work + "/pipe.txt").constData(), 0600), 0);
+    QVERIFY(QDir(work).mkdir(QStringLiteral("folder.txt")));
+    writeFile(work + "/x.html", "the text\n");
+    writeFile(work + "/good.txt", "ok");
+    QCOMPARE(run({"--batch", "pipe.txt", "folder.txt", "/dev/zero", "x.html", "good.txt"}, Display::Missing), 1);
+    QCOMPARE(QString::fromUtf8(m_err).split('\n', Qt::SkipEmptyParts),
+             QStringList({"plaintag: Cannot open file pipe.txt", "plaintag: Cannot open file folder.txt",
+                          "plaintag: Cannot open file /dev/zero", "plaintag: Cannot create file x.html"}));
+    QCOMPARE(readFile(work + "/x.html"), QByteArray("the text\n"));
+    QCOMPARE(readFile(work + "/good.html"), page("good", "<P align=\"left\">ok</P>\r\n"));
+    QVERIFY(!QFile::exists(work + "/pipe.html"));
+}
+
+void tst_PlaintagProgram::batchTakesNamesAsBytes_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::newRow("C locale") << "C";
+    QTest::newRow("UTF-8 locale") << "C.UTF-8";
+}
+
+void tst_PlaintagProgram::batchTakesNamesAsBytes()
+{
+    QFETCH(QString, lang);
+    storeOptions(true, false);
+    const QByteArray work = QFile::encodeName(m_dir->filePath(QStringLiteral("work")));
+    const QByteArray input = work + "/caf\xe9.txt";
+    const int fd = ::open(input.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, "ok", 2), 2);
+    ::close(fd);
+    // Through a shell, since QProcess would pass the names as UTF-8 text.
+    const QString script = QStringLiteral("exec \"$0\" --batch \"$(printf 'caf\\351.txt')\" \"$(printf 'gone\\351.txt')\"");
+    QCOMPARE(runProgram(QStringLiteral("/bin/sh"), {"-c", script, QStringLiteral(PLAINTAG_BINARY)}, Display::Missing,
+                        lang),
+             1);
+    QCOMPARE(m_err, QByteArray("plaintag: Cannot open file gone\\xe9.txt\n"));
+    const int out = ::open((work + "/caf\xe9.html").constData(), O_RDONLY);
+    QVERIFY(out >= 0);
+    QByteArray html(4096, '\0');
+    const auto got = ::read(out, html.data(), html.size());
+    ::close(out);
+    QVERIFY(got > 0);
+    html.truncate(got);
+    QCOMPARE(html, page("caf\xe9", "<P align=\"left\">ok</P>\r\n"));
 }
 
 QTEST_GUILESS_MAIN(tst_PlaintagProgram)

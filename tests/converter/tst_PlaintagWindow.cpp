@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <memory>
+#include <sys/stat.h>
 
 using namespace corvane;
 using namespace corvane::plaintag;
@@ -46,6 +47,7 @@ private slots:
     void goFailureLeavesOldPage();
     void aboutWindow();
     void commandLineConvertsAndCloses();
+    void commandLineFailureKeepsWindow_data();
     void commandLineFailureKeepsWindow();
     void settingsAndFirstPosition();
 
@@ -301,17 +303,36 @@ void tst_PlaintagWindow::commandLineConvertsAndCloses()
     QCOMPARE(openSettings()->value(QLatin1String(TitleKey)).toString(), QStringLiteral("readme"));
 }
 
+void tst_PlaintagWindow::commandLineFailureKeepsWindow_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("missing file") << "missing.txt" << "Cannot open file @/missing.txt" << "missing";
+    QTest::newRow("page would replace its input") << "x.html" << "Cannot create file @/x.html" << "x";
+    QTest::newRow("pipe") << "pipe.txt" << "Cannot open file @/pipe.txt" << "pipe";
+}
+
 void tst_PlaintagWindow::commandLineFailureKeepsWindow()
 {
-    const QString missing = m_dir->filePath(QStringLiteral("missing.txt"));
-    openWindow({missing, QStringLiteral("ignored.txt")});
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    QFETCH(QString, title);
+    test::writeFile(m_dir->filePath(QStringLiteral("x.html")), "the text\n");
+    const QString pipe = m_dir->filePath(QStringLiteral("pipe.txt"));
+    QFile::remove(pipe);
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString path = m_dir->filePath(name);
+    openWindow({path, QStringLiteral("ignored.txt")});
     QSignalSpy done(m_window.get(), &TfrmMain::commandLineDone);
     QVERIFY(done.wait(5000));
     QCOMPARE(done.first().first().toBool(), false);
-    QCOMPARE(m_messages, QStringList{"Cannot open file " + missing});
+    QCOMPARE(m_messages, QStringList{QString(message).replace('@', m_dir->path())});
     QVERIFY(m_window->isVisible());
+    QCOMPARE(test::readFile(m_dir->filePath(QStringLiteral("x.html"))), QByteArray("the text\n"));
     QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("missing.html"))));
-    QCOMPARE(child<QLineEdit>("txtTitle")->text(), QStringLiteral("missing"));
+    QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("pipe.html"))));
+    QCOMPARE(child<QLineEdit>("txtTitle")->text(), title);
 }
 
 void tst_PlaintagWindow::settingsAndFirstPosition()

@@ -1,3 +1,4 @@
+#include "common/Errors.h"
 #include "editor/base/EditorText.h"
 #include "editor/shell/MRUFileList.h"
 #include "editor/shell/uMain.h"
@@ -10,6 +11,8 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace corvane;
 
@@ -58,6 +61,8 @@ private slots:
         QTest::newRow("invalid UTF-8 and NUL") << QByteArray("\xff\xfe\0x\xc3(\n", 7) << QByteArray("\xff\xfe\0x\xc3(\n", 7);
         QTest::newRow("windows-1252") << QByteArray("caf\xe9 \x93q\x94\r\n") << QByteArray("caf\xe9 \x93q\x94\r\n");
         QTest::newRow("lone CR kept") << QByteArray("a\rb\n") << QByteArray("a\rb\n");
+        QTest::newRow("CR only") << QByteArray("mac1\rmac2\rmac3\r") << QByteArray("mac1\rmac2\rmac3\r");
+        QTest::newRow("CR only, no final break") << QByteArray("a\rb") << QByteArray("a\rb\r");
         QTest::newRow("empty") << QByteArray() << QByteArray();
     }
 
@@ -74,9 +79,20 @@ private slots:
         QCOMPARE(test::readFile(path), saved);
     }
 
+    void typedLinesFollowFileStyle_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("LF") << QByteArray("one\n") << QByteArray("one\ntwo\n");
+        QTest::newRow("CRLF") << QByteArray("one\r\n") << QByteArray("one\r\ntwo\r\n");
+        QTest::newRow("CR") << QByteArray("one\r") << QByteArray("one\rtwo\r");
+    }
+
     void typedLinesFollowFileStyle()
     {
-        const QString path = file("lf.html", "one\n");
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, saved);
+        const QString path = file("typed.html", bytes);
         TfrmMain w;
         w.LoadFile(path);
         w.editor()->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
@@ -84,7 +100,7 @@ private slots:
         QTest::keyClick(w.editor(), Qt::Key_Return);
         QVERIFY(w.isModified());
         w.Save1Click();
-        QCOMPARE(test::readFile(path), QByteArray("one\ntwo\n"));
+        QCOMPARE(test::readFile(path), saved);
         QVERIFY(!w.isModified());
     }
 
@@ -211,13 +227,22 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::newRow("missing") << "missing";
         QTest::newRow("directory") << "directory";
+        QTest::newRow("endless device") << "device";
+        QTest::newRow("pipe without writer") << "fifo";
     }
 
     void failedReadKeepsDocument()
     {
         QFETCH(QString, kind);
         const QString kept = file("kept.css", "p{}\n");
-        const QString bad = kind == "missing" ? m_dir.filePath("missing.sql") : m_dir.path();
+        QString bad = kind == "missing" ? m_dir.filePath("missing.sql") : m_dir.path();
+        if (kind == "device")
+            bad = "/dev/zero";
+        if (kind == "fifo") {
+            bad = m_dir.filePath("pipe.txt");
+            QFile::remove(bad);
+            QCOMPARE(::mkfifo(QFile::encodeName(bad).constData(), 0600), 0);
+        }
         test::ScriptedDialogs dialogs;
         TfrmMain w;
         w.LoadFile(kept);
@@ -226,13 +251,41 @@ private slots:
         try {
             w.LoadFile(bad);
             QFAIL("no error");
-        } catch (const std::exception &) {
+        } catch (const Error &e) {
+            QCOMPARE(e.message(), "Cannot open file " + bad);
         }
         QCOMPARE(w.fileName(), kept);
         QCOMPARE(w.windowTitle(), QString("kept.css"));
         QCOMPARE(w.highlighter(), Highlighter::Css);
         QCOMPARE(editorBytes(w), QByteArray("p{}\nx"));
         QVERIFY(w.isModified());
+    }
+
+    // Named on the command line, what is not a file is refused at once and
+    // the window still comes up.
+    void commandLineOddFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("endless device") << "device";
+        QTest::newRow("pipe without writer") << "fifo";
+        QTest::newRow("folder") << "folder";
+    }
+
+    void commandLineOddFile()
+    {
+        QFETCH(QString, kind);
+        QString bad = kind == "device" ? QString("/dev/zero") : m_dir.path();
+        if (kind == "fifo") {
+            bad = m_dir.filePath("start.pipe");
+            QFile::remove(bad);
+            QCOMPARE(::mkfifo(QFile::encodeName(bad).constData(), 0600), 0);
+        }
+        test::ScriptedDialogs dialogs;
+        TfrmMain w({bad});
+        w.show();
+        QCOMPARE(dialogs.messageTexts(), QStringList{"Cannot open file " + bad});
+        QVERIFY(w.isVisible());
+        QVERIFY(w.fileName().isEmpty());
     }
 
     void failedSaveKeepsFileAndFlag()

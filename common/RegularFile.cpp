@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/RegularFile.h"
+
+#include "common/Errors.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace corvane {
+
+namespace {
+
+constexpr char16_t EscapeBase = 0xDC00;
+
+// Length of the valid UTF-8 sequence at p, 0 when there is none.
+int validSequence(const unsigned char *p, const unsigned char *end)
+{
+    const unsigned char c = p[0];
+    if (c < 0x80)
+        return 1;
+    int length = 0;
+    char32_t code = 0;
+    char32_t least = 0;
+    if ((c & 0xE0) == 0xC0) {
+        length = 2, code = c & 0x1F, least = 0x80;
+    } else if ((c & 0xF0) == 0xE0) {
+        length = 3, code = c & 0x0F, least = 0x800;
+    } else if ((c & 0xF8) == 0xF0) {
+        length = 4, code = c & 0x07, least = 0x10000;
+    } else {
+        return 0;
+    }
+    if (end - p < length)
+        return 0;
+    for (int i = 1; i < length; ++i) {
+        if ((p[i] & 0xC0) != 0x80)
+            return 0;
+        code = (code << 6) | (p[i] & 0x3F);
+    }
+    // Overlong forms, encoded surrogates and codes past Unicode stay bytes.
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return 0;
+    return length;
+}
+
+// A stray byte kept by decodeFileName: a lone low surrogate of its range.
+bool isEscapedByte(const QString &name, qsizetype i)
+{
+    const char16_t u = name.at(i).unicode();
+    return u >= EscapeBase + 0x80 && u <= EscapeBase + 0xFF
+           && (i == 0 || !QChar::isHighSurrogate(name.at(i - 1).unicode()));
+}
+
+} // namespace
+
+QString decodeFileName(QByteArrayView native)
+{
+    QString name;
+    name.reserve(native.size());
+    const auto *p = reinterpret_cast<const unsigned char *>(native.data());
+    const auto *end = p + native.size();
+    while (p < end) {
+        const int length = validSequence(p, end);
+        if (length == 0) {
+            name.append(QChar(char16_t(EscapeBase + *p)));
+            ++p;
+            continue;
+        }
+        name.append(QString::fromUtf8(reinterpret_cast<const char *>(p), length));
+        p += length;
+    }
+    return name;
+}
+
+QByteArray encodeFileName(const QString &name)
+{
+    QByteArray native;
+    native.reserve(name.size());
+    qsizetype runStart = 0;
+    const auto flushRun = [&](qsizetype upTo) {
+        if (upTo > runStart)
+            native.append(QStringView(name).sliced(runStart, upTo - runStart).toUtf8());
+    };
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t u = name.at(i).unicode();
+        const bool escaped = isEscapedByte(name, i);
+        if (!escaped)
+            continue;
+        flushRun(i);
+        native.append(char(u - EscapeBase));
+        runStart = i + 1;
+    }
+    flushRun(name.size());
+    return native;
+}
+
+QString printableFileName(const QString &name)
+{
+    QString printable;
+    printable.reserve(name.size());
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t u = name.at(i).unicode();
+        const bool escaped = isEscapedByte(name, i);
+        if (escaped)
+            printable += QStringLiteral("\\x%1").arg(unsigned(u - EscapeBase), 2, 16, QLatin1Char('0'));
+        else
+            printable += name.at(i);
+    }
+    return printable;
+}
+
+bool qtCarriesFileName(const QString &name)
+{
+    return QFile::encodeName(name) == encodeFileName(name);
+}
+
+std::optional<FileIdentity> fileIdentity(const QString &path)
+{
+    struct stat st;
+    if (path.isEmpty() || ::stat(encodeFileName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return FileIdentity{quint64(st.st_dev), quint64(st.st_ino)};
+}
+
+void refuseToOverwrite(const QString &output, const QList<FileIdentity> &inputs)
+{
+    const std::optional<FileIdentity> target = fileIdentity(output);
+    if (!target)
+        return;
+    for (const FileIdentity &input : inputs)
+        if (input == *target)
+            throwCannotCreate(output);
+}
+
+RegularFile::RegularFile(const QString &path)
+    : m_path(path)
+{
+    if (path.isEmpty())
+        throwCannotOpen(path);
+    // Without O_NONBLOCK, opening a pipe waits for a writer.
+    m_fd = ::open(encodeFileName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (m_fd < 0)
+        throwCannotOpen(path);
+    struct stat st;
+    if (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(m_fd);
+        throwCannotOpen(path);
+    }
+    m_identity = FileIdentity{quint64(st.st_dev), quint64(st.st_ino)};
+    m_size = st.st_size;
+}
+
+RegularFile::~RegularFile()
+{
+    ::close(m_fd);
+}
+
+qint64 RegularFile::read(char *data, qint64 max)
+{
+    for (;;) {
+        const ssize_t got = ::read(m_fd, data, size_t(max));
+        if (got >= 0)
+            return got;
+        if (errno != EINTR)
+            throwCannotOpen(m_path);
+    }
+}
+
+void RegularFile::rewind()
+{
+    if (::lseek(m_fd, 0, SEEK_SET) != 0)
+        throwCannotOpen(m_path);
+}
+
+QByteArray RegularFile::readAll()
+{
+    // The size is a hint only: a file can grow while it is read, and some
+    // (those under /proc) report 0.
+    QByteArray data(qMax<qint64>(m_size, 0) + 1, Qt::Uninitialized);
+    qsizetype filled = 0;
+    for (;;) {
+        if (filled == data.size())
+            data.resize(data.size() * 2);
+        const qint64 got = read(data.data() + filled, data.size() - filled);
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    data.truncate(filled);
+    return data;
+}
+
+} // namespace corvane

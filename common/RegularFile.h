@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace corvane {
+
+// File names are bytes to the system. A name that is not valid UTF-8 keeps
+// each stray byte as a lone surrogate (U+DC80 to U+DCFF) in its QString, so
+// it goes back to the very same bytes; valid names are plain UTF-8 both ways.
+QString decodeFileName(QByteArrayView native);
+QByteArray encodeFileName(const QString &name);
+
+// The name for a message: each byte that is not UTF-8 written as \xHH, so
+// the text names the file it stands for and nothing else.
+QString printableFileName(const QString &name);
+
+// Whether Qt's own file classes would open this name as it is.
+bool qtCarriesFileName(const QString &name);
+
+// Which file a name stands for, links followed: two names of one file (a
+// symbolic or a hard link) have the same identity.
+struct FileIdentity
+{
+    quint64 device = 0;
+    quint64 inode = 0;
+    friend bool operator==(const FileIdentity &, const FileIdentity &) = default;
+};
+
+// The identity of an existing file; none when the name names nothing.
+std::optional<FileIdentity> fileIdentity(const QString &path);
+
+// Throws "Cannot create file" with the output's name when it is one of the
+// given files (by identity, so a link to an input counts as the input).
+void refuseToOverwrite(const QString &output, const QList<FileIdentity> &inputs);
+
+// A regular file opened for reading, once. Devices, folders, sockets and
+// pipes are refused with "Cannot open file": a pipe is never waited on and
+// /dev/zero is never read. What is checked is the opened file itself, so the
+// name cannot be swapped for another file between the check and the read.
+class RegularFile
+{
+public:
+    explicit RegularFile(const QString &path); // throws "Cannot open file"
+    ~RegularFile();
+    RegularFile(const RegularFile &) = delete;
+    RegularFile &operator=(const RegularFile &) = delete;
+
+    const QString &path() const { return m_path; }
+    FileIdentity identity() const { return m_identity; }
+    qint64 size() const { return m_size; } // as it was when opened
+
+    // Up to max bytes from the current position; 0 at the end. Throws.
+    qint64 read(char *data, qint64 max);
+    void rewind(); // throws
+    // The rest of the file. Throws.
+    QByteArray readAll();
+
+private:
+    QString m_path;
+    FileIdentity m_identity;
+    qint64 m_size = 0;
+    int m_fd = -1;
+};
+
+} // namespace corvane
