@@ -74,12 +74,13 @@ QString decodeHtml(QByteArrayView bytes)
     QByteArray name = htmlCharset(bytes);
     if (name == Cp1252)
         return fromWindows1252(bytes);
-    QStringDecoder decoder(name.constData(), QStringDecoder::Flag::Default);
+    // Stateless: a sequence cut off at the end shows as a replacement character.
+    QStringDecoder decoder(name.constData(), QStringDecoder::Flag::Stateless);
     if (!decoder.isValid()) {
         name = undeclared(bytes);
         if (name == Cp1252)
             return fromWindows1252(bytes);
-        decoder = QStringDecoder(QStringDecoder::Utf8);
+        decoder = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     }
     QString text = decoder(bytes);
     if (text.startsWith(QChar::ByteOrderMark))
