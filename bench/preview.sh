@@ -1,7 +1,8 @@
 #!/bin/sh
 # Preview and printing: print a 10,000-line HTML source to PDF beside enscript
 # (and a2ps) producing a coloured, numbered listing, and time the first
-# "Preview (IE)" of a 1 MB page.
+# "Preview (IE)" of a 1 MB page, and print a five-page page from "Preview (IE)"
+# by three routes (the view's own print, into a PDF file, for a printer).
 #   bench/preview.sh [build-dir] [runs] [--pdf]
 # --pdf also times ps2pdf on enscript's PostScript (slow: minutes).
 set -eu
@@ -62,3 +63,21 @@ while [ $i -lt "$runs" ]; do
 done
 echo "first Preview (IE), engine start included: $(median < "$work/first") ms"
 echo "next Preview (IE):                         $(median < "$work/again") ms"
+
+# Printing from "Preview (IE)": size of the PDF and peak memory of the whole
+# program (engine start included), by route.
+echo "print page: $(wc -c < "$work/print.html") bytes"
+echo "Preview (IE) print            wall ms   peak MB   PDF KB  pages"
+for route in view file printer; do
+  /usr/bin/time -f "%M" -o "$work/mem" "$driver" webprint "$work/print.html" "$work/$route.pdf" "$route" \
+    > "$work/webprint.log" 2>/dev/null || { echo "$route: failed" >&2; continue; }
+  line=$(cat "$work/webprint.log")
+  printf "%-28s %8s %9d %8d %6s\n" "$route" \
+    "$(echo "$line" | sed 's/.*webprint_ms=\([0-9]*\).*/\1/')" "$(( $(tail -1 "$work/mem") / 1024 ))" \
+    "$(( $(echo "$line" | sed 's/.*bytes=\([0-9]*\).*/\1/') / 1024 ))" "$(echo "$line" | sed 's/.*pages=\([0-9]*\).*/\1/')"
+  echo "$route $(tail -1 "$work/mem") $(echo "$line" | sed 's/.*bytes=\([0-9]*\).*/\1/')" >> "$work/routes"
+done
+awk '{ mem[$1] = $2; size[$1] = $3 } END {
+  if (mem["view"] && mem["file"])
+    printf "view/file: PDF size %.1fx, peak memory %.1fx;  view/printer: peak memory %.1fx\n",
+      size["view"] / size["file"], mem["view"] / mem["file"], mem["view"] / mem["printer"] }' "$work/routes"

@@ -1,16 +1,22 @@
 // Times the two costly things of the preview and printing: printing a long
 // source to PDF, and the first "Preview (IE)" of a page (web engine start
 // included). Prints one "key=value" line per measure for bench/preview.sh.
+#include "editor/shell/PagePrint.h"
 #include "editor/shell/PrintSource.h"
+#include "editor/shell/PrinterSeams.h"
 #include "editor/shell/uMain.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QPdfDocument>
 #include <QPrinter>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 #include <cstdio>
 
@@ -21,7 +27,8 @@ namespace {
 int usage()
 {
     std::fprintf(stderr, "usage: preview_bench print <document> <out.pdf>\n"
-                         "       preview_bench preview <document>\n");
+                         "       preview_bench preview <document>\n"
+                         "       preview_bench webprint <document> <out.pdf> view|file|printer\n");
     return 2;
 }
 
@@ -66,6 +73,61 @@ int timePreview(TfrmMain &window)
     return 0;
 }
 
+// Prints the page shown by "Preview (IE)" into a PDF: "view" through the
+// view's own print path (pictures of the pages), "file" as the program prints
+// into a PDF file, "printer" as it prints on a 600 dpi printer (the pages
+// drawn by printPdfPages, here into a PDF standing in for the printer).
+int timeWebPrint(TfrmMain &window, const QString &pdf, const QString &route)
+{
+    window.show();
+    window.findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+    auto *view = window.findChild<QWebEngineView *>(QStringLiteral("IEWB"));
+    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+    if (!view || !loaded.wait(120000))
+        return 1;
+    QElapsedTimer clock;
+    clock.start();
+    if (route == QLatin1String("file")) {
+        printing::Seams seams;
+        seams.availablePrinters = [] { return QStringList(); };
+        seams.defaultPrinterName = [] { return QString(); };
+        seams.dialog = [pdf](QWidget *, QPrinter &printer, printing::DialogKind) {
+            printer.setOutputFileName(pdf);
+            return true;
+        };
+        printing::setSeams(seams);
+        window.Print1Click();
+        auto *job = window.findChild<PagePrintJob *>();
+        QSignalSpy done(job, &PagePrintJob::finished);
+        if (!job || !done.wait(120000))
+            return 1;
+    } else {
+        auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdf);
+        if (route == QLatin1String("view")) {
+            QSignalSpy done(view, &QWebEngineView::printFinished);
+            view->print(printer.get());
+            if (!done.wait(120000))
+                return 1;
+        } else {
+            printer->setResolution(600);
+            QByteArray data;
+            bool ready = false;
+            view->page()->printToPdf([&](const QByteArray &bytes) { data = bytes, ready = true; }, printer->pageLayout());
+            if (!QTest::qWaitFor([&] { return ready; }, 120000))
+                return 1;
+            printPdfPages(data, *printer);
+        }
+    }
+    const qint64 ms = clock.elapsed();
+    QPdfDocument printed;
+    printed.load(pdf);
+    std::printf("webprint_ms=%lld bytes=%lld pages=%d\n", static_cast<long long>(ms),
+                static_cast<long long>(QFileInfo(pdf).size()), printed.pageCount());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -81,6 +143,8 @@ int main(int argc, char *argv[])
     window.LoadFile(args[2]);
     if (args[1] == QLatin1String("print") && args.size() == 4)
         return timePrint(window, args[3]);
+    if (args[1] == QLatin1String("webprint") && args.size() == 5)
+        return timeWebPrint(window, args[3], args[4]);
     if (args[1] == QLatin1String("preview"))
         return timePreview(window);
     return usage();

@@ -37,3 +37,15 @@ with open(os.path.join(out, 'page.html'), 'w') as f:
     f.write('<html><head><link rel="stylesheet" href="site.css"></head><body><table>\n')
     f.writelines(rows)
     f.write('</table></body></html>\n')
+
+# A page of about five printed pages of text, to print from "Preview (IE)".
+words = ('The quick brown fox jumps over the lazy dog while the editor prints '
+         'its preview page as text. ').split()
+paras = []
+for n in range(1, 61):
+    text = ' '.join(words[(n + k) % len(words)] for k in range(60))
+    paras.append(f'<h2>Section {n}</h2>\n<p>{text}</p>\n' if n % 6 == 1 else f'<p>{text}</p>\n')
+with open(os.path.join(out, 'print.html'), 'w') as f:
+    f.write('<html><head><title>Print bench</title><link rel="stylesheet" href="site.css"></head><body>\n')
+    f.writelines(paras)
+    f.write('</body></html>\n')

@@ -42,7 +42,7 @@ void PreviewSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
         return;
     }
     const QByteArray type = path == m_htmlFile
-        ? QByteArray("text/html")
+        ? m_htmlType
         : QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name().toLatin1();
     job->reply(type, file);
 }

@@ -20,11 +20,17 @@ public:
     using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
 
     static QUrl urlFor(const QString &localPath);
-    void setHtmlFile(const QString &path) { m_htmlFile = path; }
+    // The preview file and its type, "text/html" with its character set.
+    void setHtmlFile(const QString &path, const QByteArray &type)
+    {
+        m_htmlFile = path;
+        m_htmlType = type;
+    }
     void requestStarted(QWebEngineUrlRequestJob *job) override;
 
 private:
     QString m_htmlFile;
+    QByteArray m_htmlType;
 };
 
 } // namespace corvane

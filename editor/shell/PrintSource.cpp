@@ -7,9 +7,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QFontMetricsF>
-#include <QPageSetupDialog>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <array>
 #include <cmath>
@@ -237,12 +235,6 @@ private:
     qreal m_runX = 0;
 };
 
-printing::DialogHandler &dialogHandler()
-{
-    static printing::DialogHandler handler;
-    return handler;
-}
-
 } // namespace
 
 StyledSource styledSourceOf(QsciScintilla *editor)
@@ -275,36 +267,5 @@ int printStyledSource(const StyledSource &source, QPrinter &printer, const QStri
 {
     return SourcePainter(source, printer, layout).print(title);
 }
-
-namespace printing {
-
-bool showDialog(QWidget *parent, QPrinter &printer, DialogKind kind)
-{
-    if (dialogHandler())
-        return dialogHandler()(parent, printer, kind);
-    if (kind == DialogKind::PageSetup) {
-        QPageSetupDialog dialog(&printer, parent);
-        return dialog.exec() == QDialog::Accepted;
-    }
-    QPrintDialog dialog(&printer, parent);
-    // Printer and copies; no page range and no selection.
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize
-                      | QAbstractPrintDialog::PrintCollateCopies);
-    return dialog.exec() == QDialog::Accepted;
-}
-
-void setDialogHandler(DialogHandler handler)
-{
-    dialogHandler() = std::move(handler);
-}
-
-bool canPrint(const QPrinter &printer)
-{
-    if (printer.outputFormat() == QPrinter::PdfFormat)
-        return !printer.outputFileName().isEmpty();
-    return printer.isValid() && !printer.printerName().isEmpty();
-}
-
-} // namespace printing
 
 } // namespace corvane

@@ -5,10 +5,8 @@
 #include <QFont>
 #include <QHash>
 #include <QString>
-#include <functional>
 
 class QPrinter;
-class QWidget;
 class QsciScintilla;
 
 namespace corvane {
@@ -48,26 +46,5 @@ struct SourcePageLayout
 // printer cannot start the job.
 int printStyledSource(const StyledSource &source, QPrinter &printer, const QString &title,
                       const SourcePageLayout &layout = {});
-
-namespace printing {
-
-enum class DialogKind {
-    Print,        // the program's print dialog: printer and copies
-    BrowserPrint, // the web page's own print dialog that follows it
-    PageSetup,    // the printer set-up dialog
-};
-
-// Shows a print dialog on the printer; true when the user accepted it.
-// Tests replace the dialogs through setDialogHandler.
-using DialogHandler = std::function<bool(QWidget *parent, QPrinter &printer, DialogKind kind)>;
-bool showDialog(QWidget *parent, QPrinter &printer, DialogKind kind);
-// An empty handler restores the real dialogs.
-void setDialogHandler(DialogHandler handler);
-
-// True when the printer can take a job: an installed printer, or a file
-// chosen to print into.
-bool canPrint(const QPrinter &printer);
-
-} // namespace printing
 
 } // namespace corvane

@@ -280,8 +280,7 @@ void TfrmMain::createPages()
     m_pageControl1->setDocumentMode(true);
     m_pageControl1->addTab(m_editor, QStringLiteral("Source"));
     m_pageControl1->addTab(createPreviewHost(), QStringLiteral("Preview (IE)"));
-    m_intWB = new QTextBrowser(m_pageControl1);
-    m_intWB->setObjectName(QStringLiteral("IntWB"));
+    m_intWB = createInternalViewer();
     m_pageControl1->addTab(m_intWB, QStringLiteral("Preview (Internal)"));
     m_pageControl1->setCurrentIndex(0);
     connect(m_pageControl1, &QTabWidget::currentChanged, this, &TfrmMain::PageControl1Change);

@@ -174,6 +174,7 @@ private slots:
     void previewFind(); // Find on a preview tab: the page's find bar
 private:
     QWidget *createPreviewHost(); // the "Preview (IE)" page; its web view comes later
+    QTextBrowser *createInternalViewer();
     void deletePreviewFile();     // only the file the preview wrote, never the document
     void showWebPreview(const QString &path, const QByteArray &text);
     void showInternalPreview(const QString &path);
@@ -189,6 +190,7 @@ private:
     QPointer<PreviewFindBar> m_findBar;
     QPointer<PreviewSchemeHandler> m_previewScheme; // serves pages too large to hand over inline
     std::shared_ptr<QPrinter> m_printer;  // created at the first print; keeps the set-up
+    QString m_defaultPrintFile;           // the PDF file offered last when there is no printer
     bool m_intWBConfigured = false;
     bool m_browserPrinting = false;
 

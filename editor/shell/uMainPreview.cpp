@@ -4,9 +4,13 @@
 #include "common/uFileUtils.h"
 #include "editor/base/EditorText.h"
 #include "widgets/UiSeams.h"
+#include "editor/shell/HtmlEncoding.h"
+#include "editor/shell/InternalViewer.h"
+#include "editor/shell/PagePrint.h"
 #include "editor/shell/PreviewFindBar.h"
 #include "editor/shell/PreviewScheme.h"
 #include "editor/shell/PrintSource.h"
+#include "editor/shell/PrinterSeams.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -38,6 +42,13 @@ QWidget *TfrmMain::createPreviewHost()
     auto *layout = new QVBoxLayout(m_ieHost);
     layout->setContentsMargins(0, 0, 0, 0);
     return m_ieHost;
+}
+
+QTextBrowser *TfrmMain::createInternalViewer()
+{
+    auto *viewer = new InternalViewer(this);
+    viewer->setObjectName(QStringLiteral("IntWB"));
+    return viewer;
 }
 
 void TfrmMain::PageControl1Change(int /*index*/)
@@ -89,10 +100,12 @@ void TfrmMain::showWebPreview(const QString &path, const QByteArray &text)
     // style sheets, scripts and images resolve beside the document. The
     // engine passes content as a data address of at most 2 MB; a larger page
     // is read from the file through our own scheme, which serves it as HTML.
+    // The character set is decided here, as for the internal viewer.
+    const QByteArray type = "text/html;charset=" + htmlCharset(text);
     if (text.size() <= LargestInlinePage) {
-        m_ieWB->setContent(text, QStringLiteral("text/html"), QUrl::fromLocalFile(path));
+        m_ieWB->setContent(text, QString::fromLatin1(type), QUrl::fromLocalFile(path));
     } else {
-        m_previewScheme->setHtmlFile(path);
+        m_previewScheme->setHtmlFile(path, type);
         m_ieWB->load(PreviewSchemeHandler::urlFor(path));
     }
 }
@@ -193,8 +206,17 @@ QPrinter &TfrmMain::printer()
 {
     // Created at the first use: asking the system for its printers takes time.
     if (!m_printer)
-        m_printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
-    return *m_printer;
+        m_printer = printing::newPrinter();
+    QPrinter &target = *m_printer;
+    target.setDocName(fileNamePart(m_fileName));
+    // Without a printer the print goes into a PDF named after the document,
+    // unless the user chose another file.
+    if (target.outputFormat() == QPrinter::PdfFormat
+        && (target.outputFileName().isEmpty() || target.outputFileName() == m_defaultPrintFile)) {
+        m_defaultPrintFile = printing::defaultPdfFile(m_fileName);
+        target.setOutputFileName(m_defaultPrintFile);
+    }
+    return target;
 }
 
 void TfrmMain::Print1Click()
@@ -226,12 +248,11 @@ void TfrmMain::browserPrint()
     QPrinter &target = printer();
     if (!printing::showDialog(this, target, printing::DialogKind::BrowserPrint) || !printing::canPrint(target))
         return;
-    target.setDocName(fileNamePart(m_fileName));
     m_browserPrinting = true;
     // The page prints on its own time; its errors are of no consequence here.
-    connect(m_ieWB, &QWebEngineView::printFinished, this, [this] { m_browserPrinting = false; },
-            Qt::SingleShotConnection);
-    m_ieWB->print(&target);
+    auto *job = new PagePrintJob(m_ieWB->page(), m_printer, this);
+    connect(job, &PagePrintJob::finished, this, [this] { m_browserPrinting = false; });
+    job->start();
 }
 
 void TfrmMain::PrintSetup1Click()

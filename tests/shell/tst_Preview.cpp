@@ -1,4 +1,5 @@
 #include "editor/base/EditorText.h"
+#include "editor/shell/InternalViewer.h"
 #include "editor/shell/PreviewFindBar.h"
 #include "editor/shell/uMain.h"
 #include "tests/support/TestSupport.h"
@@ -15,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -68,6 +71,11 @@ private slots:
     void webPreviewShowsUnsavedTextBesideTheDocument();
     void largePageIsShownAsHtml();
     void internalPreviewShowsThePageWithItsSettings();
+    void bothPreviewsReadAWindows1252Page_data();
+    void bothPreviewsReadAWindows1252Page();
+    void internalPreviewAppliesLinkedStyleSheets();
+    void styleSheetLinksGetTheirType_data();
+    void styleSheetLinksGetTheirType();
     void bothPreviewsShareOneFileUntilSource();
     void previewOfADotHtmDocumentLeavesTheDocumentAlone();
     void unwritableFolderChangesTheTabSilently();
@@ -240,6 +248,80 @@ void tst_Preview::internalPreviewShowsThePageWithItsSettings()
     QVERIFY(!m_intWB->isBackwardAvailable());
     choose(Source);
     QVERIFY(!QFile::exists(preview));
+}
+
+void tst_Preview::bothPreviewsReadAWindows1252Page_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("padding"); // bytes of comment that make the page too large to hand over inline
+    QTest::newRow("Preview (IE)") << int(WebPreview) << 0;
+    QTest::newRow("Preview (IE), large page") << int(WebPreview) << 2 * 1024 * 1024;
+    QTest::newRow("Preview (Internal)") << int(InternalPreview) << 0;
+}
+
+// A page written in Windows-1252 that names no character set.
+void tst_Preview::bothPreviewsReadAWindows1252Page()
+{
+    QFETCH(int, tab);
+    QFETCH(int, padding);
+    open(m_dir->filePath(QStringLiteral("legacy.html")),
+         "<html><head><title>Legacy</title></head><body><p>Caf\xe9 \x80 5 \x93quoted\x94</p><!--"
+             + QByteArray(padding, '-') + "--></body></html>\r\n");
+    choose(Tab(tab));
+    QString shown;
+    if (tab == WebPreview) {
+        QWebEngineView *view = loadedWebView();
+        QVERIFY(view);
+        shown = pagePlainText(view);
+    } else {
+        shown = m_intWB->toPlainText();
+    }
+    QVERIFY2(shown.contains(QStringLiteral("Caf\u00e9 \u20ac 5 \u201cquoted\u201d")), qPrintable(shown));
+    choose(Source);
+}
+
+void tst_Preview::internalPreviewAppliesLinkedStyleSheets()
+{
+    // Linked the way the program's own snippets and wizard write it: no type.
+    writeFile(m_dir->filePath(QStringLiteral("style.css")), "p { color: #ff0000; }\n.note { color: #0000ff; }\n");
+    writeFile(m_dir->filePath(QStringLiteral("typed.css")), "h1 { color: #00ff00; }\n");
+    open(m_dir->filePath(QStringLiteral("styled.html")),
+         "<html><head><link rel=\"stylesheet\" href=\"style.css\">\r\n"
+         "<link href='typed.css' rel='stylesheet' type='text/css'></head>\r\n"
+         "<body><h1>Heading</h1><p>Red text</p><p class=\"note\">Blue note</p></body></html>\r\n");
+    choose(InternalPreview);
+    const auto colourOf = [this](const QString &text) {
+        QTextCursor found = m_intWB->document()->find(text);
+        return found.isNull() ? QColor() : found.charFormat().foreground().color();
+    };
+    QCOMPARE(colourOf(QStringLiteral("Red")), QColor(Qt::red));
+    QCOMPARE(colourOf(QStringLiteral("Blue")), QColor(Qt::blue));
+    QCOMPARE(colourOf(QStringLiteral("Heading")), QColor(Qt::green));
+    choose(Source);
+}
+
+void tst_Preview::styleSheetLinksGetTheirType_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("no type") << "<LINK rel=\"stylesheet\" href=\"a.css\">"
+                             << "<LINK type=\"text/css\" rel=\"stylesheet\" href=\"a.css\">";
+    QTest::newRow("unquoted, among other words") << "<link href=a.css rel=Stylesheet>x<link rel='preload stylesheet' href=b.css>"
+                                                 << "<link type=\"text/css\" href=a.css rel=Stylesheet>x"
+                                                    "<link type=\"text/css\" rel='preload stylesheet' href=b.css>";
+    QTest::newRow("typed already") << "<link rel=\"stylesheet\" type=\"text/css\" href=\"a.css\">"
+                                   << "<link rel=\"stylesheet\" type=\"text/css\" href=\"a.css\">";
+    QTest::newRow("alternate sheet") << "<link rel=\"alternate stylesheet\" href=\"a.css\">"
+                                     << "<link rel=\"alternate stylesheet\" href=\"a.css\">";
+    QTest::newRow("not a sheet") << "<link rel=\"icon\" href=\"stylesheet.ico\"><p>rel=stylesheet</p>"
+                                 << "<link rel=\"icon\" href=\"stylesheet.ico\"><p>rel=stylesheet</p>";
+}
+
+void tst_Preview::styleSheetLinksGetTheirType()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, expected);
+    QCOMPARE(typeStyleSheetLinks(html), expected);
 }
 
 void tst_Preview::bothPreviewsShareOneFileUntilSource()

@@ -1,14 +1,20 @@
+#include "editor/shell/PagePrint.h"
 #include "editor/shell/PrintSource.h"
+#include "editor/shell/PrinterSeams.h"
 #include "editor/shell/uMain.h"
 #include "tests/support/TestSupport.h"
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPdfSelection>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -24,34 +30,44 @@ namespace {
 
 constexpr qreal PointsPerMm = 72.0 / 25.4;
 
-// Answers the print dialogs: each kind accepts or cancels, and an accepted
-// print dialog chooses to print into a PDF file.
+// Stands in for the machine's printing: there is no printer, and the print
+// dialogs are answered: each kind accepts or cancels, and an accepted print
+// dialog chooses to print into a PDF file.
 struct ScriptedPrintDialogs
 {
     QString pdf;
     QList<DialogKind> asked;
+    QStringList offeredFiles; // the PDF file each dialog opened with
     QHash<DialogKind, bool> accept{{DialogKind::Print, true}, {DialogKind::BrowserPrint, true},
                                    {DialogKind::PageSetup, true}};
     bool chooseFile = true;
+    std::function<void(QPrinter &)> choose; // what the user changes in the print dialog
     std::function<void(QPrinter &)> setUp;
 
     explicit ScriptedPrintDialogs(const QString &pdfPath)
         : pdf(pdfPath)
     {
-        printing::setDialogHandler([this](QWidget *, QPrinter &printer, DialogKind kind) {
+        printing::Seams seams;
+        seams.availablePrinters = [] { return QStringList(); };
+        seams.defaultPrinterName = [] { return QString(); };
+        seams.dialog = [this](QWidget *, QPrinter &printer, DialogKind kind) {
             asked.append(kind);
+            offeredFiles.append(printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString());
             if (!accept.value(kind))
                 return false;
             if (kind == DialogKind::Print && chooseFile) {
                 printer.setOutputFormat(QPrinter::PdfFormat);
                 printer.setOutputFileName(pdf);
             }
+            if (kind == DialogKind::Print && choose)
+                choose(printer);
             if (kind == DialogKind::PageSetup && setUp)
                 setUp(printer);
             return true;
-        });
+        };
+        printing::setSeams(std::move(seams));
     }
-    ~ScriptedPrintDialogs() { printing::setDialogHandler({}); }
+    ~ScriptedPrintDialogs() { printing::setSeams({}); }
 };
 
 QString pageText(QPdfDocument &pdf, int page)
@@ -89,9 +105,13 @@ private slots:
     void internalPreviewPrintsTheSource();
     void cancellingPrintsNothing_data();
     void cancellingPrintsNothing();
-    void withoutPrinterSaysSoAndPrintsNothing();
+    void defaultPdfFile_data();
+    void defaultPdfFile();
+    void withoutPrinterPrintsIntoAPdfNamedAfterTheDocument();
+    void dialogLeavingNoPrinterSaysSoAndPrintsNothing();
     void setUpChoiceIsUsedByLaterPrints();
     void webPreviewPrintsThePageThroughItsOwnDialog();
+    void pdfPagesPrintInBandsAtThePrinterResolution();
 
 private:
     void open(const QString &name, const QByteArray &bytes);
@@ -279,17 +299,64 @@ void tst_PrintSource::cancellingPrintsNothing()
     QVERIFY(m_dialogs->messages.isEmpty());
 }
 
-void tst_PrintSource::withoutPrinterSaysSoAndPrintsNothing()
+void tst_PrintSource::defaultPdfFile_data()
 {
-    // No printer is installed where the tests run: a fresh printer has nowhere to go.
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("pdf");
+    QTest::newRow("named") << "/web/index.html" << "/web/index.pdf";
+    QTest::newRow("no extension") << "/web/page" << "/web/page.pdf";
+    QTest::newRow("last extension only") << "/web/site.tar.gz" << "/web/site.tar.pdf";
+    QTest::newRow("untitled") << "" << QDir::home().filePath(QStringLiteral("untitled.pdf"));
+}
+
+void tst_PrintSource::defaultPdfFile()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, pdf);
+    QCOMPARE(printing::defaultPdfFile(document), pdf);
+}
+
+void tst_PrintSource::withoutPrinterPrintsIntoAPdfNamedAfterTheDocument()
+{
     open(QStringLiteral("none.html"), "<p>x</p>\r\n");
     m_print->chooseFile = false;
     m_window->Print1Click();
+    const QString none = m_dir->filePath(QStringLiteral("none.pdf"));
+    QCOMPARE(m_print->offeredFiles, QStringList{none});
+    QPdfDocument pdf;
+    QCOMPARE(pdf.load(none), QPdfDocument::Error::None);
+    QVERIFY(pageText(pdf, 0).contains(QStringLiteral("<p>x</p>")));
+    pdf.close();
+
+    // Print Setup sets up that PDF instead of refusing.
     m_window->PrintSetup1Click();
-    QCOMPARE(m_print->asked, QList<DialogKind>{DialogKind::Print});
-    QCOMPARE(m_dialogs->messageTexts(), QStringList(2, QStringLiteral("There is no default printer currently selected")));
-    QVERIFY(!QFile::exists(m_print->pdf));
+    QCOMPARE(m_print->asked, (QList<DialogKind>{DialogKind::Print, DialogKind::PageSetup}));
+    QVERIFY(m_dialogs->messages.isEmpty());
+
+    // The offer follows the document until the user picks a file of their own.
+    open(QStringLiteral("other.htm"), "<p>y</p>\r\n");
+    m_print->accept[DialogKind::Print] = false;
+    m_window->Print1Click();
+    QCOMPARE(m_print->offeredFiles.last(), m_dir->filePath(QStringLiteral("other.pdf")));
+    m_print->accept[DialogKind::Print] = true;
+    m_print->chooseFile = true;
+    m_window->Print1Click();
+    open(QStringLiteral("third.html"), "<p>z</p>\r\n");
+    m_print->accept[DialogKind::Print] = false;
+    m_window->Print1Click();
+    QCOMPARE(m_print->offeredFiles.last(), m_print->pdf);
+    QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("other.pdf"))));
     QVERIFY(!m_window->isModified());
+}
+
+void tst_PrintSource::dialogLeavingNoPrinterSaysSoAndPrintsNothing()
+{
+    open(QStringLiteral("gone.html"), "<p>x</p>\r\n");
+    m_print->chooseFile = false;
+    m_print->choose = [](QPrinter &printer) { printer.setOutputFileName(QString()); };
+    m_window->Print1Click();
+    QCOMPARE(m_dialogs->messageTexts(), QStringList{QStringLiteral("There is no default printer currently selected")});
+    QVERIFY(QDir(m_dir->path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).isEmpty());
 }
 
 void tst_PrintSource::setUpChoiceIsUsedByLaterPrints()
@@ -337,16 +404,86 @@ void tst_PrintSource::webPreviewPrintsThePageThroughItsOwnDialog()
     QVERIFY(!QFile::exists(m_print->pdf));
 
     m_print->accept[DialogKind::BrowserPrint] = true;
-    QSignalSpy printed(view, &QWebEngineView::printFinished);
     m_window->Print1Click();
+    auto *job = m_window->findChild<PagePrintJob *>();
+    QVERIFY(job);
+    QSignalSpy printed(job, &PagePrintJob::finished);
     QVERIFY(printed.wait(20000));
     QVERIFY(printed.first().first().toBool());
     QPdfDocument pdf;
     QVERIFY(loadPdf(pdf));
     QCOMPARE(pdf.pageCount(), 1);
-    // The page prints as a picture of the rendered page, not as the listing.
-    const QImage image = pdf.render(0, QSize(595, 842));
-    QVERIFY(!image.isNull());
+    // The page's text is printed as text, not as a picture of the page.
+    QVERIFY2(pageText(pdf, 0).contains(QStringLiteral("Printed page")), qPrintable(pageText(pdf, 0)));
+    QVERIFY(QFileInfo(m_print->pdf).size() < 100 * 1024);
+}
+
+namespace {
+
+// Rows of a page picture that are mostly dark: the bars of the test page.
+QList<int> darkRows(const QImage &page)
+{
+    QImage image(page.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter(&image).drawImage(0, 0, page);
+    QList<int> rows;
+    for (int y = 0; y < image.height(); ++y) {
+        int dark = 0;
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128;
+        if (dark > image.width() / 2)
+            rows.append(y);
+    }
+    return rows;
+}
+
+} // namespace
+
+void tst_PrintSource::pdfPagesPrintInBandsAtThePrinterResolution()
+{
+    // Two A4 pages with full-width bars at known heights, the second page's lower.
+    QByteArray source;
+    {
+        QBuffer buffer(&source);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF());
+        writer.setResolution(72);
+        QPainter painter(&writer);
+        for (const qreal y : {20.0, 100.0, 250.0})
+            painter.fillRect(QRectF(0, y * PointsPerMm, 595, 2 * PointsPerMm), Qt::black);
+        writer.newPage();
+        painter.fillRect(QRectF(0, 280 * PointsPerMm, 595, 2 * PointsPerMm), Qt::black);
+    }
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(m_print->pdf);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setResolution(100);
+    // Bands of 37 rows: the bars straddle band edges.
+    QCOMPARE(printPdfPages(source, printer, 827 * 37), 2);
+
+    QPdfDocument in, out;
+    QBuffer inBuffer(&source);
+    inBuffer.open(QIODevice::ReadOnly);
+    in.load(&inBuffer);
+    QVERIFY(loadPdf(out));
+    QCOMPARE(out.pageCount(), 2);
+    for (int page = 0; page < 2; ++page) {
+        const QSize size(827, 1169);
+        const QList<int> expected = darkRows(in.render(page, size));
+        const QList<int> printed = darkRows(out.render(page, size));
+        QVERIFY(!expected.isEmpty());
+        // Same bars, each row within a row of where it belongs.
+        const auto near = [](const QList<int> &rows, int y) {
+            return rows.contains(y) || rows.contains(y - 1) || rows.contains(y + 1);
+        };
+        for (const int y : expected)
+            QVERIFY2(near(printed, y), qPrintable(QStringLiteral("page %1: row %2 missing").arg(page).arg(y)));
+        for (const int y : printed)
+            QVERIFY2(near(expected, y), qPrintable(QStringLiteral("page %1: row %2 stray").arg(page).arg(y)));
+    }
 }
 
 QTEST_MAIN(tst_PrintSource)

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/shell/InternalViewer.h"
+
+#include "editor/shell/HtmlEncoding.h"
+
+#include <QRegularExpression>
+
+namespace corvane {
+
+QString typeStyleSheetLinks(const QString &html)
+{
+    static const QRegularExpression link(QStringLiteral("<link\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
+    // rel is a list of words; an alternate sheet is not applied by default.
+    static const QRegularExpression rel(
+        QStringLiteral("\\brel\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression type(QStringLiteral("\\btype\\s*="), QRegularExpression::CaseInsensitiveOption);
+    QString result;
+    qsizetype done = 0;
+    auto it = link.globalMatch(html);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch tag = it.next();
+        const QString text = tag.captured();
+        const QRegularExpressionMatch relMatch = rel.match(text);
+        if (!relMatch.hasMatch() || text.contains(type))
+            continue;
+        QString words = relMatch.captured(1) + relMatch.captured(2) + relMatch.captured(3);
+        const QStringList list = words.toLower().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        if (!list.contains(QLatin1String("stylesheet")) || list.contains(QLatin1String("alternate")))
+            continue;
+        result += QStringView(html).mid(done, tag.capturedStart() + 5 - done); // up to and with "<link"
+        result += QLatin1String(" type=\"text/css\"");
+        done = tag.capturedStart() + 5;
+    }
+    if (done == 0)
+        return html;
+    result += QStringView(html).mid(done);
+    return result;
+}
+
+QVariant InternalViewer::loadResource(int type, const QUrl &name)
+{
+    QVariant data = QTextBrowser::loadResource(type, name);
+    if (data.userType() != QMetaType::QByteArray)
+        return data;
+    if (type == QTextDocument::HtmlResource)
+        return typeStyleSheetLinks(decodeHtml(data.toByteArray()));
+    if (type == QTextDocument::StyleSheetResource)
+        return decodeHtml(data.toByteArray());
+    return data;
+}
+
+} // namespace corvane
