@@ -296,31 +296,15 @@ private slots:
         }
     }
 
-    void shippedWizardWritesAPage()
+    // The page it writes is tested with the wizard (tests/wizards).
+    void shippedWizardIsListed()
     {
         StandInHost host;
         TSnippetPanel panel(host, nullptr);
         panel.SetUp();
         panel.tabs()->setCurrentIndex(4);
         QCOMPARE(names(panel.list("Wizards")),
-                 QStringList{"New page"}); // the build copy kept its execute bit
-
-        QTemporaryDir out;
-        QProcess wizard;
-        wizard.setWorkingDirectory(TSnippetPanel::categoryFolder("Wizards"));
-        wizard.start(panel.list("Wizards")->directory() + "/New page", {out.path(), "Fish & <Chips>"});
-        QVERIFY(wizard.waitForFinished(10000));
-        QCOMPARE(wizard.exitCode(), 0);
-        const QByteArray page = readFile(out.filePath("new-page.html"));
-        QVERIFY(page.startsWith("<!DOCTYPE html>\n<html lang=\"en\">\n"));
-        QVERIFY(page.contains("<title>Fish &amp; &lt;Chips&gt;</title>"));
-        QVERIFY(page.trimmed().endsWith("</html>"));
-
-        // A second page never overwrites the first.
-        wizard.start(panel.list("Wizards")->directory() + "/New page", {out.path(), "Second"});
-        QVERIFY(wizard.waitForFinished(10000));
-        QVERIFY(readFile(out.filePath("new-page-2.html")).contains("<title>Second</title>"));
-        QVERIFY(readFile(out.filePath("new-page.html")).contains("Fish"));
+                 QStringList{"New page"}); // built into Snipetts/Wizards/ with its execute bit
     }
 };
 
