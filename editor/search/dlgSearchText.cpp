@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -132,6 +133,14 @@ void TTextSearchDialog::pushTyped(HistoryComboBox *combo)
 void TTextSearchDialog::updateLists()
 {
     pushTyped(cbSearchText);
+}
+
+void TTextSearchDialog::showEvent(QShowEvent *event)
+{
+    // The dialog opens in the search text, selected, so typing replaces it.
+    cbSearchText->setFocus();
+    cbSearchText->lineEdit()->selectAll();
+    QDialog::showEvent(event);
 }
 
 void TTextSearchDialog::done(int result)

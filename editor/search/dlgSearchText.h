@@ -51,6 +51,7 @@ public:
     void done(int result) override;
 
 protected:
+    void showEvent(QShowEvent *event) override;
     // withReplace: leaves a row free under the search text for the replace field.
     TTextSearchDialog(QWidget *parent, bool withReplace);
     // Puts the typed texts at the top of their lists (on OK, before closing).
