@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Editing benchmark: replace-all and Find Next on a 50 MB document, and the
-# cost of a keystroke at the end of a million lines, all on the real main
-# window offscreen. The replace-all is compared with sed doing the same
+# Editing benchmark: replace-all and Find Next on a 50 MB document, the cost
+# of a keystroke at the end of a million lines and Ctrl+End in a 100 MB page,
+# all on the real main window offscreen. The replace-all is compared with sed doing the same
 # replacement (case-insensitive "the" -> "a") on the same bytes.
 #
 # Usage: bench/editing.sh [build-dir]     (default: build)
@@ -42,3 +42,12 @@ fi
 
 ours=$(awk '$1 == "replace_all_ms" { print $2 }' "$work/ours.txt")
 awk -v o="$ours" -v s="$best" 'BEGIN { if (s > 0) printf "ratio_replace_all_vs_sed %.2f x\n", o / s }'
+
+# Ctrl+End in a 100 MB page: colouring everything before the view first
+# (Scintilla's default) against drawing at once and colouring between events.
+EDITING_BENCH_MB=100 "$bench" --write-doc "$work/big.html"
+EDITING_BENCH_VARIANT=noidle "$bench" jump "$work/big.html" 2>/dev/null | sed 's/^/before_/' | tee "$work/jump_before.txt"
+"$bench" jump "$work/big.html" 2>/dev/null | tee "$work/jump.txt"
+before=$(awk '$1 == "before_ctrl_end_100mb_ms" { print $2 }' "$work/jump_before.txt")
+after=$(awk '$1 == "ctrl_end_100mb_ms" { print $2 }' "$work/jump.txt")
+awk -v b="$before" -v a="$after" 'BEGIN { if (a > 0) printf "ratio_ctrl_end_before_vs_now %.1f x\n", b / a }'

@@ -115,6 +115,19 @@ void findNext(TfrmMain &frm, const QByteArray &doc)
         caseWorst = std::max(caseWorst, timer.nsecsElapsed() / 1e6);
     }
     report("find_next_whole_text_match_case_ms", caseWorst, "ms");
+    // Letters beyond ASCII, case ignored: folded by Unicode rules once the
+    // whole text is known to be UTF-8.
+    editortext::load(editor, doc + "\xc3\x89" "cole\r\n");
+    double unicodeWorst = 0;
+    for (int i = 0; i < 5; ++i) {
+        editor->SendScintilla(Sci::SCI_GOTOPOS, 0UL);
+        QElapsedTimer timer;
+        timer.start();
+        const int found = search::searchReplace(editor, "\xc3\xa9" "cole", {}, 0);
+        unicodeWorst = std::max(unicodeWorst, timer.nsecsElapsed() / 1e6);
+        report("find_next_unicode_found", found, "matches");
+    }
+    report("find_next_whole_text_unicode_ms", unicodeWorst, "ms");
     // An ordinary Find Next: the next match is near.
     editor->SendScintilla(Sci::SCI_GOTOPOS, 0UL);
     QElapsedTimer timer;
@@ -202,6 +215,43 @@ void keystrokes(TfrmMain &frm)
     report("keystroke_short_doc_ms", timer.nsecsElapsed() / 1e6 / Keys, "ms");
 }
 
+// Ctrl+End in a 100 MB page with the HTML highlighter: the time until the
+// view at the end has been drawn and the event loop is free again, the
+// longest single stall after that while the colouring catches up, and when
+// the visible text is coloured. EDITING_BENCH_VARIANT=noidle colours
+// everything before the view first, as Scintilla does by default.
+void jumpToEnd(TfrmMain &frm, const QString &path)
+{
+    QsciScintilla *editor = frm.editor();
+    frm.LoadFile(path);
+    if (qgetenv("EDITING_BENCH_VARIANT") == "noidle")
+        editor->SendScintilla(Sci::SCI_SETIDLESTYLING, static_cast<unsigned long>(Sci::SC_IDLESTYLING_NONE));
+    editor->setFocus();
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    bool painted = false;
+    QObject::connect(editor, &QsciScintillaBase::SCN_PAINTED, editor, [&painted] { painted = true; });
+    QElapsedTimer timer;
+    timer.start();
+    QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
+    while (!painted && timer.elapsed() < 60000)
+        QCoreApplication::processEvents();
+    report("ctrl_end_100mb_ms", timer.nsecsElapsed() / 1e6, "ms");
+
+    const long length = editor->SendScintilla(Sci::SCI_GETLENGTH);
+    double stall = 0;
+    while (editor->SendScintilla(Sci::SCI_GETENDSTYLED) < length && timer.elapsed() < 60000) {
+        QElapsedTimer one;
+        one.start();
+        QCoreApplication::processEvents();
+        stall = std::max(stall, one.nsecsElapsed() / 1e6);
+    }
+    report("ctrl_end_longest_stall_after_ms", stall, "ms");
+    report("ctrl_end_coloured_ms", timer.nsecsElapsed() / 1e6, "ms");
+    report("ctrl_end_caret_at_end", editor->SendScintilla(Sci::SCI_GETCURRENTPOS) == length ? 1 : 0, "bool");
+    editortext::setUnmodified(editor);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -242,6 +292,8 @@ int main(int argc, char *argv[])
         findNext(frm, doc);
     if (what == QLatin1String("all") || what == QLatin1String("keys"))
         keystrokes(frm);
+    if (what == QLatin1String("jump") && args.size() >= 3)
+        jumpToEnd(frm, args[2]);
     frm.editor()->SendScintilla(Sci::SCI_SETSAVEPOINT);
     frm.close();
     return 0;

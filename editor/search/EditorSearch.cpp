@@ -15,6 +15,100 @@ namespace {
 
 using Sci = QsciScintillaBase;
 
+// One UTF-8 character at text (room bytes left): its length, or 0 when the
+// bytes there are not a whole, well-formed character.
+int decodeUtf8(const unsigned char *text, long room, char32_t *c)
+{
+    if (room < 1)
+        return 0;
+    const unsigned char b = text[0];
+    if (b < 0x80) {
+        *c = b;
+        return 1;
+    }
+    int n = 0;
+    char32_t value = 0;
+    char32_t least = 0;
+    if (b >= 0xC2 && b <= 0xDF) {
+        n = 2, value = b & 0x1F, least = 0x80;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        n = 3, value = b & 0x0F, least = 0x800;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        n = 4, value = b & 0x07, least = 0x10000;
+    } else {
+        return 0;
+    }
+    if (room < n)
+        return 0;
+    for (int k = 1; k < n; ++k) {
+        if ((text[k] & 0xC0) != 0x80)
+            return 0;
+        value = value << 6 | (text[k] & 0x3F);
+    }
+    if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+        return 0;
+    *c = value;
+    return n;
+}
+
+bool isValidUtf8(const unsigned char *text, long length)
+{
+    long i = 0;
+    while (i < length) {
+        // Runs of ASCII eight bytes at a time.
+        while (i + 8 <= length) {
+            std::uint64_t word;
+            std::memcpy(&word, text + i, sizeof word);
+            if (word & 0x8080808080808080ULL)
+                break;
+            i += 8;
+        }
+        if (i >= length)
+            break;
+        if (text[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        char32_t c = 0;
+        const int n = decodeUtf8(text + i, length - i, &c);
+        if (n == 0)
+            return false;
+        i += n;
+    }
+    return true;
+}
+
+char32_t foldCase(char32_t c)
+{
+    if (c < 0x80)
+        return c >= 'A' && c <= 'Z' ? c + 32 : c;
+    return QChar::toCaseFolded(c);
+}
+
+// The first bytes of every character that folds to folded. Folding pairs
+// lie below U+20000; the last answer is kept, as Find Next asks again and
+// again for the same letter.
+std::vector<unsigned char> leadBytesFoldingTo(char32_t folded)
+{
+    static char32_t cachedFor = 0xFFFFFFFF;
+    static std::vector<unsigned char> cached;
+    if (folded == cachedFor)
+        return cached;
+    bool lead[256] = {};
+    for (char32_t c = 0; c < 0x20000; ++c) {
+        if ((c >= 0xD800 && c <= 0xDFFF) || foldCase(c) != folded)
+            continue;
+        const unsigned char first = c < 0x80 ? c : c < 0x800 ? 0xC0 | c >> 6 : c < 0x10000 ? 0xE0 | c >> 12 : 0xF0 | c >> 18;
+        lead[first] = true;
+    }
+    cached.clear();
+    for (int b = 0; b < 256; ++b)
+        if (lead[b])
+            cached.push_back(static_cast<unsigned char>(b));
+    cachedFor = folded;
+    return cached;
+}
+
 class Doc
 {
 public:
@@ -29,82 +123,91 @@ public:
         return m_editor->SendScintilla(message, w, text);
     }
 
-    // What to look for, with the editor's flags (SCFIND_*).
-    void setPattern(const QByteArray &text, int flags)
+    // What to look for: exact bytes with match case; otherwise letters
+    // folded, by Unicode simple case folding where the whole text is valid
+    // UTF-8 and the search text has more than ASCII, else A-Z only.
+    void setPattern(const QByteArray &text, bool matchCase, bool wholeWord)
     {
-        m_text = text;
-        m_flags = flags;
-        send(Sci::SCI_SETSEARCHFLAGS, static_cast<unsigned long>(flags));
-        const bool matchCase = flags & QsciScintillaBase::SCFIND_MATCHCASE;
+        m_wholeWord = wholeWord;
         bool ascii = true;
         for (char c : text)
             ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-        // Scintilla's own search walks the text a character at a time, about
-        // 40 ns a byte. Exact bytes (match case), or ASCII letters folded, are
-        // found here on the raw text instead (memchr on the first byte); the editor still has the last
-        // word on whole words.
-        m_fast = matchCase || ascii;
+        m_unicode = !matchCase && !ascii && wholeTextIsUtf8();
         for (int b = 0; b < 256; ++b)
             m_fold[b] = static_cast<unsigned char>(!matchCase && b >= 'A' && b <= 'Z' ? b + 32 : b);
+        m_leads.clear();
+        if (m_unicode) {
+            const auto *p = reinterpret_cast<const unsigned char *>(text.constData());
+            m_pattern.clear();
+            for (qsizetype i = 0; i < text.size();) {
+                char32_t c = 0;
+                const int n = decodeUtf8(p + i, text.size() - i, &c);
+                if (n == 0) { // not UTF-8 after all: only exact bytes are sure
+                    m_unicode = false;
+                    break;
+                }
+                m_pattern.push_back(foldCase(c));
+                i += n;
+            }
+            if (m_unicode) {
+                m_leads = leadBytesFoldingTo(m_pattern.front());
+                return;
+            }
+        }
         m_folded.resize(text.size());
         for (qsizetype i = 0; i < text.size(); ++i)
             m_folded[i] = static_cast<char>(m_fold[static_cast<unsigned char>(text[i])]);
+        const auto first = static_cast<unsigned char>(m_folded[0]);
+        m_leads.push_back(first);
+        if (first >= 'a' && first <= 'z' && m_fold[first - 32] == first)
+            m_leads.push_back(static_cast<unsigned char>(first - 32));
     }
 
     // The next match inside [from, to) (to < from searches backwards), or -1.
+    // Found on the raw text: Scintilla's own search walks it a character at a
+    // time (about 40 ns a byte) and folds only A-Z. Candidates are the places
+    // of the first character's possible first bytes (memchr/memrchr), each
+    // then compared in full.
     long find(long from, long to, long *matchEnd) const
     {
-        if (!m_fast)
-            return findByEditor(from, to, matchEnd);
         const bool forwards = from <= to;
         const long start = forwards ? from : to;
         const long length = (forwards ? to : from) - start;
-        const long m = m_folded.size();
-        if (length < m)
+        const long minLength = m_unicode ? 1 : static_cast<long>(m_folded.size());
+        if (length < minLength)
             return -1;
         const auto *text = reinterpret_cast<const unsigned char *>(
             send(Sci::SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), length));
-        const auto *pattern = reinterpret_cast<const unsigned char *>(m_folded.constData());
-        auto matchesAt = [&](long i) {
-            for (long k = 0; k < m; ++k)
-                if (m_fold[text[i + k]] != pattern[k])
-                    return false;
-            return true;
+        // The length of a match at i, or 0.
+        auto matchAt = [&](long i) -> long {
+            const long n = m_unicode ? unicodeMatch(text + i, length - i) : bytesMatch(text + i);
+            if (n && m_wholeWord
+                && !send(Sci::SCI_ISRANGEWORD, static_cast<unsigned long>(start + i), start + i + n))
+                return 0;
+            return n;
         };
-        auto confirmed = [&](long i) {
-            if (!(m_flags & QsciScintillaBase::SCFIND_WHOLEWORD))
-                return true;
-            long end = 0;
-            return findByEditor(start + i, start + i + m, &end) == start + i;
-        };
-        // Candidates are the places of the first byte, in either letter case,
-        // found with memchr/memrchr; each is then compared in full.
-        const unsigned char first = pattern[0];
-        unsigned char variants[2] = {first, first};
-        if (first >= 'a' && first <= 'z' && m_fold['A' + (first - 'a')] == first)
-            variants[1] = static_cast<unsigned char>(first - 32);
-        const bool two = variants[1] != variants[0];
-        const long last = length - m; // the last place a match can start
+        const long last = length - minLength; // the last place a match can start
+        const int count = static_cast<int>(m_leads.size());
+        constexpr long Window = 64 * 1024;
+        // Each lead byte's next place is looked for a window at a time, so that
+        // one which never occurs costs one window, not the whole text, per search.
+        std::vector<long> at(m_leads.size());
+        std::vector<char> hit(m_leads.size(), 0);
         if (forwards) {
-            // The next place of each variant, looked for a window at a time so
-            // that a letter case which never occurs costs one window, not the
-            // whole text, per search.
-            constexpr long Window = 64 * 1024;
-            long next[2] = {-1, -1};
-            bool hit[2] = {false, false};
+            std::fill(at.begin(), at.end(), -1L);
             long from = 0;
             while (from <= last) {
                 long best = last + 1;
                 bool bestHit = false;
-                for (int v = 0; v < (two ? 2 : 1); ++v) {
-                    if (next[v] < from || (!hit[v] && next[v] == from)) {
+                for (int v = 0; v < count; ++v) {
+                    if (at[v] < from || (!hit[v] && at[v] == from)) {
                         const long end = std::min(last + 1, from + Window);
-                        const void *found = memchr(text + from, variants[v], end - from);
+                        const void *found = memchr(text + from, m_leads[v], end - from);
                         hit[v] = found != nullptr;
-                        next[v] = found ? static_cast<const unsigned char *>(found) - text : end;
+                        at[v] = found ? static_cast<const unsigned char *>(found) - text : end;
                     }
-                    if (next[v] < best || (next[v] == best && hit[v])) {
-                        best = next[v];
+                    if (at[v] < best || (at[v] == best && hit[v])) {
+                        best = at[v];
                         bestHit = hit[v];
                     }
                 }
@@ -114,30 +217,27 @@ public:
                     from = best; // nothing before the window's end
                     continue;
                 }
-                if (matchesAt(best) && confirmed(best)) {
-                    *matchEnd = start + best + m;
+                if (const long n = matchAt(best)) {
+                    *matchEnd = start + best + n;
                     return start + best;
                 }
                 from = best + 1;
             }
         } else {
-            // The previous place of each variant, a window at a time.
-            constexpr long Window = 64 * 1024;
-            long prev[2] = {last + 1, last + 1};
-            bool hit[2] = {false, false};
+            std::fill(at.begin(), at.end(), last + 1);
             long upTo = last + 1; // candidates lie in [0, upTo)
             while (upTo > 0) {
                 long best = -1;
                 bool bestHit = false;
-                for (int v = 0; v < (two ? 2 : 1); ++v) {
-                    if (prev[v] >= upTo || (!hit[v] && prev[v] == upTo - 1)) {
+                for (int v = 0; v < count; ++v) {
+                    if (at[v] >= upTo || (!hit[v] && at[v] == upTo - 1)) {
                         const long begin = std::max(0L, upTo - Window);
-                        const void *found = memrchr(text + begin, variants[v], upTo - begin);
+                        const void *found = memrchr(text + begin, m_leads[v], upTo - begin);
                         hit[v] = found != nullptr;
-                        prev[v] = found ? static_cast<const unsigned char *>(found) - text : begin - 1;
+                        at[v] = found ? static_cast<const unsigned char *>(found) - text : begin - 1;
                     }
-                    if (prev[v] > best || (prev[v] == best && hit[v])) {
-                        best = prev[v];
+                    if (at[v] > best || (at[v] == best && hit[v])) {
+                        best = at[v];
                         bestHit = hit[v];
                     }
                 }
@@ -147,25 +247,14 @@ public:
                     upTo = best + 1; // nothing at or after the window's start
                     continue;
                 }
-                if (matchesAt(best) && confirmed(best)) {
-                    *matchEnd = start + best + m;
+                if (const long n = matchAt(best)) {
+                    *matchEnd = start + best + n;
                     return start + best;
                 }
                 upTo = best;
             }
         }
         return -1;
-    }
-
-    // Scintilla's own target search.
-    long findByEditor(long from, long to, long *matchEnd) const
-    {
-        send(Sci::SCI_SETTARGETRANGE, static_cast<unsigned long>(from), to);
-        const long found = send(Sci::SCI_SEARCHINTARGET, static_cast<unsigned long>(m_text.size()),
-                                m_text.constData());
-        if (found >= 0)
-            *matchEnd = send(Sci::SCI_GETTARGETEND);
-        return found;
     }
 
     void replace(long from, long to, const QByteArray &text) const
@@ -195,11 +284,44 @@ public:
     }
 
 private:
+    long bytesMatch(const unsigned char *text) const
+    {
+        const auto *pattern = reinterpret_cast<const unsigned char *>(m_folded.constData());
+        const long m = m_folded.size();
+        for (long k = 0; k < m; ++k)
+            if (m_fold[text[k]] != pattern[k])
+                return 0;
+        return m;
+    }
+
+    // Letter by letter, folded; a match may be longer or shorter in bytes
+    // than the search text ("\u212A" is three bytes, the "k" it folds to one).
+    long unicodeMatch(const unsigned char *text, long room) const
+    {
+        long at = 0;
+        for (char32_t wanted : m_pattern) {
+            char32_t c = 0;
+            const int n = decodeUtf8(text + at, room - at, &c);
+            if (n == 0 || foldCase(c) != wanted)
+                return 0;
+            at += n;
+        }
+        return at;
+    }
+
+    bool wholeTextIsUtf8() const
+    {
+        const long length = send(Sci::SCI_GETLENGTH);
+        const auto *text = reinterpret_cast<const unsigned char *>(send(Sci::SCI_GETRANGEPOINTER, 0UL, length));
+        return isValidUtf8(text, length);
+    }
+
     QsciScintilla *m_editor;
-    QByteArray m_text;
-    QByteArray m_folded;
-    int m_flags = 0;
-    bool m_fast = false;
+    QByteArray m_folded;                // byte rules: the search text, A-Z folded
+    std::vector<char32_t> m_pattern;    // Unicode rules: the search text's letters, folded
+    std::vector<unsigned char> m_leads; // the bytes a match can start with
+    bool m_unicode = false;
+    bool m_wholeWord = false;
     unsigned char m_fold[256] = {};
 };
 
@@ -320,12 +442,7 @@ int searchReplace(QsciScintilla *editor, const QByteArray &searchText, const QBy
             rangeStart = caret;
     }
 
-    int flags = 0;
-    if (options & MatchCase)
-        flags |= QsciScintillaBase::SCFIND_MATCHCASE;
-    if (options & WholeWord)
-        flags |= QsciScintillaBase::SCFIND_WHOLEWORD;
-    doc.setPattern(searchText, flags);
+    doc.setPattern(searchText, options & MatchCase, options & WholeWord);
 
     if (!replacing) {
         long matchEnd = 0;

@@ -5,7 +5,6 @@
 #include "editor/base/Settings.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QLabel>
 
 namespace corvane {
@@ -32,10 +31,8 @@ TTextReplaceDialog::TTextReplaceDialog(QWidget *parent)
     setWindowTitle(QStringLiteral("Replace text"));
     auto *label = new QLabel(QStringLiteral("&Replace with:"), this);
     label->setGeometry(8, 42, 84, 16);
-    cbReplaceText = new QComboBox(this);
+    cbReplaceText = new HistoryComboBox(this);
     cbReplaceText->setObjectName(QStringLiteral("cbReplaceText"));
-    cbReplaceText->setEditable(true);
-    cbReplaceText->setInsertPolicy(QComboBox::NoInsert);
     cbReplaceText->setGeometry(96, 38, 228, 22);
     label->setBuddy(cbReplaceText);
     setTabOrder(cbSearchText, cbReplaceText);
@@ -49,9 +46,9 @@ void TTextReplaceDialog::fill(const EditorSearchState &state)
     cbSearchFromCursor->setChecked(state.FromCaret);
     cbSearchSelectedOnly->setChecked(state.SelectedOnly);
     cbSearchText->setEditText(state.LastSearch);
-    setItems(cbSearchText, search::splitHistory(state.SearchHistory));
+    cbSearchText->setItems(search::splitHistory(state.SearchHistory));
     cbReplaceText->setEditText(state.LastReplace);
-    setItems(cbReplaceText, search::splitHistory(state.ReplaceHistory));
+    cbReplaceText->setItems(search::splitHistory(state.ReplaceHistory));
     cbSearchWholeWords->setChecked(state.WholeWordsOnly);
 }
 
@@ -59,7 +56,7 @@ void TTextReplaceDialog::readInto(EditorSearchState &state) const
 {
     TTextSearchDialog::readInto(state);
     state.LastReplace = cbReplaceText->currentText();
-    state.ReplaceHistory = search::joinHistory(items(cbReplaceText));
+    state.ReplaceHistory = search::joinHistory(cbReplaceText->items());
 }
 
 void TTextReplaceDialog::updateLists()
@@ -94,10 +91,10 @@ void TTextReplaceDialog::FormStorage1Restore()
     // A list is replaced only by a stored list that holds something.
     const QStringList searchItems = store->value(QLatin1String(SearchItemsKey)).toStringList();
     if (!searchItems.isEmpty())
-        setItems(cbSearchText, searchItems);
+        cbSearchText->setItems(searchItems);
     const QStringList replaceItems = store->value(QLatin1String(ReplaceItemsKey)).toStringList();
     if (!replaceItems.isEmpty())
-        setItems(cbReplaceText, replaceItems);
+        cbReplaceText->setItems(replaceItems);
     const QVariant direction = store->value(QLatin1String(DirectionKey));
     if (direction.isValid())
         rgSearchDirection->setItemIndex(direction.toInt());
@@ -109,8 +106,8 @@ void TTextReplaceDialog::FormStorage1Save()
 {
     auto store = settings::open();
     store->beginGroup(QLatin1String(settings::Replace));
-    store->setValue(QLatin1String(SearchItemsKey), items(cbSearchText));
-    store->setValue(QLatin1String(ReplaceItemsKey), items(cbReplaceText));
+    store->setValue(QLatin1String(SearchItemsKey), cbSearchText->items());
+    store->setValue(QLatin1String(ReplaceItemsKey), cbReplaceText->items());
     store->setValue(QLatin1String(DirectionKey), rgSearchDirection->itemIndex());
     store->endGroup();
     FormSettingsStore(this, QLatin1String(settings::Replace), StoredProperties).save(*store);

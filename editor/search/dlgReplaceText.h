@@ -17,7 +17,7 @@ public:
     void readInto(EditorSearchState &state) const override;
     void done(int result) override;
 
-    QComboBox *cbReplaceText = nullptr;
+    HistoryComboBox *cbReplaceText = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -1,8 +1,8 @@
 #include "editor/search/dlgSearchText.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -62,10 +62,8 @@ void TTextSearchDialog::build(bool withReplace)
 
     auto *label = new QLabel(QStringLiteral("&Search for:"), this);
     label->setGeometry(8, 12, 84, 16);
-    cbSearchText = new QComboBox(this);
+    cbSearchText = new HistoryComboBox(this);
     cbSearchText->setObjectName(QStringLiteral("cbSearchText"));
-    cbSearchText->setEditable(true);
-    cbSearchText->setInsertPolicy(QComboBox::NoInsert);
     cbSearchText->setGeometry(96, 8, 228, 22);
     label->setBuddy(cbSearchText);
 
@@ -101,22 +99,6 @@ void TTextSearchDialog::build(bool withReplace)
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QStringList TTextSearchDialog::items(const QComboBox *combo)
-{
-    QStringList list;
-    for (int i = 0; i < combo->count(); ++i)
-        list.append(combo->itemText(i));
-    return list;
-}
-
-void TTextSearchDialog::setItems(QComboBox *combo, const QStringList &list)
-{
-    const QString text = combo->currentText();
-    combo->clear();
-    combo->addItems(list);
-    combo->setEditText(text);
-}
-
 void TTextSearchDialog::fill(const EditorSearchState &state)
 {
     rgSearchDirection->setItemIndex(state.Backward ? 1 : 0);
@@ -124,7 +106,7 @@ void TTextSearchDialog::fill(const EditorSearchState &state)
     cbSearchFromCursor->setChecked(state.FromCaret);
     cbSearchSelectedOnly->setChecked(state.SelectedOnly);
     cbSearchText->setEditText(state.LastSearch);
-    setItems(cbSearchText, search::splitHistory(state.SearchHistory));
+    cbSearchText->setItems(search::splitHistory(state.SearchHistory));
     cbSearchWholeWords->setChecked(state.WholeWordsOnly);
 }
 
@@ -136,21 +118,29 @@ void TTextSearchDialog::readInto(EditorSearchState &state) const
     state.SelectedOnly = cbSearchSelectedOnly->isChecked();
     state.WholeWordsOnly = cbSearchWholeWords->isChecked();
     state.LastSearch = cbSearchText->currentText();
-    state.SearchHistory = search::joinHistory(items(cbSearchText));
+    state.SearchHistory = search::joinHistory(cbSearchText->items());
 }
 
-void TTextSearchDialog::pushTyped(QComboBox *combo)
+void TTextSearchDialog::pushTyped(HistoryComboBox *combo)
 {
     const QString typed = combo->currentText();
     if (typed.isEmpty())
         return;
-    setItems(combo, search::pushHistory(items(combo), typed));
+    combo->setItems(search::pushHistory(combo->items(), typed));
     combo->setEditText(typed);
 }
 
 void TTextSearchDialog::updateLists()
 {
     pushTyped(cbSearchText);
+}
+
+void TTextSearchDialog::showEvent(QShowEvent *event)
+{
+    // The dialog opens in the search text, selected, so typing replaces it.
+    cbSearchText->setFocus();
+    cbSearchText->lineEdit()->selectAll();
+    QDialog::showEvent(event);
 }
 
 void TTextSearchDialog::done(int result)

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "editor/search/EditorSearch.h"
+#include "widgets/HistoryComboBox.h"
 
 #include <QDialog>
 #include <QGroupBox>
 
 class QCheckBox;
-class QComboBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -39,7 +39,7 @@ public:
     virtual void fill(const EditorSearchState &state);
     virtual void readInto(EditorSearchState &state) const;
 
-    QComboBox *cbSearchText = nullptr;
+    HistoryComboBox *cbSearchText = nullptr;
     QCheckBox *cbSearchCaseSensitive = nullptr;
     QCheckBox *cbSearchWholeWords = nullptr;
     QCheckBox *cbSearchFromCursor = nullptr;
@@ -51,13 +51,12 @@ public:
     void done(int result) override;
 
 protected:
+    void showEvent(QShowEvent *event) override;
     // withReplace: leaves a row free under the search text for the replace field.
     TTextSearchDialog(QWidget *parent, bool withReplace);
     // Puts the typed texts at the top of their lists (on OK, before closing).
     virtual void updateLists();
-    static void pushTyped(QComboBox *combo);
-    static QStringList items(const QComboBox *combo);
-    static void setItems(QComboBox *combo, const QStringList &items);
+    static void pushTyped(HistoryComboBox *combo);
 
 private:
     void build(bool withReplace);

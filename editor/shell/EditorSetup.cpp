@@ -105,6 +105,12 @@ void applyEditorLook(QsciScintilla *editor)
     // the view's updates instead.
     sci(editor, Sci::SCI_SETMODEVENTMASK, Sci::SC_MOD_CHANGEFOLD);
 
+    // A highlighter colours the text in order from the top, so a jump near
+    // the end of a long document would first colour everything before it
+    // (seconds for 100 MB). The view is drawn at once and the colouring
+    // catches up between events.
+    sci(editor, Sci::SCI_SETIDLESTYLING, Sci::SC_IDLESTYLING_TOVISIBLE);
+
     editor->setTabWidth(TabWidth);
     editor->setIndentationsUseTabs(true);
     editor->setIndentationWidth(BlockIndent);

@@ -142,11 +142,7 @@ void TfrmMain::GoTo1Click()
         dialog.seLine->setValue(static_cast<int>(caretLine));
         if (dialog.exec() != QDialog::Accepted)
             return;
-        bool whole = false;
-        int value = dialog.seLine->cleanText().trimmed().toInt(&whole);
-        if (!whole)
-            value = dialog.seLine->minimum();
-        value = std::clamp(value, dialog.seLine->minimum(), dialog.seLine->maximum());
+        const int value = dialog.seLine->typedValue();
 
         // The caret keeps its column as on a vertical move, on an existing line.
         const long line = std::clamp<long>(value, 0, lineCount - 1);

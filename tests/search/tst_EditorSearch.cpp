@@ -86,7 +86,23 @@ void tst_EditorSearch::search_data()
     QTest::newRow("a match across the selection's edge is outside") << doc << QByteArray("two") << int(SelectedOnly) << 0 << 6 << 0 << 6 << 6;
     QTest::newRow("multi-byte text, case matched")
         << QByteArray("\xc3\xa9t\xc3\xa9 \xc3\xa9t\xc3\xa9") << QByteArray("\xc3\xa9t\xc3\xa9") << int(Backwards | EntireScope | MatchCase) << 0 << 0 << 1 << 11 << 6;
-    QTest::newRow("multi-byte search text, case ignored (the editor's own search)")
+    QTest::newRow("letters beyond A-Z folded")
+        << QByteArray("x \xc3\x89" "cole") << QByteArray("\xc3\xa9" "cole") << int(EntireScope) << 0 << 0 << 1 << 2 << 8;
+    QTest::newRow("letters beyond A-Z folded, backwards")
+        << QByteArray("\xc3\xa9" "cole x \xc3\x89" "COLE") << QByteArray("\xc3\x89" "cole") << int(EntireScope | Backwards) << 0 << 0 << 1 << 15 << 9;
+    QTest::newRow("Greek capital sigma and final sigma fold alike")
+        << QByteArray("\xce\x9f\xce\x94\xce\x9f\xce\xa3") << QByteArray("\xce\xbf\xce\xb4\xce\xbf\xcf\x82") << int(EntireScope) << 0 << 0 << 1 << 0 << 8;
+    QTest::newRow("a match shorter in bytes than the search text")
+        << QByteArray("xx KA") << QByteArray("\xe2\x84\xaa" "a") << int(EntireScope) << 0 << 0 << 1 << 3 << 5;
+    QTest::newRow("a match longer in bytes than the search text")
+        << QByteArray("a \xe2\x84\xaa\xc3\xa9 b") << QByteArray("k\xc3\xa9") << int(EntireScope) << 0 << 0 << 1 << 2 << 7;
+    QTest::newRow("a match may not run past the range's end")
+        << QByteArray("\xc3\xa9t\xc3\xa9 \xc3\xa9t\xc3\x89") << QByteArray("\xc3\x89T\xc3\xa9") << int(Backwards) << 9 << 9 << 1 << 5 << 0;
+    QTest::newRow("whole words, folded beyond A-Z")
+        << QByteArray("\xc3\xa9" "coles \xc3\x89" "cole") << QByteArray("\xc3\xa9" "cole") << int(EntireScope | WholeWord) << 0 << 0 << 1 << 8 << 14;
+    QTest::newRow("text that is not UTF-8 keeps folding A-Z only")
+        << QByteArray("\xff \xc3\x89" "cole \xc3\xa9" "cOLE") << QByteArray("\xc3\xa9" "cole") << int(EntireScope) << 0 << 0 << 1 << 9 << 15;
+    QTest::newRow("multi-byte search text, case ignored")
         << QByteArray("x \xc3\xa9T\xc3\xa9") << QByteArray("\xc3\xa9t\xc3\xa9") << int(EntireScope) << 0 << 0 << 1 << 2 << 7;
     QTest::newRow("case ignored after multi-byte text, positions in bytes")
         << QByteArray("\xc3\xa9\xc3\xa9 ONE one") << QByteArray("one") << int(Backwards | EntireScope) << 0 << 0 << 1 << 12 << 9;
@@ -146,6 +162,8 @@ void tst_EditorSearch::replaceRun_data()
     QTest::newRow("overlapping matches backwards") << QByteArray("aaa") << QByteArray("aa") << QByteArray("b") << int(Replace | ReplaceAll | EntireScope | Backwards) << QByteArray() << QByteArray("ab") << 1 << 0 << 1;
     QTest::newRow("whole words only, all at once") << QByteArray("cat cats cat") << QByteArray("cat") << QByteArray("dog") << int(Replace | ReplaceAll | EntireScope | WholeWord) << QByteArray() << QByteArray("dog cats dog") << 2 << 0 << 12;
     QTest::newRow("case ignored, all at once") << QByteArray("Cat cAT x") << QByteArray("cat") << QByteArray("dog") << int(Replace | ReplaceAll | EntireScope) << QByteArray() << QByteArray("dog dog x") << 2 << 0 << 7;
+    QTest::newRow("folded beyond A-Z, one by one") << QByteArray("\xc3\x89t\xc3\xa9 \xc3\xa9T\xc3\x89") << QByteArray("\xc3\xa9t\xc3\xa9") << QByteArray("summer") << ask << QByteArray("NY") << QByteArray("\xc3\x89t\xc3\xa9 summer") << 2 << 2 << 12;
+    QTest::newRow("folded beyond A-Z, all at once, matches of other lengths") << QByteArray("KA \xe2\x84\xaa" "a ka") << QByteArray("\xe2\x84\xaa" "a") << QByteArray("y") << int(Replace | ReplaceAll | EntireScope) << QByteArray() << QByteArray("y y y") << 3 << 0 << 5;
     QTest::newRow("line breaks in the replacement") << QByteArray("a;b;c") << QByteArray(";") << QByteArray("\r\n") << int(Replace | ReplaceAll | EntireScope) << QByteArray() << QByteArray("a\r\nb\r\nc") << 2 << 0 << 6;
     QTest::newRow("inside the selection only") << QByteArray("a a a a") << QByteArray("a") << QByteArray("b") << int(Replace | ReplaceAll | SelectedOnly) << QByteArray() << QByteArray("a b b a") << 2 << 0 << 5;
 }

@@ -57,6 +57,8 @@ private slots:
     void confirmAnswers();
     void confirmPlacesItself();
     void gotoIgnoresEnterAndEscape();
+    void gotoTakesAnyNumberTyped();
+    void gotoLabelHasRoom();
 };
 
 void tst_SearchDialogs::searchDialogLayout()
@@ -240,6 +242,38 @@ void tst_SearchDialogs::gotoIgnoresEnterAndEscape()
         d.Button1->click();
     });
     QCOMPARE(d.exec(), int(QDialog::Accepted));
+}
+
+void tst_SearchDialogs::gotoTakesAnyNumberTyped()
+{
+    TfrmGoto d;
+    d.seLine->setMaximum(19);
+    d.show();
+    d.seLine->selectAll();
+    QTest::keyClicks(d.seLine, QStringLiteral("999"));
+    QCOMPARE(d.seLine->cleanText(), QStringLiteral("999")); // not refused key by key
+    QCOMPARE(d.seLine->typedValue(), 19);
+    d.seLine->selectAll();
+    QTest::keyClicks(d.seLine, QStringLiteral("12"));
+    QCOMPARE(d.seLine->typedValue(), 12);
+    d.seLine->selectAll();
+    QTest::keyClicks(d.seLine, QStringLiteral("99999999999999999999"));
+    QCOMPARE(d.seLine->typedValue(), 19);
+    d.seLine->selectAll();
+    QTest::keyClick(d.seLine, Qt::Key_Delete);
+    QCOMPARE(d.seLine->typedValue(), 0);
+    d.reject();
+}
+
+void tst_SearchDialogs::gotoLabelHasRoom()
+{
+    TfrmGoto d;
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QVERIFY2(d.Label1->width() >= d.Label1->sizeHint().width(),
+             qPrintable(QStringLiteral("%1 < %2").arg(d.Label1->width()).arg(d.Label1->sizeHint().width())));
+    QVERIFY(d.width() >= 185 && d.height() >= 84);
+    d.reject();
 }
 
 QTEST_MAIN(tst_SearchDialogs)

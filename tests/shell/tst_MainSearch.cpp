@@ -92,6 +92,34 @@ ModalScript::Step replaceWith(const QString &search, const QString &replace)
     };
 }
 
+// Types into the dialog as a person does: into the box that has the focus,
+// Tab to the next one, Enter for the default button.
+void typeInto(QDialog *dialog, const QStringList &fields)
+{
+    // Offscreen, the window system does not hand the focus over by itself.
+    QApplication::setActiveWindow(dialog);
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus && dialog->isAncestorOf(focus));
+        QTest::keyClicks(focus, fields[i]);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
+ModalScript::Step typed(const QStringList &fields, std::function<void(TTextSearchDialog *)> more = {})
+{
+    return [fields, more](QDialog *d) {
+        if (more)
+            more(qobject_cast<TTextSearchDialog *>(d));
+        typeInto(d, fields);
+        if (d->isVisible()) // Enter did not close it: the test has failed
+            d->reject();
+    };
+}
+
 ModalScript::Step answer(const char *button)
 {
     return [button](QDialog *d) {
@@ -125,6 +153,9 @@ private slots:
     void replaceBySameTextAsksNothing();
     void findOnAPreviewPageIsThePreviews();
     void findNextOnAPreviewPageSearchesTheEditor();
+    void typedTextIsWhatIsSearched();
+    void typedReplacementIsWhatIsStored();
+    void typedTextsInTheReplaceDialog();
     void gotoLine_data();
     void gotoLine();
     void gotoScrollsNoMoreThanNeeded();
@@ -382,6 +413,81 @@ void tst_MainSearch::findNextOnAPreviewPageSearchesTheEditor()
     QCOMPARE(caret(), 5L);
 }
 
+// What is typed is searched: no inline completion from the history, and Enter
+// never trades the text for an entry differing from it only in case.
+void tst_MainSearch::typedTextIsWhatIsSearched()
+{
+    open("one foo two Foo three food");
+    {
+        ModalScript script({typed({QStringLiteral("foo")})});
+        QTest::keyClick(m_editor, Qt::Key_F5);
+        QCOMPARE(script.seen, 1);
+    }
+    QCOMPARE(anchor(), 4L);
+    QTest::keyClick(m_editor, Qt::Key_Home, Qt::ControlModifier);
+    {
+        ModalScript script({typed({QStringLiteral("Foo")},
+                                  [](TTextSearchDialog *d) { d->cbSearchCaseSensitive->click(); })});
+        QTest::keyClick(m_editor, Qt::Key_F5);
+        QCOMPARE(script.seen, 1);
+    }
+    QCOMPARE(m_frm->searchState().LastSearch, QStringLiteral("Foo"));
+    QCOMPARE(m_frm->searchState().SearchHistory, QStringLiteral("Foo"));
+    QCOMPARE(anchor(), 12L);
+    QCOMPARE(caret(), 15L);
+
+    // After "food", typing "foo" searches "foo".
+    {
+        ModalScript script({typed({QStringLiteral("food")})});
+        QTest::keyClick(m_editor, Qt::Key_F5);
+    }
+    QCOMPARE(anchor(), 22L);
+    QTest::keyClick(m_editor, Qt::Key_Home, Qt::ControlModifier);
+    {
+        ModalScript script({typed({QStringLiteral("foo")})});
+        QTest::keyClick(m_editor, Qt::Key_F5);
+    }
+    QCOMPARE(m_frm->searchState().LastSearch, QStringLiteral("foo"));
+    QCOMPARE(m_frm->searchState().SearchHistory, QStringLiteral("foo\r\nfood"));
+    QCOMPARE(anchor(), 4L);
+    QCOMPARE(caret(), 7L);
+}
+
+void tst_MainSearch::typedReplacementIsWhatIsStored()
+{
+    open("nothing to replace");
+    for (const QString &replacement : {QStringLiteral("abc"), QStringLiteral("ABC")}) {
+        ModalScript script({typed({QStringLiteral("zz"), replacement})});
+        QTest::keyClick(m_editor, Qt::Key_F8);
+        QCOMPARE(script.seen, 1);
+    }
+    QCOMPARE(m_frm->searchState().LastReplace, QStringLiteral("ABC"));
+    QCOMPARE(m_frm->searchState().ReplaceHistory, QStringLiteral("ABC"));
+}
+
+void tst_MainSearch::typedTextsInTheReplaceDialog()
+{
+    open("four fourteen");
+    {
+        ModalScript script({typed({QStringLiteral("four"), QStringLiteral("food")}), [](QDialog *d) {
+                                QTest::keyClick(d, Qt::Key_Escape);
+                            }});
+        QTest::keyClick(m_editor, Qt::Key_F8);
+        QCOMPARE(script.seen, 2);
+    }
+    QCOMPARE(text(), QByteArray("four fourteen"));
+    QString asked;
+    ModalScript script({typed({QStringLiteral("fo"), QStringLiteral("foo")}), [&asked](QDialog *d) {
+                            auto *dialog = qobject_cast<TConfirmReplaceDialog *>(d);
+                            asked = dialog->lblConfirmation->text();
+                            dialog->btnReplaceAll->click();
+                        }});
+    QTest::keyClick(m_editor, Qt::Key_F8);
+    QCOMPARE(script.seen, 2);
+    QCOMPARE(asked, QStringLiteral("Replace this occurence of \"fo\"?"));
+    QCOMPARE(text(), QByteArray("foour foourteen"));
+}
+
 void tst_MainSearch::gotoLine_data()
 {
     QTest::addColumn<int>("startLine");
@@ -392,7 +498,8 @@ void tst_MainSearch::gotoLine_data()
     QTest::newRow("0 is the first line") << 5 << "0" << true << 0 << false;
     QTest::newRow("the gutter's number") << 0 << "7" << true << 7 << false;
     QTest::newRow("OK at once keeps the line") << 6 << "" << true << 6 << false;
-    QTest::newRow("beyond the last line: the last line") << 0 << "99" << true << 9 << false;
+    QTest::newRow("beyond the last line: the last line") << 0 << "999" << true << 19 << false;
+    QTest::newRow("far beyond any line") << 3 << "99999999999" << true << 19 << false;
     QTest::newRow("Cancel keeps the caret") << 3 << "8" << false << 3 << false;
     QTest::newRow("with a preview in front") << 0 << "4" << true << 4 << true;
 }
@@ -405,9 +512,9 @@ void tst_MainSearch::gotoLine()
     QFETCH(int, line);
     QFETCH(bool, preview);
     QByteArray doc;
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < 20; ++i)
         doc += "0123456789\r\n";
-    open(doc.chopped(2)); // ten lines, numbered 0 to 9
+    open(doc.chopped(2)); // twenty lines, numbered 0 to 19
     sci(m_editor, Sci::SCI_GOTOPOS, static_cast<unsigned long>(sci(m_editor, Sci::SCI_FINDCOLUMN, startLine, 4)));
     if (preview)
         m_frm->findChild<QTabWidget *>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
@@ -415,11 +522,12 @@ void tst_MainSearch::gotoLine()
     ModalScript script({[&](QDialog *d) {
         auto *dialog = qobject_cast<TfrmGoto *>(d);
         QVERIFY(dialog);
-        QCOMPARE(dialog->seLine->maximum(), 9);
+        QCOMPARE(dialog->seLine->maximum(), 19);
         shown = dialog->seLine->value();
         if (!typed.isEmpty()) {
             dialog->seLine->selectAll();
             QTest::keyClicks(dialog->seLine, typed);
+            QCOMPARE(dialog->seLine->cleanText(), typed);
         }
         (ok ? dialog->Button1 : dialog->Button2)->click();
     }});
