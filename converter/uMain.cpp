@@ -1,6 +1,5 @@
 #include "converter/uMain.h"
 
-#include "common/StandardColors.h"
 #include "common/TextToHtmlFiles.h"
 #include "converter/PlaintagSettings.h"
 #include "widgets/ErrorDisplay.h"
@@ -10,11 +9,11 @@
 #include "widgets/FileNameEdit.h"
 #include "widgets/GradientPanel.h"
 #include "widgets/GradientProgress.h"
+#include "widgets/TextToHtmlForm.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,25 +26,10 @@ namespace corvane::plaintag {
 
 namespace {
 
-constexpr char TextFilter[] = "Text Files (*.txt)";
-constexpr char HtmlFilter[] = "HTML Files (*.html *.htm)";
 constexpr int ClientWidth = 414;
 constexpr int ClientHeight = 328;
 constexpr QPoint FirstPosition(264, 106);
-// How often a long conversion lets the window handle its events.
 const QColor Navy(0x00, 0x00, 0x80);
-
-void fillColors(ColorComboBox *box, const char *selected)
-{
-    for (const StandardColor &c : standardColors())
-        box->addColor(QString::fromLatin1(c.name), QColor::fromRgb(c.rgb));
-    box->setColorName(QString::fromLatin1(selected));
-}
-
-QString folderOf(const QString &fileName)
-{
-    return fileName.isEmpty() ? QString() : QFileInfo(fileName).absolutePath();
-}
 
 } // namespace
 
@@ -58,7 +42,6 @@ TfrmMain::TfrmMain(const QStringList &arguments, QWidget *parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Plaintag"));
     createControls();
-    setUpFileDialogs();
     frmAbout = new TfrmAbout(this);
 
     connect(btnGo, &QPushButton::clicked, this, &TfrmMain::btnGoClick);
@@ -84,54 +67,29 @@ void TfrmMain::createControls()
     outer->addWidget(gradientPanel1);
 
     QWidget *panel = gradientPanel1;
-    auto fileBox = [panel](FileNameEdit *&box, const char *name) {
-        box = new FileNameEdit(panel);
-        box->setObjectName(QLatin1String(name));
-        return box;
-    };
-    auto colorBox = [panel](ColorComboBox *&box, const char *name, const char *selected) {
-        box = new ColorComboBox(panel);
-        box->setObjectName(QLatin1String(name));
-        fillColors(box, selected);
-        return box;
-    };
-    auto whiteLabel = [panel](const QString &caption) {
+    const QString labelStyle = QStringLiteral("color: white; background: transparent;");
+    auto whiteLabel = [panel, &labelStyle](const QString &caption) {
         auto *l = new QLabel(caption, panel);
         l->setTextFormat(Qt::PlainText);
-        l->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-        return l;
-    };
-    auto label = [&whiteLabel](const char *caption, QWidget *buddy) {
-        QLabel *l = whiteLabel(QString::fromLatin1(caption));
-        l->setObjectName(QStringLiteral("lbl_") + buddy->objectName());
-        l->setBuddy(buddy);
+        l->setStyleSheet(labelStyle);
         return l;
     };
 
-    auto *grid = new QGridLayout;
-    int row = 0;
-    grid->addWidget(label("&Input", fileBox(feInput, "feInput")), row, 0);
-    grid->addWidget(feInput, row++, 1, 1, 3);
-    grid->addWidget(label("&Output", fileBox(feOutput, "feOutput")), row, 0);
-    grid->addWidget(feOutput, row++, 1, 1, 3);
-    txtTitle = new QLineEdit(panel);
-    txtTitle->setObjectName(QStringLiteral("txtTitle"));
-    grid->addWidget(label("&Title", txtTitle), row, 0);
-    grid->addWidget(txtTitle, row++, 1, 1, 3);
-    grid->addWidget(label("&BG Color", colorBox(cboBG, "cboBG", "White")), row, 0);
-    grid->addWidget(cboBG, row, 1);
-    grid->addWidget(label("F&orecolor", colorBox(cboFore, "cboFore", "Black")), row, 2);
-    grid->addWidget(cboFore, row++, 3);
-    grid->addWidget(label("A&Link", colorBox(cboALink, "cboALink", "Red")), row, 0);
-    grid->addWidget(cboALink, row, 1);
-    grid->addWidget(label("&VLink", colorBox(cboVLink, "cboVLink", "Navy")), row, 2);
-    grid->addWidget(cboVLink, row++, 3);
-    grid->addWidget(label("&HLink", colorBox(cboHLink, "cboHLink", "Blue")), row, 0);
-    grid->addWidget(cboHLink, row++, 1);
-    grid->addWidget(label("Heade&r", fileBox(feHeader, "feHeader")), row, 0);
-    grid->addWidget(feHeader, row++, 1, 1, 3);
-    grid->addWidget(label("&Footer", fileBox(feFooter, "feFooter")), row, 0);
-    grid->addWidget(feFooter, row++, 1, 1, 3);
+    form = new TextToHtmlForm(panel);
+    for (QLabel *l : form->labels()) {
+        l->setTextFormat(Qt::PlainText);
+        l->setStyleSheet(labelStyle);
+    }
+    feInput = form->feInput();
+    feOutput = form->feOutput();
+    txtTitle = form->txtTitle();
+    cboBG = form->cboBG();
+    cboFore = form->cboFore();
+    cboALink = form->cboALink();
+    cboVLink = form->cboVLink();
+    cboHLink = form->cboHLink();
+    feHeader = form->feHeader();
+    feFooter = form->feFooter();
 
     chkP = new QCheckBox(panel);
     chkP->setObjectName(QStringLiteral("chkP"));
@@ -185,7 +143,7 @@ void TfrmMain::createControls()
 
     auto *controls = new QVBoxLayout;
     controls->setContentsMargins(8, 8, 8, 4);
-    controls->addLayout(grid);
+    controls->addWidget(form);
     controls->addLayout(bottom);
     controls->addStretch();
     auto *content = new QVBoxLayout(panel);
@@ -197,32 +155,6 @@ void TfrmMain::createControls()
     const QSize hint = sizeHint();
     setFixedSize(std::max(ClientWidth, hint.width()), std::max(ClientHeight, hint.height()));
     feInput->setFocus();
-}
-
-void TfrmMain::setUpFileDialogs()
-{
-    auto browseWith = [this](ui::FileDialogRequest request) {
-        return [this, request](const QString &current) mutable {
-            request.directory = folderOf(current);
-            return ui::showFileDialog(this, request).value(0);
-        };
-    };
-    ui::FileDialogRequest open;
-    open.filter = QLatin1String(TextFilter);
-    feInput->setBrowseFunction(browseWith(open));
-
-    ui::FileDialogRequest save;
-    save.kind = ui::FileDialogRequest::SaveFile;
-    save.title = QStringLiteral("Output File");
-    save.defaultSuffix = QStringLiteral("html");
-    save.filter = QLatin1String(HtmlFilter);
-    feOutput->setBrowseFunction(browseWith(save));
-
-    ui::FileDialogRequest fragment;
-    fragment.defaultSuffix = QStringLiteral("html");
-    fragment.filter = QLatin1String(HtmlFilter);
-    feHeader->setBrowseFunction(browseWith(fragment));
-    feFooter->setBrowseFunction(browseWith(fragment));
 }
 
 void TfrmMain::FormCreate()
@@ -246,8 +178,7 @@ void TfrmMain::runCommandLine()
         return;
     runGuarded(this, [this] { restoreSettings(); });
     const QString file = m_arguments.first();
-    feInput->setFileName(file);
-    feOutput->setFileName(htmlFileNameFor(file));
+    form->setInputFile(file);
     txtTitle->setText(titleFromFileName(file));
     const bool converted = runGuarded(this, [this] { Convert(); });
     emit commandLineDone(converted);
@@ -266,23 +197,13 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 TTextToHtmlOptions TfrmMain::conversionOptions() const
 {
     TTextToHtmlOptions o = plaintagOptions(chkP->isChecked(), chkBR->isChecked());
-    o.TextColor = cboFore->colorName().toLocal8Bit();
-    o.BackgroundColor = cboBG->colorName().toLocal8Bit();
-    o.LinkColor = cboHLink->colorName().toLocal8Bit();
-    o.VisitedLinkColor = cboVLink->colorName().toLocal8Bit();
-    o.ActiveLinkColor = cboALink->colorName().toLocal8Bit();
-    o.Title = txtTitle->text().toLocal8Bit();
+    form->fillOptions(o);
     return o;
 }
 
 void TfrmMain::Convert()
 {
-    TextToHtmlFiles files;
-    files.input = feInput->fileName();
-    files.output = feOutput->fileName();
-    files.header = feHeader->fileName();
-    files.footer = feFooter->fileName();
-    m_run.run(conversionOptions(), files, pbar);
+    m_run.run(conversionOptions(), form->files(), pbar);
 }
 
 void TfrmMain::btnGoClick()

@@ -16,6 +16,7 @@ class ColorComboBox;
 class FileNameEdit;
 class GradientPanel;
 class GradientProgress;
+class TextToHtmlForm;
 } // namespace corvane
 
 namespace corvane::plaintag {
@@ -58,7 +59,6 @@ private:
     void FormCreate();
     void FormPaint();
     void createControls();
-    void setUpFileDialogs();
     void runCommandLine();
     void Convert(); // the Go steps; throws
 
@@ -71,6 +71,7 @@ private:
     TextConversionRun m_run;
 
     GradientPanel *gradientPanel1 = nullptr;
+    TextToHtmlForm *form = nullptr; // the boxes below live in it
     FileNameEdit *feInput = nullptr;
     FileNameEdit *feOutput = nullptr;
     QLineEdit *txtTitle = nullptr;

@@ -7,9 +7,29 @@ class QWidget;
 
 namespace corvane {
 
-// Lets a window accept files dropped from the desktop: announces the local
-// files of a drop, in the order the drop lists them, from the event loop just
-// after the drop.
+// Keeps the children of a window (text boxes above all, which would take a
+// file's address as text) from taking files dragged onto them, so the drag
+// passes up to the window's own drop handling. Covers children added later.
+class ChildDropShield : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Watches window and its children; owned by window.
+    explicit ChildDropShield(QWidget *window);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void watch(QWidget *widget);
+
+    QWidget *m_window;
+};
+
+// Lets a window accept files dropped from the desktop, on any of its controls:
+// announces the local files of a drop, in the order the drop lists them, from
+// the event loop just after the drop.
 class FileDropTarget : public QObject
 {
     Q_OBJECT

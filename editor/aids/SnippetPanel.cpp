@@ -7,6 +7,8 @@
 #include "widgets/ErrorDisplay.h"
 #include "editor/base/MainHost.h"
 
+#include <Qsci/qsciscintilla.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -143,6 +145,10 @@ void TSnippetPanel::flbStandardDblClick(TFileListBox *sender)
         text += '\n';
     }
     m_host.InsertText(text);
+    // Typing goes on in the editor, not in the list (where it would move the
+    // selection, and Enter would insert again).
+    if (QsciScintilla *editor = m_host.editor())
+        editor->setFocus(Qt::OtherFocusReason);
 }
 
 void TSnippetPanel::flbWizardsDblClick()

@@ -5,6 +5,7 @@
 #include "widgets/ErrorDisplay.h"
 #include "editor/convert/RichEditToHtml.h"
 #include "widgets/EventPump.h"
+#include "widgets/FileDropTarget.h"
 #include "widgets/FileNameEdit.h"
 #include "widgets/UiSeams.h"
 #include "editor/convert/RtfReader.h"
@@ -103,6 +104,7 @@ TfrmRTFConvert::TfrmRTFConvert(QWidget *parent)
     setFixedSize(QSize(266, 95).expandedTo(grid->minimumSize()));
 
     setAcceptDrops(true);
+    new ChildDropShield(this); // a file dropped on a box is converted too
     connect(Button1, &QPushButton::clicked, this, &TfrmRTFConvert::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TfrmRTFConvert::Button2Click);
     connect(feRTF, &FileNameEdit::afterDialog, this, &TfrmRTFConvert::feRTFBeforeDialog);

@@ -17,6 +17,7 @@ class ColorComboBox;
 class FileDropTarget;
 class FileNameEdit;
 class GradientProgress;
+class TextToHtmlForm;
 
 // The editor's text-to-HTML window: gathers the options, converts the named text
 // file (or each file dropped on it) and writes the page beside it.
@@ -47,7 +48,6 @@ protected:
 
 private:
     void createControls();
-    void setUpFileDialogs();
     void Convert(); // the Go steps; throws
     // A box set by a rule counts as a click on it: its own rule runs at once.
     void setOptionBox(QCheckBox *box, bool checked);
@@ -56,6 +56,7 @@ private:
     void restoreSettings();
     void saveSettings();
 
+    TextToHtmlForm *form = nullptr; // the boxes below live in it
     FileNameEdit *feInput = nullptr;
     FileNameEdit *feOutput = nullptr;
     QLineEdit *txtTitle = nullptr;

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcutEvent>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
@@ -39,9 +40,20 @@ constexpr int HintPanel = 3;
 constexpr char ToolBarVisibleKey[] = "pgToolBar.Visible";
 constexpr char ManagerVisibleKey[] = "opManager.Visible";
 
-QIcon themeIcon(const char *name, QStyle::StandardPixmap fallback)
+// The desktop's picture of that name, or ours drawn after it.
+QIcon themeIcon(const char *name)
 {
-    return QIcon::fromTheme(QLatin1String(name), qApp->style()->standardIcon(fallback));
+    const QString id = QLatin1String(name);
+    return QIcon::fromTheme(id, QIcon(QStringLiteral(":/icons/") + id + QStringLiteral(".png")));
+}
+
+// "Save File (Ctrl+S)": the menu entry's text without its access key and dots.
+QString toolTipFor(const QAction *action)
+{
+    const QString text = action->iconText();
+    const QKeySequence key = action->shortcut();
+    return key.isEmpty() ? text
+                         : QStringLiteral("%1 (%2)").arg(text, key.toString(QKeySequence::NativeText));
 }
 } // namespace
 
@@ -192,27 +204,41 @@ QToolButton *TfrmMain::addBandButton(QToolBar *band, const char *name, const QIc
 
 void TfrmMain::createToolBands()
 {
+    auto like = [this](QToolButton *button, const char *menuEntry) {
+        button->setToolTip(toolTipFor(action(QLatin1String(menuEntry))));
+        return button;
+    };
     m_tbFile = addToolBar(QStringLiteral("File Controls"));
     m_tbFile->setObjectName(QStringLiteral("tbFile"));
-    addBandButton(m_tbFile, "btnNew", themeIcon("document-new", QStyle::SP_FileIcon), &TfrmMain::btnNewClick);
+    like(addBandButton(m_tbFile, "btnNew", themeIcon("document-new"), &TfrmMain::btnNewClick), "EditorFile1");
     m_tbFile->addSeparator();
-    addBandButton(m_tbFile, "btnOpen", themeIcon("document-open", QStyle::SP_DialogOpenButton), &TfrmMain::Open1Click);
-    QToolButton *btnSave = addBandButton(m_tbFile, "btnSave", themeIcon("document-save", QStyle::SP_DialogSaveButton), &TfrmMain::Save1Click);
+    like(addBandButton(m_tbFile, "btnOpen", themeIcon("document-open"), &TfrmMain::Open1Click), "Open1");
+    QToolButton *btnSave =
+        like(addBandButton(m_tbFile, "btnSave", themeIcon("document-save"), &TfrmMain::Save1Click), "Save1");
     m_tbFile->addSeparator();
-    QToolButton *btnCut = addBandButton(m_tbFile, "btnCut", themeIcon("edit-cut", QStyle::SP_DialogDiscardButton), &TfrmMain::Cut1Click);
-    QToolButton *btnCopy = addBandButton(m_tbFile, "btnCopy", themeIcon("edit-copy", QStyle::SP_FileDialogDetailedView), &TfrmMain::Copy1Click);
-    QToolButton *btnPaste = addBandButton(m_tbFile, "btnPaste", themeIcon("edit-paste", QStyle::SP_DialogApplyButton), &TfrmMain::Paste1Click);
+    QToolButton *btnCut =
+        like(addBandButton(m_tbFile, "btnCut", themeIcon("edit-cut"), &TfrmMain::Cut1Click), "Cut1");
+    QToolButton *btnCopy =
+        like(addBandButton(m_tbFile, "btnCopy", themeIcon("edit-copy"), &TfrmMain::Copy1Click), "Copy1");
+    QToolButton *btnPaste =
+        like(addBandButton(m_tbFile, "btnPaste", themeIcon("edit-paste"), &TfrmMain::Paste1Click), "Paste1");
 
     m_tbTools = addToolBar(QStringLiteral("Tools"));
     m_tbTools->setObjectName(QStringLiteral("tbTools"));
-    m_btnFull = addBandButton(m_tbTools, "btnFull", themeIcon("view-fullscreen", QStyle::SP_TitleBarMaxButton), &TfrmMain::btnFullClick);
+    m_btnFull = addBandButton(m_tbTools, "btnFull", themeIcon("view-fullscreen"), &TfrmMain::btnFullClick);
+    m_btnFull->setToolTip(QStringLiteral("Full Screen"));
     m_btnFull->setProperty("Tag", m_fullMark);
-    addBandButton(m_tbTools, "btnAppOptions", themeIcon("preferences-system", QStyle::SP_FileDialogInfoView), &TfrmMain::btnAppOptionsClick);
+    QToolButton *btnAppOptions = addBandButton(m_tbTools, "btnAppOptions", themeIcon("preferences-system"),
+                                               &TfrmMain::btnAppOptionsClick);
+    btnAppOptions->setToolTip(QStringLiteral("Application Options"));
     m_tbTools->addSeparator();
-    addBandButton(m_tbTools, "ToolButton8", themeIcon("help-about", QStyle::SP_MessageBoxQuestion));
+    addBandButton(m_tbTools, "ToolButton8", themeIcon("help-about")); // no action, so no hint
     m_tbTools->addSeparator();
-    QToolButton *btnPrint = addBandButton(m_tbTools, "btnPrint", themeIcon("document-print", QStyle::SP_DriveFDIcon), &TfrmMain::Print1Click);
-    QToolButton *btnPrintSetup = addBandButton(m_tbTools, "btnPrintSetup", themeIcon("document-properties", QStyle::SP_FileDialogContentsView), &TfrmMain::PrintSetup1Click);
+    QToolButton *btnPrint =
+        like(addBandButton(m_tbTools, "btnPrint", themeIcon("document-print"), &TfrmMain::Print1Click), "Print1");
+    QToolButton *btnPrintSetup = like(addBandButton(m_tbTools, "btnPrintSetup", themeIcon("document-page-setup"),
+                                                    &TfrmMain::PrintSetup1Click),
+                                      "PrintSetup1");
     m_documentWidgets = {btnCut, btnCopy, btnPaste, btnSave, btnPrint, btnPrintSetup};
 
     // The shortcut bar: a page control in a band of its own; its pages come from Toolbar.ini.
@@ -453,6 +479,22 @@ void TfrmMain::ShowTrimmedMessage(const QString &text)
     ui::showPlainMessage(this, text.mid(first, last - first));
 }
 
+// ---- Access keys --------------------------------------------------------
+
+bool TfrmMain::openMenuFor(const QKeySequence &key)
+{
+    // The menu bar's access keys come first: a tab or label of the window
+    // with the same letter ("&Snippet" and "&Search") keeps it only where no
+    // menu uses it.
+    for (QAction *menu : menuBar()->actions()) {
+        if (menu->isVisible() && menu->isEnabled() && QKeySequence::mnemonic(menu->text()) == key) {
+            menuBar()->setActiveAction(menu);
+            return true;
+        }
+    }
+    return false;
+}
+
 // ---- Hints --------------------------------------------------------------
 
 bool TfrmMain::event(QEvent *event)
@@ -466,6 +508,11 @@ bool TfrmMain::event(QEvent *event)
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::Shortcut:
+        if (auto *w = qobject_cast<QWidget *>(watched); w && w != menuBar() && w->window() == this
+                                                         && openMenuFor(static_cast<QShortcutEvent *>(event)->key()))
+            return true;
+        break;
     case QEvent::Enter:
         // The pointer moved onto another control: the hint changes.
         if (watched->isWidgetType() && m_panels.size() >= HintPanel)

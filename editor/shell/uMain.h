@@ -132,6 +132,8 @@ private:
 
     void restoreSettings();
     void saveSettings();
+    // Opens the menu whose access key that is; false when no menu has it.
+    bool openMenuFor(const QKeySequence &key);
 
     // Document
     void writeDocument(const QString &path);

@@ -22,7 +22,9 @@ namespace {
 const QString FileFilter = QStringLiteral(
     "All Known Types (*.html *.htm *.txt *.cfml *.asp *.js *.vbs *.sht *.sql *.tcl *.pl *.perl *.ps)"
     ";;HTML Files (*.htm *.html *.cfml *.php)"
-    ";;Script Files (*.sql *.tcl *.pl *.perl *.ps)");
+    ";;Script Files (*.sql *.tcl *.pl *.perl *.ps)"
+    // Style sheets, PHP, Python and the rest have a highlighter too.
+    ";;All files (*)");
 
 } // namespace
 

@@ -104,6 +104,33 @@ private slots:
         QCOMPARE(text(w), "one l1\nl2\nl3\ntwo");
     }
 
+    // After Enter on a snippet, typing goes into the editor: it neither moves
+    // the list's selection nor inserts the snippet again.
+    void snippetInsertHandsTheKeyboardBack()
+    {
+        IsolatedSettings settings;
+        ScriptedDialogs dialogs;
+        ProgramFolder folder;
+        writeSetUp(folder);
+        TfrmMain w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.findChild<QTabWidget *>("PageControl3")->setCurrentIndex(1);
+        TFileListBox *list = w.findChild<TSnippetPanel *>()->list("Standard");
+        list->setCurrentItem(list->findItems("b.snp", Qt::MatchExactly).first());
+        list->setFocus();
+        QCOMPARE(QApplication::focusWidget(), list);
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(text(w), "l1\nl2\nl3\n");
+        QCOMPARE(QApplication::focusWidget(), w.editor());
+        QTest::keyClicks(QApplication::focusWidget(), "ax");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY2(text(w).startsWith("l1\nl2\nl3\nax"), text(w).constData());
+        QCOMPARE(text(w).count("l1"), 1);
+        QCOMPARE(list->currentItem()->text(), "b.snp");
+    }
+
     void tooltipsReachPanel3()
     {
         IsolatedSettings settings;

@@ -45,6 +45,7 @@ private slots:
     void browseSetsDefaultOutputName();
     void htmlBoxBrowse();
     void droppedFilesConvertEach();
+    void fileDroppedOnABoxIsConverted();
     void menuOpensModalWindow();
 
 private:
@@ -197,6 +198,26 @@ void tst_uRTFConv::droppedFilesConvertEach()
     QVERIFY(readFile(path("two.html")).contains("<BR>plain\r\n<BR>text\r\n"));
     QCOMPARE(w.feRTF->fileName(), path("two"));
     QCOMPARE(w.feHTML->fileName(), path("two.html"));
+    QVERIFY(dialogs.messages.isEmpty());
+}
+
+void tst_uRTFConv::fileDroppedOnABoxIsConverted()
+{
+    ScriptedDialogs dialogs;
+    writeFile(path("one.rtf"), kRtf);
+    TfrmRTFConvert w;
+    QLineEdit *box = w.feHTML->lineEdit();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path("one.rtf"))});
+    data.setText(QUrl::fromLocalFile(path("one.rtf")).toString());
+    // To the box under the pointer, as the desktop's drag comes.
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(box, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(box, &drop);
+    QCOMPARE(readFile(path("one.html")), kHtml);
+    QCOMPARE(box->text(), path("one.html"));
     QVERIFY(dialogs.messages.isEmpty());
 }
 

@@ -1,6 +1,7 @@
 #include "editor/base/Settings.h"
 #include "editor/convert/uTxtConvert.h"
 #include "editor/shell/uMain.h"
+#include "tests/support/AccessKeys.h"
 #include "tests/support/TestSupport.h"
 #include "widgets/ColorComboBox.h"
 #include "widgets/FileNameEdit.h"
@@ -60,6 +61,9 @@ private slots:
     void failures();
     void droppedFilesAreConvertedInOrder();
     void realDropReachesTheWindow();
+    void fileDroppedOnABoxIsConverted_data();
+    void fileDroppedOnABoxIsConverted();
+    void accessKeysReachTheirBoxes();
     void settingsSurviveReopening();
     void openedFromTheMainWindowMenu();
 
@@ -144,7 +148,7 @@ void tst_uTxtConvert::controls()
     if (auto *button = qobject_cast<QAbstractButton *>(control); button && !button->text().isEmpty())
         shown = button->text();
     for (QLabel *label : m_window->findChildren<QLabel *>())
-        if (label->buddy() == control)
+        if (label->buddy() && (label->buddy() == control || label->buddy() == control->focusProxy()))
             shown = label->text();
     QCOMPARE(shown, caption);
     if (auto *box = qobject_cast<QCheckBox *>(control))
@@ -408,6 +412,56 @@ void tst_uTxtConvert::realDropReachesTheWindow()
     QVERIFY(drop.isAccepted());
     QTRY_VERIFY(QFile::exists(m_dir->filePath(QStringLiteral("b.html"))));
     QVERIFY(QFile::exists(m_dir->filePath(QStringLiteral("a.html"))));
+}
+
+void tst_uTxtConvert::fileDroppedOnABoxIsConverted_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::newRow("input box") << "feInput";
+    QTest::newRow("title") << "txtTitle";
+    QTest::newRow("footer box") << "feFooter";
+}
+
+void tst_uTxtConvert::fileDroppedOnABoxIsConverted()
+{
+    QFETCH(QString, box);
+    QWidget *control = child<QWidget>(qPrintable(box));
+    QLineEdit *edit = qobject_cast<QLineEdit *>(control->focusProxy() ? control->focusProxy() : control);
+    QVERIFY(edit);
+    const QString input = m_dir->filePath(QStringLiteral("dropped.txt"));
+    test::writeFile(input, "x");
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(input)});
+    mime.setText(QUrl::fromLocalFile(input).toString());
+    // Sent as the desktop's drag would come: to the box under the pointer.
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &drop);
+    QVERIFY(drop.isAccepted());
+    QTRY_VERIFY(QFile::exists(m_dir->filePath(QStringLiteral("dropped.html"))));
+    QVERIFY2(!edit->text().contains(QLatin1String("file:")), qPrintable(edit->text()));
+    QCOMPARE(child<FileNameEdit>("feInput")->fileName(), input);
+
+    // Plain text dragged onto a box is still the box's to take.
+    QMimeData words;
+    words.setText(QStringLiteral("words"));
+    QDragEnterEvent textEnter(QPoint(5, 5), Qt::CopyAction, &words, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(child<QLineEdit>("txtTitle"), &textEnter);
+    QVERIFY(textEnter.isAccepted());
+}
+
+void tst_uTxtConvert::accessKeysReachTheirBoxes()
+{
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    test::checkLabelAccessKeys(m_window.get());
+    // Typing after the access key goes into the named box, not into the title.
+    QTest::keyClick(m_window->focusWidget(), Qt::Key_I, Qt::AltModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("in.txt"));
+    QCOMPARE(child<FileNameEdit>("feInput")->fileName(), QStringLiteral("in.txt"));
+    QVERIFY(child<QLineEdit>("txtTitle")->text().isEmpty());
 }
 
 void tst_uTxtConvert::settingsSurviveReopening()

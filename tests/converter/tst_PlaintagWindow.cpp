@@ -2,6 +2,7 @@
 #include "widgets/UiSeams.h"
 #include "converter/uAbout.h"
 #include "converter/uMain.h"
+#include "tests/support/AccessKeys.h"
 #include "tests/support/TestSupport.h"
 #include "widgets/ColorComboBox.h"
 #include "widgets/FileNameEdit.h"
@@ -39,6 +40,7 @@ private slots:
     void controls();
     void gradientPanelBands();
     void labelsDoNothing();
+    void accessKeysReachTheirBoxes();
     void optionRules_data();
     void optionRules();
     void lineForms_data();
@@ -120,7 +122,7 @@ void tst_PlaintagWindow::controls()
     QCOMPARE(m_window->focusWidget(), child<FileNameEdit>("feInput")->lineEdit());
     for (const char *name : {"feInput", "feOutput", "txtTitle", "cboBG", "cboFore", "cboALink", "cboVLink",
                              "cboHLink", "feHeader", "feFooter", "chkP", "chkBR", "Image1", "pbar"})
-        QCOMPARE(child<QWidget>(name)->parentWidget(), child<QWidget>("gradientPanel1"));
+        QVERIFY2(child<QWidget>("gradientPanel1")->isAncestorOf(child<QWidget>(name)), name);
     QCOMPARE(child<QPushButton>("btnGo")->text(), QStringLiteral("&Go"));
     QCOMPARE(child<QPushButton>("btnClose")->text(), QStringLiteral("&Close"));
     QCOMPARE(child<QPushButton>("Button2")->text(), QStringLiteral("&About"));
@@ -154,6 +156,18 @@ void tst_PlaintagWindow::gradientPanelBands()
     QCOMPARE(QColor(image.pixel(0, 0)), QColor(0, 0, 0x80));
     QCOMPARE(QColor(image.pixel(image.width() - 1, 0)), QColor(Qt::white));
     QVERIFY(qRed(image.pixel(image.width() / 3, 0)) < qRed(image.pixel(2 * image.width() / 3, 0)));
+}
+
+void tst_PlaintagWindow::accessKeysReachTheirBoxes()
+{
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    test::checkLabelAccessKeys(m_window.get());
+    // Typing after the access key goes into the named box.
+    QTest::keyClick(m_window->focusWidget(), Qt::Key_R, Qt::AltModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("h.html"));
+    QCOMPARE(child<FileNameEdit>("feHeader")->fileName(), QStringLiteral("h.html"));
+    QVERIFY(child<QLineEdit>("txtTitle")->text().isEmpty());
 }
 
 void tst_PlaintagWindow::labelsDoNothing()

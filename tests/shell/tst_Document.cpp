@@ -116,6 +116,9 @@ private slots:
         QCOMPARE(dialogs.fileDialogs[0].title, QString("Open File"));
         QCOMPARE(dialogs.fileDialogs[0].kind, ui::FileDialogRequest::OpenFiles);
         QVERIFY(dialogs.fileDialogs[0].filter.startsWith("All Known Types ("));
+        // Style sheets, PHP and Python can be picked as well.
+        QVERIFY(dialogs.fileDialogs[0].filter.endsWith(";;Script Files (*.sql *.tcl *.pl *.perl *.ps);;All files (*)"));
+        QCOMPARE(dialogs.fileDialogs[0].filter.count(";;"), 3);
         QCOMPARE(w.fileName(), a);
         QCOMPARE(w.windowTitle(), QString("a.sql"));
         QCOMPARE(w.highlighter(), Highlighter::Sql);
@@ -137,6 +140,7 @@ private slots:
         w.SaveAs1Click();
         QCOMPARE(dialogs.fileDialogs[0].title, QString("Save File"));
         QCOMPARE(dialogs.fileDialogs[0].defaultSuffix, QString("html"));
+        QVERIFY(dialogs.fileDialogs[0].filter.endsWith(";;All files (*)"));
         QCOMPARE(w.fileName(), target);
         QCOMPARE(w.windowTitle(), QString("query.sql"));
         QCOMPARE(w.highlighter(), Highlighter::Html);

@@ -1,10 +1,12 @@
 #include "editor/shell/MRUFileList.h"
 #include "editor/shell/uMain.h"
+#include "tests/support/AccessKeys.h"
 #include "tests/support/TestSupport.h"
 
 #include <Qsci/qsciscintilla.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDockWidget>
 #include <QHelpEvent>
 #include <QLabel>
@@ -204,6 +206,83 @@ private slots:
         QCOMPARE(dialogs.messages[0].text, QString("Copied 3 files"));
         QCOMPARE(dialogs.messages[0].title, QString("tst_uMain"));
         QCOMPARE(dialogs.messages[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+
+    void menuAccessKeysComeFirst_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("menu"); // empty: no menu uses the letter
+        QTest::addColumn<int>("startTab");
+        QTest::addColumn<int>("tab"); // of the Manager after the key
+        QTest::newRow("Alt+S opens Search, not the Snippet tab") << int(Qt::Key_S) << "Search1" << 0 << 0;
+        QTest::newRow("Alt+T opens Tools, not the Tags tab") << int(Qt::Key_T) << "Tools1" << 1 << 1;
+        QTest::newRow("Alt+F opens File") << int(Qt::Key_F) << "File1" << 0 << 0;
+        QTest::newRow("Alt+L still picks the Local tab") << int(Qt::Key_L) << "" << 2 << 0;
+    }
+
+    void menuAccessKeysComeFirst()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, menu);
+        QFETCH(int, startTab);
+        QFETCH(int, tab);
+        TfrmMain w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto *manager = w.findChild<QTabWidget *>("PageControl3");
+        manager->setCurrentIndex(startTab);
+        w.editor()->setFocus();
+        // Twice: a key two controls share goes to each in turn.
+        for (int round = 0; round < 2; ++round) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
+            QCOMPARE(manager->currentIndex(), tab);
+            for (QMenu *m : w.menuBar()->findChildren<QMenu *>(Qt::FindDirectChildrenOnly)) {
+                QCOMPARE(m->isVisible(), !menu.isEmpty() && m->objectName() == menu);
+                m->hide();
+            }
+        }
+        test::checkLabelAccessKeys(&w);
+    }
+
+    void toolbarPicturesAndTips()
+    {
+        // Our own pictures, whatever the machine's theme.
+        QIcon::setThemeSearchPaths({});
+        QIcon::setThemeName(QStringLiteral("no-such-theme"));
+        TfrmMain w;
+        const QList<std::array<const char *, 3>> buttons = {
+            {"btnNew", "document-new", "New File (Ctrl+N)"},
+            {"btnOpen", "document-open", "Open File (Ctrl+O)"},
+            {"btnSave", "document-save", "Save File (Ctrl+S)"},
+            {"btnCut", "edit-cut", "Cut (Ctrl+X)"},
+            {"btnCopy", "edit-copy", "Copy (Ctrl+C)"},
+            {"btnPaste", "edit-paste", "Paste (Ctrl+V)"},
+            {"btnFull", "view-fullscreen", "Full Screen"},
+            {"btnAppOptions", "preferences-system", "Application Options"},
+            {"btnPrint", "document-print", "Print (Ctrl+P)"},
+            {"btnPrintSetup", "document-page-setup", "Print Setup (Ctrl+Y)"},
+        };
+        QList<QImage> seen;
+        for (const auto &[name, picture, tip] : buttons) {
+            auto *button = w.findChild<QToolButton *>(name);
+            QVERIFY2(button, name);
+            QCOMPARE(button->toolTip(), QString(tip));
+            const QImage expected = QImage(QStringLiteral(":/icons/%1.png").arg(picture))
+                                        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QVERIFY2(!expected.isNull(), picture);
+            const QImage shown =
+                button->icon().pixmap(expected.size()).toImage().convertToFormat(expected.format());
+            QVERIFY2(shown == expected, name);
+            QVERIFY2(!seen.contains(shown), name); // no picture stands for two commands
+            seen.append(shown);
+        }
+        // The tip is the hint of panel 3, disabled button or not.
+        auto *save = w.findChild<QToolButton *>("btnSave");
+        QVERIFY(!save->isEnabled());
+        QHelpEvent tip(QEvent::ToolTip, QPoint(1, 1), save->mapToGlobal(QPoint(1, 1)));
+        QApplication::sendEvent(save, &tip);
+        QCOMPARE(w.statusText(3), QString("Save File (Ctrl+S)"));
     }
 
     void hintReachesPanelThree()
