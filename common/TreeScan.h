@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+namespace corvane {
+
+// Walks a folder, and optionally every folder below it, reporting each file
+// whose name matches one wildcard pattern. Runs on the calling thread and lets
+// pending events run at every folder, so the owning window stays usable (and
+// may even change the properties or start another scan from a handler).
+//
+// Order: a folder's own files first, then its subfolders, both sorted by path
+// without regard to letter case; depth first. Hidden folders (a name starting
+// with ".") are neither entered nor reported; hidden files are reported. A link
+// back to a folder the scan is already inside is not followed.
+class TTreeScanner : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Handler = std::function<void(TTreeScanner &Sender)>;
+
+    explicit TTreeScanner(QObject *parent = nullptr);
+
+    // Raised on entering a folder, and for each subfolder when not recursive.
+    Handler OnDirectoryFound;
+    // Raised when a folder and everything below it is done.
+    Handler OnDirectoryDone;
+    // Raised once for each matching file.
+    Handler OnFileFound;
+
+    const QString &FileFound() const { return m_fileFound; }
+    // The low 32 bits of the reported file's size; 0 while a folder is reported.
+    qint32 FileSize() const { return m_fileSize; }
+    bool SearchInProgress() const { return m_searchInProgress; }
+
+    QString InitialDirectory; // empty: the current folder
+    QString FileMask;         // one pattern; "*" and "?", case ignored; empty lists no files
+    bool Recursive = true;
+
+    // Scans synchronously. An exception from a handler ends the whole scan and
+    // reaches the caller, with SearchInProgress left true.
+    void StartScan();
+
+private:
+    struct Listing;
+    Listing listFolder(const QString &folder) const;
+    void raise(const Handler &handler);
+
+    QString m_fileFound;
+    qint32 m_fileSize = 0;
+    bool m_searchInProgress = false;
+};
+
+// Whether a file name matches a wildcard pattern the way file masks do: "*" is
+// any run of characters, "?" one character, letter case is ignored, and "*.*"
+// matches every name, with or without a dot.
+bool matchesFileMask(QStringView name, QStringView mask);
+
+} // namespace corvane

@@ -1,0 +1,241 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/TreeScan.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace corvane;
+
+namespace {
+
+void put(const QString &path, qint64 size = 0)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(size, 'x'));
+}
+
+// Every event as one line: "dir P", "file P size", "done P", paths relative to root.
+struct Recorder
+{
+    QString root;
+    QStringList log;
+    void attach(TTreeScanner &scan, bool folders = true)
+    {
+        const auto rel = [this](const QString &p) { return p.mid(root.size()); };
+        if (folders) {
+            scan.OnDirectoryFound = [this, rel](TTreeScanner &s) { log << "dir " + rel(s.FileFound()); };
+            scan.OnDirectoryDone = [this, rel](TTreeScanner &s) { log << "done " + rel(s.FileFound()); };
+        }
+        scan.OnFileFound = [this, rel](TTreeScanner &s) {
+            log << QStringLiteral("file %1 %2").arg(rel(s.FileFound())).arg(s.FileSize());
+        };
+    }
+};
+
+} // namespace
+
+class tst_TreeScan : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void orderAndSeparators();
+    void notRecursiveReportsSubfolders();
+    void masks_data();
+    void masks();
+    void missingFolderReportsNothing();
+    void emptyStartIsTheCurrentFolder();
+    void linkBackIsNotFollowed();
+    void deepTree();
+    void handlerErrorEndsTheScan();
+};
+
+void tst_TreeScan::orderAndSeparators()
+{
+    QTemporaryDir tmp;
+    const QString root = tmp.path() + "/root";
+    put(root + "/b.txt", 2);
+    put(root + "/A.txt", 1);
+    put(root + "/.hiddenfile", 3);
+    put(root + "/sub/z.txt");
+    put(root + "/Sub2/deeper/y.txt", 5);
+    put(root + "/.git/config"); // hidden folder: neither entered nor reported
+
+    TTreeScanner scan;
+    Recorder rec{root + "/", {}};
+    rec.attach(scan);
+    scan.FileMask = "*.*";
+    scan.InitialDirectory = root; // no separator: the scan adds one
+    scan.StartScan();
+
+    QCOMPARE(scan.InitialDirectory, root + "/");
+    QVERIFY(!scan.SearchInProgress());
+    const QStringList expected{
+        "dir ", // the start folder
+        "file .hiddenfile 3",
+        "file A.txt 1",
+        "file b.txt 2", // files first, case ignored
+        "dir sub/",
+        "file sub/z.txt 0",
+        "done sub/z.txt",
+        "dir Sub2/",
+        "dir Sub2/deeper/",
+        "file Sub2/deeper/y.txt 5",
+        "done Sub2/deeper/y.txt",
+        "done Sub2/deeper/y.txt", // the last path reported stays
+        "done Sub2/deeper/y.txt",
+    };
+    QCOMPARE(rec.log, expected);
+}
+
+void tst_TreeScan::notRecursiveReportsSubfolders()
+{
+    QTemporaryDir tmp;
+    const QString root = tmp.path() + "/";
+    put(root + "b/inner.txt");
+    put(root + "a/inner.txt");
+    put(root + "page.htm", 7);
+
+    TTreeScanner scan;
+    Recorder rec{root, {}};
+    rec.attach(scan);
+    scan.FileMask = "*.*";
+    scan.InitialDirectory = root;
+    scan.Recursive = false;
+    scan.StartScan();
+    QCOMPARE(rec.log, (QStringList{"dir ", "file page.htm 7", "dir a/", "dir b/", "done b/"}));
+}
+
+void tst_TreeScan::masks_data()
+{
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QStringList>("found");
+    const QStringList all{"a.htm", "B.HTM", "c.html", "d.htm.bak", "noext", "x.txt"};
+    QTest::newRow("*.htm, any case") << "*.htm" << QStringList{"a.htm", "B.HTM"};
+    QTest::newRow("*.HTM") << "*.HTM" << QStringList{"a.htm", "B.HTM"};
+    QTest::newRow("? is one character") << "?.txt" << QStringList{"x.txt"};
+    QTest::newRow("*.* is everything") << "*.*" << all;
+    QTest::newRow("* is everything") << "*" << all;
+    QTest::newRow("empty lists nothing") << "" << QStringList{};
+    QTest::newRow("a list is one pattern") << "*.htm;*.txt" << QStringList{};
+    QTest::newRow("star in the middle") << "*.htm*" << QStringList{"a.htm", "B.HTM", "c.html", "d.htm.bak"};
+}
+
+void tst_TreeScan::masks()
+{
+    QFETCH(QString, mask);
+    QFETCH(QStringList, found);
+    QTemporaryDir tmp;
+    const QString root = tmp.path() + "/";
+    for (const char *name : {"a.htm", "B.HTM", "c.html", "d.htm.bak", "noext", "x.txt"})
+        put(root + name);
+    put(root + "sub.htm/inside.htm"); // a folder never counts as a file
+
+    TTreeScanner scan;
+    QStringList names;
+    scan.OnFileFound = [&names, root](TTreeScanner &s) { names << s.FileFound().mid(root.size()); };
+    scan.FileMask = mask;
+    scan.InitialDirectory = root;
+    scan.Recursive = false;
+    scan.StartScan();
+    QCOMPARE(names, found);
+}
+
+void tst_TreeScan::missingFolderReportsNothing()
+{
+    QTemporaryDir tmp;
+    const QString missing = tmp.path() + "/gone";
+    TTreeScanner scan;
+    Recorder rec{missing + "/", {}};
+    rec.attach(scan);
+    scan.FileMask = "*.*";
+    scan.InitialDirectory = missing;
+    scan.StartScan();
+    QCOMPARE(rec.log, (QStringList{"dir ", "done "}));
+    QVERIFY(!scan.SearchInProgress());
+}
+
+void tst_TreeScan::emptyStartIsTheCurrentFolder()
+{
+    QTemporaryDir tmp;
+    put(tmp.path() + "/here.txt");
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(tmp.path()));
+    TTreeScanner scan;
+    QStringList found;
+    scan.OnFileFound = [&found](TTreeScanner &s) { found << s.FileFound(); };
+    scan.FileMask = "*.txt";
+    scan.StartScan();
+    QDir::setCurrent(before);
+    QCOMPARE(found, QStringList{QDir(tmp.path()).canonicalPath() + "/here.txt"});
+}
+
+void tst_TreeScan::linkBackIsNotFollowed()
+{
+    QTemporaryDir tmp;
+    const QString root = tmp.path() + "/";
+    put(root + "a/file.txt");
+    QVERIFY(QFile::link(root, root + "a/loop"));       // back to the start
+    QVERIFY(QFile::link(root + "a", root + "a/self")); // to itself
+    put(root + "elsewhere/other.txt");
+    QVERIFY(QFile::link(root + "elsewhere", root + "a/side")); // not above: followed
+
+    TTreeScanner scan;
+    QStringList found;
+    scan.OnFileFound = [&found, root](TTreeScanner &s) { found << s.FileFound().mid(root.size()); };
+    scan.FileMask = "*.txt";
+    scan.InitialDirectory = root;
+    scan.StartScan();
+    QCOMPARE(found, (QStringList{"a/file.txt", "a/side/other.txt", "elsewhere/other.txt"}));
+}
+
+void tst_TreeScan::deepTree()
+{
+    // Deep enough that a scan recursing once per level would need a large
+    // stack, while the paths still fit the system's limit.
+    QTemporaryDir tmp;
+    QString path = tmp.path();
+    const int depth = 1000;
+    QDir dir(path);
+    for (int i = 0; i < depth; ++i) {
+        QVERIFY(dir.mkdir("d"));
+        QVERIFY(dir.cd("d"));
+    }
+    put(dir.path() + "/bottom.txt");
+
+    TTreeScanner scan;
+    int folders = 0;
+    QStringList found;
+    scan.OnDirectoryFound = [&folders](TTreeScanner &) { ++folders; };
+    scan.OnFileFound = [&found](TTreeScanner &s) { found << s.FileFound(); };
+    scan.FileMask = "*.txt";
+    scan.InitialDirectory = tmp.path();
+    scan.StartScan();
+    QCOMPARE(folders, depth + 1);
+    QCOMPARE(found, QStringList{dir.path() + "/bottom.txt"});
+}
+
+void tst_TreeScan::handlerErrorEndsTheScan()
+{
+    QTemporaryDir tmp;
+    put(tmp.path() + "/a.txt");
+    put(tmp.path() + "/b.txt");
+    TTreeScanner scan;
+    int calls = 0;
+    scan.OnFileFound = [&calls](TTreeScanner &) {
+        ++calls;
+        throw std::runtime_error("stop");
+    };
+    scan.FileMask = "*.txt";
+    scan.InitialDirectory = tmp.path();
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, scan.StartScan());
+    QCOMPARE(calls, 1);
+    QVERIFY(scan.SearchInProgress());
+}
+
+QTEST_GUILESS_MAIN(tst_TreeScan)
+#include "tst_TreeScan.moc"
