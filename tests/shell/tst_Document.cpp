@@ -34,8 +34,7 @@ struct Doc
 };
 
 // The message of the file error the call throws, or empty.
-template <typename F>
-QString errorOf(F &&call)
+template <typename F> QString errorOf(F &&call)
 {
     try {
         call();
@@ -81,8 +80,10 @@ private slots:
         QTest::newRow("CRLF") << QByteArray("a\r\nb\r\n") << QByteArray("a\r\nb\r\n");
         QTest::newRow("no final break") << QByteArray("a\nb") << QByteArray("a\nb\n");
         QTest::newRow("mixed") << QByteArray("a\nb\r\nc") << QByteArray("a\r\nb\r\nc\r\n");
-        QTest::newRow("invalid UTF-8 and NUL") << QByteArray("\xff\xfe\0x\xc3(\n", 7) << QByteArray("\xff\xfe\0x\xc3(\n", 7);
-        QTest::newRow("windows-1252") << QByteArray("caf\xe9 \x93q\x94\r\n") << QByteArray("caf\xe9 \x93q\x94\r\n");
+        QTest::newRow("invalid UTF-8 and NUL")
+            << QByteArray("\xff\xfe\0x\xc3(\n", 7) << QByteArray("\xff\xfe\0x\xc3(\n", 7);
+        QTest::newRow("windows-1252")
+            << QByteArray("caf\xe9 \x93q\x94\r\n") << QByteArray("caf\xe9 \x93q\x94\r\n");
         QTest::newRow("lone CR kept") << QByteArray("a\rb\n") << QByteArray("a\rb\n");
         QTest::newRow("CR only") << QByteArray("mac1\rmac2\rmac3\r") << QByteArray("mac1\rmac2\rmac3\r");
         QTest::newRow("CR only, no final break") << QByteArray("a\rb") << QByteArray("a\rb\r");
@@ -146,7 +147,8 @@ private slots:
         QCOMPARE(dialogs.fileDialogs[0].kind, ui::FileDialogRequest::OpenFiles);
         QVERIFY(dialogs.fileDialogs[0].filter.startsWith("All Known Types ("));
         // Style sheets, PHP and Python can be picked as well.
-        QVERIFY(dialogs.fileDialogs[0].filter.endsWith(";;Script Files (*.sql *.tcl *.pl *.perl *.ps);;All files (*)"));
+        QVERIFY(dialogs.fileDialogs[0].filter.endsWith(
+            ";;Script Files (*.sql *.tcl *.pl *.perl *.ps);;All files (*)"));
         QCOMPARE(dialogs.fileDialogs[0].filter.count(";;"), 3);
         QCOMPARE(d.doc.fileName(), a);
         QCOMPARE(d.doc.highlighter(), Highlighter::Sql);
