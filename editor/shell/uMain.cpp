@@ -105,8 +105,10 @@ void TfrmMain::createEditor()
     m_editor = new QsciScintilla(this);
     m_editor->setObjectName(QStringLiteral("editor"));
     m_editor->setUtf8(true);
-    m_editor->setEolMode(QsciScintilla::EolWindows);
-    setHighlighter(Highlighter::Html);
+    // The document sets the highlighter and the line breaks from here on.
+    m_document = new Document(m_editor, this);
+    connect(m_document, &Document::named, this, &TfrmMain::documentNamed);
+    connect(m_document, &Document::opened, this, &TfrmMain::documentOpened);
     configureEditor();
 }
 

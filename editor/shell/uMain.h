@@ -1,9 +1,8 @@
 #pragma once
 
-#include "common/DocumentBytes.h"
 #include "editor/base/MainHost.h"
 #include "editor/search/EditorSearch.h"
-#include "editor/shell/Highlighters.h"
+#include "editor/shell/Document.h"
 #include "editor/shell/PreviewFile.h"
 
 #include <QHash>
@@ -57,10 +56,7 @@ public:
     void UpdateCommands();
     void PromptSave();
 
-    const QString &fileName() const { return m_fileName; }
-    Highlighter highlighter() const { return m_highlighter; }
-    LineBreak lineBreak() const { return m_lineBreak; }
-    bool isModified() const;
+    Document *document() const { return m_document; }
     QString previewFileName() const { return m_previewFileName; }
     QString statusText(int panel) const; // panels 1 to 6
     MRUFileList *recentFiles() const { return m_mru; }
@@ -136,24 +132,20 @@ private:
     bool openMenuFor(const QKeySequence &key);
 
     // Document
-    void writeDocument(const QString &path);
-    void setHighlighter(Highlighter kind);
-    void setModified(bool modified);
+    void documentNamed(const QString &path);
+    void documentOpened(const QString &path);
 
     // Runs a handler through the error display.
     void guarded(const std::function<void()> &handler);
 
     QStringList m_arguments;
-    QString m_fileName;
     QString m_previewFileName;
-    Highlighter m_highlighter = Highlighter::Html;
-    LineBreak m_lineBreak = LineBreak::CrLf;
     bool m_firstShow = false;
     bool m_settingsRestored = false;
     int m_fullMark = 1; // 1: normal window, 0: full screen
 
     QsciScintilla *m_editor = nullptr;
-    QHash<Highlighter, QsciLexer *> m_lexers;
+    Document *m_document = nullptr;
     QMenu *m_fileMenu = nullptr;
     QMenu *m_editMenu = nullptr;
     QToolBar *m_tbFile = nullptr;

@@ -55,13 +55,13 @@ void TfrmMain::PageControl1Change(int /*index*/)
 {
     if (m_findBar)
         m_findBar->hide();
-    if (m_fileName.isEmpty())
+    if (m_document->fileName().isEmpty())
         return;
     QWidget *page = m_pageControl1->currentWidget();
     try {
         if (page == m_ieHost || page == m_intWB) {
-            const QByteArray text = documentFileBytes(editortext::bytes(m_editor), m_lineBreak);
-            m_previewFileName = m_previewFile.write(m_fileName, text);
+            const QByteArray text = m_document->fileBytes();
+            m_previewFileName = m_previewFile.write(m_document->fileName(), text);
             if (page == m_ieHost)
                 showWebPreview(m_previewFileName, text);
             else
@@ -78,7 +78,7 @@ void TfrmMain::PageControl1Change(int /*index*/)
 
 void TfrmMain::deletePreviewFile()
 {
-    m_previewFile.remove(m_fileName);
+    m_previewFile.remove(m_document->fileName());
     m_previewFileName.clear();
 }
 
@@ -208,12 +208,12 @@ QPrinter &TfrmMain::printer()
     if (!m_printer)
         m_printer = printing::newPrinter();
     QPrinter &target = *m_printer;
-    target.setDocName(fileNamePart(m_fileName));
+    target.setDocName(fileNamePart(m_document->fileName()));
     // Without a printer the print goes into a PDF named after the document,
     // unless the user chose another file.
     if (target.outputFormat() == QPrinter::PdfFormat
         && (target.outputFileName().isEmpty() || target.outputFileName() == m_defaultPrintFile)) {
-        m_defaultPrintFile = printing::defaultPdfFile(m_fileName);
+        m_defaultPrintFile = printing::defaultPdfFile(m_document->fileName());
         target.setOutputFileName(m_defaultPrintFile);
     }
     return target;
@@ -238,7 +238,7 @@ void TfrmMain::Print1Click()
 
 void TfrmMain::PrintSource()
 {
-    printStyledSource(styledSourceOf(m_editor), printer(), fileNamePart(m_fileName));
+    printStyledSource(styledSourceOf(m_editor), printer(), fileNamePart(m_document->fileName()));
 }
 
 void TfrmMain::browserPrint()

@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(buttons.size(), 2);
         qobject_cast<TFlatSpeedButton *>(buttons[1])->click(); // Para
         QCOMPARE(text(w), "one <p>\ntwo\n</p>\n");
-        QVERIFY(w.isModified());
+        QVERIFY(w.document()->isModified());
         w.editor()->undo();
         QCOMPARE(text(w), "one two");
 

@@ -1,14 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/Errors.h"
 #include "editor/base/EditorText.h"
-#include "editor/shell/MRUFileList.h"
-#include "editor/shell/uMain.h"
+#include "editor/shell/Document.h"
 #include "tests/support/TestSupport.h"
 
 #include <Qsci/qsciscintilla.h>
 
-#include <QAction>
 #include <QFile>
-#include <QMenu>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,24 +16,40 @@
 using namespace corvane;
 
 namespace {
-QByteArray editorBytes(TfrmMain &w)
+
+// A document over a bare editor, as the window holds one.
+struct Doc
 {
-    return editortext::bytes(w.editor()).toByteArray();
+    QsciScintilla editor;
+    Document doc{&editor};
+
+    QByteArray bytes() { return editortext::bytes(&editor).toByteArray(); }
+
+    void type(const QByteArray &text)
+    {
+        editor.SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+        editor.SendScintilla(QsciScintillaBase::SCI_ADDTEXT, static_cast<unsigned long>(text.size()),
+                             text.constData());
+    }
+};
+
+// The message of the file error the call throws, or empty.
+template <typename F> QString errorOf(F &&call)
+{
+    try {
+        call();
+    } catch (const Error &e) {
+        return e.message();
+    }
+    return {};
 }
 
-void typeText(TfrmMain &w, const QByteArray &text)
-{
-    w.editor()->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
-    w.editor()->SendScintilla(QsciScintillaBase::SCI_ADDTEXT, static_cast<unsigned long>(text.size()),
-                              text.constData());
-}
 } // namespace
 
 class tst_Document : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<test::IsolatedSettings> m_settings;
     QTemporaryDir m_dir;
 
     QString file(const QString &name, const QByteArray &bytes)
@@ -45,8 +60,15 @@ class tst_Document : public QObject
     }
 
 private slots:
-    void init() { m_settings = std::make_unique<test::IsolatedSettings>(); }
-    void cleanup() { m_settings.reset(); }
+    void startsUntitled()
+    {
+        Doc d;
+        QVERIFY(d.doc.fileName().isEmpty());
+        QCOMPARE(d.doc.highlighter(), Highlighter::Html);
+        QCOMPARE(d.doc.lineBreak(), LineBreak::CrLf);
+        QVERIFY(d.editor.lexer());
+        QVERIFY(!d.doc.isModified());
+    }
 
     // Open and save without edits gives back the same bytes, apart from a
     // missing final break, and mixed breaks become CR LF.
@@ -58,8 +80,10 @@ private slots:
         QTest::newRow("CRLF") << QByteArray("a\r\nb\r\n") << QByteArray("a\r\nb\r\n");
         QTest::newRow("no final break") << QByteArray("a\nb") << QByteArray("a\nb\n");
         QTest::newRow("mixed") << QByteArray("a\nb\r\nc") << QByteArray("a\r\nb\r\nc\r\n");
-        QTest::newRow("invalid UTF-8 and NUL") << QByteArray("\xff\xfe\0x\xc3(\n", 7) << QByteArray("\xff\xfe\0x\xc3(\n", 7);
-        QTest::newRow("windows-1252") << QByteArray("caf\xe9 \x93q\x94\r\n") << QByteArray("caf\xe9 \x93q\x94\r\n");
+        QTest::newRow("invalid UTF-8 and NUL")
+            << QByteArray("\xff\xfe\0x\xc3(\n", 7) << QByteArray("\xff\xfe\0x\xc3(\n", 7);
+        QTest::newRow("windows-1252")
+            << QByteArray("caf\xe9 \x93q\x94\r\n") << QByteArray("caf\xe9 \x93q\x94\r\n");
         QTest::newRow("lone CR kept") << QByteArray("a\rb\n") << QByteArray("a\rb\n");
         QTest::newRow("CR only") << QByteArray("mac1\rmac2\rmac3\r") << QByteArray("mac1\rmac2\rmac3\r");
         QTest::newRow("CR only, no final break") << QByteArray("a\rb") << QByteArray("a\rb\r");
@@ -71,11 +95,11 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QByteArray, saved);
         const QString path = file("round.txt", bytes);
-        TfrmMain w;
-        w.LoadFile(path);
-        QCOMPARE(editorBytes(w), bytes);
-        QVERIFY(!w.isModified());
-        w.Save1Click();
+        Doc d;
+        d.doc.load(path);
+        QCOMPARE(d.bytes(), bytes);
+        QVERIFY(!d.doc.isModified());
+        d.doc.save();
         QCOMPARE(test::readFile(path), saved);
     }
 
@@ -93,15 +117,19 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QByteArray, saved);
         const QString path = file("typed.html", bytes);
-        TfrmMain w;
-        w.LoadFile(path);
-        w.editor()->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
-        QTest::keyClicks(w.editor(), "two");
-        QTest::keyClick(w.editor(), Qt::Key_Return);
-        QVERIFY(w.isModified());
-        w.Save1Click();
+        Doc d;
+        d.doc.load(path);
+        QSignalSpy modified(&d.doc, &Document::modificationChanged);
+        d.editor.SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+        QTest::keyClicks(&d.editor, "two");
+        QTest::keyClick(&d.editor, Qt::Key_Return);
+        QVERIFY(d.doc.isModified());
+        d.doc.save();
         QCOMPARE(test::readFile(path), saved);
-        QVERIFY(!w.isModified());
+        QVERIFY(!d.doc.isModified());
+        QCOMPARE(modified.size(), 2);
+        QCOMPARE(modified[0][0].toBool(), true);
+        QCOMPARE(modified[1][0].toBool(), false);
     }
 
     void openThroughDialog()
@@ -109,90 +137,99 @@ private slots:
         const QString a = file("a.sql", "select 1;\n");
         const QString b = file("b.html", "<p>\n");
         test::ScriptedDialogs dialogs;
-        TfrmMain w;
+        Doc d;
+        QSignalSpy named(&d.doc, &Document::named);
+        QSignalSpy opened(&d.doc, &Document::opened);
         dialogs.answerFileDialog({a, b});
-        w.Open1Click();
+        d.doc.open();
         QCOMPARE(dialogs.fileDialogs.size(), 1);
         QCOMPARE(dialogs.fileDialogs[0].title, QString("Open File"));
         QCOMPARE(dialogs.fileDialogs[0].kind, ui::FileDialogRequest::OpenFiles);
         QVERIFY(dialogs.fileDialogs[0].filter.startsWith("All Known Types ("));
         // Style sheets, PHP and Python can be picked as well.
-        QVERIFY(dialogs.fileDialogs[0].filter.endsWith(";;Script Files (*.sql *.tcl *.pl *.perl *.ps);;All files (*)"));
+        QVERIFY(dialogs.fileDialogs[0].filter.endsWith(
+            ";;Script Files (*.sql *.tcl *.pl *.perl *.ps);;All files (*)"));
         QCOMPARE(dialogs.fileDialogs[0].filter.count(";;"), 3);
-        QCOMPARE(w.fileName(), a);
-        QCOMPARE(w.windowTitle(), QString("a.sql"));
-        QCOMPARE(w.highlighter(), Highlighter::Sql);
-        QCOMPARE(w.recentFiles()->items(), QStringList{a});
-        QVERIFY(w.action("Find1")->isEnabled());
+        QCOMPARE(d.doc.fileName(), a);
+        QCOMPARE(d.doc.highlighter(), Highlighter::Sql);
+        QCOMPARE(d.bytes(), QByteArray("select 1;\n"));
+        QVERIFY(!named.isEmpty());
+        QCOMPARE(named.last()[0].toString(), a);
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened[0][0].toString(), a);
 
-        w.Open1Click(); // cancelled: nothing changes
-        QCOMPARE(w.fileName(), a);
+        d.doc.open(); // cancelled: nothing changes
+        QCOMPARE(d.doc.fileName(), a);
+        QCOMPARE(opened.size(), 1);
     }
 
-    void saveAsKeepsHighlighterAndRecentFiles()
+    void saveAsKeepsHighlighter()
     {
         const QString html = file("page.html", "<p>\n");
         test::ScriptedDialogs dialogs;
-        TfrmMain w;
-        w.LoadFile(html);
+        Doc d;
+        d.doc.load(html);
+        QSignalSpy named(&d.doc, &Document::named);
+        QSignalSpy opened(&d.doc, &Document::opened);
         const QString target = m_dir.filePath("query.sql");
         dialogs.answerFileDialog({target});
-        w.SaveAs1Click();
+        d.doc.saveAs();
         QCOMPARE(dialogs.fileDialogs[0].title, QString("Save File"));
+        QCOMPARE(dialogs.fileDialogs[0].kind, ui::FileDialogRequest::SaveFile);
         QCOMPARE(dialogs.fileDialogs[0].defaultSuffix, QString("html"));
         QVERIFY(dialogs.fileDialogs[0].filter.endsWith(";;All files (*)"));
-        QCOMPARE(w.fileName(), target);
-        QCOMPARE(w.windowTitle(), QString("query.sql"));
-        QCOMPARE(w.highlighter(), Highlighter::Html);
-        QVERIFY(w.recentFiles()->items().isEmpty());
+        QCOMPARE(d.doc.fileName(), target);
+        QCOMPARE(named.size(), 1);
+        QCOMPARE(named[0][0].toString(), target);
+        QVERIFY(opened.isEmpty()); // not a file for the recent list
+        QCOMPARE(d.doc.highlighter(), Highlighter::Html);
         QCOMPARE(test::readFile(target), QByteArray("<p>\n"));
     }
 
     void saveUntitledAsksForName()
     {
         test::ScriptedDialogs dialogs;
-        TfrmMain w;
-        typeText(w, "hello");
-        w.Save1Click(); // cancelled
+        Doc d;
+        d.type("hello");
+        d.doc.save(); // cancelled
         QCOMPARE(dialogs.fileDialogs.size(), 1);
-        QVERIFY(w.isModified());
-        QVERIFY(w.fileName().isEmpty());
+        QVERIFY(d.doc.isModified());
+        QVERIFY(d.doc.fileName().isEmpty());
         const QString target = m_dir.filePath("new.html");
         dialogs.answerFileDialog({target});
-        w.Save1Click();
+        d.doc.save();
         QCOMPARE(test::readFile(target), QByteArray("hello\r\n"));
-        QVERIFY(!w.isModified());
+        QVERIFY(!d.doc.isModified());
+        QCOMPARE(d.doc.fileName(), target);
     }
 
-    void newKeepsCaptionAndHighlighter()
+    void newKeepsHighlighterAndLineBreak()
     {
         const QString css = file("s.css", "p{}\n");
-        TfrmMain w;
-        w.LoadFile(css);
-        w.btnNewClick();
-        QVERIFY(w.fileName().isEmpty());
-        QCOMPARE(w.windowTitle(), QString("s.css"));
-        QCOMPARE(w.highlighter(), Highlighter::Css);
-        QVERIFY(editorBytes(w).isEmpty());
-        QVERIFY(!w.isModified());
-        QCOMPARE(w.lineBreak(), LineBreak::Lf);
-        // The commands follow at the next update.
-        QVERIFY(w.action("Save1")->isEnabled());
-        w.UpdateCommands();
-        QVERIFY(!w.action("Save1")->isEnabled());
+        Doc d;
+        d.doc.load(css);
+        QSignalSpy named(&d.doc, &Document::named);
+        d.doc.startNew();
+        QVERIFY(d.doc.fileName().isEmpty());
+        QCOMPARE(d.doc.highlighter(), Highlighter::Css);
+        QVERIFY(d.bytes().isEmpty());
+        QVERIFY(!d.doc.isModified());
+        QCOMPARE(d.doc.lineBreak(), LineBreak::Lf);
+        // The caption and the commands keep what they show.
+        QVERIFY(named.isEmpty());
     }
 
     void undoToLoadedStateAsksNothing()
     {
         const QString path = file("u.html", "x\n");
         test::ScriptedDialogs dialogs;
-        TfrmMain w;
-        w.LoadFile(path);
-        typeText(w, "abc");
-        QVERIFY(w.isModified());
-        w.editor()->undo();
-        QVERIFY(!w.isModified());
-        w.btnNewClick();
+        Doc d;
+        d.doc.load(path);
+        d.type("abc");
+        QVERIFY(d.doc.isModified());
+        d.editor.undo();
+        QVERIFY(!d.doc.isModified());
+        d.doc.startNew();
         QVERIFY(dialogs.messages.isEmpty());
     }
 
@@ -201,27 +238,44 @@ private slots:
         const QString first = file("first.html", "1\n");
         const QString second = file("second.html", "2\n");
         test::ScriptedDialogs dialogs;
-        TfrmMain w;
-        w.LoadFile(first);
-        typeText(w, "more\n");
+        Doc d;
+        d.doc.load(first);
+        d.type("more\n");
         dialogs.answerMessage(QMessageBox::Yes);
-        w.LoadFile(second);
+        d.doc.load(second);
         QCOMPARE(dialogs.messageTexts(), QStringList{"File Has Changed, Do You Wish To Save"});
+        QCOMPARE(dialogs.messages[0].title, QString("Confirm"));
+        QCOMPARE(dialogs.messages[0].icon, QMessageBox::Question);
+        QCOMPARE(dialogs.messages[0].buttons, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(test::readFile(first), QByteArray("1\nmore\n"));
-        QCOMPARE(w.fileName(), second);
+        QCOMPARE(d.doc.fileName(), second);
+    }
+
+    void promptNoDropsChanges()
+    {
+        const QString first = file("first.html", "1\n");
+        test::ScriptedDialogs dialogs;
+        Doc d;
+        d.doc.load(first);
+        d.type("more\n");
+        dialogs.answerMessage(QMessageBox::No);
+        d.doc.startNew();
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(test::readFile(first), QByteArray("1\n"));
+        QVERIFY(d.bytes().isEmpty());
     }
 
     void untitledYesThenCancelLosesChanges()
     {
         const QString next = file("next.html", "n\n");
         test::ScriptedDialogs dialogs;
-        TfrmMain w;
-        typeText(w, "scratch");
+        Doc d;
+        d.type("scratch");
         dialogs.answerMessage(QMessageBox::Yes);
-        w.LoadFile(next); // the save dialog is cancelled
+        d.doc.load(next); // the save dialog is cancelled
         QCOMPARE(dialogs.fileDialogs.size(), 1);
-        QCOMPARE(w.fileName(), next);
-        QCOMPARE(editorBytes(w), QByteArray("n\n"));
+        QCOMPARE(d.doc.fileName(), next);
+        QCOMPARE(d.bytes(), QByteArray("n\n"));
     }
 
     // A failed read leaves the previous document exactly as it was, so a later
@@ -248,110 +302,48 @@ private slots:
             QCOMPARE(::mkfifo(QFile::encodeName(bad).constData(), 0600), 0);
         }
         test::ScriptedDialogs dialogs;
-        TfrmMain w;
-        w.LoadFile(kept);
-        typeText(w, "x");
+        Doc d;
+        d.doc.load(kept);
+        d.type("x");
+        QSignalSpy named(&d.doc, &Document::named);
         dialogs.answerMessage(QMessageBox::No);
-        try {
-            w.LoadFile(bad);
-            QFAIL("no error");
-        } catch (const Error &e) {
-            QCOMPARE(e.message(), "Cannot open file " + bad);
-        }
-        QCOMPARE(w.fileName(), kept);
-        QCOMPARE(w.windowTitle(), QString("kept.css"));
-        QCOMPARE(w.highlighter(), Highlighter::Css);
-        QCOMPARE(editorBytes(w), QByteArray("p{}\nx"));
-        QVERIFY(w.isModified());
+        QCOMPARE(errorOf([&] { d.doc.load(bad); }), "Cannot open file " + bad);
+        QCOMPARE(d.doc.fileName(), kept);
+        QVERIFY(named.isEmpty());
+        QCOMPARE(d.doc.highlighter(), Highlighter::Css);
+        QCOMPARE(d.bytes(), QByteArray("p{}\nx"));
+        QVERIFY(d.doc.isModified());
     }
 
-    // Named on the command line, what is not a file is refused at once and
-    // the window still comes up.
-    void commandLineOddFile_data()
+    // A save that cannot write leaves the file, the name and the flag, so the
+    // prompt asks again.
+    void failedSaveKeepsFileAndFlag_data()
     {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("endless device") << "device";
-        QTest::newRow("pipe without writer") << "fifo";
-        QTest::newRow("folder") << "folder";
-    }
-
-    void commandLineOddFile()
-    {
-        QFETCH(QString, kind);
-        QString bad = kind == "device" ? QString("/dev/zero") : m_dir.path();
-        if (kind == "fifo") {
-            bad = m_dir.filePath("start.pipe");
-            QFile::remove(bad);
-            QCOMPARE(::mkfifo(QFile::encodeName(bad).constData(), 0600), 0);
-        }
-        test::ScriptedDialogs dialogs;
-        TfrmMain w({bad});
-        w.show();
-        QCOMPARE(dialogs.messageTexts(), QStringList{"Cannot open file " + bad});
-        QVERIFY(w.isVisible());
-        QVERIFY(w.fileName().isEmpty());
+        QTest::addColumn<bool>("vanishedFolder");
+        QTest::newRow("read-only file") << false;
+        QTest::newRow("folder gone") << true;
     }
 
     void failedSaveKeepsFileAndFlag()
     {
-        const QString path = file("ro.html", "old\n");
-        test::ScriptedDialogs dialogs;
-        TfrmMain w;
-        w.LoadFile(path);
-        typeText(w, "new");
-        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
-        w.action("Save1")->trigger();
-        QCOMPARE(dialogs.messageTexts(), QStringList{"Cannot create file " + path});
-        QCOMPARE(test::readFile(path), QByteArray("old\n"));
-        QVERIFY(w.isModified());
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        w.editor()->SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);
-    }
-
-    void saveIntoVanishedFolder()
-    {
+        QFETCH(bool, vanishedFolder);
         QTemporaryDir folder;
         const QString path = folder.filePath("page.html");
-        test::writeFile(path, "a\n");
-        test::ScriptedDialogs dialogs;
-        TfrmMain w;
-        w.LoadFile(path);
-        typeText(w, "b");
-        folder.remove();
-        w.action("Save1")->trigger();
-        QCOMPARE(dialogs.messageTexts(), QStringList{"Cannot create file " + path});
-        QVERIFY(w.isModified());
-        w.editor()->SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);
-    }
-
-    void reopenFromRecentFiles()
-    {
-        const QString a = file("r1.js", "var a;\n");
-        const QString b = file("r2.html", "<b>\n");
-        test::ScriptedDialogs dialogs;
-        TfrmMain w;
-        dialogs.answerFileDialog({a});
-        w.Open1Click();
-        dialogs.answerFileDialog({b});
-        w.Open1Click();
-        QCOMPARE(w.recentFiles()->items(), (QStringList{a, b}));
-        w.recentFiles()->reopenMenu()->actions()[0]->trigger();
-        QCOMPARE(w.fileName(), a);
-        QCOMPARE(w.highlighter(), Highlighter::JavaScript);
-        QCOMPARE(w.recentFiles()->items(), QStringList{b});
-    }
-
-    void recentFilesSurviveRestart()
-    {
-        const QString a = file("keep.html", "k\n");
-        {
-            test::ScriptedDialogs dialogs;
-            TfrmMain w;
-            dialogs.answerFileDialog({a});
-            w.Open1Click();
+        test::writeFile(path, "old\n");
+        Doc d;
+        d.doc.load(path);
+        d.type("new");
+        if (vanishedFolder)
+            folder.remove();
+        else
+            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+        QCOMPARE(errorOf([&] { d.doc.save(); }), "Cannot create file " + path);
+        if (!vanishedFolder) {
+            QCOMPARE(test::readFile(path), QByteArray("old\n"));
+            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         }
-        TfrmMain again;
-        QCOMPARE(again.recentFiles()->items(), QStringList{a});
+        QVERIFY(d.doc.isModified());
+        QCOMPARE(d.doc.fileName(), path);
     }
 
     void largeAndOddFiles_data()
@@ -370,10 +362,10 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         const QString path = file("big.bin", bytes);
-        TfrmMain w;
-        w.LoadFile(path);
-        QCOMPARE(editorBytes(w).size(), bytes.size());
-        w.Save1Click();
+        Doc d;
+        d.doc.load(path);
+        QCOMPARE(d.bytes().size(), bytes.size());
+        d.doc.save();
         const QByteArray saved = test::readFile(path);
         // A binary file gains at most a final line break.
         QVERIFY(saved == bytes || saved == bytes + "\n" || saved == bytes + "\r\n");

@@ -122,7 +122,7 @@ void tst_EditorKeys::openNamed(const QByteArray &text)
     const QString path = m_dir.filePath(QStringLiteral("page.html"));
     test::writeFile(path, text);
     m_frm->LoadFile(path);
-    QCOMPARE(m_frm->fileName(), path);
+    QCOMPARE(m_frm->document()->fileName(), path);
 }
 
 void tst_EditorKeys::look()

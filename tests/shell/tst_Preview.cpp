@@ -121,7 +121,7 @@ void tst_Preview::open(const QString &path, const QByteArray &bytes)
 {
     writeFile(path, bytes);
     m_window->LoadFile(path);
-    QCOMPARE(m_window->fileName(), path);
+    QCOMPARE(m_window->document()->fileName(), path);
 }
 
 QWebEngineView *tst_Preview::loadedWebView()
@@ -174,7 +174,7 @@ void tst_Preview::webPreviewShowsUnsavedTextBesideTheDocument()
               "<body><p>Saved text</p><img src=\"dot.png\"></body></html>\r\n");
     m_window->editor()->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 0UL);
     m_window->InsertText("<!-- edited -->\r\n<h1>Unsaved heading</h1>\r\n");
-    QVERIFY(m_window->isModified());
+    QVERIFY(m_window->document()->isModified());
     const QByteArray expected = editortext::bytes(m_window->editor()).toByteArray();
 
     choose(WebPreview);
@@ -199,9 +199,9 @@ void tst_Preview::webPreviewShowsUnsavedTextBesideTheDocument()
 
     choose(Source);
     QVERIFY(!QFile::exists(preview));
-    QVERIFY(m_window->isModified());
+    QVERIFY(m_window->document()->isModified());
     QCOMPARE(readFile(doc).left(6), QByteArray("<html>"));
-    QCOMPARE(m_window->fileName(), doc);
+    QCOMPARE(m_window->document()->fileName(), doc);
 }
 
 // A page too large to hand over inline still arrives as HTML, with the
@@ -409,7 +409,7 @@ void tst_Preview::documentSavedOverThePreviewSurvivesClosing()
     // Save As onto the preview's own name makes that file the document.
     m_dialogs->answerFileDialog({preview});
     m_window->SaveAs1Click();
-    QCOMPARE(m_window->fileName(), preview);
+    QCOMPARE(m_window->document()->fileName(), preview);
     m_window->show();
     QVERIFY(m_window->close());
     QCOMPARE(readFile(preview), QByteArray("<p>k</p>\r\n"));

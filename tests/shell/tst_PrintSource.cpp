@@ -346,7 +346,7 @@ void tst_PrintSource::withoutPrinterPrintsIntoAPdfNamedAfterTheDocument()
     m_window->Print1Click();
     QCOMPARE(m_print->offeredFiles.last(), m_print->pdf);
     QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("other.pdf"))));
-    QVERIFY(!m_window->isModified());
+    QVERIFY(!m_window->document()->isModified());
 }
 
 void tst_PrintSource::dialogLeavingNoPrinterSaysSoAndPrintsNothing()

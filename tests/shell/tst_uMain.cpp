@@ -111,9 +111,9 @@ private slots:
         TfrmMain w;
         w.show();
         QCOMPARE(w.windowTitle(), QString("Corvane"));
-        QVERIFY(w.fileName().isEmpty());
-        QCOMPARE(w.highlighter(), Highlighter::Html);
-        QCOMPARE(w.lineBreak(), LineBreak::CrLf);
+        QVERIFY(w.document()->fileName().isEmpty());
+        QCOMPARE(w.document()->highlighter(), Highlighter::Html);
+        QCOMPARE(w.document()->lineBreak(), LineBreak::CrLf);
         QVERIFY(!w.findChild<QMenu *>("Edit1")->menuAction()->isVisible());
         for (const char *name : {"Save1", "SaveAs1", "Print1", "PrintSetup1", "Find1", "Find2", "Find3",
                                  "Replace1", "GoTo1", "Undo1", "Copy1"})
@@ -135,9 +135,9 @@ private slots:
         test::writeFile(second, "<p>\n");
         TfrmMain w({first, second});
         w.show();
-        QCOMPARE(w.fileName(), first);
+        QCOMPARE(w.document()->fileName(), first);
         QCOMPARE(w.windowTitle(), QString("first.css"));
-        QCOMPARE(w.highlighter(), Highlighter::Css);
+        QCOMPARE(w.document()->highlighter(), Highlighter::Css);
         QVERIFY(w.findChild<QMenu *>("Edit1")->menuAction()->isVisible());
         QVERIFY(w.action("Save1")->isEnabled());
         QVERIFY(w.recentFiles()->items().isEmpty());
@@ -157,7 +157,7 @@ private slots:
         w.show();
         QCOMPARE(dialogs.messageTexts(), QStringList{"Cannot open file " + missing});
         QVERIFY(w.isVisible());
-        QVERIFY(w.fileName().isEmpty());
+        QVERIFY(w.document()->fileName().isEmpty());
         QCOMPARE(w.windowTitle(), QString("Corvane"));
     }
 
@@ -370,7 +370,7 @@ private slots:
         dialogs.answerMessage(QMessageBox::Yes);
         QVERIFY(!w.close());
         QCOMPARE(dialogs.messageTexts().last(), "Cannot create file " + path);
-        QVERIFY(w.isModified());
+        QVERIFY(w.document()->isModified());
         QCOMPARE(test::readFile(path), QByteArray("old\n"));
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         w.editor()->SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);

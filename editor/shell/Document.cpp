@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/shell/Document.h"
+
+#include "common/uFileUtils.h"
+#include "editor/base/EditorText.h"
+#include "editor/shell/EditorSetup.h"
+#include "widgets/UiSeams.h"
+
+#include <Qsci/qscilexer.h>
+#include <Qsci/qsciscintilla.h>
+
+namespace corvane {
+
+namespace {
+
+const QString FileFilter = QStringLiteral(
+    "All Known Types (*.html *.htm *.txt *.cfml *.asp *.js *.vbs *.sht *.sql *.tcl *.pl *.perl *.ps)"
+    ";;HTML Files (*.htm *.html *.cfml *.php)"
+    ";;Script Files (*.sql *.tcl *.pl *.perl *.ps)"
+    // Style sheets, PHP, Python and the rest have a highlighter too.
+    ";;All files (*)");
+
+QsciScintilla::EolMode eolMode(LineBreak style)
+{
+    switch (style) {
+    case LineBreak::CrLf:
+        return QsciScintilla::EolWindows;
+    case LineBreak::Cr:
+        return QsciScintilla::EolMac;
+    case LineBreak::Lf:
+        break;
+    }
+    return QsciScintilla::EolUnix;
+}
+
+} // namespace
+
+Document::Document(QsciScintilla *editor, QObject *parent)
+    : QObject(parent)
+    , m_editor(editor)
+{
+    m_editor->setEolMode(eolMode(m_lineBreak));
+    setHighlighter(m_highlighter);
+    connect(m_editor, &QsciScintilla::modificationChanged, this, &Document::modificationChanged);
+}
+
+bool Document::isModified() const
+{
+    return editortext::isModified(m_editor);
+}
+
+void Document::setUnmodified()
+{
+    editortext::setUnmodified(m_editor);
+}
+
+QByteArray Document::fileBytes() const
+{
+    return documentFileBytes(editortext::bytes(m_editor), m_lineBreak);
+}
+
+QWidget *Document::dialogParent() const
+{
+    return m_editor->window();
+}
+
+void Document::setHighlighter(Highlighter kind)
+{
+    QsciLexer *&lexer = m_lexers[kind];
+    if (!lexer) {
+        lexer = createLexer(kind, this);
+        const QFont font = editorFont();
+        lexer->setDefaultFont(font);
+        lexer->setFont(font);
+    }
+    m_highlighter = kind;
+    m_editor->setLexer(lexer);
+}
+
+void Document::startNew()
+{
+    promptSave();
+    editortext::load(m_editor, {});
+    m_fileName.clear();
+    setUnmodified();
+}
+
+void Document::open()
+{
+    ui::FileDialogRequest request;
+    request.kind = ui::FileDialogRequest::OpenFiles;
+    request.title = QStringLiteral("Open File");
+    request.filter = FileFilter;
+    const QStringList chosen = ui::showFileDialog(dialogParent(), request);
+    if (chosen.isEmpty())
+        return;
+    const QString name = chosen.first();
+    load(name);
+    setUnmodified();
+    setName(name);
+    emit opened(name);
+}
+
+void Document::load(const QString &path)
+{
+    promptSave();
+    // Read first, then switch: a failed read leaves the document as it was.
+    const QByteArray bytes = readWholeFile(path);
+    // Empty the editor before switching the highlighter: a new lexer colours
+    // the whole text it finds, which costs seconds on a large document.
+    editortext::load(m_editor, {});
+    setHighlighter(highlighterForPath(path));
+    m_lineBreak = detectLineBreak(bytes);
+    m_editor->setEolMode(eolMode(m_lineBreak));
+    editortext::load(m_editor, bytes);
+    setUnmodified();
+    setName(path);
+}
+
+void Document::write(const QString &path)
+{
+    writeWholeFile(path, fileBytes());
+}
+
+void Document::save()
+{
+    if (m_fileName.isEmpty()) {
+        saveAs();
+        return;
+    }
+    write(m_fileName);
+    setUnmodified();
+}
+
+void Document::saveAs()
+{
+    ui::FileDialogRequest request;
+    request.kind = ui::FileDialogRequest::SaveFile;
+    request.title = QStringLiteral("Save File");
+    request.filter = FileFilter;
+    request.defaultSuffix = QStringLiteral("html");
+    const QStringList chosen = ui::showFileDialog(dialogParent(), request);
+    if (chosen.isEmpty())
+        return;
+    const QString path = chosen.first();
+    write(path);
+    setUnmodified();
+    setName(path);
+}
+
+void Document::promptSave()
+{
+    if (!isModified())
+        return;
+    ui::MessageRequest request;
+    request.icon = QMessageBox::Question;
+    request.title = QStringLiteral("Confirm");
+    request.text = QStringLiteral("File Has Changed, Do You Wish To Save");
+    request.buttons = QMessageBox::Yes | QMessageBox::No;
+    request.defaultButton = QMessageBox::Yes;
+    if (ui::showMessage(dialogParent(), request) == QMessageBox::Yes)
+        save();
+}
+
+void Document::setName(const QString &path)
+{
+    m_fileName = path;
+    emit named(path);
+}
+
+} // namespace corvane

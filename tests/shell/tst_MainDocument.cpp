@@ -1,0 +1,225 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's side of the document: caption, command state, recent files,
+// the command line and the error display. What the document does with its
+// bytes is tst_Document's.
+#include "common/Errors.h"
+#include "editor/shell/MRUFileList.h"
+#include "editor/shell/uMain.h"
+#include "tests/support/TestSupport.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace corvane;
+
+namespace {
+void typeText(TfrmMain &w, const QByteArray &text)
+{
+    w.editor()->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+    w.editor()->SendScintilla(QsciScintillaBase::SCI_ADDTEXT, static_cast<unsigned long>(text.size()),
+                              text.constData());
+}
+} // namespace
+
+class tst_MainDocument : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<test::IsolatedSettings> m_settings;
+    QTemporaryDir m_dir;
+
+    QString file(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = m_dir.filePath(name);
+        test::writeFile(path, bytes);
+        return path;
+    }
+
+private slots:
+    void init() { m_settings = std::make_unique<test::IsolatedSettings>(); }
+    void cleanup() { m_settings.reset(); }
+
+    void openThroughDialog()
+    {
+        const QString a = file("a.sql", "select 1;\n");
+        const QString b = file("b.html", "<p>\n");
+        test::ScriptedDialogs dialogs;
+        TfrmMain w;
+        dialogs.answerFileDialog({a, b});
+        w.action("Open1")->trigger();
+        QCOMPARE(dialogs.fileDialogs.size(), 1);
+        QCOMPARE(w.document()->fileName(), a);
+        QCOMPARE(w.windowTitle(), QString("a.sql"));
+        QCOMPARE(w.recentFiles()->items(), QStringList{a});
+        QVERIFY(w.action("Find1")->isEnabled());
+
+        w.Open1Click(); // cancelled: nothing changes
+        QCOMPARE(w.document()->fileName(), a);
+        QCOMPARE(w.recentFiles()->items(), QStringList{a});
+    }
+
+    void saveAsNamesWithoutRecentFiles()
+    {
+        const QString html = file("page.html", "<p>\n");
+        test::ScriptedDialogs dialogs;
+        TfrmMain w;
+        w.LoadFile(html);
+        const QString target = m_dir.filePath("query.sql");
+        dialogs.answerFileDialog({target});
+        w.action("SaveAs1")->trigger();
+        QCOMPARE(w.windowTitle(), QString("query.sql"));
+        QCOMPARE(w.document()->highlighter(), Highlighter::Html);
+        QVERIFY(w.recentFiles()->items().isEmpty());
+        QCOMPARE(test::readFile(target), QByteArray("<p>\n"));
+    }
+
+    void newKeepsCaption()
+    {
+        const QString css = file("s.css", "p{}\n");
+        TfrmMain w;
+        w.LoadFile(css);
+        w.btnNewClick();
+        QVERIFY(w.document()->fileName().isEmpty());
+        QCOMPARE(w.windowTitle(), QString("s.css"));
+        QCOMPARE(w.document()->highlighter(), Highlighter::Css);
+        // The commands follow at the next update.
+        QVERIFY(w.action("Save1")->isEnabled());
+        w.UpdateCommands();
+        QVERIFY(!w.action("Save1")->isEnabled());
+    }
+
+    // Another window names the document through the window.
+    void setDocumentNameFromOutside()
+    {
+        TfrmMain w;
+        const QString path = m_dir.filePath("sub/named.js");
+        w.SetDocumentName(path);
+        QCOMPARE(w.document()->fileName(), path);
+        QCOMPARE(w.windowTitle(), QString("named.js"));
+        QVERIFY(w.findChild<QMenu *>("Edit1")->menuAction()->isVisible());
+        QVERIFY(w.action("Save1")->isEnabled());
+    }
+
+    void failedReadKeepsCaption_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("directory") << "directory";
+        QTest::newRow("endless device") << "device";
+        QTest::newRow("pipe without writer") << "fifo";
+    }
+
+    void failedReadKeepsCaption()
+    {
+        QFETCH(QString, kind);
+        const QString kept = file("kept.css", "p{}\n");
+        QString bad = kind == "missing" ? m_dir.filePath("missing.sql") : m_dir.path();
+        if (kind == "device")
+            bad = "/dev/zero";
+        if (kind == "fifo") {
+            bad = m_dir.filePath("pipe.txt");
+            QFile::remove(bad);
+            QCOMPARE(::mkfifo(QFile::encodeName(bad).constData(), 0600), 0);
+        }
+        test::ScriptedDialogs dialogs;
+        TfrmMain w;
+        w.LoadFile(kept);
+        typeText(w, "x");
+        dialogs.answerMessage(QMessageBox::No);
+        try {
+            w.LoadFile(bad);
+            QFAIL("no error");
+        } catch (const Error &e) {
+            QCOMPARE(e.message(), "Cannot open file " + bad);
+        }
+        QCOMPARE(w.document()->fileName(), kept);
+        QCOMPARE(w.windowTitle(), QString("kept.css"));
+        QVERIFY(w.document()->isModified());
+        w.document()->setUnmodified();
+    }
+
+    // Named on the command line, what is not a file is refused at once and
+    // the window still comes up.
+    void commandLineOddFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("endless device") << "device";
+        QTest::newRow("pipe without writer") << "fifo";
+        QTest::newRow("folder") << "folder";
+    }
+
+    void commandLineOddFile()
+    {
+        QFETCH(QString, kind);
+        QString bad = kind == "device" ? QString("/dev/zero") : m_dir.path();
+        if (kind == "fifo") {
+            bad = m_dir.filePath("start.pipe");
+            QFile::remove(bad);
+            QCOMPARE(::mkfifo(QFile::encodeName(bad).constData(), 0600), 0);
+        }
+        test::ScriptedDialogs dialogs;
+        TfrmMain w({bad});
+        w.show();
+        QCOMPARE(dialogs.messageTexts(), QStringList{"Cannot open file " + bad});
+        QVERIFY(w.isVisible());
+        QVERIFY(w.document()->fileName().isEmpty());
+    }
+
+    // The menu's Save reports a failed write in a message box.
+    void failedSaveShowsError()
+    {
+        const QString path = file("ro.html", "old\n");
+        test::ScriptedDialogs dialogs;
+        TfrmMain w;
+        w.LoadFile(path);
+        typeText(w, "new");
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+        w.action("Save1")->trigger();
+        QCOMPARE(dialogs.messageTexts(), QStringList{"Cannot create file " + path});
+        QCOMPARE(test::readFile(path), QByteArray("old\n"));
+        QVERIFY(w.document()->isModified());
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        w.document()->setUnmodified();
+    }
+
+    void reopenFromRecentFiles()
+    {
+        const QString a = file("r1.js", "var a;\n");
+        const QString b = file("r2.html", "<b>\n");
+        test::ScriptedDialogs dialogs;
+        TfrmMain w;
+        dialogs.answerFileDialog({a});
+        w.Open1Click();
+        dialogs.answerFileDialog({b});
+        w.Open1Click();
+        QCOMPARE(w.recentFiles()->items(), (QStringList{a, b}));
+        w.recentFiles()->reopenMenu()->actions()[0]->trigger();
+        QCOMPARE(w.document()->fileName(), a);
+        QCOMPARE(w.windowTitle(), QString("r1.js"));
+        QCOMPARE(w.document()->highlighter(), Highlighter::JavaScript);
+        QCOMPARE(w.recentFiles()->items(), QStringList{b});
+    }
+
+    void recentFilesSurviveRestart()
+    {
+        const QString a = file("keep.html", "k\n");
+        {
+            test::ScriptedDialogs dialogs;
+            TfrmMain w;
+            dialogs.answerFileDialog({a});
+            w.Open1Click();
+        }
+        TfrmMain again;
+        QCOMPARE(again.recentFiles()->items(), QStringList{a});
+    }
+};
+
+QTEST_MAIN(tst_MainDocument)
+#include "tst_MainDocument.moc"
