@@ -4,7 +4,6 @@
 #include "editor/base/MainHost.h"
 #include "editor/search/EditorSearch.h"
 #include "editor/shell/Highlighters.h"
-#include "editor/shell/PreviewFile.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -18,11 +17,9 @@ class QLabel;
 class QMenu;
 class QPrinter;
 class QTabWidget;
-class QTextBrowser;
 class QToolBar;
 class QToolButton;
 class QTreeWidget;
-class QWebEngineView;
 class QsciLexer;
 class QsciScintilla;
 
@@ -31,8 +28,7 @@ namespace corvane {
 class EditorKeys;
 class LineNumberGutter;
 class MRUFileList;
-class PreviewFindBar;
-class PreviewSchemeHandler;
+class PreviewPane;
 class TConfirmReplaceDialog;
 
 // The editor's main window: one document in a highlighting editor, the preview
@@ -61,7 +57,6 @@ public:
     Highlighter highlighter() const { return m_highlighter; }
     LineBreak lineBreak() const { return m_lineBreak; }
     bool isModified() const;
-    QString previewFileName() const { return m_previewFileName; }
     QString statusText(int panel) const; // panels 1 to 6
     MRUFileList *recentFiles() const { return m_mru; }
     QAction *action(const QString &objectName) const;
@@ -145,7 +140,6 @@ private:
 
     QStringList m_arguments;
     QString m_fileName;
-    QString m_previewFileName;
     Highlighter m_highlighter = Highlighter::Html;
     LineBreak m_lineBreak = LineBreak::CrLf;
     bool m_firstShow = false;
@@ -163,7 +157,6 @@ private:
     QDockWidget *m_opManager = nullptr;
     QTabWidget *m_pageControl3 = nullptr;
     QTabWidget *m_pageControl1 = nullptr;
-    QTextBrowser *m_intWB = nullptr;
     QList<QLabel *> m_panels;
     QToolButton *m_btnFull = nullptr;
     MRUFileList *m_mru = nullptr;
@@ -172,29 +165,14 @@ private:
     QList<QAction *> m_documentActions;
 
     // ---- preview and printing state ----
-private slots:
-    void previewFind(); // Find on a preview tab: the page's find bar
 private:
-    QWidget *createPreviewHost(); // the "Preview (IE)" page; its web view comes later
-    QTextBrowser *createInternalViewer();
-    void deletePreviewFile();     // only the file the preview wrote, never the document
-    void showWebPreview(const QString &path, const QByteArray &text);
-    void showInternalPreview(const QString &path);
-    void configureInternalViewer();
-    void runPreviewFind(const QString &text, bool backward, bool matchCase);
+    void previewFind(); // Find on a preview tab: the page's find bar
     void PrintSource();
-    void browserPrint();
     QPrinter &printer();
 
-    PreviewFile m_previewFile;
-    QPointer<QWidget> m_ieHost;
-    QPointer<QWebEngineView> m_ieWB;      // created at the first preview
-    QPointer<PreviewFindBar> m_findBar;
-    QPointer<PreviewSchemeHandler> m_previewScheme; // serves pages too large to hand over inline
-    std::shared_ptr<QPrinter> m_printer;  // created at the first print; keeps the set-up
+    PreviewPane *m_preview = nullptr;     // the "Preview (IE)" page; it owns both previews
+    std::shared_ptr<QPrinter> m_printer;  // created at the first print; shared by source and page printing
     QString m_defaultPrintFile;           // the PDF file offered last when there is no printer
-    bool m_intWBConfigured = false;
-    bool m_browserPrinting = false;
 
     // ---- search state ----
 public:
