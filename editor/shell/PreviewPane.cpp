@@ -201,8 +201,8 @@ void PreviewPane::print(const std::shared_ptr<QPrinter> &printer)
 {
     if (m_printing || !printer || !m_ieWB || m_ieWB->url().isEmpty())
         return;
-    if (!printing::showDialog(window(), *printer, printing::DialogKind::BrowserPrint)
-        || !printing::canPrint(*printer))
+    if (!printing::showDialog(window(), *printer, printing::DialogKind::BrowserPrint) ||
+        !printing::canPrint(*printer))
         return;
     m_printing = true;
     // The page prints on its own time; its errors are of no consequence here.

@@ -170,7 +170,7 @@ private:
     void PrintSource();
     QPrinter &printer();
 
-    PreviewPane *m_preview = nullptr;     // the "Preview (IE)" page; it owns both previews
+    PreviewPane *m_preview = nullptr;     // the "Preview (IE)" page; it runs both previews
     std::shared_ptr<QPrinter> m_printer;  // created at the first print; shared by source and page printing
     QString m_defaultPrintFile;           // the PDF file offered last when there is no printer
 
