@@ -3,6 +3,7 @@
 // included). Prints one "key=value" line per measure for bench/preview.sh.
 #include "editor/shell/PagePrint.h"
 #include "editor/shell/PrintSource.h"
+#include "editor/shell/PreviewScheme.h"
 #include "editor/shell/PrinterSeams.h"
 #include "editor/shell/uMain.h"
 
@@ -132,6 +133,7 @@ int timeWebPrint(TfrmMain &window, const QString &pdf, const QString &route)
 
 int main(int argc, char *argv[])
 {
+    registerPreviewScheme(); // before the web engine can start
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 3)

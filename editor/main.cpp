@@ -1,9 +1,11 @@
+#include "editor/shell/PreviewScheme.h"
 #include "editor/shell/uMain.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    corvane::registerPreviewScheme(); // before the web engine can start
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvane"));
     QApplication::setOrganizationName(QStringLiteral("Talvoren"));

@@ -8,17 +8,20 @@
 
 namespace corvane {
 
-namespace {
-// Schemes must be known before the web engine starts, so this runs with the
-// program's static set-up.
-const bool SchemeRegistered = [] {
+void registerPreviewScheme()
+{
+    if (previewSchemeRegistered())
+        return;
     QWebEngineUrlScheme scheme(PreviewSchemeHandler::Scheme);
     scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
     scheme.setFlags(QWebEngineUrlScheme::LocalScheme | QWebEngineUrlScheme::LocalAccessAllowed);
     QWebEngineUrlScheme::registerScheme(scheme);
-    return true;
-}();
-} // namespace
+}
+
+bool previewSchemeRegistered()
+{
+    return !QWebEngineUrlScheme::schemeByName(PreviewSchemeHandler::Scheme).name().isEmpty();
+}
 
 QUrl PreviewSchemeHandler::urlFor(const QString &localPath)
 {
@@ -30,7 +33,6 @@ QUrl PreviewSchemeHandler::urlFor(const QString &localPath)
 
 void PreviewSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
 {
-    Q_UNUSED(SchemeRegistered);
     const QString path = job->requestUrl().path();
     if (!QFileInfo(path).isFile()) {
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);

@@ -6,6 +6,11 @@
 
 namespace corvane {
 
+// Makes the preview's scheme known to the web engine. Call it once before the
+// QApplication is created (the engine takes no schemes once it has started).
+void registerPreviewScheme();
+bool previewSchemeRegistered();
+
 // The web engine takes a ".~htm" file for plain text. Pages too large to hand
 // over inline are read through this scheme instead: the preview file as HTML,
 // every other local file (style sheets, scripts, pictures beside it) with the

@@ -8,6 +8,7 @@
 #include "editor/base/Settings.h"
 #include "widgets/UiSeams.h"
 #include "editor/shell/MRUFileList.h"
+#include "editor/shell/PreviewPane.h"
 
 #include <Qsci/qscilexer.h>
 #include <Qsci/qsciscintilla.h>
@@ -307,9 +308,9 @@ void TfrmMain::createPages()
     m_pageControl1->setObjectName(QStringLiteral("PageControl1"));
     m_pageControl1->setDocumentMode(true);
     m_pageControl1->addTab(m_editor, QStringLiteral("Source"));
-    m_pageControl1->addTab(createPreviewHost(), QStringLiteral("Preview (IE)"));
-    m_intWB = createInternalViewer();
-    m_pageControl1->addTab(m_intWB, QStringLiteral("Preview (Internal)"));
+    m_preview = new PreviewPane(this);
+    m_pageControl1->addTab(m_preview, QStringLiteral("Preview (IE)"));
+    m_pageControl1->addTab(m_preview->internalViewer(), QStringLiteral("Preview (Internal)"));
     m_pageControl1->setCurrentIndex(0);
     connect(m_pageControl1, &QTabWidget::currentChanged, this, &TfrmMain::PageControl1Change);
     setCentralWidget(m_pageControl1);
@@ -414,7 +415,7 @@ void TfrmMain::closeEvent(QCloseEvent *event)
 void TfrmMain::FormClose()
 {
     // The preview copy is disposable: any error deleting it is of no interest.
-    deletePreviewFile();
+    m_preview->deletePreviewFile(m_document->fileName());
 }
 
 void TfrmMain::Exit1Click()

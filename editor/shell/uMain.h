@@ -3,7 +3,6 @@
 #include "editor/base/MainHost.h"
 #include "editor/search/EditorSearch.h"
 #include "editor/shell/Document.h"
-#include "editor/shell/PreviewFile.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -17,11 +16,9 @@ class QLabel;
 class QMenu;
 class QPrinter;
 class QTabWidget;
-class QTextBrowser;
 class QToolBar;
 class QToolButton;
 class QTreeWidget;
-class QWebEngineView;
 class QsciLexer;
 class QsciScintilla;
 
@@ -30,8 +27,7 @@ namespace corvane {
 class EditorKeys;
 class LineNumberGutter;
 class MRUFileList;
-class PreviewFindBar;
-class PreviewSchemeHandler;
+class PreviewPane;
 class TConfirmReplaceDialog;
 
 // The editor's main window: one document in a highlighting editor, the preview
@@ -57,7 +53,6 @@ public:
     void PromptSave();
 
     Document *document() const { return m_document; }
-    QString previewFileName() const { return m_previewFileName; }
     QString statusText(int panel) const; // panels 1 to 6
     MRUFileList *recentFiles() const { return m_mru; }
     QAction *action(const QString &objectName) const;
@@ -139,7 +134,6 @@ private:
     void guarded(const std::function<void()> &handler);
 
     QStringList m_arguments;
-    QString m_previewFileName;
     bool m_firstShow = false;
     bool m_settingsRestored = false;
     int m_fullMark = 1; // 1: normal window, 0: full screen
@@ -155,7 +149,6 @@ private:
     QDockWidget *m_opManager = nullptr;
     QTabWidget *m_pageControl3 = nullptr;
     QTabWidget *m_pageControl1 = nullptr;
-    QTextBrowser *m_intWB = nullptr;
     QList<QLabel *> m_panels;
     QToolButton *m_btnFull = nullptr;
     MRUFileList *m_mru = nullptr;
@@ -164,29 +157,14 @@ private:
     QList<QAction *> m_documentActions;
 
     // ---- preview and printing state ----
-private slots:
-    void previewFind(); // Find on a preview tab: the page's find bar
 private:
-    QWidget *createPreviewHost(); // the "Preview (IE)" page; its web view comes later
-    QTextBrowser *createInternalViewer();
-    void deletePreviewFile();     // only the file the preview wrote, never the document
-    void showWebPreview(const QString &path, const QByteArray &text);
-    void showInternalPreview(const QString &path);
-    void configureInternalViewer();
-    void runPreviewFind(const QString &text, bool backward, bool matchCase);
+    void previewFind(); // Find on a preview tab: the page's find bar
     void PrintSource();
-    void browserPrint();
     QPrinter &printer();
 
-    PreviewFile m_previewFile;
-    QPointer<QWidget> m_ieHost;
-    QPointer<QWebEngineView> m_ieWB;      // created at the first preview
-    QPointer<PreviewFindBar> m_findBar;
-    QPointer<PreviewSchemeHandler> m_previewScheme; // serves pages too large to hand over inline
-    std::shared_ptr<QPrinter> m_printer;  // created at the first print; keeps the set-up
+    PreviewPane *m_preview = nullptr;     // the "Preview (IE)" page; it runs both previews
+    std::shared_ptr<QPrinter> m_printer;  // created at the first print; shared by source and page printing
     QString m_defaultPrintFile;           // the PDF file offered last when there is no printer
-    bool m_intWBConfigured = false;
-    bool m_browserPrinting = false;
 
     // ---- search state ----
 public:

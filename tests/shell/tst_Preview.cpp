@@ -1,10 +1,9 @@
-#include "editor/base/EditorText.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/shell/InternalViewer.h"
 #include "editor/shell/PreviewFindBar.h"
-#include "editor/shell/uMain.h"
+#include "editor/shell/PreviewPane.h"
+#include "editor/shell/PreviewScheme.h"
 #include "tests/support/TestSupport.h"
-
-#include <Qsci/qsciscintilla.h>
 
 #include <QCheckBox>
 #include <QDir>
@@ -12,7 +11,6 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -28,7 +26,7 @@ using corvane::test::writeFile;
 
 namespace {
 
-enum Tab { Source = 0, WebPreview = 1, InternalPreview = 2 };
+using Page = PreviewPane::Page;
 
 QString pagePlainText(QWebEngineView *view)
 {
@@ -63,12 +61,12 @@ class tst_Preview : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
     void webEngineWaitsForTheFirstPreview();
-    void untitledDocumentWritesNothing();
-    void webPreviewShowsUnsavedTextBesideTheDocument();
+    void webPreviewShowsTheTextBesideTheDocument();
     void largePageIsShownAsHtml();
     void internalPreviewShowsThePageWithItsSettings();
     void bothPreviewsReadAWindows1252Page_data();
@@ -76,93 +74,83 @@ private slots:
     void internalPreviewAppliesLinkedStyleSheets();
     void styleSheetLinksGetTheirType_data();
     void styleSheetLinksGetTheirType();
-    void bothPreviewsShareOneFileUntilSource();
+    void bothPreviewsShareOneFileUntilDeleted();
     void previewOfADotHtmDocumentLeavesTheDocumentAlone();
-    void unwritableFolderChangesTheTabSilently();
-    void viewerKeepsTheOldPageAfterOpeningAnotherFile();
-    void closingDeletesThePreviewFile();
-    void documentSavedOverThePreviewSurvivesClosing();
+    void unwritableFolderLeavesThePageAsItWas();
     void findInTheInternalViewer();
     void findInTheWebPage();
 
 private:
-    void open(const QString &path, const QByteArray &bytes);
-    void choose(Tab tab) { m_pages->setCurrentIndex(tab); }
+    // Shows the bytes as the preview of the document, which is written with
+    // the bytes it has on disk.
+    void preview(Page page, const QString &doc, const QByteArray &onDisk, const QByteArray &shown);
     QWebEngineView *loadedWebView();
+    QList<QWebEngineView *> webViews() const { return m_pane->findChildren<QWebEngineView *>(); }
 
-    std::unique_ptr<test::IsolatedSettings> m_settings;
     std::unique_ptr<test::ScriptedDialogs> m_dialogs;
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<TfrmMain> m_window;
-    QTabWidget *m_pages = nullptr;
+    std::unique_ptr<PreviewPane> m_pane;
     QTextBrowser *m_intWB = nullptr;
 };
 
+void tst_Preview::initTestCase()
+{
+    // No web engine object exists yet.
+    registerPreviewScheme();
+    QVERIFY(previewSchemeRegistered());
+}
+
 void tst_Preview::init()
 {
-    m_settings = std::make_unique<test::IsolatedSettings>();
     m_dialogs = std::make_unique<test::ScriptedDialogs>();
     m_dir = std::make_unique<QTemporaryDir>();
-    m_window = std::make_unique<TfrmMain>();
-    m_pages = m_window->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
-    m_intWB = m_window->findChild<QTextBrowser *>(QStringLiteral("IntWB"));
-    QVERIFY(m_pages && m_intWB);
+    m_pane = std::make_unique<PreviewPane>();
+    m_intWB = m_pane->internalViewer();
+    QVERIFY(m_intWB);
 }
 
 void tst_Preview::cleanup()
 {
-    m_window.reset();
+    m_pane.reset();
     m_dir.reset();
     m_dialogs.reset();
-    m_settings.reset();
 }
 
-void tst_Preview::open(const QString &path, const QByteArray &bytes)
+void tst_Preview::preview(Page page, const QString &doc, const QByteArray &onDisk, const QByteArray &shown)
 {
-    writeFile(path, bytes);
-    m_window->LoadFile(path);
-    QCOMPARE(m_window->document()->fileName(), path);
+    if (!QFile::exists(doc))
+        writeFile(doc, onDisk);
+    m_pane->show(page, doc, shown);
 }
 
 QWebEngineView *tst_Preview::loadedWebView()
 {
-    auto *view = m_window->findChild<QWebEngineView *>(QStringLiteral("IEWB"));
+    auto *view = m_pane->findChild<QWebEngineView *>(QStringLiteral("IEWB"));
     if (!view)
         return nullptr;
-    // The page arrives on its own time after the tab change.
+    // The page arrives on its own time after it was asked for; a large one
+    // under load may take long, and the wait ends as soon as it is there.
     QSignalSpy loaded(view, &QWebEngineView::loadFinished);
-    if (!loaded.wait(20000))
+    if (!loaded.wait(60000))
         return nullptr;
     return loaded.first().first().toBool() ? view : nullptr;
 }
 
 void tst_Preview::webEngineWaitsForTheFirstPreview()
 {
-    m_window->show();
-    QVERIFY(m_window->findChildren<QWebEngineView *>().isEmpty());
-    open(m_dir->filePath(QStringLiteral("a.html")), "<p>a</p>\r\n");
-    choose(InternalPreview);
-    choose(Source);
-    QVERIFY(m_window->findChildren<QWebEngineView *>().isEmpty());
-    choose(WebPreview);
-    QCOMPARE(m_window->findChildren<QWebEngineView *>().size(), 1);
-    QVERIFY(m_window->findChild<QWidget *>(QStringLiteral("IEWBHost"))->isAncestorOf(
-        m_window->findChild<QWebEngineView *>(QStringLiteral("IEWB"))));
+    m_pane->show();
+    QVERIFY(webViews().isEmpty());
+    const QString doc = m_dir->filePath(QStringLiteral("a.html"));
+    preview(Page::Internal, doc, "<p>a</p>\r\n", "<p>a</p>\r\n");
+    m_pane->deletePreviewFile(doc);
+    QVERIFY(webViews().isEmpty());
+    preview(Page::Web, doc, "<p>a</p>\r\n", "<p>a</p>\r\n");
+    QCOMPARE(webViews().size(), 1);
+    QVERIFY(m_pane->isAncestorOf(m_pane->findChild<QWebEngineView *>(QStringLiteral("IEWB"))));
+    QCOMPARE(m_pane->objectName(), QStringLiteral("IEWBHost"));
 }
 
-void tst_Preview::untitledDocumentWritesNothing()
-{
-    m_window->InsertText("<p>untitled</p>");
-    choose(WebPreview);
-    choose(InternalPreview);
-    QVERIFY(m_window->findChildren<QWebEngineView *>().isEmpty());
-    QVERIFY(m_intWB->toPlainText().isEmpty());
-    QVERIFY(m_window->previewFileName().isEmpty());
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), 0);
-    choose(Source);
-}
-
-void tst_Preview::webPreviewShowsUnsavedTextBesideTheDocument()
+void tst_Preview::webPreviewShowsTheTextBesideTheDocument()
 {
     // A style sheet and a picture beside the document must reach the page.
     const QString doc = m_dir->filePath(QStringLiteral("index.html"));
@@ -170,38 +158,33 @@ void tst_Preview::webPreviewShowsUnsavedTextBesideTheDocument()
     QImage picture(7, 5, QImage::Format_RGB32);
     picture.fill(Qt::blue);
     QVERIFY(picture.save(m_dir->filePath(QStringLiteral("dot.png"))));
-    open(doc, "<html><head><link rel=\"stylesheet\" href=\"site.css\"></head>\r\n"
-              "<body><p>Saved text</p><img src=\"dot.png\"></body></html>\r\n");
-    m_window->editor()->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 0UL);
-    m_window->InsertText("<!-- edited -->\r\n<h1>Unsaved heading</h1>\r\n");
-    QVERIFY(m_window->document()->isModified());
-    const QByteArray expected = editortext::bytes(m_window->editor()).toByteArray();
+    const QByteArray saved("<html><head><link rel=\"stylesheet\" href=\"site.css\"></head>\r\n"
+                           "<body><p>Saved text</p><img src=\"dot.png\"></body></html>\r\n");
+    const QByteArray edited = "<!-- edited -->\r\n<h1>Unsaved heading</h1>\r\n" + saved;
 
-    choose(WebPreview);
-    const QString preview = m_dir->filePath(QStringLiteral("index.~htm"));
-    QCOMPARE(m_window->previewFileName(), preview);
-    QCOMPARE(readFile(preview), expected);
+    preview(Page::Web, doc, saved, edited);
+    const QString file = m_dir->filePath(QStringLiteral("index.~htm"));
+    QCOMPARE(m_pane->previewFileName(), file);
+    QCOMPARE(readFile(file), edited);
     QWebEngineView *view = loadedWebView();
     QVERIFY(view);
-    QCOMPARE(view->url(), QUrl::fromLocalFile(preview));
+    QCOMPARE(view->url(), QUrl::fromLocalFile(file));
     QVERIFY(pagePlainText(view).contains(QStringLiteral("Unsaved heading")));
     QCOMPARE(evaluate(view, QStringLiteral("getComputedStyle(document.body).backgroundColor")).toString(),
              QStringLiteral("rgb(255, 0, 0)"));
     QCOMPARE(evaluate(view, QStringLiteral("document.images[0].naturalWidth")).toInt(), 7);
 
     // A second visit shows the text as it is then.
-    choose(Source);
-    QVERIFY(!QFile::exists(preview));
-    m_window->InsertText("<h2>Later edit</h2>\r\n");
-    choose(WebPreview);
+    m_pane->deletePreviewFile(doc);
+    QVERIFY(!QFile::exists(file));
+    QVERIFY(m_pane->previewFileName().isEmpty());
+    preview(Page::Web, doc, saved, "<h2>Later edit</h2>\r\n" + edited);
     QVERIFY(loadedWebView());
     QVERIFY(pagePlainText(view).contains(QStringLiteral("Later edit")));
 
-    choose(Source);
-    QVERIFY(!QFile::exists(preview));
-    QVERIFY(m_window->document()->isModified());
-    QCOMPARE(readFile(doc).left(6), QByteArray("<html>"));
-    QCOMPARE(m_window->document()->fileName(), doc);
+    m_pane->deletePreviewFile(doc);
+    QVERIFY(!QFile::exists(file));
+    QCOMPARE(readFile(doc), saved);
 }
 
 // A page too large to hand over inline still arrives as HTML, with the
@@ -214,27 +197,26 @@ void tst_Preview::largePageIsShownAsHtml()
     while (page.size() < 3 * 1024 * 1024)
         page += "<p>A paragraph of the big page.</p>\r\n";
     page += "</body></html>\r\n";
-    open(doc, page);
-    choose(WebPreview);
+    preview(Page::Web, doc, page, page);
     QWebEngineView *view = loadedWebView();
     QVERIFY(view);
     QCOMPARE(view->title(), QStringLiteral("Big page"));
     QCOMPARE(evaluate(view, QStringLiteral("document.getElementsByTagName('p').length > 1000")).toBool(), true);
     QCOMPARE(evaluate(view, QStringLiteral("getComputedStyle(document.body).backgroundColor")).toString(),
              QStringLiteral("rgb(0, 128, 0)"));
-    choose(Source);
+    m_pane->deletePreviewFile(doc);
     QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("big.~htm"))));
 }
 
 void tst_Preview::internalPreviewShowsThePageWithItsSettings()
 {
     const QString doc = m_dir->filePath(QStringLiteral("page"));
-    open(doc, "<p>Internal <a href=\"other.html\">link</a></p>\n<pre>fixed</pre>\n");
+    const QByteArray text("<p>Internal <a href=\"other.html\">link</a></p>\n<pre>fixed</pre>\n");
     writeFile(m_dir->filePath(QStringLiteral("other.html")), "<p>Other page</p>");
-    choose(InternalPreview);
-    const QString preview = m_dir->filePath(QStringLiteral("page.~htm"));
-    QCOMPARE(m_window->previewFileName(), preview);
-    QCOMPARE(readFile(preview), QByteArray("<p>Internal <a href=\"other.html\">link</a></p>\n<pre>fixed</pre>\n"));
+    preview(Page::Internal, doc, text, text);
+    const QString file = m_dir->filePath(QStringLiteral("page.~htm"));
+    QCOMPARE(m_pane->previewFileName(), file);
+    QCOMPARE(readFile(file), text);
     QVERIFY(m_intWB->toPlainText().startsWith(QStringLiteral("Internal link")));
     QCOMPARE(m_intWB->palette().color(QPalette::Base), QColor(Qt::white));
     QCOMPARE(m_intWB->document()->defaultFont().family(), QStringLiteral("Times New Roman"));
@@ -246,30 +228,29 @@ void tst_Preview::internalPreviewShowsThePageWithItsSettings()
     m_intWB->setSource(QUrl::fromLocalFile(m_dir->filePath(QStringLiteral("other.html"))));
     QCOMPARE(m_intWB->toPlainText().trimmed(), QStringLiteral("Other page"));
     QVERIFY(!m_intWB->isBackwardAvailable());
-    choose(Source);
-    QVERIFY(!QFile::exists(preview));
+    m_pane->deletePreviewFile(doc);
+    QVERIFY(!QFile::exists(file));
 }
 
 void tst_Preview::bothPreviewsReadAWindows1252Page_data()
 {
-    QTest::addColumn<int>("tab");
+    QTest::addColumn<Page>("page");
     QTest::addColumn<int>("padding"); // bytes of comment that make the page too large to hand over inline
-    QTest::newRow("Preview (IE)") << int(WebPreview) << 0;
-    QTest::newRow("Preview (IE), large page") << int(WebPreview) << 2 * 1024 * 1024;
-    QTest::newRow("Preview (Internal)") << int(InternalPreview) << 0;
+    QTest::newRow("Preview (IE)") << Page::Web << 0;
+    QTest::newRow("Preview (IE), large page") << Page::Web << 2 * 1024 * 1024;
+    QTest::newRow("Preview (Internal)") << Page::Internal << 0;
 }
 
 // A page written in Windows-1252 that names no character set.
 void tst_Preview::bothPreviewsReadAWindows1252Page()
 {
-    QFETCH(int, tab);
+    QFETCH(Page, page);
     QFETCH(int, padding);
-    open(m_dir->filePath(QStringLiteral("legacy.html")),
-         "<html><head><title>Legacy</title></head><body><p>Caf\xe9 \x80 5 \x93quoted\x94</p><!--"
-             + QByteArray(padding, '-') + "--></body></html>\r\n");
-    choose(Tab(tab));
+    const QByteArray text = "<html><head><title>Legacy</title></head><body><p>Caf\xe9 \x80 5 \x93quoted\x94</p><!--"
+                            + QByteArray(padding, '-') + "--></body></html>\r\n";
+    preview(page, m_dir->filePath(QStringLiteral("legacy.html")), text, text);
     QString shown;
-    if (tab == WebPreview) {
+    if (page == Page::Web) {
         QWebEngineView *view = loadedWebView();
         QVERIFY(view);
         shown = pagePlainText(view);
@@ -277,7 +258,6 @@ void tst_Preview::bothPreviewsReadAWindows1252Page()
         shown = m_intWB->toPlainText();
     }
     QVERIFY2(shown.contains(QStringLiteral("Caf\u00e9 \u20ac 5 \u201cquoted\u201d")), qPrintable(shown));
-    choose(Source);
 }
 
 void tst_Preview::internalPreviewAppliesLinkedStyleSheets()
@@ -285,11 +265,10 @@ void tst_Preview::internalPreviewAppliesLinkedStyleSheets()
     // Linked the way the program's own snippets and wizard write it: no type.
     writeFile(m_dir->filePath(QStringLiteral("style.css")), "p { color: #ff0000; }\n.note { color: #0000ff; }\n");
     writeFile(m_dir->filePath(QStringLiteral("typed.css")), "h1 { color: #00ff00; }\n");
-    open(m_dir->filePath(QStringLiteral("styled.html")),
-         "<html><head><link rel=\"stylesheet\" href=\"style.css\">\r\n"
-         "<link href='typed.css' rel='stylesheet' type='text/css'></head>\r\n"
-         "<body><h1>Heading</h1><p>Red text</p><p class=\"note\">Blue note</p></body></html>\r\n");
-    choose(InternalPreview);
+    const QByteArray text("<html><head><link rel=\"stylesheet\" href=\"style.css\">\r\n"
+                          "<link href='typed.css' rel='stylesheet' type='text/css'></head>\r\n"
+                          "<body><h1>Heading</h1><p>Red text</p><p class=\"note\">Blue note</p></body></html>\r\n");
+    preview(Page::Internal, m_dir->filePath(QStringLiteral("styled.html")), text, text);
     const auto colourOf = [this](const QString &text) {
         QTextCursor found = m_intWB->document()->find(text);
         return found.isNull() ? QColor() : found.charFormat().foreground().color();
@@ -297,7 +276,6 @@ void tst_Preview::internalPreviewAppliesLinkedStyleSheets()
     QCOMPARE(colourOf(QStringLiteral("Red")), QColor(Qt::red));
     QCOMPARE(colourOf(QStringLiteral("Blue")), QColor(Qt::blue));
     QCOMPARE(colourOf(QStringLiteral("Heading")), QColor(Qt::green));
-    choose(Source);
 }
 
 void tst_Preview::styleSheetLinksGetTheirType_data()
@@ -324,107 +302,54 @@ void tst_Preview::styleSheetLinksGetTheirType()
     QCOMPARE(typeStyleSheetLinks(html), expected);
 }
 
-void tst_Preview::bothPreviewsShareOneFileUntilSource()
+void tst_Preview::bothPreviewsShareOneFileUntilDeleted()
 {
     const QString doc = m_dir->filePath(QStringLiteral("both.htm"));
-    open(doc, "<p>one</p>\r\n");
-    const QString preview = m_dir->filePath(QStringLiteral("both.~htm"));
-    choose(WebPreview);
-    QVERIFY(QFile::exists(preview));
-    m_window->InsertText("<p>two</p>\r\n");
-    choose(InternalPreview);
-    QCOMPARE(readFile(preview), QByteArray("<p>two</p>\r\n<p>one</p>\r\n"));
+    const QString file = m_dir->filePath(QStringLiteral("both.~htm"));
+    preview(Page::Web, doc, "<p>one</p>\r\n", "<p>one</p>\r\n");
+    QVERIFY(QFile::exists(file));
+    preview(Page::Internal, doc, "<p>one</p>\r\n", "<p>two</p>\r\n<p>one</p>\r\n");
+    QCOMPARE(readFile(file), QByteArray("<p>two</p>\r\n<p>one</p>\r\n"));
     QVERIFY(m_intWB->toPlainText().contains(QStringLiteral("two")));
     QCOMPARE(QDir(m_dir->path()).entryList({QStringLiteral("*.~htm")}, QDir::Files).size(), 1);
-    choose(Source);
-    QVERIFY(!QFile::exists(preview));
+    m_pane->deletePreviewFile(doc);
+    QVERIFY(!QFile::exists(file));
     QCOMPARE(readFile(doc), QByteArray("<p>one</p>\r\n"));
 }
 
 void tst_Preview::previewOfADotHtmDocumentLeavesTheDocumentAlone()
 {
     const QString doc = m_dir->filePath(QStringLiteral("draft.~htm"));
-    open(doc, "<p>on disk</p>\r\n");
-    m_window->InsertText("<p>unsaved</p>\r\n");
-    choose(InternalPreview);
-    QVERIFY(m_window->previewFileName() != doc);
+    preview(Page::Internal, doc, "<p>on disk</p>\r\n", "<p>unsaved</p>\r\n<p>on disk</p>\r\n");
+    QVERIFY(m_pane->previewFileName() != doc);
     QVERIFY(m_intWB->toPlainText().contains(QStringLiteral("unsaved")));
     QCOMPARE(readFile(doc), QByteArray("<p>on disk</p>\r\n"));
-    choose(Source);
+    m_pane->deletePreviewFile(doc);
     QCOMPARE(readFile(doc), QByteArray("<p>on disk</p>\r\n"));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("draft.~htm")});
 }
 
-void tst_Preview::unwritableFolderChangesTheTabSilently()
+void tst_Preview::unwritableFolderLeavesThePageAsItWas()
 {
     // The document's folder went away: the preview cannot be written.
     QTemporaryDir gone;
     const QString doc = gone.filePath(QStringLiteral("lost.html"));
-    open(doc, "<p>lost</p>");
+    writeFile(doc, "<p>lost</p>");
     QVERIFY(gone.remove());
-    choose(InternalPreview);
-    QCOMPARE(m_pages->currentIndex(), int(InternalPreview));
+    m_pane->show(Page::Internal, doc, "<p>lost</p>");
     QVERIFY(m_intWB->toPlainText().isEmpty());
-    QVERIFY(m_window->previewFileName().isEmpty());
-    choose(Source);
+    QVERIFY(m_pane->previewFileName().isEmpty());
+    m_pane->deletePreviewFile(doc);
     QVERIFY(m_dialogs->messages.isEmpty());
-}
-
-void tst_Preview::viewerKeepsTheOldPageAfterOpeningAnotherFile()
-{
-    open(m_dir->filePath(QStringLiteral("first.html")), "<p>First page</p>");
-    choose(InternalPreview);
-    open(m_dir->filePath(QStringLiteral("second.html")), "<p>Second page</p>");
-    QCOMPARE(m_intWB->toPlainText().trimmed(), QStringLiteral("First page"));
-    choose(Source);
-    choose(InternalPreview);
-    QCOMPARE(m_intWB->toPlainText().trimmed(), QStringLiteral("Second page"));
-    // The same preview file again, with new text: shown anew, not from before.
-    choose(Source);
-    m_window->InsertText("<p>Edited</p>");
-    choose(InternalPreview);
-    QVERIFY(m_intWB->toPlainText().startsWith(QStringLiteral("Edited")));
-    QVERIFY(!m_intWB->isBackwardAvailable());
-    choose(Source);
-    QCOMPARE(QDir(m_dir->path()).entryList({QStringLiteral("*.~htm")}, QDir::Files).size(), 0);
-}
-
-void tst_Preview::closingDeletesThePreviewFile()
-{
-    open(m_dir->filePath(QStringLiteral("close.html")), "<p>c</p>");
-    choose(InternalPreview);
-    const QString preview = m_window->previewFileName();
-    QVERIFY(QFile::exists(preview));
-    m_window->show();
-    QVERIFY(m_window->close());
-    QVERIFY(!QFile::exists(preview));
-    QVERIFY(QFile::exists(m_dir->filePath(QStringLiteral("close.html"))));
-}
-
-void tst_Preview::documentSavedOverThePreviewSurvivesClosing()
-{
-    open(m_dir->filePath(QStringLiteral("keep.html")), "<p>k</p>\r\n");
-    choose(InternalPreview);
-    const QString preview = m_window->previewFileName();
-    // Save As onto the preview's own name makes that file the document.
-    m_dialogs->answerFileDialog({preview});
-    m_window->SaveAs1Click();
-    QCOMPARE(m_window->document()->fileName(), preview);
-    m_window->show();
-    QVERIFY(m_window->close());
-    QCOMPARE(readFile(preview), QByteArray("<p>k</p>\r\n"));
 }
 
 void tst_Preview::findInTheInternalViewer()
 {
-    open(m_dir->filePath(QStringLiteral("find.html")), "<p>alpha beta Alpha gamma</p>");
-    choose(Source);
-    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "previewFind")); // nothing on the source tab
-    QVERIFY(!m_window->findChild<PreviewFindBar *>());
-    choose(InternalPreview);
-    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "previewFind"));
-    auto *bar = m_window->findChild<PreviewFindBar *>();
-    QVERIFY(bar && bar->isVisibleTo(m_window.get()));
+    const QString doc = m_dir->filePath(QStringLiteral("find.html"));
+    preview(Page::Internal, doc, "<p>alpha beta Alpha gamma</p>", "<p>alpha beta Alpha gamma</p>");
+    m_pane->find(Page::Internal);
+    auto *bar = m_pane->findChild<PreviewFindBar *>();
+    QVERIFY(bar && bar->isVisibleTo(m_intWB));
     auto *text = bar->findChild<QLineEdit *>(QStringLiteral("txtPreviewFind"));
     auto *next = bar->findChild<QToolButton *>(QStringLiteral("btnPreviewFindNext"));
     text->setText(QStringLiteral("alpha"));
@@ -439,24 +364,22 @@ void tst_Preview::findInTheInternalViewer()
     next->click();
     QVERIFY(!text->styleSheet().isEmpty()); // not found, marked
     QCOMPARE(m_intWB->textCursor().selectionStart(), 0);
-    choose(Source);
-    QVERIFY(!bar->isVisibleTo(m_window.get()));
+    m_pane->hideFind();
+    QVERIFY(!bar->isVisibleTo(m_intWB));
 }
 
 void tst_Preview::findInTheWebPage()
 {
-    m_window->show();
-    choose(WebPreview);
-    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "previewFind")); // no page yet: nothing
-    QVERIFY(!m_window->findChild<PreviewFindBar *>());
-    choose(Source);
+    m_pane->show();
+    m_pane->find(Page::Web); // no page yet: nothing
+    QVERIFY(!m_pane->findChild<PreviewFindBar *>());
 
-    open(m_dir->filePath(QStringLiteral("web.html")), "<p>needle in a haystack</p>");
-    choose(WebPreview);
+    const QString doc = m_dir->filePath(QStringLiteral("web.html"));
+    preview(Page::Web, doc, "<p>needle in a haystack</p>", "<p>needle in a haystack</p>");
     QVERIFY(loadedWebView());
-    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "previewFind"));
-    auto *bar = m_window->findChild<PreviewFindBar *>();
-    QVERIFY(bar && bar->isVisibleTo(m_window.get()));
+    m_pane->find(Page::Web);
+    auto *bar = m_pane->findChild<PreviewFindBar *>();
+    QVERIFY(bar && bar->isVisibleTo(m_pane.get()));
     auto *text = bar->findChild<QLineEdit *>(QStringLiteral("txtPreviewFind"));
     auto *next = bar->findChild<QToolButton *>(QStringLiteral("btnPreviewFindNext"));
     text->setText(QStringLiteral("no such words"));

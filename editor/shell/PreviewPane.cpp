@@ -1,0 +1,214 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/shell/PreviewPane.h"
+
+#include "editor/shell/HtmlEncoding.h"
+#include "editor/shell/InternalViewer.h"
+#include "editor/shell/PagePrint.h"
+#include "editor/shell/PreviewFindBar.h"
+#include "editor/shell/PreviewScheme.h"
+#include "editor/shell/PrinterSeams.h"
+
+#include <QPrinter>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <QWebEngineFindTextResult>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+namespace corvane {
+
+namespace {
+// Base64 makes four bytes of three; the engine's data addresses end at 2 MB.
+constexpr qsizetype LargestInlinePage = (2 * 1024 * 1024 - 1024) / 4 * 3;
+} // namespace
+
+PreviewPane::PreviewPane(QWidget *parent)
+    : QWidget(parent)
+{
+    // The web engine is costly to start; its view is created at the first web preview.
+    setObjectName(QStringLiteral("IEWBHost"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_intWB = new InternalViewer(this);
+    m_intWB->setObjectName(QStringLiteral("IntWB"));
+    m_intWB->hide(); // until a page control takes it
+}
+
+PreviewPane::~PreviewPane()
+{
+    // The page must go before its profile, which is the older child.
+    delete m_ieWB;
+}
+
+void PreviewPane::show(Page page, const QString &documentPath, const QByteArray &text)
+{
+    try {
+        m_previewFileName = m_previewFile.write(documentPath, text);
+        if (page == Page::Web)
+            showWeb(m_previewFileName, text);
+        else
+            showInternal(m_previewFileName);
+    } catch (const std::exception &) {
+        // A preview is a convenience: when it cannot be written or shown the
+        // page keeps its earlier content and the document is untouched.
+        m_previewFileName = m_previewFile.path();
+    }
+}
+
+void PreviewPane::deletePreviewFile(const QString &documentPath)
+{
+    m_previewFile.remove(documentPath);
+    m_previewFileName.clear();
+}
+
+void PreviewPane::createWebView()
+{
+    // Off the record: a preview leaves no cache or cookies behind.
+    auto *profile = new QWebEngineProfile(this);
+    profile->settings()->setDefaultTextEncoding(QStringLiteral("UTF-8"));
+    m_ieWB = new QWebEngineView(this);
+    m_ieWB->setObjectName(QStringLiteral("IEWB"));
+    if (previewSchemeRegistered()) {
+        m_scheme = new PreviewSchemeHandler(profile);
+        profile->installUrlSchemeHandler(PreviewSchemeHandler::Scheme, m_scheme);
+    }
+    m_ieWB->setPage(new QWebEnginePage(profile, m_ieWB));
+    layout()->addWidget(m_ieWB);
+}
+
+void PreviewPane::showWeb(const QString &path, const QByteArray &text)
+{
+    if (!m_ieWB)
+        createWebView();
+    // The engine takes a ".~htm" file for plain text, so the page is handed
+    // over as HTML with the preview file as its address: relative links,
+    // style sheets, scripts and images resolve beside the document. The
+    // engine passes content as a data address of at most 2 MB; a larger page
+    // is read from the file through our own scheme, which serves it as HTML.
+    // The character set is decided here, as for the internal viewer.
+    const QByteArray type = "text/html;charset=" + htmlCharset(text);
+    if (text.size() <= LargestInlinePage || !m_scheme) {
+        m_ieWB->setContent(text, QString::fromLatin1(type), QUrl::fromLocalFile(path));
+    } else {
+        m_scheme->setHtmlFile(path, type);
+        m_ieWB->load(PreviewSchemeHandler::urlFor(path));
+    }
+}
+
+void PreviewPane::configureInternalViewer()
+{
+    if (m_intWBConfigured)
+        return;
+    m_intWBConfigured = true;
+    QPalette palette = m_intWB->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    m_intWB->setPalette(palette);
+    QFont proportional(QStringLiteral("Times New Roman"));
+    proportional.setStyleHint(QFont::Serif);
+    m_intWB->setFont(proportional);
+    m_intWB->document()->setDefaultFont(proportional);
+    m_intWB->document()->setDefaultStyleSheet(
+        QStringLiteral("pre, code, tt, kbd, samp { font-family: 'Courier New', monospace; }"));
+    m_intWB->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_intWB->setLineWidth(1);
+    m_intWB->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    m_intWB->setOpenExternalLinks(false);
+    // No navigation history, whichever way a page arrives.
+    connect(m_intWB, &QTextBrowser::historyChanged, m_intWB, [viewer = m_intWB.data()] {
+        if (viewer->isBackwardAvailable() || viewer->isForwardAvailable())
+            viewer->clearHistory();
+    });
+}
+
+void PreviewPane::showInternal(const QString &path)
+{
+    if (!m_intWB)
+        return;
+    configureInternalViewer();
+    const QUrl url = QUrl::fromLocalFile(path);
+    // The same address would only scroll; the file has new content.
+    if (m_intWB->source() == url)
+        m_intWB->reload();
+    else
+        m_intWB->setSource(url, QTextDocument::HtmlResource);
+    m_intWB->clearHistory();
+}
+
+// ---- Find -----------------------------------------------------------------
+
+void PreviewPane::find(Page page)
+{
+    QWidget *target = page == Page::Web ? static_cast<QWidget *>(m_ieWB) : m_intWB.data();
+    if (!target)
+        return; // no page has been shown yet
+    if (!m_findBar) {
+        m_findBar = new PreviewFindBar(this);
+        connect(m_findBar, &PreviewFindBar::findRequested, this, &PreviewPane::runFind);
+        connect(m_findBar, &PreviewFindBar::closed, this, [this] {
+            if (m_ieWB)
+                m_ieWB->findText(QString()); // clears the highlighted matches
+        });
+    }
+    m_findPage = page == Page::Web ? static_cast<QWidget *>(this) : m_intWB.data();
+    m_findBar->showOn(m_findPage);
+}
+
+void PreviewPane::hideFind()
+{
+    if (m_findBar)
+        m_findBar->hide();
+}
+
+void PreviewPane::runFind(const QString &text, bool backward, bool matchCase)
+{
+    if (m_findPage == this && m_ieWB) {
+        QWebEnginePage::FindFlags flags;
+        if (backward)
+            flags |= QWebEnginePage::FindBackward;
+        if (matchCase)
+            flags |= QWebEnginePage::FindCaseSensitively;
+        QPointer<PreviewFindBar> bar = m_findBar;
+        m_ieWB->findText(text, flags, [bar](const QWebEngineFindTextResult &result) {
+            if (bar)
+                bar->setFound(result.numberOfMatches() > 0);
+        });
+    } else if (m_findPage && m_findPage == m_intWB) {
+        QTextDocument::FindFlags flags;
+        if (backward)
+            flags |= QTextDocument::FindBackward;
+        if (matchCase)
+            flags |= QTextDocument::FindCaseSensitively;
+        bool found = m_intWB->find(text, flags);
+        if (!found) {
+            // Go round once from the other end, as the web view does.
+            const QTextCursor before = m_intWB->textCursor();
+            m_intWB->moveCursor(backward ? QTextCursor::End : QTextCursor::Start);
+            found = m_intWB->find(text, flags);
+            if (!found)
+                m_intWB->setTextCursor(before);
+        }
+        if (m_findBar)
+            m_findBar->setFound(found);
+    }
+}
+
+// ---- Print ----------------------------------------------------------------
+
+void PreviewPane::print(const std::shared_ptr<QPrinter> &printer)
+{
+    if (m_printing || !printer || !m_ieWB || m_ieWB->url().isEmpty())
+        return;
+    if (!printing::showDialog(window(), *printer, printing::DialogKind::BrowserPrint) ||
+        !printing::canPrint(*printer))
+        return;
+    m_printing = true;
+    // The page prints on its own time; its errors are of no consequence here.
+    auto *job = new PagePrintJob(m_ieWB->page(), printer, this);
+    connect(job, &PagePrintJob::finished, this, [this] { m_printing = false; });
+    job->start();
+}
+
+} // namespace corvane

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "editor/shell/PreviewFile.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+class QPrinter;
+class QTextBrowser;
+class QWebEngineView;
+
+namespace corvane {
+
+class PreviewFindBar;
+class PreviewSchemeHandler;
+
+// The rendered previews of the document. The pane itself is the
+// "Preview (IE)" page, which holds the web view once the first web preview
+// asks for it; the built-in viewer is a page of its own, which the window puts
+// on its "Preview (Internal)" tab. Both show the preview file that the pane
+// writes beside the document.
+class PreviewPane : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum class Page { Web, Internal };
+
+    explicit PreviewPane(QWidget *parent = nullptr);
+    ~PreviewPane() override;
+
+    using QWidget::show;
+    // Writes the text as the document's preview file and shows that file on
+    // the page. Errors are swallowed: the page keeps what it showed before.
+    void show(Page page, const QString &documentPath, const QByteArray &text);
+    // Deletes the preview file unless it is the document; errors are ignored.
+    void deletePreviewFile(const QString &documentPath);
+    // The file the last preview wrote; empty when there is none.
+    QString previewFileName() const { return m_previewFileName; }
+
+    // The "Preview (Internal)" page. The web view, once there, is the child
+    // "IEWB" of the pane.
+    QTextBrowser *internalViewer() const { return m_intWB; }
+
+    // Opens the find bar on the page; nothing while that page shows nothing yet.
+    void find(Page page);
+    void hideFind();
+
+    // Prints the web page through its own print dialog, on its own time.
+    // Nothing happens when no page is shown or the dialog is cancelled.
+    void print(const std::shared_ptr<QPrinter> &printer);
+    bool isPrinting() const { return m_printing; }
+
+private:
+    void createWebView();
+    void showWeb(const QString &path, const QByteArray &text);
+    void showInternal(const QString &path);
+    void configureInternalViewer();
+    void runFind(const QString &text, bool backward, bool matchCase);
+
+    PreviewFile m_previewFile;
+    QString m_previewFileName;
+    QPointer<QTextBrowser> m_intWB; // the window's tab widget may own it
+    QPointer<QWebEngineView> m_ieWB;
+    QPointer<PreviewSchemeHandler> m_scheme; // serves pages too large to hand over inline
+    QPointer<PreviewFindBar> m_findBar;
+    QPointer<QWidget> m_findPage;
+    bool m_intWBConfigured = false;
+    bool m_printing = false;
+};
+
+} // namespace corvane
