@@ -58,19 +58,19 @@ void SearchRun::RunEditorSearch(bool replace, bool backwards)
         ~ConfirmDialogScope() { delete dialog.data(); }
     } scope{m_confirmReplace};
 
-    const search::EditorSearchOptions options
-        = search::buildOptions(m_state, m_resumeAtCaret, replace, backwards);
-    const int found = search::searchReplace(
-        m_editor, m_state.LastSearch.toUtf8(), m_state.LastReplace.toUtf8(), options,
-        [this](const search::ReplaceQuestion &q) {
-            // Replacing a text by the same bytes changes nothing: no question.
-            if (q.search == q.replace)
-                return search::ReplaceAction::Skip;
-            search::ReplaceAction action = search::ReplaceAction::Cancel;
-            editorReplaceText(m_editor, QString::fromUtf8(q.search), QString::fromUtf8(q.replace), q.line,
-                              q.column, action);
-            return action;
-        });
+    const search::EditorSearchOptions options =
+        search::buildOptions(m_state, m_resumeAtCaret, replace, backwards);
+    const int found =
+        search::searchReplace(m_editor, m_state.LastSearch.toUtf8(), m_state.LastReplace.toUtf8(), options,
+                              [this](const search::ReplaceQuestion &q) {
+                                  // Replacing a text by the same bytes changes nothing: no question.
+                                  if (q.search == q.replace)
+                                      return search::ReplaceAction::Skip;
+                                  search::ReplaceAction action = search::ReplaceAction::Cancel;
+                                  editorReplaceText(m_editor, QString::fromUtf8(q.search),
+                                                    QString::fromUtf8(q.replace), q.line, q.column, action);
+                                  return action;
+                              });
     if (found == 0) {
         QApplication::beep();
         search::collapseSelection(m_editor, backwards);
@@ -84,15 +84,15 @@ void SearchRun::editorReplaceText(QObject *, const QString &ASearch, const QStri
         Action = search::ReplaceAction::Skip;
         return;
     }
-    const long lineStart
-        = m_editor->SendScintilla(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(Line - 1));
+    const long lineStart =
+        m_editor->SendScintilla(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(Line - 1));
     const long pos = m_editor->SendScintilla(Sci::SCI_POSITIONRELATIVE, static_cast<unsigned long>(lineStart),
                                              static_cast<long>(Column - 1));
     const QPoint inEditor(static_cast<int>(m_editor->SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL, pos)),
                           static_cast<int>(m_editor->SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0UL, pos)));
     const QPoint match = m_editor->viewport()->mapToGlobal(inEditor);
-    const int lineHeight = static_cast<int>(
-        m_editor->SendScintilla(Sci::SCI_TEXTHEIGHT, static_cast<unsigned long>(Line - 1)));
+    const int lineHeight =
+        static_cast<int>(m_editor->SendScintilla(Sci::SCI_TEXTHEIGHT, static_cast<unsigned long>(Line - 1)));
     QWidget *window = m_window ? m_window.data() : m_editor->window();
     const QRect reference(window->mapToGlobal(QPoint(0, 0)), window->size());
 

@@ -119,8 +119,8 @@ void placeCaretOnLine(QsciScintilla *editor, long line)
     // Scroll no more than needed to show the caret.
     const long first = editor->SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE);
     const long onScreen = std::max(1L, editor->SendScintilla(Sci::SCI_LINESONSCREEN));
-    const long visibleLine
-        = editor->SendScintilla(Sci::SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(line));
+    const long visibleLine =
+        editor->SendScintilla(Sci::SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(line));
     if (visibleLine < first)
         editor->SendScintilla(Sci::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(visibleLine));
     else if (visibleLine > first + onScreen - 1)
@@ -140,8 +140,8 @@ void GoToLine(QsciScintilla *editor, QWidget *parent)
         TfrmGoto dialog(parent);
         const long lineCount = editor->SendScintilla(Sci::SCI_GETLINECOUNT);
         const long caret = editor->SendScintilla(Sci::SCI_GETCURRENTPOS);
-        const long caretLine
-            = editor->SendScintilla(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
+        const long caretLine =
+            editor->SendScintilla(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
         dialog.seLine->setMaximum(static_cast<int>(std::max(0L, lineCount - 1)));
         dialog.seLine->setValue(static_cast<int>(caretLine));
         if (dialog.exec() != QDialog::Accepted)

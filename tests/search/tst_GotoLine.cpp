@@ -84,7 +84,8 @@ void tst_GotoLine::gotoLine()
     for (int i = 0; i < 20; ++i)
         doc += "0123456789\r\n";
     editortext::load(m_editor, doc.chopped(2)); // twenty lines, numbered 0 to 19
-    sci(m_editor, Sci::SCI_GOTOPOS, static_cast<unsigned long>(sci(m_editor, Sci::SCI_FINDCOLUMN, startLine, 4)));
+    sci(m_editor, Sci::SCI_GOTOPOS,
+        static_cast<unsigned long>(sci(m_editor, Sci::SCI_FINDCOLUMN, startLine, 4)));
     int shown = -1;
     ModalScript script({[&](QDialog *d) {
         auto *dialog = qobject_cast<TfrmGoto *>(d);

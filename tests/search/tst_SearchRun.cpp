@@ -108,18 +108,23 @@ void tst_SearchRun::runs_data()
         << QByteArray("cat dog cat dog cat") << 10 << "cat" << false << false << "D N N L L"
         << "0:3 8:11 16:19 19:16 11:8";
     QTest::newRow("from caret starts at the caret")
-        << QByteArray("cat dog cat dog cat") << 10 << "cat" << true << false << "D" << "16:19";
+        << QByteArray("cat dog cat dog cat") << 10 << "cat" << true << false << "D"
+        << "16:19";
     QTest::newRow("backward without from caret: from the end")
-        << QByteArray("cat dog cat dog cat") << 2 << "dog" << false << true << "D" << "15:12";
+        << QByteArray("cat dog cat dog cat") << 2 << "dog" << false << true << "D"
+        << "15:12";
     // Find Last goes backwards, Find Next forwards, whatever the dialog said.
     QTest::newRow("next and last ignore the dialog's direction")
-        << QByteArray("a x a x a") << 0 << "x" << false << true << "D L N N" << "7:6 3:2 2:3 6:7";
+        << QByteArray("a x a x a") << 0 << "x" << false << true << "D L N N"
+        << "7:6 3:2 2:3 6:7";
     // Nothing found: the selection collapses, forwards to its end, backwards
     // to its start.
     QTest::newRow("nothing found collapses quietly")
-        << QByteArray("one two three") << 0 << "two" << false << false << "D N S13:2 L" << "4:7 7:7 2:2";
+        << QByteArray("one two three") << 0 << "two" << false << false << "D N S13:2 L"
+        << "4:7 7:7 2:2";
     QTest::newRow("find next before any search")
-        << QByteArray("text") << 0 << "" << false << false << "S1:3 N" << "3:3";
+        << QByteArray("text") << 0 << "" << false << false << "S1:3 N"
+        << "3:3";
 }
 
 void tst_SearchRun::runs()
@@ -225,17 +230,19 @@ void tst_SearchRun::replace_data()
     QTest::addColumn<QByteArray>("result");
 
     QTest::newRow("asks about each match")
-        << QByteArray("cat cat cat cat") << "cat" << "dog"
-        << QStringList{"btnReplace", "btnSkip", "btnReplace", "btnCancel"} << QByteArray("dog cat dog cat");
+        << QByteArray("cat cat cat cat") << "cat"
+        << "dog" << QStringList{"btnReplace", "btnSkip", "btnReplace", "btnCancel"}
+        << QByteArray("dog cat dog cat");
     QByteArray doc;
     QByteArray replaced;
     for (int i = 0; i < 200; ++i) {
         doc += "the cat sat on the mat\r\n";
         replaced += "a cat sat on a mat\r\n";
     }
-    QTest::newRow("yes to all") << doc << "the" << "a" << QStringList{"btnReplaceAll"} << replaced;
-    QTest::newRow("same text asks nothing")
-        << QByteArray("same same") << "same" << "same" << QStringList{} << QByteArray("same same");
+    QTest::newRow("yes to all") << doc << "the"
+                                << "a" << QStringList{"btnReplaceAll"} << replaced;
+    QTest::newRow("same text asks nothing") << QByteArray("same same") << "same"
+                                            << "same" << QStringList{} << QByteArray("same same");
 }
 
 void tst_SearchRun::replace()

@@ -425,7 +425,8 @@ void tst_EditorKeys::firstItemInMenuOrderTakesTheKey()
     QAction *gotoLine = m_frm->action(QStringLiteral("GoTo1"));
     gotoLine->setShortcut(QKeySequence(Qt::Key_F3));
     QCOMPARE(editorKeys()->menuItemFor(QKeyCombination(Qt::Key_F3)), m_frm->action(QStringLiteral("Find2")));
-    QCOMPARE(editorKeys()->menuItemFor(Qt::CTRL | Qt::ALT | Qt::Key_F12), m_frm->action(QStringLiteral("mnuBrowser")));
+    QCOMPARE(editorKeys()->menuItemFor(Qt::CTRL | Qt::ALT | Qt::Key_F12),
+             m_frm->action(QStringLiteral("mnuBrowser")));
     QCOMPARE(editorKeys()->menuItemFor(QKeyCombination(Qt::Key_F2)), nullptr);
     QSignalSpy gotoSpy(gotoLine, &QAction::triggered);
     QSignalSpy nextSpy(m_frm->action(QStringLiteral("Find2")), &QAction::triggered);
