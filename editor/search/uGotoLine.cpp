@@ -1,5 +1,7 @@
 #include "editor/search/uGotoLine.h"
 
+#include <Qsci/qsciscintilla.h>
+
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,6 +12,8 @@
 namespace corvane {
 
 namespace {
+using Sci = QsciScintillaBase;
+
 const QSize DesignedSize(185, 84);
 
 bool allDigits(const QString &text)
@@ -96,6 +100,54 @@ void TfrmGoto::keyPressEvent(QKeyEvent *event)
         return;
     default:
         QDialog::keyPressEvent(event);
+    }
+}
+
+long gotoTargetLine(long value, long lineCount)
+{
+    return std::clamp<long>(value, 0, std::max(0L, lineCount - 1));
+}
+
+void placeCaretOnLine(QsciScintilla *editor, long line)
+{
+    // The caret keeps its column as on a vertical move, on an existing line.
+    const long caret = editor->SendScintilla(Sci::SCI_GETCURRENTPOS);
+    const long column = editor->SendScintilla(Sci::SCI_GETCOLUMN, static_cast<unsigned long>(caret));
+    const long pos = editor->SendScintilla(Sci::SCI_FINDCOLUMN, static_cast<unsigned long>(line), column);
+    editor->SendScintilla(Sci::SCI_SETEMPTYSELECTION, static_cast<unsigned long>(pos));
+
+    // Scroll no more than needed to show the caret.
+    const long first = editor->SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE);
+    const long onScreen = std::max(1L, editor->SendScintilla(Sci::SCI_LINESONSCREEN));
+    const long visibleLine =
+        editor->SendScintilla(Sci::SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(line));
+    if (visibleLine < first)
+        editor->SendScintilla(Sci::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(visibleLine));
+    else if (visibleLine > first + onScreen - 1)
+        editor->SendScintilla(Sci::SCI_SETFIRSTVISIBLELINE,
+                              static_cast<unsigned long>(visibleLine - onScreen + 1));
+    // Horizontally the caret goes to the nearest visible column; then the
+    // editor's usual caret policy comes back.
+    editor->SendScintilla(Sci::SCI_SETXCARETPOLICY, static_cast<unsigned long>(Sci::CARET_EVEN), 0L);
+    editor->SendScintilla(Sci::SCI_SCROLLCARET);
+    editor->SendScintilla(Sci::SCI_SETXCARETPOLICY,
+                          static_cast<unsigned long>(Sci::CARET_SLOP | Sci::CARET_EVEN), 50L);
+}
+
+void GoToLine(QsciScintilla *editor, QWidget *parent)
+{
+    try {
+        TfrmGoto dialog(parent);
+        const long lineCount = editor->SendScintilla(Sci::SCI_GETLINECOUNT);
+        const long caret = editor->SendScintilla(Sci::SCI_GETCURRENTPOS);
+        const long caretLine =
+            editor->SendScintilla(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
+        dialog.seLine->setMaximum(static_cast<int>(std::max(0L, lineCount - 1)));
+        dialog.seLine->setValue(static_cast<int>(caretLine));
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        placeCaretOnLine(editor, gotoTargetLine(dialog.seLine->typedValue(), lineCount));
+    } catch (...) {
     }
 }
 

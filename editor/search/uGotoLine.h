@@ -5,6 +5,7 @@
 
 class QLabel;
 class QPushButton;
+class QsciScintilla;
 
 namespace corvane {
 
@@ -44,5 +45,18 @@ protected:
     // Neither Enter nor Escape closes this dialog; only its buttons do.
     void keyPressEvent(QKeyEvent *event) override;
 };
+
+// The line (counted from 0) a typed value goes to: within the existing lines,
+// the first line when the text has none.
+long gotoTargetLine(long value, long lineCount);
+
+// Puts the caret on line (counted from 0), keeping its column as a vertical
+// move does, and scrolls no more than needed to show it.
+void placeCaretOnLine(QsciScintilla *editor, long line);
+
+// "Go To Line" on editor: asks in a dialog over parent, starting at the
+// caret's line, and moves the caret on OK. Whatever goes wrong is dropped
+// without a message; the caret simply stays where it was.
+void GoToLine(QsciScintilla *editor, QWidget *parent);
 
 } // namespace corvane

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "editor/base/MainHost.h"
-#include "editor/search/EditorSearch.h"
 #include "editor/shell/Document.h"
 
 #include <QHash>
@@ -24,11 +23,8 @@ class QsciScintilla;
 
 namespace corvane {
 
-class EditorKeys;
-class LineNumberGutter;
 class MRUFileList;
 class PreviewPane;
-class TConfirmReplaceDialog;
 
 // The editor's main window: one document in a highlighting editor, the preview
 // tabs, the Manager panel, the tool bands, the menus and the status bar.
@@ -167,24 +163,7 @@ private:
     QString m_defaultPrintFile;           // the PDF file offered last when there is no printer
 
     // ---- search state ----
-public:
-    const EditorSearchState &searchState() const { return m_searchState; }
-    bool resumeAtCaret() const { return m_resumeAtCaret; }
-    EditorKeys *editorKeys() const { return m_editorKeys; }
-    LineNumberGutter *gutter() const { return m_gutter; }
-
-private:
-    void ShowEditorSearchDialog(bool replace);
-    void RunEditorSearch(bool replace, bool backwards);
-    // The question asked about each match of a replace run.
-    void editorReplaceText(QObject *Sender, const QString &ASearch, const QString &AReplace,
-                           int Line, int Column, search::ReplaceAction &Action);
-
-    EditorSearchState m_searchState;
-    bool m_resumeAtCaret = false;
-    QPointer<TConfirmReplaceDialog> m_confirmReplace; // lives for one replace run
-    EditorKeys *m_editorKeys = nullptr;
-    LineNumberGutter *m_gutter = nullptr;
+    class SearchRun *m_search = nullptr; // the Search menu's runs on the editor
 
     // ---- authoring aids state ----
     QWidget *m_tsSnipett = nullptr; // the Manager's "&Snippet" tab

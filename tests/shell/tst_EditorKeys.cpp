@@ -83,6 +83,9 @@ private slots:
 
 private:
     void openNamed(const QByteArray &text);
+    // The editor's set-up objects, which it owns.
+    LineNumberGutter *gutter() const { return m_editor->findChild<LineNumberGutter *>(); }
+    EditorKeys *editorKeys() const { return m_editor->findChild<EditorKeys *>(); }
 
     std::unique_ptr<test::IsolatedSettings> m_settings;
     std::unique_ptr<test::ScriptedDialogs> m_dialogs;
@@ -158,7 +161,7 @@ void tst_EditorKeys::gutterNumbersFromZero()
     paint(m_editor);
     QCOMPARE(marginText(m_editor, 0), QByteArray("0000"));
     QCOMPARE(marginText(m_editor, 9), QByteArray("0009"));
-    QCOMPARE(m_frm->gutter()->digits(), 4);
+    QCOMPARE(gutter()->digits(), 4);
     // Edits stay cheap after a highlighter was chosen: no per-edit reports.
     QCOMPARE(sci(m_editor, Sci::SCI_GETMODEVENTMASK), long(Sci::SC_MOD_CHANGEFOLD));
     // The gutter keeps its look after another highlighter was chosen.
@@ -171,18 +174,18 @@ void tst_EditorKeys::gutterWidensAtTenThousandLines()
     for (int i = 0; i < 9998; ++i)
         text += "x\r\n";
     editortext::load(m_editor, text + "x"); // 9999 lines
-    QCOMPARE(m_frm->gutter()->digits(), 4);
+    QCOMPARE(gutter()->digits(), 4);
     const long narrow = sci(m_editor, Sci::SCI_GETMARGINWIDTHN, LineNumberGutter::Margin);
     m_editor->SendScintilla(Sci::SCI_DOCUMENTEND);
     QTest::keyClick(m_editor, Qt::Key_Return); // the 10000th line
     paint(m_editor);
-    QCOMPARE(m_frm->gutter()->digits(), 5);
+    QCOMPARE(gutter()->digits(), 5);
     QVERIFY(sci(m_editor, Sci::SCI_GETMARGINWIDTHN, LineNumberGutter::Margin) > narrow);
     paint(m_editor);
     QCOMPARE(marginText(m_editor, 9999), QByteArray("09999"));
     QTest::keyClick(m_editor, Qt::Key_Backspace);
     paint(m_editor);
-    QCOMPARE(m_frm->gutter()->digits(), 4);
+    QCOMPARE(gutter()->digits(), 4);
 }
 
 void tst_EditorKeys::gutterFollowsScrollingAndEdits()
@@ -343,7 +346,7 @@ void tst_EditorKeys::columnSelection()
     sci(m_editor, Sci::SCI_GOTOPOS, static_cast<unsigned long>(posOf(m_editor, "0:1")));
     sci(m_editor, Sci::SCI_CHOOSECARETX);
     press(m_editor, QKeySequence(QStringLiteral("Ctrl+Shift+C, Shift+Down, Shift+Right, Shift+Right")));
-    QCOMPARE(m_frm->editorKeys()->selectionMode(), EditorKeys::SelectionMode::Column);
+    QCOMPARE(editorKeys()->selectionMode(), EditorKeys::SelectionMode::Column);
     QCOMPARE(sci(m_editor, Sci::SCI_GETSELECTIONMODE), long(Sci::SC_SEL_RECTANGLE));
     QCOMPARE(sci(m_editor, Sci::SCI_GETSELECTIONS), 2L);
     QTest::keyClick(m_editor, Qt::Key_Delete);
@@ -421,9 +424,10 @@ void tst_EditorKeys::firstItemInMenuOrderTakesTheKey()
     // As designed, Go To carried F3 as well; Find Next stands earlier.
     QAction *gotoLine = m_frm->action(QStringLiteral("GoTo1"));
     gotoLine->setShortcut(QKeySequence(Qt::Key_F3));
-    QCOMPARE(m_frm->editorKeys()->menuItemFor(QKeyCombination(Qt::Key_F3)), m_frm->action(QStringLiteral("Find2")));
-    QCOMPARE(m_frm->editorKeys()->menuItemFor(Qt::CTRL | Qt::ALT | Qt::Key_F12), m_frm->action(QStringLiteral("mnuBrowser")));
-    QCOMPARE(m_frm->editorKeys()->menuItemFor(QKeyCombination(Qt::Key_F2)), nullptr);
+    QCOMPARE(editorKeys()->menuItemFor(QKeyCombination(Qt::Key_F3)), m_frm->action(QStringLiteral("Find2")));
+    QCOMPARE(editorKeys()->menuItemFor(Qt::CTRL | Qt::ALT | Qt::Key_F12),
+             m_frm->action(QStringLiteral("mnuBrowser")));
+    QCOMPARE(editorKeys()->menuItemFor(QKeyCombination(Qt::Key_F2)), nullptr);
     QSignalSpy gotoSpy(gotoLine, &QAction::triggered);
     QSignalSpy nextSpy(m_frm->action(QStringLiteral("Find2")), &QAction::triggered);
     QTest::keyClick(m_editor, Qt::Key_F3);
