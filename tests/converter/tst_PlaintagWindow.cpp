@@ -301,8 +301,8 @@ void tst_PlaintagWindow::commandLineConvertsAndCloses()
     // Stored options apply; the title comes from the file's name.
     {
         auto store = openSettings();
-        store->setValue(QLatin1String(ParagraphKey), true);
-        store->setValue(QLatin1String(TitleKey), QStringLiteral("ignored"));
+        store->setValue(QStringLiteral("Plaintag/chkP.Checked"), true);
+        store->setValue(QStringLiteral("Plaintag/txtTitle.Text"), QStringLiteral("ignored"));
     }
     const QString input = m_dir->filePath(QStringLiteral("readme.txt"));
     QVERIFY(QFile::copy(QStringLiteral(CORVANE_TEST_DATA "/text/readme.txt"), input));
@@ -314,7 +314,7 @@ void tst_PlaintagWindow::commandLineConvertsAndCloses()
     QVERIFY(!m_window->isVisible());
     QCOMPARE(test::readFile(m_dir->filePath(QStringLiteral("readme.html"))),
              test::readFile(QStringLiteral(CORVANE_TEST_DATA "/text/readme-plaintag.html")));
-    QCOMPARE(openSettings()->value(QLatin1String(TitleKey)).toString(), QStringLiteral("readme"));
+    QCOMPARE(openSettings()->value(QStringLiteral("Plaintag/txtTitle.Text")).toString(), QStringLiteral("readme"));
 }
 
 void tst_PlaintagWindow::commandLineFailureKeepsWindow_data()
