@@ -109,6 +109,11 @@ bool isNamed(const QWidget *w)
     const QString name = w->objectName();
     return !name.isEmpty() && !name.startsWith(QLatin1String("qt_"));
 }
+
+bool takesFocus(const QWidget *w)
+{
+    return w->focusPolicy() != Qt::NoFocus || w->focusProxy();
+}
 } // namespace
 
 FormSettings::FormSettings(QString section, std::initializer_list<SettingsKey> keys, int extras)
@@ -158,7 +163,7 @@ QWidget *FormSettingsStore::focusedControl() const
     // a file name box rather than its inner edit, never a frame of controls.
     QWidget *found = nullptr;
     for (QWidget *w = m_window->focusWidget(); w && w != m_window; w = w->parentWidget())
-        if (isNamed(w) && (w->focusPolicy() != Qt::NoFocus || w->focusProxy()))
+        if (isNamed(w) && takesFocus(w))
             found = w;
     return found;
 }
@@ -190,7 +195,7 @@ void FormSettingsStore::restore(QSettings &store) const
     if (m_settings.extras() & FormSettings::ActiveControl) {
         const QString name = store.value(QLatin1String(ActiveControlKey)).toString();
         QWidget *w = name.isEmpty() ? nullptr : m_window->findChild<QWidget *>(name);
-        if (w && w->focusPolicy() != Qt::NoFocus)
+        if (w && takesFocus(w))
             w->setFocus();
     }
     store.endGroup();

@@ -48,6 +48,7 @@ private slots:
     void fileDialogsAndDefaultOutputName();
     void goFailureLeavesOldPage();
     void aboutWindow();
+    void earlierSettingsLoad();
     void commandLineConvertsAndCloses();
     void commandLineFailureKeepsWindow_data();
     void commandLineFailureKeepsWindow();
@@ -294,6 +295,28 @@ void tst_PlaintagWindow::aboutWindow()
     QVERIFY(texts.contains(QStringLiteral("Version 1.0")));
     // Kept for the life of the program: showing it again works.
     QVERIFY(m_window->aboutWindow() == about);
+}
+
+void tst_PlaintagWindow::earlierSettingsLoad()
+{
+    m_window.reset();
+    const QVariantMap earlier = {
+        {"Plaintag/txtTitle.Text", "Old title"},
+        {"Plaintag/feHeader.FileName", "/old/h.html"},
+        {"Plaintag/feFooter.FileName", "/old/f.html"},
+        {"Plaintag/chkBR.Checked", true},
+        {"Plaintag/chkP.Checked", false},
+    };
+    test::storeValues("Talvoren", "Ferrow/Development", earlier);
+    const QVariantMap asRead = test::storedValues("Talvoren", "Ferrow/Development", earlier.keys());
+
+    openWindow();
+    QCOMPARE(m_window->findChild<QLineEdit *>("txtTitle")->text(), QStringLiteral("Old title"));
+    QCOMPARE(m_window->findChild<FileNameEdit *>("feHeader")->fileName(), QStringLiteral("/old/h.html"));
+    QCOMPARE(m_window->findChild<FileNameEdit *>("feFooter")->fileName(), QStringLiteral("/old/f.html"));
+    QCOMPARE(m_window->conversionOptions().LineForms, QList<TLineForm>{lfBreak});
+    m_window->close();
+    QCOMPARE(test::storedValues("Talvoren", "Ferrow/Development", earlier.keys()), asRead);
 }
 
 void tst_PlaintagWindow::commandLineConvertsAndCloses()
