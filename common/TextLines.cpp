@@ -33,16 +33,16 @@ TextLines splitTextLines(QByteArrayView bytes)
     return lines;
 }
 
-QByteArray joinTextLines(const TextLines &lines)
+QByteArray joinTextLines(const TextLines &lines, QByteArrayView lineEnd)
 {
     qsizetype size = 0;
     for (const QByteArray &line : lines)
-        size += line.size() + 2;
+        size += line.size() + lineEnd.size();
     QByteArray out;
     out.reserve(size);
     for (const QByteArray &line : lines) {
         out.append(line);
-        out.append("\r\n", 2);
+        out.append(lineEnd);
     }
     return out;
 }

@@ -11,7 +11,8 @@ namespace corvane {
 using TextLines = QList<QByteArray>;
 
 TextLines splitTextLines(QByteArrayView bytes);
-QByteArray joinTextLines(const TextLines &lines);
+// Each line followed by lineEnd, the last line included.
+QByteArray joinTextLines(const TextLines &lines, QByteArrayView lineEnd = "\r\n");
 
 TextLines readTextLines(const QString &path);                 // throws "Cannot open file"
 void writeTextLines(const QString &path, const TextLines &lines); // throws "Cannot create file"

@@ -72,10 +72,11 @@ int convertBatch(const QStringList &files, QTextStream &err)
     TextToHtmlFiles names;
     {
         const auto store = openSettings();
-        options = plaintagOptions(store->value(QLatin1String(ParagraphKey)).toBool(),
-                                  store->value(QLatin1String(BreakKey)).toBool());
-        names.header = store->value(QLatin1String(HeaderKey)).toString();
-        names.footer = store->value(QLatin1String(FooterKey)).toString();
+        const FormSettings &stored = plaintagSettings();
+        options = plaintagOptions(stored.value(*store, ParagraphKey).toBool(),
+                                  stored.value(*store, BreakKey).toBool());
+        names.header = stored.value(*store, HeaderKey).toString();
+        names.footer = stored.value(*store, FooterKey).toString();
     }
     int failed = 0;
     for (const QString &file : files) {

@@ -1,26 +1,22 @@
 #include "converter/PlaintagSettings.h"
 
-#include "common/Errors.h"
-
 namespace corvane::plaintag {
 
 std::unique_ptr<QSettings> openSettings()
 {
-    auto store = std::make_unique<QSettings>(QString::fromLatin1(Organization), QString::fromLatin1(Application));
-    store->beginGroup(QLatin1String(Section));
-    return store;
+    return std::make_unique<QSettings>(QString::fromLatin1(Organization), QString::fromLatin1(Application));
 }
 
-void checkSettings(const QSettings &store)
+const FormSettings &plaintagSettings()
 {
-    switch (store.status()) {
-    case QSettings::NoError:
-        return;
-    case QSettings::AccessError:
-        throw Error(QStringLiteral("Cannot write the settings file %1").arg(store.fileName()));
-    case QSettings::FormatError:
-        throw Error(QStringLiteral("The settings file %1 is damaged").arg(store.fileName()));
-    }
+    static const FormSettings settings(QLatin1String(Section), {
+                                                                   {BreakKey, false},
+                                                                   {ParagraphKey, false},
+                                                                   {FooterKey, QString()},
+                                                                   {HeaderKey, QString()},
+                                                                   {TitleKey, QString()},
+                                                               });
+    return settings;
 }
 
 TTextToHtmlOptions plaintagOptions(bool paragraph, bool lineBreak)

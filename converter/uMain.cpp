@@ -258,29 +258,13 @@ void TfrmMain::closeEvent(QCloseEvent *event)
 
 void TfrmMain::restoreSettings()
 {
-    const auto store = openSettings();
-    const QByteArray geometry = store->value(QLatin1String(GeometryKey)).toByteArray();
-    if (geometry.isEmpty() || !restoreGeometry(geometry))
-        move(FirstPosition);
-    chkP->setChecked(store->value(QLatin1String(ParagraphKey), false).toBool());
-    chkBR->setChecked(store->value(QLatin1String(BreakKey), false).toBool());
-    feHeader->setFileName(store->value(QLatin1String(HeaderKey)).toString());
-    feFooter->setFileName(store->value(QLatin1String(FooterKey)).toString());
-    txtTitle->setText(store->value(QLatin1String(TitleKey)).toString());
-    checkSettings(*store);
+    move(FirstPosition); // until a stored position replaces it
+    FormSettingsStore(this, plaintagSettings()).restore(*openSettings());
 }
 
 void TfrmMain::saveSettings()
 {
-    const auto store = openSettings();
-    store->setValue(QLatin1String(GeometryKey), saveGeometry());
-    store->setValue(QLatin1String(BreakKey), chkBR->isChecked());
-    store->setValue(QLatin1String(ParagraphKey), chkP->isChecked());
-    store->setValue(QLatin1String(FooterKey), feFooter->fileName());
-    store->setValue(QLatin1String(HeaderKey), feHeader->fileName());
-    store->setValue(QLatin1String(TitleKey), txtTitle->text());
-    store->sync();
-    checkSettings(*store);
+    FormSettingsStore(this, plaintagSettings()).save(*openSettings());
 }
 
 } // namespace corvane::plaintag

@@ -134,17 +134,8 @@ void TSnippetPanel::flbStandardDblClick(TFileListBox *sender)
     const QString path = sender->fileName();
     if (path.isEmpty())
         return;
-    const TextLines lines = readTextLines(path);
-    qsizetype size = 0;
-    for (const QByteArray &line : lines)
-        size += line.size() + 1;
-    QByteArray text;
-    text.reserve(size);
-    for (const QByteArray &line : lines) {
-        text += line;
-        text += '\n';
-    }
-    m_host.InsertText(text);
+    // Inserted text ends its lines with LF alone, whatever the file used.
+    m_host.InsertText(joinTextLines(readTextLines(path), "\n"));
     // Typing goes on in the editor, not in the list (where it would move the
     // selection, and Enter would insert again).
     if (QsciScintilla *editor = m_host.editor())

@@ -1,6 +1,6 @@
 #include "editor/base/Settings.h"
 
-#include "common/Errors.h"
+#include "widgets/FormSettingsStore.h"
 
 namespace corvane::settings {
 
@@ -12,14 +12,7 @@ std::unique_ptr<QSettings> open()
 
 void checkStatus(const QSettings &store)
 {
-    switch (store.status()) {
-    case QSettings::NoError:
-        return;
-    case QSettings::AccessError:
-        throw Error(QStringLiteral("Cannot write the settings file %1").arg(store.fileName()));
-    case QSettings::FormatError:
-        throw Error(QStringLiteral("The settings file %1 is damaged").arg(store.fileName()));
-    }
+    checkSettingsStatus(store);
 }
 
 } // namespace corvane::settings

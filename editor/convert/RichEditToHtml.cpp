@@ -1,6 +1,6 @@
 #include "editor/convert/RichEditToHtml.h"
 
-#include "common/uFileUtils.h"
+#include "common/TextLines.h"
 #include "editor/convert/RtfCodePage.h"
 
 #include <array>
@@ -222,17 +222,7 @@ QList<QByteArray> TRichEditToHtml::ConvertToHtmlstringList(const RtfDocument &do
 
 void TRichEditToHtml::ConvertToHtml(const RtfDocument &document, const QString &fileName)
 {
-    const QList<QByteArray> lines = ConvertToHtmlstringList(document);
-    qsizetype size = 0;
-    for (const QByteArray &l : lines)
-        size += l.size() + 2;
-    QByteArray bytes;
-    bytes.reserve(size);
-    for (const QByteArray &l : lines) {
-        bytes += l;
-        bytes += "\r\n";
-    }
-    writeWholeFile(fileName, bytes);
+    writeTextLines(fileName, ConvertToHtmlstringList(document));
 }
 
 } // namespace corvane

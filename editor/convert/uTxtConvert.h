@@ -52,7 +52,6 @@ private:
     // A box set by a rule counts as a click on it: its own rule runs at once.
     void setOptionBox(QCheckBox *box, bool checked);
 
-    static QStringList storedProperties();
     void restoreSettings();
     void saveSettings();
 

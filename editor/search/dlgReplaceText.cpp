@@ -1,8 +1,8 @@
 #include "editor/search/dlgReplaceText.h"
 
-#include "widgets/ErrorDisplay.h"
-#include "editor/base/FormSettingsStore.h"
 #include "editor/base/Settings.h"
+#include "widgets/ErrorDisplay.h"
+#include "widgets/FormSettingsStore.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -12,16 +12,18 @@ namespace corvane {
 namespace {
 const QPoint ReplacePosition(448, 182);
 
-// Kept by the settings store itself; the lists and the direction follow
-// their own rules below.
-const QStringList StoredProperties = {
-    QStringLiteral("cbSearchCaseSensitive.Checked"), QStringLiteral("cbSearchFromCursor.Checked"),
-    QStringLiteral("cbSearchSelectedOnly.Checked"),  QStringLiteral("cbSearchText.Text"),
-    QStringLiteral("cbSearchWholeWords.Checked"),
-};
-constexpr char ReplaceItemsKey[] = "cbReplaceText.Items";
-constexpr char SearchItemsKey[] = "cbSearchText.Items";
-constexpr char DirectionKey[] = "rgSearchDirection.ItemIndex";
+// Nothing stored leaves a control as ShowEditorSearchDialog filled it.
+const FormSettings ReplaceSettings(QLatin1String(settings::Replace),
+                                   {
+                                       {"cbReplaceText.Items"},
+                                       {"cbSearchCaseSensitive.Checked"},
+                                       {"cbSearchFromCursor.Checked"},
+                                       {"cbSearchSelectedOnly.Checked"},
+                                       {"cbSearchText.Items"},
+                                       {"cbSearchText.Text"},
+                                       {"cbSearchWholeWords.Checked"},
+                                       {"rgSearchDirection.ItemIndex"},
+                                   });
 } // namespace
 
 TTextReplaceDialog::TTextReplaceDialog(QWidget *parent)
@@ -85,32 +87,12 @@ void TTextReplaceDialog::done(int result)
 
 void TTextReplaceDialog::FormStorage1Restore()
 {
-    auto store = settings::open();
-    FormSettingsStore(this, QLatin1String(settings::Replace), StoredProperties).restore(*store);
-    store->beginGroup(QLatin1String(settings::Replace));
-    // A list is replaced only by a stored list that holds something.
-    const QStringList searchItems = store->value(QLatin1String(SearchItemsKey)).toStringList();
-    if (!searchItems.isEmpty())
-        cbSearchText->setItems(searchItems);
-    const QStringList replaceItems = store->value(QLatin1String(ReplaceItemsKey)).toStringList();
-    if (!replaceItems.isEmpty())
-        cbReplaceText->setItems(replaceItems);
-    const QVariant direction = store->value(QLatin1String(DirectionKey));
-    if (direction.isValid())
-        rgSearchDirection->setItemIndex(direction.toInt());
-    store->endGroup();
-    settings::checkStatus(*store);
+    FormSettingsStore(this, ReplaceSettings).restore(*settings::open());
 }
 
 void TTextReplaceDialog::FormStorage1Save()
 {
-    auto store = settings::open();
-    store->beginGroup(QLatin1String(settings::Replace));
-    store->setValue(QLatin1String(SearchItemsKey), cbSearchText->items());
-    store->setValue(QLatin1String(ReplaceItemsKey), cbReplaceText->items());
-    store->setValue(QLatin1String(DirectionKey), rgSearchDirection->itemIndex());
-    store->endGroup();
-    FormSettingsStore(this, QLatin1String(settings::Replace), StoredProperties).save(*store);
+    FormSettingsStore(this, ReplaceSettings).save(*settings::open());
 }
 
 } // namespace corvane

@@ -17,6 +17,7 @@ namespace corvane {
 class TRadioGroup : public QGroupBox
 {
     Q_OBJECT
+    Q_PROPERTY(int ItemIndex READ itemIndex WRITE setItemIndex)
 
 public:
     TRadioGroup(const QString &title, const QStringList &items, QWidget *parent);

@@ -4,7 +4,7 @@
 #include "editor/base/AppPaths.h"
 #include "editor/base/EditorText.h"
 #include "widgets/ErrorDisplay.h"
-#include "editor/base/FormSettingsStore.h"
+#include "widgets/FormSettingsStore.h"
 #include "editor/base/Settings.h"
 #include "widgets/UiSeams.h"
 #include "editor/shell/MRUFileList.h"

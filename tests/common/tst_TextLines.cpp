@@ -33,6 +33,26 @@ private slots:
         QCOMPARE(splitTextLines(bytes), lines);
     }
 
+    // Every line gets its end, the last one too; the default end is CR LF.
+    void join_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("lines");
+        QTest::addColumn<QByteArray>("lineEnd");
+        QTest::addColumn<QByteArray>("joined");
+        QTest::newRow("default CR LF") << QList<QByteArray>{"a", "", "b"} << QByteArray() << QByteArray("a\r\n\r\nb\r\n");
+        QTest::newRow("LF") << QList<QByteArray>{"a", "", "b"} << QByteArray("\n") << QByteArray("a\n\nb\n");
+        QTest::newRow("no lines") << QList<QByteArray>{} << QByteArray("\n") << QByteArray();
+        QTest::newRow("high bytes kept") << QList<QByteArray>{"\xe9"} << QByteArray("\n") << QByteArray("\xe9\n");
+    }
+
+    void join()
+    {
+        QFETCH(QList<QByteArray>, lines);
+        QFETCH(QByteArray, lineEnd);
+        QFETCH(QByteArray, joined);
+        QCOMPARE(lineEnd.isNull() ? joinTextLines(lines) : joinTextLines(lines, lineEnd), joined);
+    }
+
     void writeAndRead()
     {
         QTemporaryDir dir;

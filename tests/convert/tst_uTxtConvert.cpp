@@ -64,6 +64,7 @@ private slots:
     void fileDroppedOnABoxIsConverted_data();
     void fileDroppedOnABoxIsConverted();
     void accessKeysReachTheirBoxes();
+    void earlierSettingsLoad();
     void settingsSurviveReopening();
     void openedFromTheMainWindowMenu();
 
@@ -462,6 +463,32 @@ void tst_uTxtConvert::accessKeysReachTheirBoxes()
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("in.txt"));
     QCOMPARE(child<FileNameEdit>("feInput")->fileName(), QStringLiteral("in.txt"));
     QVERIFY(child<QLineEdit>("txtTitle")->text().isEmpty());
+}
+
+void tst_uTxtConvert::earlierSettingsLoad()
+{
+    m_window.reset();
+    const QVariantMap earlier = {
+        {"Maintainence/Plaintag/txtTitle.Text", "Old title"},
+        {"Maintainence/Plaintag/feHeader.FileName", "/old/h.html"},
+        {"Maintainence/Plaintag/feFooter.FileName", "/old/f.html"},
+        {"Maintainence/Plaintag/chkBR.Checked", true},
+        {"Maintainence/Plaintag/chkNone.Checked", true},
+        {"Maintainence/Plaintag/chkP.Checked", false},
+        {"Maintainence/Plaintag/ActiveControl", "feFooter"},
+    };
+    test::storeValues("Talvoren", "Corvane", earlier);
+    const QVariantMap asRead = test::storedValues("Talvoren", "Corvane", earlier.keys());
+
+    m_window = openWindow();
+    QCOMPARE(child<QLineEdit>("txtTitle")->text(), QStringLiteral("Old title"));
+    QCOMPARE(child<FileNameEdit>("feHeader")->fileName(), QStringLiteral("/old/h.html"));
+    QCOMPARE(child<FileNameEdit>("feFooter")->fileName(), QStringLiteral("/old/f.html"));
+    QCOMPARE(optionState(), QStringLiteral("011"));
+    QCOMPARE(m_window->conversionOptions().LineForms, QList<TLineForm>{lfBreak});
+    QCOMPARE(m_window->focusWidget(), child<FileNameEdit>("feFooter")->focusProxy());
+    m_window->close();
+    QCOMPARE(test::storedValues("Talvoren", "Corvane", earlier.keys()), asRead);
 }
 
 void tst_uTxtConvert::settingsSurviveReopening()

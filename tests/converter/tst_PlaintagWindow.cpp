@@ -48,6 +48,7 @@ private slots:
     void fileDialogsAndDefaultOutputName();
     void goFailureLeavesOldPage();
     void aboutWindow();
+    void earlierSettingsLoad();
     void commandLineConvertsAndCloses();
     void commandLineFailureKeepsWindow_data();
     void commandLineFailureKeepsWindow();
@@ -296,13 +297,35 @@ void tst_PlaintagWindow::aboutWindow()
     QVERIFY(m_window->aboutWindow() == about);
 }
 
+void tst_PlaintagWindow::earlierSettingsLoad()
+{
+    m_window.reset();
+    const QVariantMap earlier = {
+        {"Plaintag/txtTitle.Text", "Old title"},
+        {"Plaintag/feHeader.FileName", "/old/h.html"},
+        {"Plaintag/feFooter.FileName", "/old/f.html"},
+        {"Plaintag/chkBR.Checked", true},
+        {"Plaintag/chkP.Checked", false},
+    };
+    test::storeValues("Talvoren", "Ferrow/Development", earlier);
+    const QVariantMap asRead = test::storedValues("Talvoren", "Ferrow/Development", earlier.keys());
+
+    openWindow();
+    QCOMPARE(m_window->findChild<QLineEdit *>("txtTitle")->text(), QStringLiteral("Old title"));
+    QCOMPARE(m_window->findChild<FileNameEdit *>("feHeader")->fileName(), QStringLiteral("/old/h.html"));
+    QCOMPARE(m_window->findChild<FileNameEdit *>("feFooter")->fileName(), QStringLiteral("/old/f.html"));
+    QCOMPARE(m_window->conversionOptions().LineForms, QList<TLineForm>{lfBreak});
+    m_window->close();
+    QCOMPARE(test::storedValues("Talvoren", "Ferrow/Development", earlier.keys()), asRead);
+}
+
 void tst_PlaintagWindow::commandLineConvertsAndCloses()
 {
     // Stored options apply; the title comes from the file's name.
     {
         auto store = openSettings();
-        store->setValue(QLatin1String(ParagraphKey), true);
-        store->setValue(QLatin1String(TitleKey), QStringLiteral("ignored"));
+        store->setValue(QStringLiteral("Plaintag/chkP.Checked"), true);
+        store->setValue(QStringLiteral("Plaintag/txtTitle.Text"), QStringLiteral("ignored"));
     }
     const QString input = m_dir->filePath(QStringLiteral("readme.txt"));
     QVERIFY(QFile::copy(QStringLiteral(CORVANE_TEST_DATA "/text/readme.txt"), input));
@@ -314,7 +337,7 @@ void tst_PlaintagWindow::commandLineConvertsAndCloses()
     QVERIFY(!m_window->isVisible());
     QCOMPARE(test::readFile(m_dir->filePath(QStringLiteral("readme.html"))),
              test::readFile(QStringLiteral(CORVANE_TEST_DATA "/text/readme-plaintag.html")));
-    QCOMPARE(openSettings()->value(QLatin1String(TitleKey)).toString(), QStringLiteral("readme"));
+    QCOMPARE(openSettings()->value(QStringLiteral("Plaintag/txtTitle.Text")).toString(), QStringLiteral("readme"));
 }
 
 void tst_PlaintagWindow::commandLineFailureKeepsWindow_data()

@@ -53,6 +53,7 @@ private slots:
     void cancelLeavesLists();
     void replaceDialogStoresItsSettings();
     void replaceDialogKeepsFilledListsWhenNothingStored();
+    void replaceDialogLoadsEarlierSettings();
     void confirmAnswers_data();
     void confirmAnswers();
     void confirmPlacesItself();
@@ -176,6 +177,39 @@ void tst_SearchDialogs::replaceDialogKeepsFilledListsWhenNothingStored()
     QCOMPARE(items(d.cbSearchText), QStringList({"needle", "hay", "Straw"}));
     QCOMPARE(items(d.cbReplaceText), QStringList({"pin", "nail"}));
     d.reject();
+}
+
+// Settings as earlier versions stored them load, and are written back in
+// the same keys and form.
+void tst_SearchDialogs::replaceDialogLoadsEarlierSettings()
+{
+    test::IsolatedSettings isolated;
+    const QVariantMap earlier = {
+        {"Replace/cbReplaceText.Items", QStringList{"pin", "nail, bolt"}},
+        {"Replace/cbSearchCaseSensitive.Checked", true},
+        {"Replace/cbSearchFromCursor.Checked", true},
+        {"Replace/cbSearchSelectedOnly.Checked", false},
+        {"Replace/cbSearchText.Items", QStringList{"needle"}},
+        {"Replace/cbSearchText.Text", "stored text"},
+        {"Replace/cbSearchWholeWords.Checked", true},
+        {"Replace/rgSearchDirection.ItemIndex", 1},
+    };
+    test::storeValues("Talvoren", "Corvane", earlier);
+    const QVariantMap asRead = test::storedValues("Talvoren", "Corvane", earlier.keys());
+
+    TTextReplaceDialog d;
+    d.fill(EditorSearchState());
+    d.show();
+    QCOMPARE(items(d.cbReplaceText), QStringList({"pin", "nail, bolt"}));
+    QCOMPARE(items(d.cbSearchText), QStringList({"needle"}));
+    QCOMPARE(d.cbSearchText->currentText(), QStringLiteral("stored text"));
+    QVERIFY(d.cbSearchCaseSensitive->isChecked());
+    QVERIFY(d.cbSearchFromCursor->isChecked());
+    QVERIFY(!d.cbSearchSelectedOnly->isChecked());
+    QVERIFY(d.cbSearchWholeWords->isChecked());
+    QCOMPARE(d.rgSearchDirection->itemIndex(), 1);
+    d.reject();
+    QCOMPARE(test::storedValues("Talvoren", "Corvane", earlier.keys()), asRead);
 }
 
 void tst_SearchDialogs::confirmAnswers_data()

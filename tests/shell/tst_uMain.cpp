@@ -318,6 +318,35 @@ private slots:
         QVERIFY(!again.findChild<QToolBar *>("pgToolBarBand")->isVisible());
     }
 
+    // The window's settings as earlier versions stored them.
+    void earlierSettingsLoad()
+    {
+        QByteArray geometry;
+        {
+            QWidget sized;
+            sized.resize(640, 480);
+            geometry = sized.saveGeometry();
+        }
+        const QVariantMap earlier = {
+            {"MainInterface/Geometry", geometry},
+            {"MainInterface/opManager.Visible", false},
+            {"MainInterface/pgToolBar.Visible", true},
+        };
+        test::storeValues("Talvoren", "Corvane", earlier);
+        // The geometry comes back with the window's frame and place.
+        const QStringList kept = {"MainInterface/opManager.Visible", "MainInterface/pgToolBar.Visible"};
+        const QVariantMap asRead = test::storedValues("Talvoren", "Corvane", kept);
+        {
+            TfrmMain w;
+            w.show();
+            QCOMPARE(w.size(), QSize(640, 480));
+            QVERIFY(!w.findChild<QDockWidget *>("opManager")->isVisible());
+            QVERIFY(w.findChild<QToolBar *>("pgToolBarBand")->isVisible());
+            w.close();
+        }
+        QCOMPARE(test::storedValues("Talvoren", "Corvane", kept), asRead);
+    }
+
     void closeWithChangesAsksAndSaves_data()
     {
         QTest::addColumn<int>("answer");

@@ -60,4 +60,22 @@ QByteArray readFile(const QString &path)
     return file.readAll();
 }
 
+QVariantMap storedValues(const QString &organization, const QString &application, const QStringList &keys)
+{
+    QSettings store(organization, application);
+    QVariantMap values;
+    for (const QString &key : keys)
+        values.insert(key, store.value(key));
+    return values;
+}
+
+void storeValues(const QString &organization, const QString &application, const QVariantMap &values)
+{
+    QSettings store(organization, application);
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        store.setValue(it.key(), it.value());
+    store.sync();
+    QCOMPARE(store.status(), QSettings::NoError);
+}
+
 } // namespace corvane::test

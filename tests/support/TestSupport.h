@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -48,5 +49,10 @@ private:
 // Writes bytes to a file (creating folders), failing the test on error.
 void writeFile(const QString &path, const QByteArray &bytes);
 QByteArray readFile(const QString &path);
+
+// Values under full keys (group included), as a store opened now reads them.
+QVariantMap storedValues(const QString &organization, const QString &application, const QStringList &keys);
+// Writes values with full keys, as a program once wrote them.
+void storeValues(const QString &organization, const QString &application, const QVariantMap &values);
 
 } // namespace corvane::test

@@ -1,6 +1,7 @@
-#include "editor/base/FormSettingsStore.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "widgets/FormSettingsStore.h"
 
-#include "editor/base/Settings.h"
+#include "common/Errors.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -10,11 +11,15 @@
 #include <QSettings>
 #include <QSpinBox>
 
+#include <algorithm>
+
 namespace corvane {
 
 namespace {
+// The window's own keys, beside its controls' "control.Property" keys.
 constexpr char GeometryKey[] = "Geometry";
 constexpr char StateKey[] = "State";
+constexpr char ActiveControlKey[] = "ActiveControl";
 
 QStringList itemsOf(QWidget *w)
 {
@@ -31,6 +36,8 @@ QStringList itemsOf(QWidget *w)
 
 void setItems(QWidget *w, const QStringList &items)
 {
+    if (items.isEmpty())
+        return;
     if (auto *combo = qobject_cast<QComboBox *>(w)) {
         const QString text = combo->currentText();
         combo->clear();
@@ -83,6 +90,8 @@ void writeProperty(QWidget *w, const QString &prop, const QVariant &value)
     } else if (prop == QLatin1String("ItemIndex")) {
         if (auto *c = qobject_cast<QComboBox *>(w))
             c->setCurrentIndex(value.toInt());
+        else
+            w->setProperty("ItemIndex", value);
     } else if (prop == QLatin1String("Value")) {
         if (auto *s = qobject_cast<QSpinBox *>(w))
             s->setValue(value.toInt());
@@ -92,14 +101,52 @@ void writeProperty(QWidget *w, const QString &prop, const QVariant &value)
         w->setProperty(prop.toLatin1().constData(), value);
     }
 }
+
+// Qt names some of the parts it builds inside its widgets; those are no
+// controls of ours.
+bool isNamed(const QWidget *w)
+{
+    const QString name = w->objectName();
+    return !name.isEmpty() && !name.startsWith(QLatin1String("qt_"));
+}
+
+bool takesFocus(const QWidget *w)
+{
+    return w->focusPolicy() != Qt::NoFocus || w->focusProxy();
+}
 } // namespace
 
-FormSettingsStore::FormSettingsStore(QWidget *window, QString section, QStringList properties,
-                                     bool withState)
+FormSettings::FormSettings(QString section, std::initializer_list<SettingsKey> keys, int extras)
+    : m_section(std::move(section))
+    , m_keys(keys)
+    , m_extras(extras)
+{
+}
+
+QVariant FormSettings::value(QSettings &store, const char *key) const
+{
+    const auto k = std::find_if(m_keys.cbegin(), m_keys.cend(),
+                                [key](const SettingsKey &k) { return qstrcmp(k.key, key) == 0; });
+    Q_ASSERT_X(k != m_keys.cend(), "FormSettings::value", key);
+    const QVariant fallback = k != m_keys.cend() ? k->defaultValue : QVariant();
+    store.beginGroup(m_section);
+    const QVariant stored = store.value(QLatin1String(key), fallback);
+    store.endGroup();
+    checkSettingsStatus(store);
+    return stored;
+}
+
+FormSettingsStore::FormSettingsStore(QWidget *window, const FormSettings &settings, Restorer restorer)
     : m_window(window)
-    , m_section(std::move(section))
-    , m_properties(std::move(properties))
-    , m_withState(withState)
+    , m_settings(settings)
+    , m_restorer(std::move(restorer))
+{
+}
+
+FormSettingsStore::FormSettingsStore(QWidget *window, const QString &section,
+                                     std::initializer_list<SettingsKey> keys, bool withState)
+    : m_window(window)
+    , m_settings(section, keys, withState ? FormSettings::State : FormSettings::None)
 {
 }
 
@@ -110,38 +157,62 @@ QWidget *FormSettingsStore::control(const QString &name) const
     return m_window->findChild<QWidget *>(name);
 }
 
+QWidget *FormSettingsStore::focusedControl() const
+{
+    // The outermost named widget around the focus that takes the focus itself:
+    // a file name box rather than its inner edit, never a frame of controls.
+    QWidget *found = nullptr;
+    for (QWidget *w = m_window->focusWidget(); w && w != m_window; w = w->parentWidget())
+        if (isNamed(w) && takesFocus(w))
+            found = w;
+    return found;
+}
+
 void FormSettingsStore::restore(QSettings &store) const
 {
     if (!m_window)
         return;
-    store.beginGroup(m_section);
+    store.beginGroup(m_settings.section());
     const QByteArray geometry = store.value(QLatin1String(GeometryKey)).toByteArray();
     if (!geometry.isEmpty())
         m_window->restoreGeometry(geometry);
-    if (m_withState)
+    if (m_settings.extras() & FormSettings::State)
         if (auto *main = qobject_cast<QMainWindow *>(m_window.data()))
             main->restoreState(store.value(QLatin1String(StateKey)).toByteArray());
-    for (const QString &key : m_properties) {
-        const QVariant value = store.value(key);
+    // In the table's order: a window whose controls react to each other
+    // declares them in the order they are to be set.
+    for (const SettingsKey &k : m_settings.keys()) {
+        const QString key = QLatin1String(k.key);
+        const QVariant value = store.value(key, k.defaultValue);
         const qsizetype dot = key.lastIndexOf(QLatin1Char('.'));
         QWidget *w = control(key.left(dot));
-        if (w && value.isValid())
-            writeProperty(w, key.mid(dot + 1), value);
+        if (!w || !value.isValid())
+            continue;
+        const QString property = key.mid(dot + 1);
+        if (!m_restorer || !m_restorer(w, property, value))
+            writeProperty(w, property, value);
+    }
+    if (m_settings.extras() & FormSettings::ActiveControl) {
+        const QString name = store.value(QLatin1String(ActiveControlKey)).toString();
+        QWidget *w = name.isEmpty() ? nullptr : m_window->findChild<QWidget *>(name);
+        if (w && takesFocus(w))
+            w->setFocus();
     }
     store.endGroup();
-    settings::checkStatus(store);
+    checkSettingsStatus(store);
 }
 
 void FormSettingsStore::save(QSettings &store) const
 {
     if (!m_window)
         return;
-    store.beginGroup(m_section);
+    store.beginGroup(m_settings.section());
     store.setValue(QLatin1String(GeometryKey), m_window->saveGeometry());
-    if (m_withState)
+    if (m_settings.extras() & FormSettings::State)
         if (auto *main = qobject_cast<QMainWindow *>(m_window.data()))
             store.setValue(QLatin1String(StateKey), main->saveState());
-    for (const QString &key : m_properties) {
+    for (const SettingsKey &k : m_settings.keys()) {
+        const QString key = QLatin1String(k.key);
         const qsizetype dot = key.lastIndexOf(QLatin1Char('.'));
         if (QWidget *w = control(key.left(dot))) {
             const QVariant value = readProperty(w, key.mid(dot + 1));
@@ -149,19 +220,24 @@ void FormSettingsStore::save(QSettings &store) const
                 store.setValue(key, value);
         }
     }
+    if (m_settings.extras() & FormSettings::ActiveControl)
+        if (QWidget *w = focusedControl())
+            store.setValue(QLatin1String(ActiveControlKey), w->objectName());
     store.endGroup();
     store.sync();
-    settings::checkStatus(store);
+    checkSettingsStatus(store);
 }
 
-void FormSettingsStore::restore() const
+void checkSettingsStatus(const QSettings &store)
 {
-    restore(*settings::open());
-}
-
-void FormSettingsStore::save() const
-{
-    save(*settings::open());
+    switch (store.status()) {
+    case QSettings::NoError:
+        return;
+    case QSettings::AccessError:
+        throw Error(QStringLiteral("Cannot write the settings file %1").arg(store.fileName()));
+    case QSettings::FormatError:
+        throw Error(QStringLiteral("The settings file %1 is damaged").arg(store.fileName()));
+    }
 }
 
 } // namespace corvane
