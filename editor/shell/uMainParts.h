@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// What the main window's own source files share; not for other units.
+namespace corvane::mainwindow {
+inline constexpr char Title[] = "Corvane";
+inline constexpr int DesignedWidth = 861;
+inline constexpr int DesignedHeight = 648;
+inline constexpr int ManagerWidth = 300;
+inline constexpr int HintPanel = 3; // the status panel that shows hints
+inline constexpr char ToolBarVisibleKey[] = "pgToolBar.Visible";
+inline constexpr char ManagerVisibleKey[] = "opManager.Visible";
+} // namespace corvane::mainwindow
