@@ -66,8 +66,7 @@ void replaceAll(TfrmMain &frm, const QByteArray &doc)
     timer.start();
     int asked = 0;
     const int replaced = search::searchReplace(
-        editor, "the", "a",
-        search::Prompt | search::Replace | search::ReplaceAll | search::EntireScope,
+        editor, "the", "a", search::Prompt | search::Replace | search::ReplaceAll | search::EntireScope,
         [&asked](const search::ReplaceQuestion &) {
             ++asked;
             return search::ReplaceAction::ReplaceAll; // "Yes to all" at the first match
@@ -117,13 +116,17 @@ void findNext(TfrmMain &frm, const QByteArray &doc)
     report("find_next_whole_text_match_case_ms", caseWorst, "ms");
     // Letters beyond ASCII, case ignored: folded by Unicode rules once the
     // whole text is known to be UTF-8.
-    editortext::load(editor, doc + "\xc3\x89" "cole\r\n");
+    editortext::load(editor, doc + "\xc3\x89"
+                                   "cole\r\n");
     double unicodeWorst = 0;
     for (int i = 0; i < 5; ++i) {
         editor->SendScintilla(Sci::SCI_GOTOPOS, 0UL);
         QElapsedTimer timer;
         timer.start();
-        const int found = search::searchReplace(editor, "\xc3\xa9" "cole", {}, 0);
+        const int found = search::searchReplace(editor,
+                                                "\xc3\xa9"
+                                                "cole",
+                                                {}, 0);
         unicodeWorst = std::max(unicodeWorst, timer.nsecsElapsed() / 1e6);
         report("find_next_unicode_found", found, "matches");
     }
@@ -167,15 +170,14 @@ void keystrokes(TfrmMain &frm)
                 return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::EditableText);
             return nullptr;
         });
-        std::printf("had interface %d\n", QAccessible::uniqueId(QAccessible::queryAccessibleInterface(editor)) != 0);
-    }
-    else if (variant == "accdel") {
+        std::printf("had interface %d\n",
+                    QAccessible::uniqueId(QAccessible::queryAccessibleInterface(editor)) != 0);
+    } else if (variant == "accdel") {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(editor);
         std::printf("interface %s\n", iface ? typeid(*iface).name() : "none");
         if (iface)
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
-    }
-    else if (variant == "numbers")
+    } else if (variant == "numbers")
         editor->setMarginType(0, QsciScintilla::NumberMargin);
     QByteArray doc;
     doc.reserve(30'000'000);
@@ -189,7 +191,9 @@ void keystrokes(TfrmMain &frm)
 
     // Typing, with the repaint each keystroke causes, and a line break now and
     // then (the line count changes: every number below would shift).
-    const int Keys = qEnvironmentVariableIntValue("EDITING_BENCH_KEYS") > 0 ? qEnvironmentVariableIntValue("EDITING_BENCH_KEYS") : 400;
+    const int Keys = qEnvironmentVariableIntValue("EDITING_BENCH_KEYS") > 0
+                         ? qEnvironmentVariableIntValue("EDITING_BENCH_KEYS")
+                         : 400;
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < Keys; ++i) {
@@ -260,8 +264,8 @@ int main(int argc, char *argv[])
     std::printf("accessibility_active %d\n", QAccessible::isActive() ? 1 : 0);
     const QStringList args = QApplication::arguments();
     const qsizetype size = qEnvironmentVariableIntValue("EDITING_BENCH_MB") > 0
-        ? qEnvironmentVariableIntValue("EDITING_BENCH_MB") * 1024LL * 1024
-        : 50LL * 1024 * 1024;
+                               ? qEnvironmentVariableIntValue("EDITING_BENCH_MB") * 1024LL * 1024
+                               : 50LL * 1024 * 1024;
     if (args.size() >= 3 && args[1] == QLatin1String("--write-doc")) {
         QFile out(args[2]);
         if (!out.open(QIODevice::WriteOnly))

@@ -2,8 +2,8 @@
 // source to PDF, and the first "Preview (IE)" of a page (web engine start
 // included). Prints one "key=value" line per measure for bench/preview.sh.
 #include "editor/shell/PagePrint.h"
-#include "editor/shell/PrintSource.h"
 #include "editor/shell/PreviewScheme.h"
+#include "editor/shell/PrintSource.h"
 #include "editor/shell/PrinterSeams.h"
 #include "editor/shell/uMain.h"
 
@@ -115,7 +115,8 @@ int timeWebPrint(TfrmMain &window, const QString &pdf, const QString &route)
             printer->setResolution(600);
             QByteArray data;
             bool ready = false;
-            view->page()->printToPdf([&](const QByteArray &bytes) { data = bytes, ready = true; }, printer->pageLayout());
+            view->page()->printToPdf([&](const QByteArray &bytes) { data = bytes, ready = true; },
+                                     printer->pageLayout());
             if (!QTest::qWaitFor([&] { return ready; }, 120000))
                 return 1;
             printPdfPages(data, *printer);

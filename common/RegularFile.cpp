@@ -51,8 +51,8 @@ int validSequence(const unsigned char *p, const unsigned char *end)
 bool isEscapedByte(const QString &name, qsizetype i)
 {
     const char16_t u = name.at(i).unicode();
-    return u >= EscapeBase + 0x80 && u <= EscapeBase + 0xFF
-           && (i == 0 || !QChar::isHighSurrogate(name.at(i - 1).unicode()));
+    return u >= EscapeBase + 0x80 && u <= EscapeBase + 0xFF &&
+           (i == 0 || !QChar::isHighSurrogate(name.at(i - 1).unicode()));
 }
 
 } // namespace

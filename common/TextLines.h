@@ -14,7 +14,7 @@ TextLines splitTextLines(QByteArrayView bytes);
 // Each line followed by lineEnd, the last line included.
 QByteArray joinTextLines(const TextLines &lines, QByteArrayView lineEnd = "\r\n");
 
-TextLines readTextLines(const QString &path);                 // throws "Cannot open file"
+TextLines readTextLines(const QString &path);                     // throws "Cannot open file"
 void writeTextLines(const QString &path, const TextLines &lines); // throws "Cannot create file"
 
 } // namespace corvane

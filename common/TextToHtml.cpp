@@ -17,9 +17,9 @@ TextLines pageHead(const TTextToHtmlOptions &o)
 {
     TextLines lines;
     lines.append("<HTML><HEAD><TITLE>" + o.Title + "</TITLE></HEAD>\n\r");
-    lines.append("<BODY TEXT=\"" + o.TextColor + "\" BGCOLOR=\"" + o.BackgroundColor + "\" LINK=\""
-                 + o.LinkColor + "\" VLINK=\"" + o.VisitedLinkColor + "\" ALINK=\""
-                 + o.ActiveLinkColor + "\">");
+    lines.append("<BODY TEXT=\"" + o.TextColor + "\" BGCOLOR=\"" + o.BackgroundColor + "\" LINK=\"" +
+                 o.LinkColor + "\" VLINK=\"" + o.VisitedLinkColor + "\" ALINK=\"" + o.ActiveLinkColor +
+                 "\">");
     lines.append("<H1 align=\"Center\">" + o.Title + "</H1>");
     return lines;
 }
@@ -137,8 +137,7 @@ qsizetype escapedSize(QByteArrayView line)
 
 // Splits the next piece of a text into lines, calling onLine for each line it
 // completes. A line cut by the piece's end waits in the state's carry.
-template <typename OnLine>
-void splitPiece(TextSplitState &state, QByteArrayView piece, OnLine onLine)
+template <typename OnLine> void splitPiece(TextSplitState &state, QByteArrayView piece, OnLine onLine)
 {
     if (state.ended || piece.isEmpty())
         return;
@@ -178,8 +177,7 @@ void splitPiece(TextSplitState &state, QByteArrayView piece, OnLine onLine)
 }
 
 // The end of the text: a last line without a line end still counts.
-template <typename OnLine>
-void finishSplit(TextSplitState &state, OnLine onLine)
+template <typename OnLine> void finishSplit(TextSplitState &state, OnLine onLine)
 {
     if (!state.carry.isEmpty())
         onLine(QByteArrayView(state.carry));
@@ -221,9 +219,8 @@ TextToHtmlBuilder::TextToHtmlBuilder(const TTextToHtmlOptions &options, const Te
     const TextLines head = pageHead(options);
     const qsizetype forms = options.LineForms.size();
     // resize() leaves the new bytes uninitialised: they are written below.
-    m_page.resize(linesSize(head) + linesSize(header) + forms * expected.escapedBytes
-                  + expected.lines * m_affixBytes + linesSize(footer)
-                  + linesSize(pageTail(options)));
+    m_page.resize(linesSize(head) + linesSize(header) + forms * expected.escapedBytes +
+                  expected.lines * m_affixBytes + linesSize(footer) + linesSize(pageTail(options)));
     m_used = writeLines(writeLines(m_page.data(), head), header) - m_page.data();
 }
 
@@ -283,7 +280,6 @@ QByteArray TextToHtmlBuilder::finish()
     return std::move(m_page);
 }
 
-
 QByteArray escapeHtmlLine(QByteArrayView line)
 {
     const qsizetype size = escapedSize(line);
@@ -294,8 +290,7 @@ QByteArray escapeHtmlLine(QByteArrayView line)
     return out;
 }
 
-QByteArray ReplaceAllText(const QByteArray &source, const QByteArray &pattern,
-                          const QByteArray &replacement)
+QByteArray ReplaceAllText(const QByteArray &source, const QByteArray &pattern, const QByteArray &replacement)
 {
     return ReplaceString(source, pattern, replacement, rfReplaceAll | rfIgnoreCase);
 }
@@ -305,8 +300,7 @@ TextLines ConvertTextToHtml(const TTextToHtmlOptions &options, const TextLines &
                             const TextToHtmlProgress &progress)
 {
     TextLines page = pageHead(options);
-    page.reserve(page.size() + header.size() + input.size() * options.LineForms.size()
-                 + footer.size() + 3);
+    page.reserve(page.size() + header.size() + input.size() * options.LineForms.size() + footer.size() + 3);
     page.append(header);
     const qsizetype n = input.size();
     for (qsizetype i = 0; i < n; ++i) {

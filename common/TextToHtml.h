@@ -107,7 +107,6 @@ QByteArray escapeHtmlLine(QByteArrayView line);
 
 // Every occurrence of pattern replaced, compared case-insensitively; matches
 // never overlap and the replacement is not searched again.
-QByteArray ReplaceAllText(const QByteArray &source, const QByteArray &pattern,
-                          const QByteArray &replacement);
+QByteArray ReplaceAllText(const QByteArray &source, const QByteArray &pattern, const QByteArray &replacement);
 
 } // namespace corvane

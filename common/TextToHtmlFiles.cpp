@@ -14,8 +14,7 @@ namespace {
 constexpr qint64 PieceSize = 1 << 20;
 
 // Feeds the whole file to add() piece by piece from its start.
-template <typename Add>
-void readPieces(RegularFile &file, QByteArray &buffer, Add add)
+template <typename Add> void readPieces(RegularFile &file, QByteArray &buffer, Add add)
 {
     file.rewind();
     for (;;) {

@@ -8,7 +8,10 @@
 namespace corvane {
 
 char16_t cp1252ToUnicode(unsigned char byte);
-inline QChar windows1252Char(unsigned char code) { return QChar(cp1252ToUnicode(code)); }
+inline QChar windows1252Char(unsigned char code)
+{
+    return QChar(cp1252ToUnicode(code));
+}
 QString fromWindows1252(QByteArrayView bytes);
 
 // The Windows-1252 code of a character, or -1 when it has none.

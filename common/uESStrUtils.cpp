@@ -30,11 +30,16 @@ unsigned char foldCp1252(unsigned char c)
     if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
         return c - 32;
     switch (c) {
-    case 0x9A: return 0x8A; // š
-    case 0x9C: return 0x8C; // œ
-    case 0x9E: return 0x8E; // ž
-    case 0xFF: return 0x9F; // ÿ
-    default: return c;
+    case 0x9A:
+        return 0x8A; // š
+    case 0x9C:
+        return 0x8C; // œ
+    case 0x9E:
+        return 0x8E; // ž
+    case 0xFF:
+        return 0x9F; // ÿ
+    default:
+        return c;
     }
 }
 
@@ -77,9 +82,8 @@ Match findFrom(QByteArrayView text, QByteArrayView pattern, qsizetype from, bool
         if (foldCp1252(static_cast<unsigned char>(text[pos])) != first)
             continue;
         qsizetype i = 1;
-        while (i < pattern.size()
-               && foldCp1252(static_cast<unsigned char>(text[pos + i]))
-                      == foldCp1252(static_cast<unsigned char>(pattern[i])))
+        while (i < pattern.size() && foldCp1252(static_cast<unsigned char>(text[pos + i])) ==
+                                         foldCp1252(static_cast<unsigned char>(pattern[i])))
             ++i;
         if (i == pattern.size())
             return {pos, pattern.size()};
@@ -101,10 +105,17 @@ bool isValidUtf8(QByteArrayView s)
         }
         int len;
         char32_t min;
-        if ((c & 0xE0) == 0xC0) { len = 2; min = 0x80; }
-        else if ((c & 0xF0) == 0xE0) { len = 3; min = 0x800; }
-        else if ((c & 0xF8) == 0xF0) { len = 4; min = 0x10000; }
-        else return false;
+        if ((c & 0xE0) == 0xC0) {
+            len = 2;
+            min = 0x80;
+        } else if ((c & 0xF0) == 0xE0) {
+            len = 3;
+            min = 0x800;
+        } else if ((c & 0xF8) == 0xF0) {
+            len = 4;
+            min = 0x10000;
+        } else
+            return false;
         if (i + len > n)
             return false;
         char32_t cp = c & (0x7F >> len);
@@ -120,8 +131,8 @@ bool isValidUtf8(QByteArrayView s)
     return true;
 }
 
-QByteArray ReplaceString(const QByteArray &text, const QByteArray &pattern,
-                         const QByteArray &replacement, int flags)
+QByteArray ReplaceString(const QByteArray &text, const QByteArray &pattern, const QByteArray &replacement,
+                         int flags)
 {
     if (text.isEmpty() || pattern.isEmpty())
         return text;

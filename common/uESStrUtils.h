@@ -15,8 +15,8 @@ enum ReplaceFlag {
 // replacement is never searched again. With rfIgnoreCase, UTF-8 text is compared
 // by character (so multi-byte letters match their other case without shifting
 // positions); other text is compared as Windows-1252.
-QByteArray ReplaceString(const QByteArray &text, const QByteArray &pattern,
-                         const QByteArray &replacement, int flags);
+QByteArray ReplaceString(const QByteArray &text, const QByteArray &pattern, const QByteArray &replacement,
+                         int flags);
 
 // Splits text at every delimiter. An empty text leaves the list untouched; an
 // empty piece after a final delimiter is not added.

@@ -40,30 +40,29 @@ QString noDisplayText()
 
 QString helpText()
 {
-    return QStringLiteral(
-        "Usage: plaintag [FILE]\n"
-        "       plaintag --batch FILE...\n"
-        "       plaintag --help\n"
-        "\n"
-        "Turns plain text files into HTML pages.\n"
-        "\n"
-        "  plaintag               opens the converter window.\n"
-        "  plaintag FILE          converts FILE to the same name with the extension\n"
-        "                         \".html\", titled by the file's name, and ends; a\n"
-        "                         failure is shown and the window stays open.\n"
-        "  plaintag --batch FILE...\n"
-        "                         converts each FILE the same way without a window or\n"
-        "                         display, one after another. Every argument after\n"
-        "                         --batch is a file name. The options stored by the\n"
-        "                         window are used: the <P> and <BR> boxes, header and\n"
-        "                         footer files; colours are the defaults. An output\n"
-        "                         page is only replaced once its file is fully\n"
-        "                         converted. Errors go to standard error; the other\n"
-        "                         files are still converted.\n"
-        "  plaintag --help        shows this text.\n"
-        "\n"
-        "Exit status: 0 when every file was converted, 1 when any file failed,\n"
-        "2 when the command line is not understood.\n");
+    return QStringLiteral("Usage: plaintag [FILE]\n"
+                          "       plaintag --batch FILE...\n"
+                          "       plaintag --help\n"
+                          "\n"
+                          "Turns plain text files into HTML pages.\n"
+                          "\n"
+                          "  plaintag               opens the converter window.\n"
+                          "  plaintag FILE          converts FILE to the same name with the extension\n"
+                          "                         \".html\", titled by the file's name, and ends; a\n"
+                          "                         failure is shown and the window stays open.\n"
+                          "  plaintag --batch FILE...\n"
+                          "                         converts each FILE the same way without a window or\n"
+                          "                         display, one after another. Every argument after\n"
+                          "                         --batch is a file name. The options stored by the\n"
+                          "                         window are used: the <P> and <BR> boxes, header and\n"
+                          "                         footer files; colours are the defaults. An output\n"
+                          "                         page is only replaced once its file is fully\n"
+                          "                         converted. Errors go to standard error; the other\n"
+                          "                         files are still converted.\n"
+                          "  plaintag --help        shows this text.\n"
+                          "\n"
+                          "Exit status: 0 when every file was converted, 1 when any file failed,\n"
+                          "2 when the command line is not understood.\n");
 }
 
 int convertBatch(const QStringList &files, QTextStream &err)

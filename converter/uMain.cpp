@@ -2,14 +2,14 @@
 
 #include "common/TextToHtmlFiles.h"
 #include "converter/PlaintagSettings.h"
-#include "widgets/ErrorDisplay.h"
-#include "widgets/UiSeams.h"
 #include "converter/uAbout.h"
 #include "widgets/ColorComboBox.h"
+#include "widgets/ErrorDisplay.h"
 #include "widgets/FileNameEdit.h"
 #include "widgets/GradientPanel.h"
 #include "widgets/GradientProgress.h"
 #include "widgets/TextToHtmlForm.h"
+#include "widgets/UiSeams.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -34,9 +34,8 @@ const QColor Navy(0x00, 0x00, 0x80);
 } // namespace
 
 TfrmMain::TfrmMain(const QStringList &arguments, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                          | Qt::WindowCloseButtonHint)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , m_arguments(arguments)
 {
     setObjectName(QStringLiteral("frmMain"));

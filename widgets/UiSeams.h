@@ -34,8 +34,8 @@ struct FileDialogRequest
     Kind kind = OpenFile;
     QString title;
     QString directory;
-    QString filter;          // ";;"-separated, as QFileDialog takes it
-    QString defaultSuffix;   // appended to a name typed without one (save)
+    QString filter;        // ";;"-separated, as QFileDialog takes it
+    QString defaultSuffix; // appended to a name typed without one (save)
     QFileDialog::Options options;
 };
 

@@ -6,8 +6,8 @@
 #include "editor/aids/ProgramEnd.h"
 #include "editor/base/AppPaths.h"
 #include "editor/base/EditorText.h"
-#include "widgets/ErrorDisplay.h"
 #include "editor/base/MainHost.h"
+#include "widgets/ErrorDisplay.h"
 #include "widgets/UiSeams.h"
 
 #include <QFile>

@@ -4,8 +4,8 @@
 #include "common/TextLines.h"
 #include "editor/aids/FileListBox.h"
 #include "editor/base/AppPaths.h"
-#include "widgets/ErrorDisplay.h"
 #include "editor/base/MainHost.h"
+#include "widgets/ErrorDisplay.h"
 
 #include <Qsci/qsciscintilla.h>
 

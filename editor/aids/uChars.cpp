@@ -1,8 +1,8 @@
 #include "editor/aids/uChars.h"
 
 #include "common/Windows1252.h"
-#include "widgets/ErrorDisplay.h"
 #include "editor/base/MainHost.h"
+#include "widgets/ErrorDisplay.h"
 
 #include <QHeaderView>
 #include <QTabWidget>

@@ -1,7 +1,7 @@
 #include "editor/aids/uMetaTag.h"
 
-#include "widgets/ErrorDisplay.h"
 #include "editor/base/MainHost.h"
+#include "widgets/ErrorDisplay.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

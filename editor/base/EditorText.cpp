@@ -9,8 +9,8 @@ QByteArrayView bytes(QsciScintilla *editor)
     const auto length = editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
     if (length == 0)
         return {};
-    const auto *data = reinterpret_cast<const char *>(
-        editor->SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+    const auto *data =
+        reinterpret_cast<const char *>(editor->SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
     return QByteArrayView(data, length);
 }
 
@@ -19,8 +19,8 @@ void load(QsciScintilla *editor, QByteArrayView text)
     editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL);
     editor->SendScintilla(QsciScintillaBase::SCI_CLEARALL);
     if (!text.isEmpty())
-        editor->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT,
-                              static_cast<unsigned long>(text.size()), text.data());
+        editor->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(text.size()),
+                              text.data());
     editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1UL);
     editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     // The caret is already at 0 after SCI_CLEARALL; moving it again would lay
@@ -34,8 +34,8 @@ void insert(QsciScintilla *editor, QByteArrayView text)
     const long end = editor->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND);
     editor->SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
     editor->SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, static_cast<unsigned long>(start), end);
-    editor->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET,
-                          static_cast<unsigned long>(text.size()), text.data());
+    editor->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, static_cast<unsigned long>(text.size()),
+                          text.data());
     editor->SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
     const auto caret = static_cast<unsigned long>(start + text.size());
     // Scrolling to the end of megabytes of new text would colour all of it (or

@@ -6,8 +6,7 @@ namespace corvane::settings {
 
 std::unique_ptr<QSettings> open()
 {
-    return std::make_unique<QSettings>(QString::fromLatin1(Organization),
-                                       QString::fromLatin1(Application));
+    return std::make_unique<QSettings>(QString::fromLatin1(Organization), QString::fromLatin1(Application));
 }
 
 void checkStatus(const QSettings &store)

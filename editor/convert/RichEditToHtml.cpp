@@ -18,23 +18,22 @@ struct CharEntry
 // Searched from the first entry: the named entries win over the numeric ones
 // that follow them for the same character.
 constexpr CharEntry kCharTable[] = {
-    {34, "&quot;"}, {60, "&lt;"}, {62, "&gt;"}, {94, "&#136;"}, {126, "&#152;"},
+    {34, "&quot;"},    {60, "&lt;"},      {62, "&gt;"},      {94, "&#136;"},    {126, "&#152;"},
     {224, "&agrave;"}, {231, "&ccedil;"}, {232, "&egrave;"}, {233, "&eacute;"}, {234, "&ecirc;"},
-    {235, "&euml;"}, {249, "&ugrave;"},
-    {163, "&#163;"}, {167, "&#167;"}, {176, "&#176;"}, {178, "&#178;"}, {179, "&#179;"},
-    {181, "&#181;"}, {183, "&#183;"}, {188, "&#188;"}, {189, "&#189;"}, {191, "&#191;"},
-    {192, "&#192;"}, {193, "&#193;"}, {194, "&#194;"}, {195, "&#195;"}, {196, "&#196;"},
-    {197, "&#197;"}, {198, "&#198;"}, {199, "&#199;"}, {200, "&#200;"}, {201, "&#201;"},
-    {202, "&#202;"}, {203, "&#203;"}, {204, "&#204;"}, {205, "&#205;"}, {206, "&#206;"},
-    {207, "&#207;"}, {209, "&#209;"}, {210, "&#210;"}, {211, "&#211;"}, {212, "&#212;"},
-    {213, "&#213;"}, {214, "&#214;"}, {217, "&#217;"}, {218, "&#218;"}, {219, "&#219;"},
-    {220, "&#220;"}, {221, "&#221;"}, {223, "&#223;"}, {224, "&#224;"}, {225, "&#225;"},
-    {226, "&#226;"}, {227, "&#227;"}, {228, "&#228;"}, {229, "&#229;"}, {230, "&#230;"},
-    {231, "&#231;"}, {232, "&#232;"}, {233, "&#233;"}, {234, "&#234;"}, {235, "&#235;"},
-    {236, "&#236;"}, {237, "&#237;"}, {238, "&#238;"}, {239, "&#239;"}, {241, "&#241;"},
-    {242, "&#242;"}, {243, "&#243;"}, {244, "&#244;"}, {245, "&#245;"}, {246, "&#246;"},
-    {247, "&#247;"}, {249, "&#249;"}, {250, "&#250;"}, {251, "&#251;"}, {252, "&#252;"},
-    {253, "&#253;"}, {255, "&#255;"},
+    {235, "&euml;"},   {249, "&ugrave;"}, {163, "&#163;"},   {167, "&#167;"},   {176, "&#176;"},
+    {178, "&#178;"},   {179, "&#179;"},   {181, "&#181;"},   {183, "&#183;"},   {188, "&#188;"},
+    {189, "&#189;"},   {191, "&#191;"},   {192, "&#192;"},   {193, "&#193;"},   {194, "&#194;"},
+    {195, "&#195;"},   {196, "&#196;"},   {197, "&#197;"},   {198, "&#198;"},   {199, "&#199;"},
+    {200, "&#200;"},   {201, "&#201;"},   {202, "&#202;"},   {203, "&#203;"},   {204, "&#204;"},
+    {205, "&#205;"},   {206, "&#206;"},   {207, "&#207;"},   {209, "&#209;"},   {210, "&#210;"},
+    {211, "&#211;"},   {212, "&#212;"},   {213, "&#213;"},   {214, "&#214;"},   {217, "&#217;"},
+    {218, "&#218;"},   {219, "&#219;"},   {220, "&#220;"},   {221, "&#221;"},   {223, "&#223;"},
+    {224, "&#224;"},   {225, "&#225;"},   {226, "&#226;"},   {227, "&#227;"},   {228, "&#228;"},
+    {229, "&#229;"},   {230, "&#230;"},   {231, "&#231;"},   {232, "&#232;"},   {233, "&#233;"},
+    {234, "&#234;"},   {235, "&#235;"},   {236, "&#236;"},   {237, "&#237;"},   {238, "&#238;"},
+    {239, "&#239;"},   {241, "&#241;"},   {242, "&#242;"},   {243, "&#243;"},   {244, "&#244;"},
+    {245, "&#245;"},   {246, "&#246;"},   {247, "&#247;"},   {249, "&#249;"},   {250, "&#250;"},
+    {251, "&#251;"},   {252, "&#252;"},   {253, "&#253;"},   {255, "&#255;"},
 };
 static_assert(std::size(kCharTable) == 79);
 
@@ -110,8 +109,8 @@ QByteArray TRichEditToHtml::FontOpenTags(const CharAttributes &font)
     ColorConverter.setRgbColor(font.color);
     // The remainder, not the quotient, is what the page has always used.
     const int htmlSize = font.size % 8 + 2;
-    QByteArray open = "<FONT COLOR=#" + ColorConverter.HtmlColor() + " SIZE=" + QByteArray::number(htmlSize)
-                      + " FACE=\"";
+    QByteArray open =
+        "<FONT COLOR=#" + ColorConverter.HtmlColor() + " SIZE=" + QByteArray::number(htmlSize) + " FACE=\"";
     appendFaceName(open, font.name, CharConverter);
     open += "\">";
     if (font.style & fsBold) {
@@ -139,10 +138,18 @@ QByteArray TRichEditToHtml::ParagraphOpenTags(ParagraphAttributes paragraph)
     QByteArray close = "</P>";
     QByteArray open;
     switch (paragraph.alignment) {
-    case Alignment::Left: open = "<P ALIGN=\"LEFT\">"; break;
-    case Alignment::Right: open = "<P ALIGN=\"RIGHT\">"; break;
-    case Alignment::Center: open = "<P ALIGN=\"CENTER\">"; break;
-    case Alignment::Justify: open = "<P ALIGN=\"JUSTIFY\">"; break;
+    case Alignment::Left:
+        open = "<P ALIGN=\"LEFT\">";
+        break;
+    case Alignment::Right:
+        open = "<P ALIGN=\"RIGHT\">";
+        break;
+    case Alignment::Center:
+        open = "<P ALIGN=\"CENTER\">";
+        break;
+    case Alignment::Justify:
+        open = "<P ALIGN=\"JUSTIFY\">";
+        break;
     }
     // Numbered lists are list items too.
     if (paragraph.numbering != Numbering::None) {
@@ -172,7 +179,9 @@ QList<QByteArray> TRichEditToHtml::ConvertToHtmlstringList(const RtfDocument &do
 {
     QList<QByteArray> out;
     out.reserve(document.lines.size() + 10);
-    out << "<HTML>" << "<TITLE></TITLE>" << "<BODY>";
+    out << "<HTML>"
+        << "<TITLE></TITLE>"
+        << "<BODY>";
     ParagraphCloseTags.clear();
 
     // The default font stays open around the whole body.
@@ -216,7 +225,8 @@ QList<QByteArray> TRichEditToHtml::ConvertToHtmlstringList(const RtfDocument &do
         if (lineWritten)
             lineWritten();
     }
-    out << FontCloseTags << ParagraphCloseTags << defaultClose << "</BODY>" << "</HTML>";
+    out << FontCloseTags << ParagraphCloseTags << defaultClose << "</BODY>"
+        << "</HTML>";
     return out;
 }
 

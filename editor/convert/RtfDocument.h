@@ -21,10 +21,10 @@ enum FontStyle : quint8 {
 // The attributes of one character (a font).
 struct CharAttributes
 {
-    QString name;                    // compared exactly, letter case included
-    int size = 0;                    // whole points
+    QString name; // compared exactly, letter case included
+    int size = 0; // whole points
     RtfColor color = kAutomaticColor;
-    quint8 style = 0;                // FontStyle bits
+    quint8 style = 0; // FontStyle bits
 
     friend bool operator==(const CharAttributes &a, const CharAttributes &b)
     {
@@ -52,15 +52,15 @@ struct ParagraphAttributes
 // attributes live once in the document's table.
 struct TextRun
 {
-    qsizetype length = 0;   // in UTF-16 units of the line's text, never 0
-    int attributes = 0;     // index into RtfDocument::attributes
+    qsizetype length = 0; // in UTF-16 units of the line's text, never 0
+    int attributes = 0;   // index into RtfDocument::attributes
 };
 
 // One line of the document: a paragraph, or the part of one before a line break.
 struct RtfLine
 {
     QString text;
-    QList<TextRun> runs;    // cover text exactly, in order
+    QList<TextRun> runs; // cover text exactly, in order
     ParagraphAttributes paragraph;
 };
 

@@ -44,14 +44,14 @@ enum class Dest : quint8 {
     Override,
     Pn,
     Upr,
-    DefChp,     // {\*\defchp ...}: the document's default character formatting
+    DefChp, // {\*\defchp ...}: the document's default character formatting
     StyleSheet,
-    Style,      // one entry of the style sheet
+    Style, // one entry of the style sheet
 };
 
 struct State
 {
-    int font = -1; // -1: the document's default font
+    int font = -1;      // -1: the document's default font
     int halfPoints = 0; // 0: the document's default size
     int color = 0;
     int ls = 0;
@@ -128,8 +128,8 @@ private:
     QList<RtfColor> m_colors;
     int m_red = 0, m_green = 0, m_blue = 0;
     bool m_colorGiven = false;
-    QHash<int, QList<Numbering>> m_lists;   // list id -> numbering per level
-    QHash<int, int> m_overrides;            // \ls -> list id
+    QHash<int, QList<Numbering>> m_lists; // list id -> numbering per level
+    QHash<int, int> m_overrides;          // \ls -> list id
     QList<Numbering> m_levels;
     int m_listId = 0;
     int m_overrideLs = 0;
@@ -140,7 +140,7 @@ private:
     int m_styleHalfPoints = 0; // its \fs, 0 when it has none
     int defaultHalfPoints() const
     {
-        return m_defChpHalfPoints > 0 ? m_defChpHalfPoints
+        return m_defChpHalfPoints > 0   ? m_defChpHalfPoints
                : m_style0HalfPoints > 0 ? m_style0HalfPoints
                                         : kDefaultHalfPoints;
     }
@@ -536,8 +536,8 @@ void Reader::dispatch(const KwInfo &info, bool hasParam, int param)
     case Kw::I:
     case Kw::Ul:
     case Kw::Strike: {
-        const quint8 bit = info.kw == Kw::B ? fsBold
-                           : info.kw == Kw::I ? fsItalic
+        const quint8 bit = info.kw == Kw::B    ? fsBold
+                           : info.kw == Kw::I  ? fsItalic
                            : info.kw == Kw::Ul ? fsUnderline
                                                : fsStrikeOut;
         m_st.style = on ? (m_st.style | bit) : (m_st.style & ~bit);
@@ -559,20 +559,36 @@ void Reader::dispatch(const KwInfo &info, bool hasParam, int param)
         m_st.ls = 0;
         m_st.ilvl = 0;
         break;
-    case Kw::Ql: m_st.align = Alignment::Left; break;
-    case Kw::Qr: m_st.align = Alignment::Right; break;
-    case Kw::Qc: m_st.align = Alignment::Center; break;
-    case Kw::Qj: m_st.align = Alignment::Justify; break;
+    case Kw::Ql:
+        m_st.align = Alignment::Left;
+        break;
+    case Kw::Qr:
+        m_st.align = Alignment::Right;
+        break;
+    case Kw::Qc:
+        m_st.align = Alignment::Center;
+        break;
+    case Kw::Qj:
+        m_st.align = Alignment::Justify;
+        break;
     case Kw::Ls:
         if (d == Dest::Override)
             m_overrideLs = param;
         else
             m_st.ls = param;
         break;
-    case Kw::Ilvl: m_st.ilvl = param; break;
-    case Kw::PnLvlBlt: m_st.pn = Numbering::Bullet; break;
-    case Kw::PnLvlNumbered: m_st.pn = Numbering::Numbered; break;
-    case Kw::PnLvlCont: m_st.pn = Numbering::None; break;
+    case Kw::Ilvl:
+        m_st.ilvl = param;
+        break;
+    case Kw::PnLvlBlt:
+        m_st.pn = Numbering::Bullet;
+        break;
+    case Kw::PnLvlNumbered:
+        m_st.pn = Numbering::Numbered;
+        break;
+    case Kw::PnLvlCont:
+        m_st.pn = Numbering::None;
+        break;
 
     // Tables of the header
     case Kw::AnsiCpg:
@@ -581,9 +597,18 @@ void Reader::dispatch(const KwInfo &info, bool hasParam, int param)
             changed();
         }
         break;
-    case Kw::Mac: m_ansiCodePage = 10000; changed(); break;
-    case Kw::Pc: m_ansiCodePage = 437; changed(); break;
-    case Kw::Pca: m_ansiCodePage = 850; changed(); break;
+    case Kw::Mac:
+        m_ansiCodePage = 10000;
+        changed();
+        break;
+    case Kw::Pc:
+        m_ansiCodePage = 437;
+        changed();
+        break;
+    case Kw::Pca:
+        m_ansiCodePage = 850;
+        changed();
+        break;
     case Kw::Deff:
         m_deff = param;
         changed();
@@ -607,7 +632,7 @@ void Reader::dispatch(const KwInfo &info, bool hasParam, int param)
         break;
     case Kw::LevelNfc:
         if (d == Dest::ListLevel && !m_levels.isEmpty())
-            m_levels.last() = param == 23 ? Numbering::Bullet
+            m_levels.last() = param == 23    ? Numbering::Bullet
                               : param == 255 ? Numbering::None
                                              : Numbering::Numbered;
         break;

@@ -2,13 +2,13 @@
 
 #include "common/RegularFile.h"
 #include "common/uFileUtils.h"
-#include "widgets/ErrorDisplay.h"
 #include "editor/convert/RichEditToHtml.h"
+#include "editor/convert/RtfReader.h"
+#include "widgets/ErrorDisplay.h"
 #include "widgets/EventPump.h"
 #include "widgets/FileDropTarget.h"
 #include "widgets/FileNameEdit.h"
 #include "widgets/UiSeams.h"
-#include "editor/convert/RtfReader.h"
 
 #include <QCoreApplication>
 #include <QDragEnterEvent>
@@ -61,9 +61,8 @@ ui::FileDialogRequest htmlRequest()
 } // namespace
 
 TfrmRTFConvert::TfrmRTFConvert(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , feRTF(new FileNameEdit(this))
     , feHTML(new FileNameEdit(this))
     , Button1(new QPushButton(QStringLiteral("&OK"), this))

@@ -2,14 +2,14 @@
 
 #include "common/TextToHtmlFiles.h"
 #include "editor/base/Settings.h"
-#include "widgets/ErrorDisplay.h"
-#include "widgets/FormSettingsStore.h"
-#include "widgets/UiSeams.h"
 #include "widgets/ColorComboBox.h"
+#include "widgets/ErrorDisplay.h"
 #include "widgets/FileDropTarget.h"
 #include "widgets/FileNameEdit.h"
+#include "widgets/FormSettingsStore.h"
 #include "widgets/GradientProgress.h"
 #include "widgets/TextToHtmlForm.h"
+#include "widgets/UiSeams.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -43,9 +43,8 @@ const FormSettings PlaintagSettings(QLatin1String(settings::Plaintag),
 } // namespace
 
 TfrmPlaintag::TfrmPlaintag(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmPlaintag"));
     setWindowTitle(QStringLiteral("Plaintag"));
@@ -211,8 +210,8 @@ void TfrmPlaintag::FileDrop1Drop(const QStringList &paths)
 
 bool TfrmPlaintag::eventFilter(QObject *watched, QEvent *event)
 {
-    if ((watched == Label11 || watched == Label12) && event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+    if ((watched == Label11 || watched == Label12) && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         chkBRClick();
         return true;
     }

@@ -2,8 +2,8 @@
 
 #include "common/TextToHtml.h"
 
-#include <QDialog>
 #include "widgets/TextConversionRun.h"
+#include <QDialog>
 #include <QStringList>
 
 class QCheckBox;

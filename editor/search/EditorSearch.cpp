@@ -5,8 +5,8 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace corvane::search {
@@ -98,7 +98,10 @@ std::vector<unsigned char> leadBytesFoldingTo(char32_t folded)
     for (char32_t c = 0; c < 0x20000; ++c) {
         if ((c >= 0xD800 && c <= 0xDFFF) || foldCase(c) != folded)
             continue;
-        const unsigned char first = c < 0x80 ? c : c < 0x800 ? 0xC0 | c >> 6 : c < 0x10000 ? 0xE0 | c >> 12 : 0xF0 | c >> 18;
+        const unsigned char first = c < 0x80      ? c
+                                    : c < 0x800   ? 0xC0 | c >> 6
+                                    : c < 0x10000 ? 0xE0 | c >> 12
+                                                  : 0xF0 | c >> 18;
         lead[first] = true;
     }
     cached.clear();
@@ -112,7 +115,10 @@ std::vector<unsigned char> leadBytesFoldingTo(char32_t folded)
 class Doc
 {
 public:
-    explicit Doc(QsciScintilla *editor) : m_editor(editor) {}
+    explicit Doc(QsciScintilla *editor)
+        : m_editor(editor)
+    {
+    }
 
     long send(unsigned int message, unsigned long w = 0, long l = 0) const
     {
@@ -181,8 +187,8 @@ public:
         // The length of a match at i, or 0.
         auto matchAt = [&](long i) -> long {
             const long n = m_unicode ? unicodeMatch(text + i, length - i) : bytesMatch(text + i);
-            if (n && m_wholeWord
-                && !send(Sci::SCI_ISRANGEWORD, static_cast<unsigned long>(start + i), start + i + n))
+            if (n && m_wholeWord &&
+                !send(Sci::SCI_ISRANGEWORD, static_cast<unsigned long>(start + i), start + i + n))
                 return 0;
             return n;
         };
@@ -269,8 +275,7 @@ public:
         send(Sci::SCI_SETSEL, static_cast<unsigned long>(anchor), caret);
     }
 
-    ReplaceQuestion question(const QByteArray &searchText, const QByteArray &replaceText,
-                             long pos) const
+    ReplaceQuestion question(const QByteArray &searchText, const QByteArray &replaceText, long pos) const
     {
         ReplaceQuestion q;
         q.search = searchText;
@@ -279,7 +284,8 @@ public:
         const long line = send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(pos));
         const long lineStart = send(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
         q.line = static_cast<int>(line) + 1;
-        q.column = static_cast<int>(send(Sci::SCI_COUNTCHARACTERS, static_cast<unsigned long>(lineStart), pos)) + 1;
+        q.column =
+            static_cast<int>(send(Sci::SCI_COUNTCHARACTERS, static_cast<unsigned long>(lineStart), pos)) + 1;
         return q;
     }
 
@@ -312,7 +318,8 @@ private:
     bool wholeTextIsUtf8() const
     {
         const long length = send(Sci::SCI_GETLENGTH);
-        const auto *text = reinterpret_cast<const unsigned char *>(send(Sci::SCI_GETRANGEPOINTER, 0UL, length));
+        const auto *text =
+            reinterpret_cast<const unsigned char *>(send(Sci::SCI_GETRANGEPOINTER, 0UL, length));
         return isValidUtf8(text, length);
     }
 
@@ -350,7 +357,11 @@ private:
 class UndoGroup
 {
 public:
-    explicit UndoGroup(const Doc &doc) : m_doc(doc) { m_doc.send(Sci::SCI_BEGINUNDOACTION); }
+    explicit UndoGroup(const Doc &doc)
+        : m_doc(doc)
+    {
+        m_doc.send(Sci::SCI_BEGINUNDOACTION);
+    }
     ~UndoGroup() { m_doc.send(Sci::SCI_ENDUNDOACTION); }
     UndoGroup(const UndoGroup &) = delete;
     UndoGroup &operator=(const UndoGroup &) = delete;
@@ -362,8 +373,8 @@ private:
 // Replaces the match [found, matchEnd) and every later one up to limit in one
 // edit of the span they cover. Returns the number of further matches; caret
 // receives where the run leaves it.
-int replaceRest(Doc &doc, long found, long matchEnd, long limit, bool backwards,
-                const QByteArray &searchText, const QByteArray &replaceText, long *caret)
+int replaceRest(Doc &doc, long found, long matchEnd, long limit, bool backwards, const QByteArray &searchText,
+                const QByteArray &replaceText, long *caret)
 {
     // The matches in the order the run visits them.
     std::vector<std::pair<long, long>> matches{{found, matchEnd}};
@@ -382,8 +393,9 @@ int replaceRest(Doc &doc, long found, long matchEnd, long limit, bool backwards,
     const auto *text = reinterpret_cast<const char *>(
         doc.send(Sci::SCI_GETRANGEPOINTER, static_cast<unsigned long>(spanStart), spanEnd - spanStart));
     QByteArray result;
-    result.reserve(spanEnd - spanStart + static_cast<qsizetype>(matches.size())
-                   * std::max<qsizetype>(0, replaceText.size() - searchText.size()));
+    result.reserve(spanEnd - spanStart +
+                   static_cast<qsizetype>(matches.size()) *
+                       std::max<qsizetype>(0, replaceText.size() - searchText.size()));
     long at = spanStart;
     for (const auto &[start, end] : matches) {
         result.append(text + (at - spanStart), start - at);
@@ -446,8 +458,8 @@ int searchReplace(QsciScintilla *editor, const QByteArray &searchText, const QBy
 
     if (!replacing) {
         long matchEnd = 0;
-        const long found = backwards ? doc.find(rangeEnd, rangeStart, &matchEnd)
-                                     : doc.find(rangeStart, rangeEnd, &matchEnd);
+        const long found =
+            backwards ? doc.find(rangeEnd, rangeStart, &matchEnd) : doc.find(rangeStart, rangeEnd, &matchEnd);
         if (found < 0)
             return 0;
         if (backwards)
@@ -465,8 +477,8 @@ int searchReplace(QsciScintilla *editor, const QByteArray &searchText, const QBy
     long pos = backwards ? rangeEnd : rangeStart;
     for (;;) {
         long matchEnd = 0;
-        const long found = backwards ? doc.find(pos, rangeStart, &matchEnd)
-                                     : doc.find(pos, rangeEnd, &matchEnd);
+        const long found =
+            backwards ? doc.find(pos, rangeStart, &matchEnd) : doc.find(pos, rangeEnd, &matchEnd);
         if (found < 0)
             break;
         ++visited;

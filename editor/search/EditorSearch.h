@@ -61,9 +61,8 @@ using ReplacePrompt = std::function<ReplaceAction(const ReplaceQuestion &)>;
 // number of matches visited. A whole replace run is one undoable step.
 // prompt is asked about each match when the Prompt bit is set; without a
 // prompt every match is replaced.
-int searchReplace(QsciScintilla *editor, const QByteArray &searchText,
-                  const QByteArray &replaceText, EditorSearchOptions options,
-                  const ReplacePrompt &prompt = {});
+int searchReplace(QsciScintilla *editor, const QByteArray &searchText, const QByteArray &replaceText,
+                  EditorSearchOptions options, const ReplacePrompt &prompt = {});
 
 // The options of a Search menu run.
 EditorSearchOptions buildOptions(const EditorSearchState &state, bool resumeAtCaret, bool replace,

@@ -13,17 +13,16 @@ namespace {
 const QPoint ReplacePosition(448, 182);
 
 // Nothing stored leaves a control as ShowEditorSearchDialog filled it.
-const FormSettings ReplaceSettings(QLatin1String(settings::Replace),
-                                   {
-                                       {"cbReplaceText.Items"},
-                                       {"cbSearchCaseSensitive.Checked"},
-                                       {"cbSearchFromCursor.Checked"},
-                                       {"cbSearchSelectedOnly.Checked"},
-                                       {"cbSearchText.Items"},
-                                       {"cbSearchText.Text"},
-                                       {"cbSearchWholeWords.Checked"},
-                                       {"rgSearchDirection.ItemIndex"},
-                                   });
+const FormSettings ReplaceSettings(QLatin1String(settings::Replace), {
+                                                                         {"cbReplaceText.Items"},
+                                                                         {"cbSearchCaseSensitive.Checked"},
+                                                                         {"cbSearchFromCursor.Checked"},
+                                                                         {"cbSearchSelectedOnly.Checked"},
+                                                                         {"cbSearchText.Items"},
+                                                                         {"cbSearchText.Text"},
+                                                                         {"cbSearchWholeWords.Checked"},
+                                                                         {"rgSearchDirection.ItemIndex"},
+                                                                     });
 } // namespace
 
 TTextReplaceDialog::TTextReplaceDialog(QWidget *parent)

@@ -90,7 +90,8 @@ void applyEditorLook(QsciScintilla *editor)
     editor->setMarginWidth(BookmarkMargin, 12);
     editor->setMarginMarkerMask(BookmarkMargin, 0x3FF);
     sci(editor, Sci::SCI_SETMARGINTYPEN, BookmarkMargin, Sci::SC_MARGIN_COLOUR);
-    sci(editor, Sci::SCI_SETMARGINBACKN, BookmarkMargin, Silver.red() | Silver.green() << 8 | Silver.blue() << 16);
+    sci(editor, Sci::SCI_SETMARGINBACKN, BookmarkMargin,
+        Silver.red() | Silver.green() << 8 | Silver.blue() << 16);
     for (int n = 0; n < 10; ++n) {
         sci(editor, Sci::SCI_MARKERDEFINE, n, Sci::SC_MARK_CHARACTER + '0' + n);
         sci(editor, Sci::SCI_MARKERSETFORE, n, 0x800000); // navy
@@ -170,7 +171,8 @@ void LineNumberGutter::refresh()
         const long line = sci(m_editor, Sci::SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(visible));
         if (line >= lineCount)
             break;
-        const QByteArray number = QByteArray::number(static_cast<qlonglong>(line)).rightJustified(m_digits, '0');
+        const QByteArray number =
+            QByteArray::number(static_cast<qlonglong>(line)).rightJustified(m_digits, '0');
         // Lines keep their old numbers when lines above them come and go; only
         // a number that changed is written, so a repaint settles at once.
         const long length = m_editor->SendScintilla(Sci::SCI_MARGINGETTEXT, static_cast<unsigned long>(line),
@@ -205,8 +207,8 @@ long EditorKeys::send(unsigned int message, unsigned long w, long l) const
 
 int EditorKeys::code(QKeyCombination key)
 {
-    const Qt::KeyboardModifiers mods = key.keyboardModifiers()
-        & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const Qt::KeyboardModifiers mods = key.keyboardModifiers() & (Qt::ShiftModifier | Qt::ControlModifier |
+                                                                  Qt::AltModifier | Qt::MetaModifier);
     int k = key.key();
     if (k == Qt::Key_Backtab)
         k = Qt::Key_Tab; // Shift+Tab arrives as Backtab
@@ -291,7 +293,7 @@ void EditorKeys::buildKeyMap()
     bind(C | S | Qt::Key_Y, Sci::SCI_DELLINERIGHT);
     // Shifted digits arrive as the symbols above them on many layouts.
     static constexpr Qt::Key Shifted[10] = {
-        Qt::Key_ParenRight, Qt::Key_Exclam,     Qt::Key_At,        Qt::Key_NumberSign, Qt::Key_Dollar,
+        Qt::Key_ParenRight, Qt::Key_Exclam,      Qt::Key_At,        Qt::Key_NumberSign, Qt::Key_Dollar,
         Qt::Key_Percent,    Qt::Key_AsciiCircum, Qt::Key_Ampersand, Qt::Key_Asterisk,   Qt::Key_ParenLeft,
     };
     for (int n = 0; n < 10; ++n) {
@@ -315,7 +317,8 @@ QAction *EditorKeys::menuItemFor(QKeyCombination key) const
     const int wanted = code(key);
     // Menu order: the bar's menus left to right, each top to bottom, submenus
     // where they stand.
-    std::function<QAction *(const QList<QAction *> &)> walk = [&](const QList<QAction *> &actions) -> QAction * {
+    std::function<QAction *(const QList<QAction *> &)> walk =
+        [&](const QList<QAction *> &actions) -> QAction * {
         for (QAction *action : actions) {
             if (QMenu *sub = action->menu()) {
                 if (QAction *found = walk(sub->actions()))
@@ -375,8 +378,8 @@ bool EditorKeys::eventFilter(QObject *watched, QEvent *event)
     // Keys with Ctrl or Alt that the map does not name do nothing; text typed
     // with AltGr (Ctrl+Alt on some systems) still goes in.
     const Qt::KeyboardModifiers mods = key->modifiers();
-    const bool altGrText = (mods & Qt::ControlModifier) && (mods & Qt::AltModifier)
-        && !key->text().isEmpty() && key->text().at(0).isPrint();
+    const bool altGrText = (mods & Qt::ControlModifier) && (mods & Qt::AltModifier) &&
+                           !key->text().isEmpty() && key->text().at(0).isPrint();
     if ((mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && !altGrText)
         return true;
     return false;
@@ -441,7 +444,8 @@ void EditorKeys::toggleOverwrite()
 
 void EditorKeys::pageEdge(bool bottom, bool extend)
 {
-    const long first = send(Sci::SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(send(Sci::SCI_GETFIRSTVISIBLELINE)));
+    const long first =
+        send(Sci::SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(send(Sci::SCI_GETFIRSTVISIBLELINE)));
     const long lastLine = send(Sci::SCI_GETLINECOUNT) - 1;
     long line = first;
     if (bottom)

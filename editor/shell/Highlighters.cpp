@@ -48,16 +48,16 @@ struct ExtensionRow
 
 // ".PHP" is deliberately absent: .php files open with the HTML highlighter.
 constexpr ExtensionRow Extensions[] = {
-    {".HTML", Highlighter::Html}, {".HTM", Highlighter::Html}, {".CFML", Highlighter::Html},
-    {".ASP", Highlighter::Html}, {".SQL", Highlighter::Sql}, {".PL", Highlighter::Perl},
-    {".PM", Highlighter::Perl}, {".CGI", Highlighter::Perl}, {".TCL", Highlighter::Tcl},
-    {".PHP3", Highlighter::Php}, {".PHTML", Highlighter::Php}, {".JS", Highlighter::JavaScript},
-    {".VBS", Highlighter::VBScript}, {".CSS", Highlighter::Css}, {".JAVA", Highlighter::Java},
-    {".JAV", Highlighter::Java}, {".TXT", Highlighter::Html}, {".ADO", Highlighter::Html},
-    {".ASA", Highlighter::Html}, {".INC", Highlighter::Html}, {".INI", Highlighter::Ini},
-    {".HBS", Highlighter::Ini}, {".ISS", Highlighter::Inno}, {".PY", Highlighter::Python},
-    {".BAT", Highlighter::Batch}, {".CMD", Highlighter::Batch}, {".AWK", Highlighter::Awk},
-    {".PAS", Highlighter::Pascal}, {".DPR", Highlighter::Pascal}, {".CORVANE", Highlighter::Ini},
+    {".HTML", Highlighter::Html},    {".HTM", Highlighter::Html},   {".CFML", Highlighter::Html},
+    {".ASP", Highlighter::Html},     {".SQL", Highlighter::Sql},    {".PL", Highlighter::Perl},
+    {".PM", Highlighter::Perl},      {".CGI", Highlighter::Perl},   {".TCL", Highlighter::Tcl},
+    {".PHP3", Highlighter::Php},     {".PHTML", Highlighter::Php},  {".JS", Highlighter::JavaScript},
+    {".VBS", Highlighter::VBScript}, {".CSS", Highlighter::Css},    {".JAVA", Highlighter::Java},
+    {".JAV", Highlighter::Java},     {".TXT", Highlighter::Html},   {".ADO", Highlighter::Html},
+    {".ASA", Highlighter::Html},     {".INC", Highlighter::Html},   {".INI", Highlighter::Ini},
+    {".HBS", Highlighter::Ini},      {".ISS", Highlighter::Inno},   {".PY", Highlighter::Python},
+    {".BAT", Highlighter::Batch},    {".CMD", Highlighter::Batch},  {".AWK", Highlighter::Awk},
+    {".PAS", Highlighter::Pascal},   {".DPR", Highlighter::Pascal}, {".CORVANE", Highlighter::Ini},
     {".SML", Highlighter::Sml},
 };
 
@@ -100,22 +100,38 @@ Highlighter highlighterForPath(const QString &path)
 QsciLexer *createLexer(Highlighter kind, QObject *parent)
 {
     switch (kind) {
-    case Highlighter::Html: return new QsciLexerHTML(parent);
-    case Highlighter::Css: return new QsciLexerCSS(parent);
-    case Highlighter::Sql: return new QsciLexerSQL(parent);
-    case Highlighter::Php: return createPhpLexer(parent);
-    case Highlighter::Perl: return new QsciLexerPerl(parent);
-    case Highlighter::Tcl: return new QsciLexerTCL(parent);
-    case Highlighter::JavaScript: return new QsciLexerJavaScript(parent);
-    case Highlighter::VBScript: return createVBScriptLexer(parent);
-    case Highlighter::Ini: return new QsciLexerProperties(parent);
-    case Highlighter::Inno: return createInnoLexer(parent);
-    case Highlighter::Python: return new QsciLexerPython(parent);
-    case Highlighter::Java: return new QsciLexerJava(parent);
-    case Highlighter::Batch: return new QsciLexerBatch(parent);
-    case Highlighter::Awk: return createAwkLexer(parent);
-    case Highlighter::Sml: return createSmlLexer(parent);
-    case Highlighter::Pascal: return new QsciLexerPascal(parent);
+    case Highlighter::Html:
+        return new QsciLexerHTML(parent);
+    case Highlighter::Css:
+        return new QsciLexerCSS(parent);
+    case Highlighter::Sql:
+        return new QsciLexerSQL(parent);
+    case Highlighter::Php:
+        return createPhpLexer(parent);
+    case Highlighter::Perl:
+        return new QsciLexerPerl(parent);
+    case Highlighter::Tcl:
+        return new QsciLexerTCL(parent);
+    case Highlighter::JavaScript:
+        return new QsciLexerJavaScript(parent);
+    case Highlighter::VBScript:
+        return createVBScriptLexer(parent);
+    case Highlighter::Ini:
+        return new QsciLexerProperties(parent);
+    case Highlighter::Inno:
+        return createInnoLexer(parent);
+    case Highlighter::Python:
+        return new QsciLexerPython(parent);
+    case Highlighter::Java:
+        return new QsciLexerJava(parent);
+    case Highlighter::Batch:
+        return new QsciLexerBatch(parent);
+    case Highlighter::Awk:
+        return createAwkLexer(parent);
+    case Highlighter::Sml:
+        return createSmlLexer(parent);
+    case Highlighter::Pascal:
+        return new QsciLexerPascal(parent);
     }
     return new QsciLexerHTML(parent);
 }

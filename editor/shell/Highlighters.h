@@ -10,8 +10,22 @@ namespace corvane {
 
 // The highlighters the main editor carries, one per language.
 enum class Highlighter {
-    Html, Css, Sql, Php, Perl, Tcl, JavaScript, VBScript,
-    Ini, Inno, Python, Java, Batch, Awk, Sml, Pascal,
+    Html,
+    Css,
+    Sql,
+    Php,
+    Perl,
+    Tcl,
+    JavaScript,
+    VBScript,
+    Ini,
+    Inno,
+    Python,
+    Java,
+    Batch,
+    Awk,
+    Sml,
+    Pascal,
 };
 
 struct HighlighterInfo

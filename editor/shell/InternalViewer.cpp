@@ -9,11 +9,14 @@ namespace corvane {
 
 QString typeStyleSheetLinks(const QString &html)
 {
-    static const QRegularExpression link(QStringLiteral("<link\\b[^>]*>"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression link(QStringLiteral("<link\\b[^>]*>"),
+                                         QRegularExpression::CaseInsensitiveOption);
     // rel is a list of words; an alternate sheet is not applied by default.
     static const QRegularExpression rel(
-        QStringLiteral("\\brel\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression type(QStringLiteral("\\btype\\s*="), QRegularExpression::CaseInsensitiveOption);
+        QStringLiteral("\\brel\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression type(QStringLiteral("\\btype\\s*="),
+                                         QRegularExpression::CaseInsensitiveOption);
     QString result;
     qsizetype done = 0;
     auto it = link.globalMatch(html);
@@ -24,7 +27,8 @@ QString typeStyleSheetLinks(const QString &html)
         if (!relMatch.hasMatch() || text.contains(type))
             continue;
         QString words = relMatch.captured(1) + relMatch.captured(2) + relMatch.captured(3);
-        const QStringList list = words.toLower().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        const QStringList list =
+            words.toLower().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
         if (!list.contains(QLatin1String("stylesheet")) || list.contains(QLatin1String("alternate")))
             continue;
         result += QStringView(html).mid(done, tag.capturedStart() + 5 - done); // up to and with "<link"

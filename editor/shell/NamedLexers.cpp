@@ -24,8 +24,8 @@ struct StyleDef
     bool italic = false;
 };
 
-constexpr QRgb Black = 0x000000, Green = 0x007f00, Navy = 0x00007f, Purple = 0x7f007f,
-               Teal = 0x007f7f, Maroon = 0x7f0000, Gray = 0x7f7f7f, Olive = 0x7f7f00;
+constexpr QRgb Black = 0x000000, Green = 0x007f00, Navy = 0x00007f, Purple = 0x7f007f, Teal = 0x007f7f,
+               Maroon = 0x7f0000, Gray = 0x7f7f7f, Olive = 0x7f7f00;
 
 // A Scintilla lexer chosen by name, with its styles and keyword lists.
 class NamedLexer : public QsciLexer
@@ -145,27 +145,42 @@ public:
     QString description(int style) const override
     {
         switch (style) {
-        case AwkDefault: return QStringLiteral("Default");
-        case AwkComment: return QStringLiteral("Comment");
-        case AwkKeyword: return QStringLiteral("Keyword");
-        case AwkBuiltin: return QStringLiteral("Built-in");
-        case AwkString: return QStringLiteral("String");
-        case AwkNumber: return QStringLiteral("Number");
-        case AwkField: return QStringLiteral("Field");
-        default: return {};
+        case AwkDefault:
+            return QStringLiteral("Default");
+        case AwkComment:
+            return QStringLiteral("Comment");
+        case AwkKeyword:
+            return QStringLiteral("Keyword");
+        case AwkBuiltin:
+            return QStringLiteral("Built-in");
+        case AwkString:
+            return QStringLiteral("String");
+        case AwkNumber:
+            return QStringLiteral("Number");
+        case AwkField:
+            return QStringLiteral("Field");
+        default:
+            return {};
         }
     }
 
     QColor defaultColor(int style) const override
     {
         switch (style) {
-        case AwkComment: return QColor(Green);
-        case AwkKeyword: return QColor(Navy);
-        case AwkBuiltin: return QColor(Maroon);
-        case AwkString: return QColor(Purple);
-        case AwkNumber: return QColor(Teal);
-        case AwkField: return QColor(Olive);
-        default: return QColor(Black);
+        case AwkComment:
+            return QColor(Green);
+        case AwkKeyword:
+            return QColor(Navy);
+        case AwkBuiltin:
+            return QColor(Maroon);
+        case AwkString:
+            return QColor(Purple);
+        case AwkNumber:
+            return QColor(Teal);
+        case AwkField:
+            return QColor(Olive);
+        default:
+            return QColor(Black);
         }
     }
 
@@ -303,8 +318,7 @@ QsciLexer *createInnoLexer(QObject *parent)
                            {10, "Double-quoted string", Purple},
                            {11, "Single-quoted string", Purple},
                            {12, "Identifier", Black}},
-                          {InnoSections, InnoKeywords, InnoParameters, InnoPreprocessor, InnoPascal},
-                          parent);
+                          {InnoSections, InnoKeywords, InnoParameters, InnoPreprocessor, InnoPascal}, parent);
 }
 
 QsciLexer *createSmlLexer(QObject *parent)

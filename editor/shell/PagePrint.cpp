@@ -43,12 +43,14 @@ int printPdfPages(const QByteArray &pdf, QPrinter &printer, qint64 bandPixels)
         for (int top = 0; top < pixels.height(); top += bandHeight) {
             // A last band of one row overlaps the one before instead.
             const int bandTop = qMin(top, pixels.height() - 2);
-            const QRect band(0, bandTop, pixels.width(), qMax(2, qMin(bandHeight, pixels.height() - bandTop)));
+            const QRect band(0, bandTop, pixels.width(),
+                             qMax(2, qMin(bandHeight, pixels.height() - bandTop)));
             // Qt PDF scales a clipped render by (clip size - 1) / image size:
             // ask for a page that much larger so that the bands meet exactly.
             QPdfDocumentRenderOptions options;
-            options.setScaledSize(QSize(qRound(pixels.width() * qreal(band.width()) / (band.width() - 1)),
-                                        qRound(pixels.height() * qreal(band.height()) / (band.height() - 1))));
+            options.setScaledSize(
+                QSize(qRound(pixels.width() * qreal(band.width()) / (band.width() - 1)),
+                      qRound(pixels.height() * qreal(band.height()) / (band.height() - 1))));
             options.setScaledClipRect(band);
             const QImage image = document.render(page, band.size(), options);
             painter.drawImage(origin + QPointF(0, bandTop), image);

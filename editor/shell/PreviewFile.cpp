@@ -37,7 +37,8 @@ bool taken(const QString &path)
 
 bool samePath(const QString &a, const QString &b)
 {
-    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) ==
+           QDir::cleanPath(QFileInfo(b).absoluteFilePath());
 }
 
 QByteArray digestOf(QByteArrayView bytes)
@@ -65,8 +66,8 @@ bool PreviewFile::stillOurs(const QString &documentPath) const
     if (!documentPath.isEmpty() && samePath(m_written->path, documentPath))
         return false;
     const QFileInfo info(m_written->path);
-    if (info.isSymLink() || !info.isFile() || info.size() != m_written->size
-        || info.lastModified() != m_written->modified)
+    if (info.isSymLink() || !info.isFile() || info.size() != m_written->size ||
+        info.lastModified() != m_written->modified)
         return false;
     QFile file(m_written->path);
     if (!file.open(QIODevice::ReadOnly))

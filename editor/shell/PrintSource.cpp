@@ -121,8 +121,9 @@ public:
     {
         m_printer.setDocName(title);
         if (!m_painter.begin(&m_printer))
-            throw Error(QStringLiteral("Cannot print to %1").arg(
-                m_printer.outputFormat() == QPrinter::PdfFormat ? m_printer.outputFileName() : m_printer.printerName()));
+            throw Error(QStringLiteral("Cannot print to %1")
+                            .arg(m_printer.outputFormat() == QPrinter::PdfFormat ? m_printer.outputFileName()
+                                                                                 : m_printer.printerName()));
         m_pages = 1;
         const QByteArray &text = m_source.text;
         qsizetype start = 0;
@@ -245,7 +246,8 @@ StyledSource styledSourceOf(QsciScintilla *editor)
     source.styles.resize(source.text.size());
     bool used[256] = {};
     for (qsizetype i = 0; i < source.text.size(); ++i) {
-        const auto style = static_cast<unsigned char>(editor->SendScintilla(Sci::SCI_GETSTYLEAT, static_cast<unsigned long>(i)));
+        const auto style = static_cast<unsigned char>(
+            editor->SendScintilla(Sci::SCI_GETSTYLEAT, static_cast<unsigned long>(i)));
         source.styles[i] = static_cast<char>(style);
         used[style] = true;
     }

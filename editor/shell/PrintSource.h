@@ -26,7 +26,7 @@ struct StyledSource
     QByteArray text;
     QByteArray styles; // one style number per byte of text
     QHash<int, PrintStyle> looks;
-    QFont font;        // the editor's font
+    QFont font; // the editor's font
     int tabWidth = 8;
 };
 

@@ -27,8 +27,8 @@ bool realDialog(QWidget *parent, QPrinter &printer, DialogKind kind)
     }
     QPrintDialog dialog(&printer, parent);
     // Printer and copies; no page range and no selection.
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize
-                      | QAbstractPrintDialog::PrintCollateCopies);
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
+                      QAbstractPrintDialog::PrintCollateCopies);
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -69,7 +69,8 @@ QString defaultPdfFile(const QString &documentPath)
 {
     if (documentPath.isEmpty())
         return QDir::home().filePath(QStringLiteral("untitled.pdf"));
-    return documentPath.left(documentPath.size() - fileExtension(documentPath).size()) + QLatin1String(".pdf");
+    return documentPath.left(documentPath.size() - fileExtension(documentPath).size()) +
+           QLatin1String(".pdf");
 }
 
 bool canPrint(const QPrinter &printer)

@@ -3,13 +3,13 @@
 #include "common/uFileUtils.h"
 #include "editor/base/AppPaths.h"
 #include "editor/base/EditorText.h"
-#include "widgets/ErrorDisplay.h"
-#include "widgets/FormSettingsStore.h"
 #include "editor/base/Settings.h"
-#include "widgets/UiSeams.h"
 #include "editor/shell/MRUFileList.h"
 #include "editor/shell/PreviewPane.h"
 #include "editor/shell/uMainParts.h"
+#include "widgets/ErrorDisplay.h"
+#include "widgets/FormSettingsStore.h"
+#include "widgets/UiSeams.h"
 
 #include <Qsci/qscilexer.h>
 #include <Qsci/qsciscintilla.h>
@@ -34,7 +34,6 @@
 namespace corvane {
 
 using namespace mainwindow;
-
 
 TfrmMain::TfrmMain(const QStringList &arguments, QWidget *parent)
     : QMainWindow(parent)
@@ -228,8 +227,9 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::Shortcut:
-        if (auto *w = qobject_cast<QWidget *>(watched); w && w != menuBar() && w->window() == this
-                                                         && openMenuFor(static_cast<QShortcutEvent *>(event)->key()))
+        if (auto *w = qobject_cast<QWidget *>(watched);
+            w && w != menuBar() && w->window() == this &&
+            openMenuFor(static_cast<QShortcutEvent *>(event)->key()))
             return true;
         break;
     case QEvent::Enter:
@@ -238,8 +238,8 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
             m_panels[HintPanel - 1]->clear();
         break;
     case QEvent::ToolTip:
-        if (auto *w = qobject_cast<QWidget *>(watched); w && !w->toolTip().isEmpty()
-                                                         && m_panels.size() >= HintPanel)
+        if (auto *w = qobject_cast<QWidget *>(watched);
+            w && !w->toolTip().isEmpty() && m_panels.size() >= HintPanel)
             m_panels[HintPanel - 1]->setText(w->toolTip());
         break;
     default:

@@ -114,8 +114,8 @@ private:
                                void (TfrmMain::*handler)() = nullptr);
 
     // Set-up steps of the areas, each in its own file.
-    void configureEditor();   // uMainSearch.cpp: font, gutter, key map
-    void setUpAids();         // uMainAids.cpp: snippet panel, shortcut bars
+    void configureEditor(); // uMainSearch.cpp: font, gutter, key map
+    void setUpAids();       // uMainAids.cpp: snippet panel, shortcut bars
 
     void restoreSettings();
     void saveSettings();
@@ -158,9 +158,9 @@ private:
     void PrintSource();
     QPrinter &printer();
 
-    PreviewPane *m_preview = nullptr;     // the "Preview (IE)" page; it runs both previews
-    std::shared_ptr<QPrinter> m_printer;  // created at the first print; shared by source and page printing
-    QString m_defaultPrintFile;           // the PDF file offered last when there is no printer
+    PreviewPane *m_preview = nullptr;    // the "Preview (IE)" page; it runs both previews
+    std::shared_ptr<QPrinter> m_printer; // created at the first print; shared by source and page printing
+    QString m_defaultPrintFile;          // the PDF file offered last when there is no printer
 
     // ---- search state ----
     class SearchRun *m_search = nullptr; // the Search menu's runs on the editor
@@ -172,7 +172,6 @@ private:
     QPointer<class TfrmChar> m_frmChar; // created at its first use, then kept
 
     // ---- converters state ----
-
 };
 
 } // namespace corvane

@@ -1,8 +1,8 @@
 // The main window's converter entries.
 #include "editor/shell/uMain.h"
 
-#include "editor/convert/uTxtConvert.h"
 #include "editor/convert/uRTFConv.h"
+#include "editor/convert/uTxtConvert.h"
 
 namespace corvane {
 

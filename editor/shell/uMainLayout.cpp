@@ -38,8 +38,7 @@ QString toolTipFor(const QAction *action)
 {
     const QString text = action->iconText();
     const QKeySequence key = action->shortcut();
-    return key.isEmpty() ? text
-                         : QStringLiteral("%1 (%2)").arg(text, key.toString(QKeySequence::NativeText));
+    return key.isEmpty() ? text : QStringLiteral("%1 (%2)").arg(text, key.toString(QKeySequence::NativeText));
 }
 } // namespace
 
@@ -64,7 +63,8 @@ QAction *TfrmMain::addMenuAction(QMenu *menu, const char *name, const QString &c
     action->setObjectName(QLatin1String(name));
     action->setShortcut(shortcut);
     if (handler)
-        connect(action, &QAction::triggered, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+        connect(action, &QAction::triggered, this,
+                [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
     menu->addAction(action);
     m_actions.insert(action->objectName(), action);
     return action;
@@ -77,41 +77,62 @@ void TfrmMain::createMenus()
 
     m_fileMenu = bar->addMenu(QStringLiteral("&File"));
     m_fileMenu->setObjectName(QStringLiteral("File1"));
-    addMenuAction(m_fileMenu, "EditorFile1", QStringLiteral("New &File"), QKeySequence(Qt::CTRL | Qt::Key_N), &TfrmMain::btnNewClick);
-    addMenuAction(m_fileMenu, "Open1", QStringLiteral("&Open File"), QKeySequence(Qt::CTRL | Qt::Key_O), &TfrmMain::Open1Click);
-    QAction *save = addMenuAction(m_fileMenu, "Save1", QStringLiteral("&Save File"), QKeySequence(Qt::CTRL | Qt::Key_S), &TfrmMain::Save1Click);
-    QAction *saveAs = addMenuAction(m_fileMenu, "SaveAs1", QStringLiteral("Save &As"), QKeySequence(Qt::CTRL | Qt::Key_F12), &TfrmMain::SaveAs1Click);
+    addMenuAction(m_fileMenu, "EditorFile1", QStringLiteral("New &File"), QKeySequence(Qt::CTRL | Qt::Key_N),
+                  &TfrmMain::btnNewClick);
+    addMenuAction(m_fileMenu, "Open1", QStringLiteral("&Open File"), QKeySequence(Qt::CTRL | Qt::Key_O),
+                  &TfrmMain::Open1Click);
+    QAction *save = addMenuAction(m_fileMenu, "Save1", QStringLiteral("&Save File"),
+                                  QKeySequence(Qt::CTRL | Qt::Key_S), &TfrmMain::Save1Click);
+    QAction *saveAs = addMenuAction(m_fileMenu, "SaveAs1", QStringLiteral("Save &As"),
+                                    QKeySequence(Qt::CTRL | Qt::Key_F12), &TfrmMain::SaveAs1Click);
     m_fileMenu->addSeparator();
-    addMenuAction(m_fileMenu, "mnuBrowser", QStringLiteral("File &Browser"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F12));
+    addMenuAction(m_fileMenu, "mnuBrowser", QStringLiteral("File &Browser"),
+                  QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F12));
     m_fileMenu->addSeparator()->setObjectName(QStringLiteral("N2"));
-    QAction *print = addMenuAction(m_fileMenu, "Print1", QStringLiteral("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P), &TfrmMain::Print1Click);
-    QAction *printSetup = addMenuAction(m_fileMenu, "PrintSetup1", QStringLiteral("P&rint Setup..."), QKeySequence(Qt::CTRL | Qt::Key_Y), &TfrmMain::PrintSetup1Click);
+    QAction *print = addMenuAction(m_fileMenu, "Print1", QStringLiteral("&Print..."),
+                                   QKeySequence(Qt::CTRL | Qt::Key_P), &TfrmMain::Print1Click);
+    QAction *printSetup = addMenuAction(m_fileMenu, "PrintSetup1", QStringLiteral("P&rint Setup..."),
+                                        QKeySequence(Qt::CTRL | Qt::Key_Y), &TfrmMain::PrintSetup1Click);
     m_fileMenu->addSeparator()->setObjectName(QStringLiteral("N1"));
-    addMenuAction(m_fileMenu, "Exit1", QStringLiteral("E&xit"), QKeySequence(Qt::ALT | Qt::Key_F4), &TfrmMain::Exit1Click);
+    addMenuAction(m_fileMenu, "Exit1", QStringLiteral("E&xit"), QKeySequence(Qt::ALT | Qt::Key_F4),
+                  &TfrmMain::Exit1Click);
 
     m_editMenu = bar->addMenu(QStringLiteral("&Edit"));
     m_editMenu->setObjectName(QStringLiteral("Edit1"));
-    QAction *undo = addMenuAction(m_editMenu, "Undo1", QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), &TfrmMain::Undo1Click);
-    QAction *redo = addMenuAction(m_editMenu, "Repeatcommand1", QStringLiteral("&Repeat"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &TfrmMain::Repeatcommand1Click);
+    QAction *undo = addMenuAction(m_editMenu, "Undo1", QStringLiteral("&Undo"),
+                                  QKeySequence(Qt::CTRL | Qt::Key_Z), &TfrmMain::Undo1Click);
+    QAction *redo =
+        addMenuAction(m_editMenu, "Repeatcommand1", QStringLiteral("&Repeat"),
+                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &TfrmMain::Repeatcommand1Click);
     m_editMenu->addSeparator()->setObjectName(QStringLiteral("N5"));
-    QAction *cut = addMenuAction(m_editMenu, "Cut1", QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X), &TfrmMain::Cut1Click);
-    QAction *copy = addMenuAction(m_editMenu, "Copy1", QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), &TfrmMain::Copy1Click);
-    QAction *paste = addMenuAction(m_editMenu, "Paste1", QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), &TfrmMain::Paste1Click);
+    QAction *cut = addMenuAction(m_editMenu, "Cut1", QStringLiteral("Cu&t"),
+                                 QKeySequence(Qt::CTRL | Qt::Key_X), &TfrmMain::Cut1Click);
+    QAction *copy = addMenuAction(m_editMenu, "Copy1", QStringLiteral("&Copy"),
+                                  QKeySequence(Qt::CTRL | Qt::Key_C), &TfrmMain::Copy1Click);
+    QAction *paste = addMenuAction(m_editMenu, "Paste1", QStringLiteral("&Paste"),
+                                   QKeySequence(Qt::CTRL | Qt::Key_V), &TfrmMain::Paste1Click);
 
     QMenu *search = bar->addMenu(QStringLiteral("&Search"));
     search->setObjectName(QStringLiteral("Search1"));
-    QAction *find = addMenuAction(search, "Find1", QStringLiteral("&Find..."), QKeySequence(Qt::Key_F5), &TfrmMain::Find1Click);
+    QAction *find = addMenuAction(search, "Find1", QStringLiteral("&Find..."), QKeySequence(Qt::Key_F5),
+                                  &TfrmMain::Find1Click);
     search->addSeparator()->setObjectName(QStringLiteral("N4"));
-    QAction *findLast = addMenuAction(search, "Find3", QStringLiteral("Find &Last"), QKeySequence(Qt::SHIFT | Qt::Key_F3), &TfrmMain::Find3Click);
-    QAction *findNext = addMenuAction(search, "Find2", QStringLiteral("Find &Next"), QKeySequence(Qt::Key_F3), &TfrmMain::Find2Click);
-    addMenuAction(search, "mnuFindInFiles", QStringLiteral("Find In Fil&es"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12));
+    QAction *findLast = addMenuAction(search, "Find3", QStringLiteral("Find &Last"),
+                                      QKeySequence(Qt::SHIFT | Qt::Key_F3), &TfrmMain::Find3Click);
+    QAction *findNext = addMenuAction(search, "Find2", QStringLiteral("Find &Next"), QKeySequence(Qt::Key_F3),
+                                      &TfrmMain::Find2Click);
+    addMenuAction(search, "mnuFindInFiles", QStringLiteral("Find In Fil&es"),
+                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12));
     search->addSeparator();
-    QAction *replace = addMenuAction(search, "Replace1", QStringLiteral("R&eplace..."), QKeySequence(Qt::Key_F8), &TfrmMain::Replace1Click);
+    QAction *replace = addMenuAction(search, "Replace1", QStringLiteral("R&eplace..."),
+                                     QKeySequence(Qt::Key_F8), &TfrmMain::Replace1Click);
     // F3 and Ctrl+Alt+F12 belong to the earlier items of their pairs; these
     // two get keys of their own.
-    addMenuAction(search, "mnuReplaceInFiles", QStringLiteral("Replace In File&s"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
+    addMenuAction(search, "mnuReplaceInFiles", QStringLiteral("Replace In File&s"),
+                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
     search->addSeparator();
-    QAction *gotoLine = addMenuAction(search, "GoTo1", QStringLiteral("&Go To..."), QKeySequence(Qt::CTRL | Qt::Key_G), &TfrmMain::GoTo1Click);
+    QAction *gotoLine = addMenuAction(search, "GoTo1", QStringLiteral("&Go To..."),
+                                      QKeySequence(Qt::CTRL | Qt::Key_G), &TfrmMain::GoTo1Click);
 
     QMenu *view = bar->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("View1"));
@@ -132,8 +153,8 @@ void TfrmMain::createMenus()
     help->addSeparator()->setObjectName(QStringLiteral("N3"));
     addMenuAction(help, "About1", QStringLiteral("&About..."), QKeySequence(Qt::ALT | Qt::Key_F1));
 
-    m_documentActions = {undo, redo, cut, copy, paste, find, findNext, findLast, replace,
-                         gotoLine, save, saveAs, print, printSetup};
+    m_documentActions = {undo,     redo,    cut,      copy, paste,  find,  findNext,
+                         findLast, replace, gotoLine, save, saveAs, print, printSetup};
 }
 
 QToolButton *TfrmMain::addBandButton(QToolBar *band, const char *name, const QIcon &icon,
@@ -144,7 +165,8 @@ QToolButton *TfrmMain::addBandButton(QToolBar *band, const char *name, const QIc
     button->setIcon(icon);
     button->setAutoRaise(true);
     if (handler)
-        connect(button, &QToolButton::clicked, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+        connect(button, &QToolButton::clicked, this,
+                [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
     band->addWidget(button);
     return button;
 }
@@ -181,11 +203,12 @@ void TfrmMain::createToolBands()
     m_tbTools->addSeparator();
     addBandButton(m_tbTools, "ToolButton8", themeIcon("help-about")); // no action, so no hint
     m_tbTools->addSeparator();
-    QToolButton *btnPrint =
-        like(addBandButton(m_tbTools, "btnPrint", themeIcon("document-print"), &TfrmMain::Print1Click), "Print1");
-    QToolButton *btnPrintSetup = like(addBandButton(m_tbTools, "btnPrintSetup", themeIcon("document-page-setup"),
-                                                    &TfrmMain::PrintSetup1Click),
-                                      "PrintSetup1");
+    QToolButton *btnPrint = like(
+        addBandButton(m_tbTools, "btnPrint", themeIcon("document-print"), &TfrmMain::Print1Click), "Print1");
+    QToolButton *btnPrintSetup =
+        like(addBandButton(m_tbTools, "btnPrintSetup", themeIcon("document-page-setup"),
+                           &TfrmMain::PrintSetup1Click),
+             "PrintSetup1");
     m_documentWidgets = {btnCut, btnCopy, btnPaste, btnSave, btnPrint, btnPrintSetup};
 
     // The shortcut bar: a page control in a band of its own; its pages come from Toolbar.ini.
@@ -269,9 +292,12 @@ void TfrmMain::createStatusBar()
         const char *text;
     };
     static constexpr Panel Panels[] = {
-        {50, Qt::AlignLeft, ""},          {50, Qt::AlignLeft, ""},
-        {250, Qt::AlignLeft, ""},         {100, Qt::AlignHCenter, "00:00.00"},
-        {100, Qt::AlignHCenter, "00:00.00"}, {50, Qt::AlignLeft, ""},
+        {50, Qt::AlignLeft, ""},
+        {50, Qt::AlignLeft, ""},
+        {250, Qt::AlignLeft, ""},
+        {100, Qt::AlignHCenter, "00:00.00"},
+        {100, Qt::AlignHCenter, "00:00.00"},
+        {50, Qt::AlignLeft, ""},
     };
     QStatusBar *bar = statusBar();
     bar->setObjectName(QStringLiteral("sbar"));

@@ -4,10 +4,10 @@
 
 #include "common/uFileUtils.h"
 #include "editor/base/EditorText.h"
-#include "widgets/UiSeams.h"
 #include "editor/shell/PreviewPane.h"
 #include "editor/shell/PrintSource.h"
 #include "editor/shell/PrinterSeams.h"
+#include "widgets/UiSeams.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -57,8 +57,8 @@ QPrinter &TfrmMain::printer()
     target.setDocName(fileNamePart(m_document->fileName()));
     // Without a printer the print goes into a PDF named after the document,
     // unless the user chose another file.
-    if (target.outputFormat() == QPrinter::PdfFormat
-        && (target.outputFileName().isEmpty() || target.outputFileName() == m_defaultPrintFile)) {
+    if (target.outputFormat() == QPrinter::PdfFormat &&
+        (target.outputFileName().isEmpty() || target.outputFileName() == m_defaultPrintFile)) {
         m_defaultPrintFile = printing::defaultPdfFile(m_document->fileName());
         target.setOutputFileName(m_defaultPrintFile);
     }

@@ -236,7 +236,9 @@ private slots:
             pages << pg.widget(i)->objectName() + '=' + pg.tabText(i);
         QCOMPARE(pages, (QStringList{"tsBarPage0=Good", "tsBarPage1=[Odd]Name", "tsBarPage2=Missing",
                                      "tsBarPage3=Negative", "tsBarPage4=Hex", "tsBarPage5=Long"}));
-        auto bar = [&](int i) { return pg.findChild<TShortcutToolbar *>(QString("tbToolsToolbar%1").arg(i)); };
+        auto bar = [&](int i) {
+            return pg.findChild<TShortcutToolbar *>(QString("tbToolsToolbar%1").arg(i));
+        };
         QCOMPARE(describe(bar(0)), (QStringList{"One:0", "Two:1", "Broken:2"}));
         QCOMPARE(describe(bar(1)), (QStringList{"Seven:7", "Last:99999"}));
         QCOMPARE(describe(bar(2)), QStringList());
@@ -268,10 +270,10 @@ private slots:
 
         QTest::newRow("no selection: both texts at the caret")
             << QByteArray("B*p*<b>*</b>") << QByteArray("xy") << 1 << 1 << QByteArray("x<b></b>y") << 8;
-        QTest::newRow("selection wrapped")
-            << QByteArray("B*p*<b>*</b>") << QByteArray("one two") << 4 << 7 << QByteArray("one <b>two</b>") << 14;
-        QTest::newRow("backward selection")
-            << QByteArray("B*p*<b>*</b>") << QByteArray("one two") << 7 << 4 << QByteArray("one <b>two</b>") << 14;
+        QTest::newRow("selection wrapped") << QByteArray("B*p*<b>*</b>") << QByteArray("one two") << 4 << 7
+                                           << QByteArray("one <b>two</b>") << 14;
+        QTest::newRow("backward selection") << QByteArray("B*p*<b>*</b>") << QByteArray("one two") << 7 << 4
+                                            << QByteArray("one <b>two</b>") << 14;
         QTest::newRow("field 4 missing")
             << QByteArray("B*p*<br>*") << QByteArray("ab") << 1 << 1 << QByteArray("a<br>b") << 5;
         QTest::newRow("field 4 missing, no trailing *")
@@ -286,7 +288,9 @@ private slots:
         QTest::newRow("leading line mark")
             << QByteArray("N*p*\xac<a>*") << QByteArray("") << 0 << 0 << QByteArray("\n<a>\n") << 5;
         QTest::newRow("two marks in a row give an empty line")
-            << QByteArray("E*p*a\xac\xac" "b*") << QByteArray("") << 0 << 0 << QByteArray("a\n\nb\n") << 5;
+            << QByteArray("E*p*a\xac\xac"
+                          "b*")
+            << QByteArray("") << 0 << 0 << QByteArray("a\n\nb\n") << 5;
         QTest::newRow("a lone mark is one line break")
             << QByteArray("E*p*\xac*\xac") << QByteArray("s") << 0 << 1 << QByteArray("\ns\n") << 3;
         QTest::newRow("Windows-1252 inserted as UTF-8")
@@ -339,7 +343,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&pg));
         auto *barB = pg.findChild<TShortcutToolbar *>("tbToolsToolbar1");
         QVERIFY(barB->findChildren<TFlatSpeedButton *>().isEmpty());
-        QCOMPARE(pg.findChild<TShortcutToolbar *>("tbToolsToolbar0")->findChildren<TFlatSpeedButton *>().size(), 1);
+        QCOMPARE(
+            pg.findChild<TShortcutToolbar *>("tbToolsToolbar0")->findChildren<TFlatSpeedButton *>().size(),
+            1);
 
         folder.writeIni("[Pages]\r\nCount=2\r\n1=A\r\n2=B\r\n[A]\r\nCount=1\r\n0=A0*pic.bmp*<a>*\r\n"
                         "[B]\r\nCount=2\r\n0=Renamed*pic.bmp*<c>*\r\n1=B1*pic.bmp*<d>*\r\n");
@@ -374,7 +380,8 @@ private slots:
         QTest::addColumn<QByteArrayList>("inserted");
         QTest::newRow("entry gone") << QByteArray() << QByteArrayList{};
         QTest::newRow("entry emptied") << QByteArray("0=\r\n") << QByteArrayList{};
-        QTest::newRow("cut to two fields: nothing wrapped") << QByteArray("0=B*p\r\n") << QByteArrayList{"sel"};
+        QTest::newRow("cut to two fields: nothing wrapped")
+            << QByteArray("0=B*p\r\n") << QByteArrayList{"sel"};
         QTest::newRow("cut to one field: nothing wrapped") << QByteArray("0=B\r\n") << QByteArrayList{"sel"};
     }
 
@@ -402,7 +409,8 @@ private slots:
         StandInHost host;
         QTabWidget pg;
         (new TShortcutBars(host, &pg))->BuildShortcutBars();
-        QCOMPARE(dialogs.messageTexts(), QStringList{"An important configuration file is missing please reinstall Corvane"});
+        QCOMPARE(dialogs.messageTexts(),
+                 QStringList{"An important configuration file is missing please reinstall Corvane"});
         QCOMPARE(m_endRequests, 1);
         QCOMPARE(pg.count(), 0);
     }
@@ -470,7 +478,8 @@ private slots:
                 host.select(0, 3);
                 b->click();
                 const QByteArray text = host.text();
-                QVERIFY2(text.contains("sel") && (text.contains('<') || text.contains('&')) && isValidUtf8(text),
+                QVERIFY2(text.contains("sel") && (text.contains('<') || text.contains('&')) &&
+                             isValidUtf8(text),
                          qPrintable(b->text()));
                 multiLine += text.contains('\n');
             }
@@ -489,7 +498,8 @@ private slots:
         for (int i = 0; i < 12; ++i)
             many += QByteArray::number(i) + "=B" + QByteArray::number(i) + "*pic.bmp*<b>*</b>\r\n";
         folder.writeIni("[Pages]\r\nCount=2\r\n1=Few\r\n2=Many\r\n[Few]\r\nCount=1\r\n0=A*pic.bmp*<a>*\r\n"
-                        "[Many]\r\nCount=12\r\n" + many);
+                        "[Many]\r\nCount=12\r\n" +
+                        many);
         StandInHost host;
         QTabWidget pg;
         (new TShortcutBars(host, &pg))->BuildShortcutBars();

@@ -24,36 +24,46 @@ private slots:
         QTest::addColumn<QString>("keywords");
         QTest::addColumn<QString>("text");
 
-        QTest::newRow("all empty: three empty tags")
-            << "" << "" << ""
-            << "<meta name =\"author\" content = \"\">\n"
-               "<meta name =\"description\" content = \"\">\n"
-               "<meta name =\"Keywords\" content = \"\">\n";
+        QTest::newRow("all empty: three empty tags") << ""
+                                                     << ""
+                                                     << ""
+                                                     << "<meta name =\"author\" content = \"\">\n"
+                                                        "<meta name =\"description\" content = \"\">\n"
+                                                        "<meta name =\"Keywords\" content = \"\">\n";
         QTest::newRow("each description line after a blank")
-            << "Ann" << "first line\nsecond line" << ""
+            << "Ann"
+            << "first line\nsecond line"
+            << ""
             << "<meta name =\"author\" content = \"Ann\">\n"
                "<meta name =\"description\" content = \" first line second line\">\n"
                "<meta name =\"Keywords\" content = \"\">\n";
         QTest::newRow("keyword lines joined with nothing between")
-            << "" << "" << "html,\ncss"
+            << ""
+            << ""
+            << "html,\ncss"
             << "<meta name =\"author\" content = \"\">\n"
                "<meta name =\"description\" content = \"\">\n"
                "<meta name =\"Keywords\" content = \"html,css\">\n";
         QTest::newRow("nothing escaped or trimmed")
-            << " \"Al\" & <Bo> " << " x " << " y "
+            << " \"Al\" & <Bo> "
+            << " x "
+            << " y "
             << "<meta name =\"author\" content = \" \"Al\" & <Bo> \">\n"
                "<meta name =\"description\" content = \"  x \">\n"
                "<meta name =\"Keywords\" content = \" y \">\n";
         QTest::newRow("a final line break adds no line")
-            << "" << "one\n" << "k\n"
+            << ""
+            << "one\n"
+            << "k\n"
             << "<meta name =\"author\" content = \"\">\n"
                "<meta name =\"description\" content = \" one\">\n"
                "<meta name =\"Keywords\" content = \"k\">\n";
-        QTest::newRow("an empty line still counts")
-            << "" << "a\n\nb" << "\n"
-            << "<meta name =\"author\" content = \"\">\n"
-               "<meta name =\"description\" content = \" a  b\">\n"
-               "<meta name =\"Keywords\" content = \"\">\n";
+        QTest::newRow("an empty line still counts") << ""
+                                                    << "a\n\nb"
+                                                    << "\n"
+                                                    << "<meta name =\"author\" content = \"\">\n"
+                                                       "<meta name =\"description\" content = \" a  b\">\n"
+                                                       "<meta name =\"Keywords\" content = \"\">\n";
     }
 
     void tags()

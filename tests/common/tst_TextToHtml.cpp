@@ -38,9 +38,10 @@ QByteArray pageBytes(const TTextToHtmlOptions &o, const TextLines &header, const
     return viaFile;
 }
 
-const QByteArray Head = "<HTML><HEAD><TITLE>T</TITLE></HEAD>\n\r\r\n"
-                        "<BODY TEXT=\"Black\" BGCOLOR=\"White\" LINK=\"Blue\" VLINK=\"Navy\" ALINK=\"Red\">\r\n"
-                        "<H1 align=\"Center\">T</H1>\r\n";
+const QByteArray Head =
+    "<HTML><HEAD><TITLE>T</TITLE></HEAD>\n\r\r\n"
+    "<BODY TEXT=\"Black\" BGCOLOR=\"White\" LINK=\"Blue\" VLINK=\"Navy\" ALINK=\"Red\">\r\n"
+    "<H1 align=\"Center\">T</H1>\r\n";
 const QByteArray Tail = "</BODY>\r\n</HTML>\r\n" + EditorComment + "\r\n";
 
 } // namespace
@@ -113,13 +114,14 @@ void tst_TextToHtml::page_data()
         << QList<TLineForm>{} << QByteArray("<P>") << TextLines{"h"} << QByteArray("one\r\ntwo\r\n")
         << TextLines{"f"} << QByteArray("h\r\nf\r\n");
     QTest::newRow("only <, > and quote are escaped")
-        << QList<TLineForm>{lfPlain} << QByteArray("<P>") << TextLines{} << QByteArray("\t <a href=\"x\">&'</a>")
-        << TextLines{} << QByteArray("\t &lt;a href=&quot;x&quot;&gt;&'&lt;/a&gt;\r\n");
+        << QList<TLineForm>{lfPlain} << QByteArray("<P>") << TextLines{}
+        << QByteArray("\t <a href=\"x\">&'</a>") << TextLines{}
+        << QByteArray("\t &lt;a href=&quot;x&quot;&gt;&'&lt;/a&gt;\r\n");
     QTest::newRow("header and footer are not escaped")
         << p << QByteArray("<P>") << TextLines{"<b>\"h\"</b>"} << QByteArray("x") << TextLines{"<i>"}
         << QByteArray("<b>\"h\"</b>\r\n<P>x</P>\r\n<i>\r\n");
-    QTest::newRow("empty line as paragraph") << p << QByteArray("<P>") << TextLines{}
-                                             << QByteArray("\r\n") << TextLines{} << QByteArray("<P></P>\r\n");
+    QTest::newRow("empty line as paragraph") << p << QByteArray("<P>") << TextLines{} << QByteArray("\r\n")
+                                             << TextLines{} << QByteArray("<P></P>\r\n");
     QTest::newRow("empty line as break") << QList<TLineForm>{lfBreak} << QByteArray("<P>") << TextLines{}
                                          << QByteArray("\n") << TextLines{} << QByteArray("<BR>\r\n");
     QTest::newRow("empty line plain") << QList<TLineForm>{lfPlain} << QByteArray("<P>") << TextLines{}
@@ -157,8 +159,9 @@ void tst_TextToHtml::titleAndColoursAreWrittenAsGiven()
     o.ActiveLinkColor = "Aqua";
     const TextLines page = ConvertTextToHtml(o, {}, {}, {});
     QCOMPARE(page.value(0), QByteArray("<HTML><HEAD><TITLE>a<b \"c\"</TITLE></HEAD>\n\r"));
-    QCOMPARE(page.value(1),
-             QByteArray("<BODY TEXT=\"Teal\" BGCOLOR=\"Silver\" LINK=\"Lime\" VLINK=\"Olive\" ALINK=\"Aqua\">"));
+    QCOMPARE(
+        page.value(1),
+        QByteArray("<BODY TEXT=\"Teal\" BGCOLOR=\"Silver\" LINK=\"Lime\" VLINK=\"Olive\" ALINK=\"Aqua\">"));
     QCOMPARE(page.value(2), QByteArray("<H1 align=\"Center\">a<b \"c\"</H1>"));
 
     const TextLines untitled = ConvertTextToHtml(editorOptions("", {}), {}, {}, {});
@@ -175,8 +178,10 @@ void tst_TextToHtml::inputLineEndings_data()
     QTest::newRow("lone LF") << QByteArray("a\nb\n") << QByteArray("a<BR>\r\nb<BR>\r\n");
     QTest::newRow("lone CR") << QByteArray("a\rb\r") << QByteArray("a<BR>\r\nb<BR>\r\n");
     QTest::newRow("no line end at the end") << QByteArray("a\r\nb") << QByteArray("a<BR>\r\nb<BR>\r\n");
-    QTest::newRow("LF CR gives an empty line") << QByteArray("a\n\rb") << QByteArray("a<BR>\r\n<BR>\r\nb<BR>\r\n");
-    QTest::newRow("NUL ends the text") << QByteArray("a\r\nb\0c\r\nd", 10) << QByteArray("a<BR>\r\nb<BR>\r\n");
+    QTest::newRow("LF CR gives an empty line")
+        << QByteArray("a\n\rb") << QByteArray("a<BR>\r\n<BR>\r\nb<BR>\r\n");
+    QTest::newRow("NUL ends the text")
+        << QByteArray("a\r\nb\0c\r\nd", 10) << QByteArray("a<BR>\r\nb<BR>\r\n");
     QTest::newRow("NUL first") << QByteArray("\0a", 2) << QByteArray();
     QTest::newRow("only line ends") << QByteArray("\r\n\n\r") << QByteArray("<BR>\r\n<BR>\r\n<BR>\r\n");
 }
@@ -211,8 +216,8 @@ void tst_TextToHtml::replaceAllText_data()
     QTest::addColumn<QByteArray>("replacement");
     QTest::addColumn<QByteArray>("result");
     QTest::newRow("empty source") << QByteArray() << QByteArray("<") << QByteArray("&lt;") << QByteArray();
-    QTest::newRow("every occurrence") << QByteArray("<<a<") << QByteArray("<") << QByteArray("&lt;")
-                                      << QByteArray("&lt;&lt;a&lt;");
+    QTest::newRow("every occurrence")
+        << QByteArray("<<a<") << QByteArray("<") << QByteArray("&lt;") << QByteArray("&lt;&lt;a&lt;");
     QTest::newRow("case-insensitive, source kept elsewhere")
         << QByteArray("Abc aBC xyz") << QByteArray("ABC") << QByteArray("-") << QByteArray("- - xyz");
     QTest::newRow("no overlap") << QByteArray("aaaa") << QByteArray("aa") << QByteArray("b")
@@ -339,12 +344,24 @@ void tst_TextToHtml::fileNames_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("html");
     QTest::addColumn<QString>("title");
-    QTest::newRow("readme.txt") << "readme.txt" << "readme.html" << "readme";
-    QTest::newRow("full path") << "/home/u/docs/readme.txt" << "/home/u/docs/readme.html" << "readme";
-    QTest::newRow("two dots") << "a.b.txt" << "a.b.html" << "a.b";
-    QTest::newRow("no extension") << "/d/notes" << "/d/notes.html" << "notes";
-    QTest::newRow("dot in the folder") << "/d.x/notes" << "/d.x/notes.html" << "notes";
-    QTest::newRow("ends in a dot") << "/d/notes." << "/d/notes.html" << "notes";
+    QTest::newRow("readme.txt") << "readme.txt"
+                                << "readme.html"
+                                << "readme";
+    QTest::newRow("full path") << "/home/u/docs/readme.txt"
+                               << "/home/u/docs/readme.html"
+                               << "readme";
+    QTest::newRow("two dots") << "a.b.txt"
+                              << "a.b.html"
+                              << "a.b";
+    QTest::newRow("no extension") << "/d/notes"
+                                  << "/d/notes.html"
+                                  << "notes";
+    QTest::newRow("dot in the folder") << "/d.x/notes"
+                                       << "/d.x/notes.html"
+                                       << "notes";
+    QTest::newRow("ends in a dot") << "/d/notes."
+                                   << "/d/notes.html"
+                                   << "notes";
 }
 
 void tst_TextToHtml::fileNames()
@@ -364,14 +381,38 @@ void tst_TextToHtml::refusesFilesItCannotConvert_data()
     QTest::addColumn<QString>("error");
     // Names are relative to a fresh folder holding x.html, a hard link and a
     // symbolic link to it, a header file, a pipe and a subfolder.
-    QTest::newRow("output is the input") << "x.html" << "" << "x.html" << "Cannot create file @/x.html";
-    QTest::newRow("output is a hard link to the input") << "x.html" << "" << "hard.html" << "Cannot create file @/hard.html";
-    QTest::newRow("output is a symbolic link to the input") << "x.html" << "" << "soft.html" << "Cannot create file @/soft.html";
-    QTest::newRow("output is the header") << "in.txt" << "head.html" << "head.html" << "Cannot create file @/head.html";
-    QTest::newRow("input is a pipe") << "pipe.txt" << "" << "out.html" << "Cannot open file @/pipe.txt";
-    QTest::newRow("input is a device") << "/dev/zero" << "" << "out.html" << "Cannot open file /dev/zero";
-    QTest::newRow("input is a folder") << "sub" << "" << "out.html" << "Cannot open file @/sub";
-    QTest::newRow("header is a pipe") << "in.txt" << "pipe.txt" << "out.html" << "Cannot open file @/pipe.txt";
+    QTest::newRow("output is the input") << "x.html"
+                                         << ""
+                                         << "x.html"
+                                         << "Cannot create file @/x.html";
+    QTest::newRow("output is a hard link to the input") << "x.html"
+                                                        << ""
+                                                        << "hard.html"
+                                                        << "Cannot create file @/hard.html";
+    QTest::newRow("output is a symbolic link to the input") << "x.html"
+                                                            << ""
+                                                            << "soft.html"
+                                                            << "Cannot create file @/soft.html";
+    QTest::newRow("output is the header") << "in.txt"
+                                          << "head.html"
+                                          << "head.html"
+                                          << "Cannot create file @/head.html";
+    QTest::newRow("input is a pipe") << "pipe.txt"
+                                     << ""
+                                     << "out.html"
+                                     << "Cannot open file @/pipe.txt";
+    QTest::newRow("input is a device") << "/dev/zero"
+                                       << ""
+                                       << "out.html"
+                                       << "Cannot open file /dev/zero";
+    QTest::newRow("input is a folder") << "sub"
+                                       << ""
+                                       << "out.html"
+                                       << "Cannot open file @/sub";
+    QTest::newRow("header is a pipe") << "in.txt"
+                                      << "pipe.txt"
+                                      << "out.html"
+                                      << "Cannot open file @/pipe.txt";
 }
 
 void tst_TextToHtml::refusesFilesItCannotConvert()

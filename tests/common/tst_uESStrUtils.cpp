@@ -17,21 +17,40 @@ private slots:
         QTest::addColumn<int>("flags");
         QTest::addColumn<QByteArray>("expected");
 
-        QTest::newRow("all, any case") << QByteArray("Hello hello") << QByteArray("HELLO") << QByteArray("x") << 3 << QByteArray("x x");
-        QTest::newRow("all, exact case: no match") << QByteArray("Hello hello") << QByteArray("HELLO") << QByteArray("x") << 1 << QByteArray("Hello hello");
-        QTest::newRow("first only, any case") << QByteArray("Hello hello") << QByteArray("HELLO") << QByteArray("x") << 2 << QByteArray("x hello");
-        QTest::newRow("first only, exact") << QByteArray("a-a-a") << QByteArray("a") << QByteArray("b") << 0 << QByteArray("b-a-a");
-        QTest::newRow("empty pattern") << QByteArray("abc") << QByteArray() << QByteArray("x") << 3 << QByteArray("abc");
-        QTest::newRow("empty text") << QByteArray() << QByteArray("a") << QByteArray("x") << 3 << QByteArray();
-        QTest::newRow("no overlap") << QByteArray("aaa") << QByteArray("aa") << QByteArray("b") << 1 << QByteArray("ba");
-        QTest::newRow("replacement holds pattern") << QByteArray("ab ab") << QByteArray("ab") << QByteArray("abab") << 1 << QByteArray("abab abab");
-        QTest::newRow("text between keeps its case") << QByteArray("Foo BAR foo") << QByteArray("foo") << QByteArray("x") << 3 << QByteArray("x BAR x");
-        QTest::newRow("utf-8 letters fold") << QByteArray("Ärger ärger") << QByteArray("ÄRGER") << QByteArray("x") << 3 << QByteArray("x x");
+        QTest::newRow("all, any case")
+            << QByteArray("Hello hello") << QByteArray("HELLO") << QByteArray("x") << 3 << QByteArray("x x");
+        QTest::newRow("all, exact case: no match") << QByteArray("Hello hello") << QByteArray("HELLO")
+                                                   << QByteArray("x") << 1 << QByteArray("Hello hello");
+        QTest::newRow("first only, any case") << QByteArray("Hello hello") << QByteArray("HELLO")
+                                              << QByteArray("x") << 2 << QByteArray("x hello");
+        QTest::newRow("first only, exact")
+            << QByteArray("a-a-a") << QByteArray("a") << QByteArray("b") << 0 << QByteArray("b-a-a");
+        QTest::newRow("empty pattern")
+            << QByteArray("abc") << QByteArray() << QByteArray("x") << 3 << QByteArray("abc");
+        QTest::newRow("empty text") << QByteArray() << QByteArray("a") << QByteArray("x") << 3
+                                    << QByteArray();
+        QTest::newRow("no overlap") << QByteArray("aaa") << QByteArray("aa") << QByteArray("b") << 1
+                                    << QByteArray("ba");
+        QTest::newRow("replacement holds pattern")
+            << QByteArray("ab ab") << QByteArray("ab") << QByteArray("abab") << 1 << QByteArray("abab abab");
+        QTest::newRow("text between keeps its case") << QByteArray("Foo BAR foo") << QByteArray("foo")
+                                                     << QByteArray("x") << 3 << QByteArray("x BAR x");
+        QTest::newRow("utf-8 letters fold")
+            << QByteArray("Ärger ärger") << QByteArray("ÄRGER") << QByteArray("x") << 3 << QByteArray("x x");
         // A lower-case letter of two bytes next to an upper-case one of two bytes:
         // matching must not drift off the character boundaries.
-        QTest::newRow("utf-8 positions stay aligned") << QByteArray("éa ÉA") << QByteArray("A") << QByteArray("-") << 3 << QByteArray("é- É-");
-        QTest::newRow("windows-1252 letters fold") << QByteArray("\xe4rger \xc4RGER") << QByteArray("\xc4rger") << QByteArray("x") << 3 << QByteArray("x x");
-        QTest::newRow("binary passes through") << QByteArray("a\0b\xff" "a", 5) << QByteArray("a") << QByteArray("z") << 1 << QByteArray("z\0b\xff" "z", 5);
+        QTest::newRow("utf-8 positions stay aligned")
+            << QByteArray("éa ÉA") << QByteArray("A") << QByteArray("-") << 3 << QByteArray("é- É-");
+        QTest::newRow("windows-1252 letters fold")
+            << QByteArray("\xe4rger \xc4RGER") << QByteArray("\xc4rger") << QByteArray("x") << 3
+            << QByteArray("x x");
+        QTest::newRow("binary passes through") << QByteArray("a\0b\xff"
+                                                             "a",
+                                                             5)
+                                               << QByteArray("a") << QByteArray("z") << 1
+                                               << QByteArray("z\0b\xff"
+                                                             "z",
+                                                             5);
     }
 
     void replaceString()
@@ -55,7 +74,8 @@ private slots:
         QTest::newRow("leading delimiter") << "*a" << QChar('*') << QStringList{"", "a"};
         QTest::newRow("only the delimiter") << "*" << QChar('*') << QStringList{""};
         QTest::newRow("no delimiter") << "abc" << QChar('*') << QStringList{"abc"};
-        QTest::newRow("not sign") << QString::fromUtf8("<b>¬</b>") << QChar(0xAC) << QStringList{"<b>", "</b>"};
+        QTest::newRow("not sign") << QString::fromUtf8("<b>¬</b>") << QChar(0xAC)
+                                  << QStringList{"<b>", "</b>"};
     }
 
     void splitString()

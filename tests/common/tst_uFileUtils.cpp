@@ -27,8 +27,7 @@ QByteArray get(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-template <typename F>
-QString errorOf(F &&f)
+template <typename F> QString errorOf(F &&f)
 {
     try {
         f();
@@ -82,12 +81,18 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("extension");
-        QTest::newRow("plain") << "/a/index.html" << ".html";
-        QTest::newRow("last only") << "/a/archive.tar.pl" << ".pl";
-        QTest::newRow("none") << "/a/readme" << "";
-        QTest::newRow("lone dot") << "/a/name." << ".";
-        QTest::newRow("dot in folder") << "/a/my.site/readme" << "";
-        QTest::newRow("hidden file") << "/home/u/.bashrc" << ".bashrc";
+        QTest::newRow("plain") << "/a/index.html"
+                               << ".html";
+        QTest::newRow("last only") << "/a/archive.tar.pl"
+                                   << ".pl";
+        QTest::newRow("none") << "/a/readme"
+                              << "";
+        QTest::newRow("lone dot") << "/a/name."
+                                  << ".";
+        QTest::newRow("dot in folder") << "/a/my.site/readme"
+                                       << "";
+        QTest::newRow("hidden file") << "/home/u/.bashrc"
+                                     << ".bashrc";
     }
 
     void fileExtension()
@@ -135,7 +140,8 @@ private slots:
         QTest::newRow("Latin-1 byte") << QByteArray("caf\xe9.txt") << "caf\\xe9.txt";
         QTest::newRow("cut sequence and overlong form") << QByteArray("\xc3x\xc0\xaf") << "\\xc3x\\xc0\\xaf";
         QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80") << "\\xed\\xa0\\x80";
-        QTest::newRow("four-byte character") << QByteArray("\xf0\x9f\x98\x80") << QString::fromUtf8("\xf0\x9f\x98\x80");
+        QTest::newRow("four-byte character")
+            << QByteArray("\xf0\x9f\x98\x80") << QString::fromUtf8("\xf0\x9f\x98\x80");
     }
 
     void fileNameBytes()
@@ -187,12 +193,14 @@ private slots:
     {
         const QString path = m_dir.filePath("perm.sh");
         put(path, "old");
-        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ExeOwner));
         const auto before = QFile::permissions(path);
         writeWholeFile(path, "new");
         QCOMPARE(get(path), QByteArray("new"));
         QCOMPARE(QFile::permissions(path), before);
-        QCOMPARE(QDir(m_dir.path()).entryList({"perm.sh*"}, QDir::Files | QDir::Hidden), QStringList{"perm.sh"});
+        QCOMPARE(QDir(m_dir.path()).entryList({"perm.sh*"}, QDir::Files | QDir::Hidden),
+                 QStringList{"perm.sh"});
     }
 
     void writeGoesThroughSymlink()

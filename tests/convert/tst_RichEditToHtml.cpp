@@ -82,10 +82,7 @@ void tst_RichEditToHtml::goldenPages_data()
     QTest::addColumn<QString>("file");
 
     QTest::newRow("font and centred paragraph")
-        << Builder(kMsSans)
-               .line(kLeft, {{kArialBold, "Hi"}})
-               .line(kCentre, {{kArialBold, "x"}})
-               .doc
+        << Builder(kMsSans).line(kLeft, {{kArialBold, "Hi"}}).line(kCentre, {{kArialBold, "x"}}).doc
         << "example-fonts.html";
     QTest::newRow("two bullets")
         << Builder(kMsSans).line(kBullet, {{kMsSans, "one"}}).line(kBullet, {{kMsSans, "two"}}).doc
@@ -109,17 +106,22 @@ void tst_RichEditToHtml::wordProcessorFiles_data()
 {
     QTest::addColumn<QString>("rtf");
     QTest::addColumn<QString>("html");
-    QTest::newRow("WordPad: fonts, colours, bullets, alignments") << "wordpad.rtf" << "wordpad.html";
-    QTest::newRow("Word: styles, fields, list table, Unicode") << "word.rtf" << "word.html";
+    QTest::newRow("WordPad: fonts, colours, bullets, alignments") << "wordpad.rtf"
+                                                                  << "wordpad.html";
+    QTest::newRow("Word: styles, fields, list table, Unicode") << "word.rtf"
+                                                               << "word.html";
     // The worked example as RTF: the default size stated by \defchp, or by
     // paragraph style 0 of the style sheet. Both written by hand.
-    QTest::newRow("example from defchp") << "example-fonts-defchp.rtf" << "example-fonts.html";
-    QTest::newRow("example from style 0") << "example-fonts-stylesheet.rtf" << "example-fonts.html";
+    QTest::newRow("example from defchp") << "example-fonts-defchp.rtf"
+                                         << "example-fonts.html";
+    QTest::newRow("example from style 0") << "example-fonts-stylesheet.rtf"
+                                          << "example-fonts.html";
     // The same two lines written by AbiWord 3.0.5 (abiword --to=rtf) from a
     // document whose Normal style is MS Sans Serif 8 points. AbiWord states
     // no \defchp and numbers Normal \s28, so the default stays \deff0's
     // font at 12 points; the body lines are the example's.
-    QTest::newRow("example written by AbiWord") << "abiword-example.rtf" << "abiword-example.html";
+    QTest::newRow("example written by AbiWord") << "abiword-example.rtf"
+                                                << "abiword-example.html";
 }
 
 // Reader and writer together, on files shaped as word processors write them.
@@ -139,9 +141,9 @@ void tst_RichEditToHtml::wordProcessorFiles()
 void tst_RichEditToHtml::emptyDocument()
 {
     TRichEditToHtml writer;
-    const QList<QByteArray> expected = {"<HTML>", "<TITLE></TITLE>", "<BODY>",
-                                        "<FONT COLOR=#000000 SIZE=2 FACE=\"MS Sans Serif\">",
-                                        "", "", "</FONT>", "</BODY>", "</HTML>"};
+    const QList<QByteArray> expected = {
+        "<HTML>",  "<TITLE></TITLE>", "<BODY>", "<FONT COLOR=#000000 SIZE=2 FACE=\"MS Sans Serif\">", "", "",
+        "</FONT>", "</BODY>",         "</HTML>"};
     QCOMPARE(writer.ConvertToHtmlstringList(Builder(kMsSans).doc), expected);
 }
 
@@ -186,8 +188,8 @@ void tst_RichEditToHtml::charTableCoversItsCodes()
     // Every code of the numeric list becomes "&#code;", every other code not
     // named becomes itself.
     QSet<int> numeric = {163, 167, 176, 178, 179, 181, 183, 188, 189, 191, 223, 255};
-    for (auto [from, to] : {std::pair{192, 207}, {209, 214}, {217, 221}, {225, 230}, {236, 239},
-                            {241, 247}, {250, 253}})
+    for (auto [from, to] :
+         {std::pair{192, 207}, {209, 214}, {217, 221}, {225, 230}, {236, 239}, {241, 247}, {250, 253}})
         for (int c = from; c <= to; ++c)
             numeric.insert(c);
     const QSet<int> named = {34, 60, 62, 94, 126, 224, 231, 232, 233, 234, 235, 249};
@@ -211,8 +213,8 @@ void tst_RichEditToHtml::htmlSize_data()
 {
     QTest::addColumn<int>("points");
     QTest::addColumn<int>("size");
-    for (auto [p, s] : {std::pair{8, 2}, {9, 3}, {10, 4}, {11, 5}, {12, 6}, {14, 8}, {16, 2}, {18, 4},
-                        {24, 2}, {36, 6}})
+    for (auto [p, s] :
+         {std::pair{8, 2}, {9, 3}, {10, 4}, {11, 5}, {12, 6}, {14, 8}, {16, 2}, {18, 4}, {24, 2}, {36, 6}})
         QTest::addRow("%d points", p) << p << s;
 }
 
@@ -231,9 +233,10 @@ void tst_RichEditToHtml::fontTags_data()
     QTest::addColumn<QByteArray>("open");
     QTest::addColumn<QByteArray>("close");
     QTest::newRow("none") << 0 << QByteArray() << QByteArray("</FONT>");
-    QTest::newRow("bold italic") << int(fsBold | fsItalic) << QByteArray("<B><I>") << QByteArray("</I></B></FONT>");
-    QTest::newRow("bold italic underlined")
-        << int(fsBold | fsItalic | fsUnderline) << QByteArray("<B><I><U>") << QByteArray("</U></I></B></FONT>");
+    QTest::newRow("bold italic") << int(fsBold | fsItalic) << QByteArray("<B><I>")
+                                 << QByteArray("</I></B></FONT>");
+    QTest::newRow("bold italic underlined") << int(fsBold | fsItalic | fsUnderline) << QByteArray("<B><I><U>")
+                                            << QByteArray("</U></I></B></FONT>");
     QTest::newRow("all four: strike before underline")
         << int(fsBold | fsItalic | fsUnderline | fsStrikeOut) << QByteArray("<B><I><STRIKE><U>")
         << QByteArray("</U></STRIKE></I></B></FONT>");
@@ -282,8 +285,8 @@ void tst_RichEditToHtml::paragraphTags_data()
     QTest::newRow("centre") << 2 << 0 << QByteArray("<P ALIGN=\"CENTER\">") << QByteArray("</P>");
     QTest::newRow("justified") << 3 << 0 << QByteArray("<P ALIGN=\"JUSTIFY\">") << QByteArray("</P>");
     QTest::newRow("bullet") << 1 << 1 << QByteArray("<LI><P ALIGN=\"RIGHT\">") << QByteArray("</P></LI>");
-    QTest::newRow("numbered is a list item too") << 0 << 2 << QByteArray("<LI><P ALIGN=\"LEFT\">")
-                                                 << QByteArray("</P></LI>");
+    QTest::newRow("numbered is a list item too")
+        << 0 << 2 << QByteArray("<LI><P ALIGN=\"LEFT\">") << QByteArray("</P></LI>");
 }
 
 void tst_RichEditToHtml::paragraphTags()
@@ -305,7 +308,8 @@ void tst_RichEditToHtml::fontNamesDifferingInCaseOpenNewTags()
     const CharAttributes upper{"Arial", 10, 0, 0};
     QVERIFY(TRichEditToHtml::FontsDiffer(lower, upper));
     TRichEditToHtml writer;
-    const auto html = writer.ConvertToHtmlstringList(Builder(kMsSans).line(kLeft, {{upper, "a"}, {lower, "b"}}).doc);
+    const auto html =
+        writer.ConvertToHtmlstringList(Builder(kMsSans).line(kLeft, {{upper, "a"}, {lower, "b"}}).doc);
     QCOMPARE(html.at(4), QByteArray("<BR><FONT COLOR=#000000 SIZE=4 FACE=\"Arial\">a</FONT>"
                                     "<FONT COLOR=#000000 SIZE=4 FACE=\"arial\">b"));
 }
@@ -329,7 +333,8 @@ void tst_RichEditToHtml::charactersBeyond1252AreReferences()
 void tst_RichEditToHtml::faceNameIsQuotedSafely()
 {
     TRichEditToHtml writer;
-    const QByteArray open = writer.FontOpenTags(CharAttributes{QString::fromUtf16(u"A\"B \u00C9 \u041C"), 8, 0, 0});
+    const QByteArray open =
+        writer.FontOpenTags(CharAttributes{QString::fromUtf16(u"A\"B \u00C9 \u041C"), 8, 0, 0});
     QCOMPARE(open, QByteArray("<FONT COLOR=#000000 SIZE=2 FACE=\"A&quot;B \xC9 &#1052;\">"));
 }
 

@@ -19,10 +19,14 @@ QString colorText(RtfColor c)
 QString styleText(quint8 s)
 {
     QString t;
-    if (s & fsBold) t += 'b';
-    if (s & fsItalic) t += 'i';
-    if (s & fsUnderline) t += 'u';
-    if (s & fsStrikeOut) t += 's';
+    if (s & fsBold)
+        t += 'b';
+    if (s & fsItalic)
+        t += 'i';
+    if (s & fsUnderline)
+        t += 'u';
+    if (s & fsStrikeOut)
+        t += 's';
     return t;
 }
 
@@ -42,8 +46,8 @@ QString describe(const RtfDocument &doc)
     for (const RtfLine &line : doc.lines) {
         static const char *align = "LRCJ";
         static const char *numbering = "-*#";
-        QString l = QString(QChar(align[int(line.paragraph.alignment)]))
-                    + QChar(numbering[int(line.paragraph.numbering)]) + ':';
+        QString l = QString(QChar(align[int(line.paragraph.alignment)])) +
+                    QChar(numbering[int(line.paragraph.numbering)]) + ':';
         qsizetype pos = 0;
         for (const TextRun &run : line.runs) {
             if (run.length <= 0)
@@ -105,11 +109,13 @@ void tst_RtfReader::formatting_data()
         << "L-:<Arial 12 auto i>a<Arial 12 auto u>bc<Arial 12 auto>d"
            "<Arial 12 auto s>e<Arial 12 auto>f<Arial 12 auto s>g";
     QTest::newRow("colours: table entries, cf0 automatic, explicit black differs")
-        << QByteArray("\\cf1 r\\cf0 a\\cf2 k}") << "L-:<Arial 12 #FF0000>r<Arial 12 auto>a<Arial 12 #000000>k";
+        << QByteArray("\\cf1 r\\cf0 a\\cf2 k}")
+        << "L-:<Arial 12 #FF0000>r<Arial 12 auto>a<Arial 12 #000000>k";
     QTest::newRow("indexes the tables lack")
         << QByteArray("\\cf9 a\\f7 b\\cf-3 c}") << "L-:<Arial 12 auto>abc";
     QTest::newRow("plain resets character attributes")
-        << QByteArray("\\f1\\fs40\\b\\cf1 x\\plain y}") << "L-:<Times New Roman 20 #FF0000 b>x<Arial 12 auto>y";
+        << QByteArray("\\f1\\fs40\\b\\cf1 x\\plain y}")
+        << "L-:<Times New Roman 20 #FF0000 b>x<Arial 12 auto>y";
     QTest::newRow("groups restore attributes")
         << QByteArray("a{\\b b{\\i c}d}e}")
         << "L-:<Arial 12 auto>a<Arial 12 auto b>b<Arial 12 auto bi>c<Arial 12 auto b>d<Arial 12 auto>e";
@@ -126,10 +132,12 @@ void tst_RtfReader::formatting_data()
     QTest::newRow("old-style numbering")
         << QByteArray("{\\*\\pn\\pnlvlbody\\pndec}\\qc one\\par}") << "C#:<Arial 12 auto>one";
     QTest::newRow("line breaks share their paragraph's attributes")
-        << QByteArray("\\qc a\\line b\\par\\pard c}") << "C-:<Arial 12 auto>a\nC-:<Arial 12 auto>b\nL-:<Arial 12 auto>c";
+        << QByteArray("\\qc a\\line b\\par\\pard c}")
+        << "C-:<Arial 12 auto>a\nC-:<Arial 12 auto>b\nL-:<Arial 12 auto>c";
     QTest::newRow("hidden text is dropped") << QByteArray("a\\v hidden\\v0 b}") << "L-:<Arial 12 auto>ab";
     QTest::newRow("text without a size takes the document's default, plain included")
-        << QByteArray("{\\*\\defchp \\fs16}a\\fs20 b\\plain c}") << "L-:<Arial 8 auto>a<Arial 10 auto>b<Arial 8 auto>c";
+        << QByteArray("{\\*\\defchp \\fs16}a\\fs20 b\\plain c}")
+        << "L-:<Arial 8 auto>a<Arial 10 auto>b<Arial 8 auto>c";
 }
 
 void tst_RtfReader::formatting()
@@ -146,9 +154,11 @@ void tst_RtfReader::text_data()
 
     const QByteArray h = "{\\rtf1\\ansi\\ansicpg1252 ";
     QTest::newRow("escapes and symbols")
-        << h + "a\\\\b\\{c\\}d\\~e\\-f\\_g\\tab h\\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote}"
+        << h + "a\\\\b\\{c\\}d\\~e\\-f\\_g\\tab "
+               "h\\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote}"
         << QString::fromUtf16(u"a\\b{c}d\u00A0ef-g\th\u2014\u2013\u2022\u2018\u2019\u201C\u201D");
-    QTest::newRow("hex in 1252") << h + "caf\\'e9 \\'80\\'93}" << QString::fromUtf16(u"caf\u00E9 \u20AC\u201C");
+    QTest::newRow("hex in 1252") << h + "caf\\'e9 \\'80\\'93}"
+                                 << QString::fromUtf16(u"caf\u00E9 \u20AC\u201C");
     QTest::newRow("ansicpg 1251") << QByteArray("{\\rtf1\\ansi\\ansicpg1251 \\'c0\\'e1}")
                                   << QString::fromUtf16(u"\u0410\u0431");
     QTest::newRow("ansicpg 1250") << QByteArray("{\\rtf1\\ansi\\ansicpg1250 \\'8a\\'b9}")
@@ -157,24 +167,27 @@ void tst_RtfReader::text_data()
         << QByteArray("{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset204 Arial Cyr;}}"
                       "\\'c0\\f1\\'c0}")
         << QString::fromUtf16(u"\u00C0\u0410");
-    QTest::newRow("double-byte code page")
-        << QByteArray("{\\rtf1\\ansi\\ansicpg932 \\'82\\'a0\\'83\\'5c}") << QString::fromUtf16(u"\u3042\u30BD");
+    QTest::newRow("double-byte code page") << QByteArray("{\\rtf1\\ansi\\ansicpg932 \\'82\\'a0\\'83\\'5c}")
+                                           << QString::fromUtf16(u"\u3042\u30BD");
     QTest::newRow("unknown code page falls back to 1252")
         << QByteArray("{\\rtf1\\ansi\\ansicpg99999 \\'e9}") << QString::fromUtf16(u"\u00E9");
-    QTest::newRow("u with its fallback skipped") << h + "\\u8364?x \\u-3913 ?y}"
-                                                 << QString::fromUtf16(u"\u20ACx \uF0B7y");
-    QTest::newRow("uc2 skips two hex bytes") << h + "\\uc2\\u12354\\'82\\'a0z}" << QString::fromUtf16(u"\u3042z");
+    QTest::newRow("u with its fallback skipped")
+        << h + "\\u8364?x \\u-3913 ?y}" << QString::fromUtf16(u"\u20ACx \uF0B7y");
+    QTest::newRow("uc2 skips two hex bytes")
+        << h + "\\uc2\\u12354\\'82\\'a0z}" << QString::fromUtf16(u"\u3042z");
     QTest::newRow("uc0 skips nothing") << h + "\\uc0\\u233 e}" << QString::fromUtf16(u"\u00E9e");
     QTest::newRow("uc is restored by groups") << h + "{\\uc0\\u65 }\\u66 ?}" << QStringLiteral("AB");
     QTest::newRow("surrogate pair") << h + "\\u-10179?\\u-8704?}" << QString::fromUtf16(u"\U0001F600");
     QTest::newRow("unknown ignorable destinations and pictures skipped")
-        << h + "a{\\*\\unknown x{y}}b{\\pict\\pngblip 89504e47}c{\\*\\shppict{\\pict 00}}d}" << QStringLiteral("abcd");
+        << h + "a{\\*\\unknown x{y}}b{\\pict\\pngblip 89504e47}c{\\*\\shppict{\\pict 00}}d}"
+        << QStringLiteral("abcd");
     QTest::newRow("info and stylesheet skipped")
         << h + "{\\stylesheet{\\s0 Normal;}}{\\info{\\title T}{\\author A}}x}" << QStringLiteral("x");
     QTest::newRow("bin skips its bytes, braces included")
         << h + "a{\\*\\blob\\bin6 }}{{\\}b}c\\bin3 {{{d}" << QStringLiteral("acd");
     QTest::newRow("field shows its result, not its instruction")
-        << h + "{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt link}} {\\field{\\fldinst PAGE}{\\fldrslt 1}}}"
+        << h + "{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt link}} {\\field{\\fldinst PAGE}{\\fldrslt "
+               "1}}}"
         << QStringLiteral("link 1");
     QTest::newRow("listtext and pntext are not text")
         << h + "{\\listtext\\'b7\\tab}x{\\pntext 1.\\tab}y}" << QStringLiteral("xy");
@@ -223,7 +236,8 @@ void tst_RtfReader::defaults_data()
         << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\*\\defchp\\fs16}{\\stylesheet{\\fs18 Normal;}}x}")
         << "Arial 8 auto";
     QTest::newRow("character and table styles are not the default")
-        << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\stylesheet{\\*\\cs10\\fs40 c;}{\\*\\ts11\\fs30 t;}}x}")
+        << QByteArray(
+               "{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\stylesheet{\\*\\cs10\\fs40 c;}{\\*\\ts11\\fs30 t;}}x}")
         << "Arial 12 auto";
     QTest::newRow("style sheet text is not document text")
         << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\stylesheet{\\fs16 Normal;}}x}") << "Arial 8 auto";
@@ -242,9 +256,15 @@ void tst_RtfReader::plainText_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("line ends of all kinds") << QByteArray("a\r\nb\rc\nd") << "a|b|c|d";
     QTest::newRow("last empty line not listed") << QByteArray("a\r\n\r\n") << "a|";
-    QTest::newRow("UTF-8") << QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9") << QString::fromUtf16(u"caf\u00E9");
-    QTest::newRow("not UTF-8: Windows-1252") << QByteArray("caf\xE9 \x80") << QString::fromUtf16(u"caf\u00E9 \u20AC");
-    QTest::newRow("UTF-16 with its mark") << QByteArray("\xFF\xFE" "a\0\r\0\n\0b\0", 10) << "a|b";
+    QTest::newRow("UTF-8") << QByteArray("\xEF\xBB\xBF"
+                                         "caf\xC3\xA9")
+                           << QString::fromUtf16(u"caf\u00E9");
+    QTest::newRow("not UTF-8: Windows-1252")
+        << QByteArray("caf\xE9 \x80") << QString::fromUtf16(u"caf\u00E9 \u20AC");
+    QTest::newRow("UTF-16 with its mark") << QByteArray("\xFF\xFE"
+                                                        "a\0\r\0\n\0b\0",
+                                                        10)
+                                          << "a|b";
     QTest::newRow("RTF-like but not RTF") << QByteArray("{\\rt x}") << "{\\rt x}";
 }
 
@@ -265,13 +285,15 @@ void tst_RtfReader::badInput_data()
     QTest::addColumn<bool>("fails");
 
     QTest::newRow("empty file") << QByteArray() << QString() << false;
-    QTest::newRow("binary file") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << failedToLoadStreamText() << true;
+    QTest::newRow("binary file") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
+                                 << failedToLoadStreamText() << true;
     QTest::newRow("truncated in the text")
         << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0 Hello wor") << "Hello wor" << false;
     QTest::newRow("truncated in a control word") << QByteArray("{\\rtf1 ab\\pa") << "ab" << false;
     QTest::newRow("truncated after a backslash") << QByteArray("{\\rtf1 ab\\") << "ab" << false;
     QTest::newRow("truncated in a hex escape") << QByteArray("{\\rtf1 ab\\'4") << "ab\x04" << false;
-    QTest::newRow("truncated in the font table") << QByteArray("{\\rtf1{\\fonttbl{\\f0 Ari") << QString() << false;
+    QTest::newRow("truncated in the font table")
+        << QByteArray("{\\rtf1{\\fonttbl{\\f0 Ari") << QString() << false;
     QTest::newRow("more closing braces") << QByteArray("{\\rtf1 a}}}} b") << "a" << false;
     QTest::newRow("fewer closing braces") << QByteArray("{\\rtf1 a{{{\\b b") << "ab" << false;
     QTest::newRow("closing braces before the text") << QByteArray("{\\rtf1 }}}") << QString() << false;
@@ -282,13 +304,14 @@ void tst_RtfReader::badInput_data()
     tooDeep += QByteArray(300000, '{') + "lost" + QByteArray(300000, '}') + "b}";
     QTest::newRow("300,000 nested groups: the deepest content is dropped") << tooDeep << "ab" << false;
     QTest::newRow("1,000-digit parameters")
-        << "{\\rtf1 \\fs" + QByteArray(1000, '9') + " a\\cf" + QByteArray(1000, '9') + " b\\u" + QByteArray(1000, '9')
-               + "?c\\f-" + QByteArray(1000, '9') + " d}"
+        << "{\\rtf1 \\fs" + QByteArray(1000, '9') + " a\\cf" + QByteArray(1000, '9') + " b\\u" +
+               QByteArray(1000, '9') + "?c\\f-" + QByteArray(1000, '9') + " d}"
         << QString::fromUtf16(u"ab\uFFFFcd") << false;
-    QTest::newRow("bin longer than the file") << QByteArray("{\\rtf1 a\\bin99999999999999 xyz}") << "a" << false;
+    QTest::newRow("bin longer than the file")
+        << QByteArray("{\\rtf1 a\\bin99999999999999 xyz}") << "a" << false;
     QTest::newRow("bin with a negative length") << QByteArray("{\\rtf1 a\\bin-5 xyz}") << "axyz" << false;
-    QTest::newRow("control word of 100,000 letters")
-        << "{\\rtf1 a\\" + QByteArray(100000, 'x') + " b}" << "ab" << false;
+    QTest::newRow("control word of 100,000 letters") << "{\\rtf1 a\\" + QByteArray(100000, 'x') + " b}"
+                                                     << "ab" << false;
     QTest::newRow("NUL bytes inside RTF are ignored") << QByteArray("{\\rtf1 a\0b}", 11) << "ab" << false;
 }
 

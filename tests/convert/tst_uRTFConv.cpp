@@ -1,10 +1,10 @@
 // The RTF To HTML window: boxes, caption, default output name, drops, errors.
 #include "editor/convert/RichEditToHtml.h"
-#include "widgets/FileNameEdit.h"
 #include "editor/convert/RtfReader.h"
 #include "editor/convert/uRTFConv.h"
 #include "editor/shell/uMain.h"
 #include "tests/support/TestSupport.h"
+#include "widgets/FileNameEdit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -90,7 +90,7 @@ void tst_uRTFConv::convertsAndShowsWorkingMeanwhile()
 
 void tst_uRTFConv::errors_data()
 {
-    QTest::addColumn<QString>("input");   // file name in the temporary folder
+    QTest::addColumn<QString>("input");    // file name in the temporary folder
     QTest::addColumn<QByteArray>("bytes"); // written to it unless empty
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("message"); // %1: the temporary folder
@@ -98,12 +98,18 @@ void tst_uRTFConv::errors_data()
 
     QTest::newRow("input missing") << "missing.rtf" << QByteArray() << "out.html"
                                    << "Cannot open file %1/missing.rtf" << false;
-    QTest::newRow("input is a folder") << "." << QByteArray() << "out.html" << "Cannot open file %1/." << false;
-    QTest::newRow("binary input") << "in.rtf" << QByteArray("\x7F" "ELF\x02\x01\x01\0\0\0", 10) << "out.html"
+    QTest::newRow("input is a folder") << "." << QByteArray() << "out.html"
+                                       << "Cannot open file %1/." << false;
+    QTest::newRow("binary input") << "in.rtf"
+                                  << QByteArray("\x7F"
+                                                "ELF\x02\x01\x01\0\0\0",
+                                                10)
+                                  << "out.html"
                                   << "Failed to Load Stream" << false;
     QTest::newRow("output folder missing") << "in.rtf" << kRtf << "no/such/out.html"
                                            << "Cannot create file %1/no/such/out.html" << true;
-    QTest::newRow("output is the input") << "in.rtf" << kRtf << "in.rtf" << "Cannot create file %1/in.rtf" << false;
+    QTest::newRow("output is the input") << "in.rtf" << kRtf << "in.rtf"
+                                         << "Cannot create file %1/in.rtf" << false;
 }
 
 void tst_uRTFConv::errors()
@@ -143,9 +149,12 @@ void tst_uRTFConv::browseSetsDefaultOutputName_data()
 {
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("html");
-    QTest::newRow("extension replaced") << "/docs/letter.rtf" << "/docs/letter.html";
-    QTest::newRow("last extension only") << "/docs/a.b.rtf" << "/docs/a.b.html";
-    QTest::newRow("no extension: appended") << "/docs.d/letter" << "/docs.d/letter.html";
+    QTest::newRow("extension replaced") << "/docs/letter.rtf"
+                                        << "/docs/letter.html";
+    QTest::newRow("last extension only") << "/docs/a.b.rtf"
+                                         << "/docs/a.b.html";
+    QTest::newRow("no extension: appended") << "/docs.d/letter"
+                                            << "/docs.d/letter.html";
 }
 
 void tst_uRTFConv::browseSetsDefaultOutputName()

@@ -7,6 +7,7 @@
 #include "widgets/FileNameEdit.h"
 #include "widgets/GradientProgress.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -15,10 +16,9 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
-#include <QAction>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <memory>
@@ -32,9 +32,11 @@ const QByteArray Tail = "</BODY>\r\n</HTML>\r\n"
 
 QByteArray headFor(const QByteArray &title)
 {
-    return "<HTML><HEAD><TITLE>" + title + "</TITLE></HEAD>\n\r\r\n"
+    return "<HTML><HEAD><TITLE>" + title +
+           "</TITLE></HEAD>\n\r\r\n"
            "<BODY TEXT=\"Black\" BGCOLOR=\"White\" LINK=\"Blue\" VLINK=\"Navy\" ALINK=\"Red\">\r\n"
-           "<H1 align=\"Center\">" + title + "</H1>\r\n";
+           "<H1 align=\"Center\">" +
+           title + "</H1>\r\n";
 }
 
 } // namespace
@@ -122,21 +124,36 @@ void tst_uTxtConvert::controls_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption"); // of the control or of its label
-    QTest::newRow("feInput") << "feInput" << "&Input";
-    QTest::newRow("feOutput") << "feOutput" << "&Output";
-    QTest::newRow("txtTitle") << "txtTitle" << "&Title";
-    QTest::newRow("cboBG") << "cboBG" << "&BG Color";
-    QTest::newRow("cboFore") << "cboFore" << "F&orecolor";
-    QTest::newRow("cboALink") << "cboALink" << "A&Link";
-    QTest::newRow("cboVLink") << "cboVLink" << "&VLink";
-    QTest::newRow("cboHLink") << "cboHLink" << "&HLink";
-    QTest::newRow("feHeader") << "feHeader" << "Heade&r";
-    QTest::newRow("feFooter") << "feFooter" << "&Footer";
-    QTest::newRow("chkP") << "chkP" << "&Use <P></P>";
-    QTest::newRow("chkBR") << "chkBR" << "U&se <BR>";
-    QTest::newRow("chkNone") << "chkNone" << "&Use None";
-    QTest::newRow("btnGo") << "btnGo" << "&Go";
-    QTest::newRow("btnClose") << "btnClose" << "&Close";
+    QTest::newRow("feInput") << "feInput"
+                             << "&Input";
+    QTest::newRow("feOutput") << "feOutput"
+                              << "&Output";
+    QTest::newRow("txtTitle") << "txtTitle"
+                              << "&Title";
+    QTest::newRow("cboBG") << "cboBG"
+                           << "&BG Color";
+    QTest::newRow("cboFore") << "cboFore"
+                             << "F&orecolor";
+    QTest::newRow("cboALink") << "cboALink"
+                              << "A&Link";
+    QTest::newRow("cboVLink") << "cboVLink"
+                              << "&VLink";
+    QTest::newRow("cboHLink") << "cboHLink"
+                              << "&HLink";
+    QTest::newRow("feHeader") << "feHeader"
+                              << "Heade&r";
+    QTest::newRow("feFooter") << "feFooter"
+                              << "&Footer";
+    QTest::newRow("chkP") << "chkP"
+                          << "&Use <P></P>";
+    QTest::newRow("chkBR") << "chkBR"
+                           << "U&se <BR>";
+    QTest::newRow("chkNone") << "chkNone"
+                             << "&Use None";
+    QTest::newRow("btnGo") << "btnGo"
+                           << "&Go";
+    QTest::newRow("btnClose") << "btnClose"
+                              << "&Close";
 }
 
 void tst_uTxtConvert::controls()
@@ -163,10 +180,13 @@ void tst_uTxtConvert::colourBoxesOfferTheSixteenColours()
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Plaintag"));
     QVERIFY(m_window->width() >= 413 && m_window->height() >= 329);
     QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
-    const QStringList names = {"Black", "Maroon", "Green", "Olive", "Navy", "Purple", "Teal", "Gray",
-                               "Silver", "Red", "Lime", "Yellow", "Blue", "Fuchsia", "Aqua", "White"};
-    const QList<std::pair<const char *, const char *>> defaults = {
-        {"cboBG", "White"}, {"cboFore", "Black"}, {"cboALink", "Red"}, {"cboVLink", "Navy"}, {"cboHLink", "Blue"}};
+    const QStringList names = {"Black",  "Maroon", "Green", "Olive",  "Navy", "Purple",  "Teal", "Gray",
+                               "Silver", "Red",    "Lime",  "Yellow", "Blue", "Fuchsia", "Aqua", "White"};
+    const QList<std::pair<const char *, const char *>> defaults = {{"cboBG", "White"},
+                                                                   {"cboFore", "Black"},
+                                                                   {"cboALink", "Red"},
+                                                                   {"cboVLink", "Navy"},
+                                                                   {"cboHLink", "Blue"}};
     for (const auto &[name, colour] : defaults) {
         auto *box = child<ColorComboBox>(name);
         QVERIFY(!box->isEditable());
@@ -246,10 +266,14 @@ void tst_uTxtConvert::inputDialogProposesOutputName_data()
 {
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("proposed");
-    QTest::newRow("readme.txt") << "/d/readme.txt" << "/d/readme.html";
-    QTest::newRow("a.b.txt") << "/d/a.b.txt" << "/d/a.b.html";
-    QTest::newRow("no extension") << "/d/readme" << "/d/readme.html";
-    QTest::newRow("dot in a folder only") << "/d.x/readme" << "/d.x/readme.html";
+    QTest::newRow("readme.txt") << "/d/readme.txt"
+                                << "/d/readme.html";
+    QTest::newRow("a.b.txt") << "/d/a.b.txt"
+                             << "/d/a.b.html";
+    QTest::newRow("no extension") << "/d/readme"
+                                  << "/d/readme.html";
+    QTest::newRow("dot in a folder only") << "/d.x/readme"
+                                          << "/d.x/readme.html";
 }
 
 void tst_uTxtConvert::inputDialogProposesOutputName()
@@ -301,14 +325,15 @@ void tst_uTxtConvert::goUsesColoursTitleHeaderAndFooter()
     click("chkBR");
     click("btnGo");
     QVERIFY2(m_dialogs->messages.isEmpty(), qPrintable(m_dialogs->messageTexts().join('\n')));
-    QCOMPARE(test::readFile(output),
-             QByteArray("<HTML><HEAD><TITLE>A <b></TITLE></HEAD>\n\r\r\n"
-                        "<BODY TEXT=\"Teal\" BGCOLOR=\"Silver\" LINK=\"Lime\" VLINK=\"Olive\" ALINK=\"Aqua\">\r\n"
-                        "<H1 align=\"Center\">A <b></H1>\r\n"
-                        "<hr>\r\n<p>head</p>\r\n"
-                        "x &quot;y&quot;<BR>\r\n<BR>\r\nz<BR>\r\n"
-                        "<i>end</i>\r\n")
-                 + Tail);
+    QCOMPARE(
+        test::readFile(output),
+        QByteArray("<HTML><HEAD><TITLE>A <b></TITLE></HEAD>\n\r\r\n"
+                   "<BODY TEXT=\"Teal\" BGCOLOR=\"Silver\" LINK=\"Lime\" VLINK=\"Olive\" ALINK=\"Aqua\">\r\n"
+                   "<H1 align=\"Center\">A <b></H1>\r\n"
+                   "<hr>\r\n<p>head</p>\r\n"
+                   "x &quot;y&quot;<BR>\r\n<BR>\r\nz<BR>\r\n"
+                   "<i>end</i>\r\n") +
+            Tail);
 
     // With no option box ticked the input lines are left out.
     QTest::mouseClick(child<FileNameEdit>("feInput")->browseButton(), Qt::LeftButton); // cancelled
@@ -324,19 +349,38 @@ void tst_uTxtConvert::goUsesColoursTitleHeaderAndFooter()
 
 void tst_uTxtConvert::failures_data()
 {
-    QTest::addColumn<QString>("input");  // relative to the test folder; "" stays empty
+    QTest::addColumn<QString>("input"); // relative to the test folder; "" stays empty
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("header");
     QTest::addColumn<QString>("message"); // with %1 for the test folder
-    QTest::newRow("missing header") << "in.txt" << "out.html" << "missing.html"
+    QTest::newRow("missing header") << "in.txt"
+                                    << "out.html"
+                                    << "missing.html"
                                     << "Cannot open file %1/missing.html";
-    QTest::newRow("missing input") << "nope.txt" << "out.html" << "" << "Cannot open file %1/nope.txt";
-    QTest::newRow("empty input box") << "" << "out.html" << "" << "Cannot open file ";
-    QTest::newRow("input is a folder") << "sub" << "out.html" << "" << "Cannot open file %1/sub";
-    QTest::newRow("empty output box") << "in.txt" << "" << "" << "Cannot create file ";
-    QTest::newRow("output folder missing") << "in.txt" << "no/such/out.html" << ""
+    QTest::newRow("missing input") << "nope.txt"
+                                   << "out.html"
+                                   << ""
+                                   << "Cannot open file %1/nope.txt";
+    QTest::newRow("empty input box") << ""
+                                     << "out.html"
+                                     << ""
+                                     << "Cannot open file ";
+    QTest::newRow("input is a folder") << "sub"
+                                       << "out.html"
+                                       << ""
+                                       << "Cannot open file %1/sub";
+    QTest::newRow("empty output box") << "in.txt"
+                                      << ""
+                                      << ""
+                                      << "Cannot create file ";
+    QTest::newRow("output folder missing") << "in.txt"
+                                           << "no/such/out.html"
+                                           << ""
                                            << "Cannot create file %1/no/such/out.html";
-    QTest::newRow("output is a folder") << "in.txt" << "sub" << "" << "Cannot create file %1/sub";
+    QTest::newRow("output is a folder") << "in.txt"
+                                        << "sub"
+                                        << ""
+                                        << "Cannot create file %1/sub";
 }
 
 void tst_uTxtConvert::failures()

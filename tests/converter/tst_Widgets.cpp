@@ -64,8 +64,8 @@ void tst_Widgets::progressPaintsFilledPartOnly()
     bar.setPosition(50);
     const QImage image = bar.grab().toImage();
     QVERIFY(qRed(image.pixel(0, 1)) < 4 && qBlue(image.pixel(0, 1)) >= 0x80); // gradient start
-    QCOMPARE(QColor(image.pixel(198, 1)), QColor(Qt::black));  // not filled yet
-    QVERIFY(qRed(image.pixel(95, 1)) > 0x50);                   // gradient towards silver
+    QCOMPARE(QColor(image.pixel(198, 1)), QColor(Qt::black));                 // not filled yet
+    QVERIFY(qRed(image.pixel(95, 1)) > 0x50);                                 // gradient towards silver
 }
 
 void tst_Widgets::fileNameEditBrowses()

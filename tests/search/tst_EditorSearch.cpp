@@ -69,45 +69,84 @@ void tst_EditorSearch::search_data()
 
     const QByteArray doc = "one two one two one";
     //                      0123456789012345678
-    QTest::newRow("entire scope starts at the top, caret after match") << doc << QByteArray("one") << int(EntireScope) << 10 << 10 << 1 << 0 << 3;
-    QTest::newRow("entire scope backwards starts at the end, caret before match") << doc << QByteArray("one") << int(EntireScope | Backwards) << 2 << 2 << 1 << 19 << 16;
+    QTest::newRow("entire scope starts at the top, caret after match")
+        << doc << QByteArray("one") << int(EntireScope) << 10 << 10 << 1 << 0 << 3;
+    QTest::newRow("entire scope backwards starts at the end, caret before match")
+        << doc << QByteArray("one") << int(EntireScope | Backwards) << 2 << 2 << 1 << 19 << 16;
     QTest::newRow("from the caret") << doc << QByteArray("one") << 0 << 3 << 3 << 1 << 8 << 11;
-    QTest::newRow("from the caret backwards") << doc << QByteArray("one") << int(Backwards) << 15 << 15 << 1 << 11 << 8;
-    QTest::newRow("next continues behind the selected match") << doc << QByteArray("one") << 0 << 0 << 3 << 1 << 8 << 11;
-    QTest::newRow("last continues before the selected match") << doc << QByteArray("one") << int(Backwards) << 11 << 8 << 1 << 3 << 0;
+    QTest::newRow("from the caret backwards")
+        << doc << QByteArray("one") << int(Backwards) << 15 << 15 << 1 << 11 << 8;
+    QTest::newRow("next continues behind the selected match")
+        << doc << QByteArray("one") << 0 << 0 << 3 << 1 << 8 << 11;
+    QTest::newRow("last continues before the selected match")
+        << doc << QByteArray("one") << int(Backwards) << 11 << 8 << 1 << 3 << 0;
     QTest::newRow("nothing after the caret") << doc << QByteArray("two") << 0 << 16 << 16 << 0 << 16 << 16;
     QTest::newRow("empty search text") << doc << QByteArray() << int(EntireScope) << 0 << 0 << 0 << 0 << 0;
-    QTest::newRow("case ignored") << QByteArray("a ONE b") << QByteArray("one") << int(EntireScope) << 0 << 0 << 1 << 2 << 5;
-    QTest::newRow("case matched") << QByteArray("a ONE b") << QByteArray("one") << int(EntireScope | MatchCase) << 0 << 0 << 0 << 0 << 0;
-    QTest::newRow("whole words skip parts of words") << QByteArray("ones one") << QByteArray("one") << int(EntireScope | WholeWord) << 0 << 0 << 1 << 5 << 8;
-    QTest::newRow("selected only keeps inside the selection") << doc << QByteArray("two") << int(EntireScope | SelectedOnly) << 5 << 19 << 1 << 12 << 15;
-    QTest::newRow("selected only ignores the caret") << doc << QByteArray("one") << int(SelectedOnly) << 4 << 19 << 1 << 8 << 11;
-    QTest::newRow("selected only without a selection is the ordinary range") << doc << QByteArray("two") << int(SelectedOnly | EntireScope) << 9 << 9 << 1 << 4 << 7;
-    QTest::newRow("a match across the selection's edge is outside") << doc << QByteArray("two") << int(SelectedOnly) << 0 << 6 << 0 << 6 << 6;
+    QTest::newRow("case ignored") << QByteArray("a ONE b") << QByteArray("one") << int(EntireScope) << 0 << 0
+                                  << 1 << 2 << 5;
+    QTest::newRow("case matched") << QByteArray("a ONE b") << QByteArray("one")
+                                  << int(EntireScope | MatchCase) << 0 << 0 << 0 << 0 << 0;
+    QTest::newRow("whole words skip parts of words") << QByteArray("ones one") << QByteArray("one")
+                                                     << int(EntireScope | WholeWord) << 0 << 0 << 1 << 5 << 8;
+    QTest::newRow("selected only keeps inside the selection")
+        << doc << QByteArray("two") << int(EntireScope | SelectedOnly) << 5 << 19 << 1 << 12 << 15;
+    QTest::newRow("selected only ignores the caret")
+        << doc << QByteArray("one") << int(SelectedOnly) << 4 << 19 << 1 << 8 << 11;
+    QTest::newRow("selected only without a selection is the ordinary range")
+        << doc << QByteArray("two") << int(SelectedOnly | EntireScope) << 9 << 9 << 1 << 4 << 7;
+    QTest::newRow("a match across the selection's edge is outside")
+        << doc << QByteArray("two") << int(SelectedOnly) << 0 << 6 << 0 << 6 << 6;
     QTest::newRow("multi-byte text, case matched")
-        << QByteArray("\xc3\xa9t\xc3\xa9 \xc3\xa9t\xc3\xa9") << QByteArray("\xc3\xa9t\xc3\xa9") << int(Backwards | EntireScope | MatchCase) << 0 << 0 << 1 << 11 << 6;
-    QTest::newRow("letters beyond A-Z folded")
-        << QByteArray("x \xc3\x89" "cole") << QByteArray("\xc3\xa9" "cole") << int(EntireScope) << 0 << 0 << 1 << 2 << 8;
+        << QByteArray("\xc3\xa9t\xc3\xa9 \xc3\xa9t\xc3\xa9") << QByteArray("\xc3\xa9t\xc3\xa9")
+        << int(Backwards | EntireScope | MatchCase) << 0 << 0 << 1 << 11 << 6;
+    QTest::newRow("letters beyond A-Z folded") << QByteArray("x \xc3\x89"
+                                                             "cole")
+                                               << QByteArray("\xc3\xa9"
+                                                             "cole")
+                                               << int(EntireScope) << 0 << 0 << 1 << 2 << 8;
     QTest::newRow("letters beyond A-Z folded, backwards")
-        << QByteArray("\xc3\xa9" "cole x \xc3\x89" "COLE") << QByteArray("\xc3\x89" "cole") << int(EntireScope | Backwards) << 0 << 0 << 1 << 15 << 9;
+        << QByteArray("\xc3\xa9"
+                      "cole x \xc3\x89"
+                      "COLE")
+        << QByteArray("\xc3\x89"
+                      "cole")
+        << int(EntireScope | Backwards) << 0 << 0 << 1 << 15 << 9;
     QTest::newRow("Greek capital sigma and final sigma fold alike")
-        << QByteArray("\xce\x9f\xce\x94\xce\x9f\xce\xa3") << QByteArray("\xce\xbf\xce\xb4\xce\xbf\xcf\x82") << int(EntireScope) << 0 << 0 << 1 << 0 << 8;
+        << QByteArray("\xce\x9f\xce\x94\xce\x9f\xce\xa3") << QByteArray("\xce\xbf\xce\xb4\xce\xbf\xcf\x82")
+        << int(EntireScope) << 0 << 0 << 1 << 0 << 8;
     QTest::newRow("a match shorter in bytes than the search text")
-        << QByteArray("xx KA") << QByteArray("\xe2\x84\xaa" "a") << int(EntireScope) << 0 << 0 << 1 << 3 << 5;
+        << QByteArray("xx KA")
+        << QByteArray("\xe2\x84\xaa"
+                      "a")
+        << int(EntireScope) << 0 << 0 << 1 << 3 << 5;
     QTest::newRow("a match longer in bytes than the search text")
-        << QByteArray("a \xe2\x84\xaa\xc3\xa9 b") << QByteArray("k\xc3\xa9") << int(EntireScope) << 0 << 0 << 1 << 2 << 7;
+        << QByteArray("a \xe2\x84\xaa\xc3\xa9 b") << QByteArray("k\xc3\xa9") << int(EntireScope) << 0 << 0
+        << 1 << 2 << 7;
     QTest::newRow("a match may not run past the range's end")
-        << QByteArray("\xc3\xa9t\xc3\xa9 \xc3\xa9t\xc3\x89") << QByteArray("\xc3\x89T\xc3\xa9") << int(Backwards) << 9 << 9 << 1 << 5 << 0;
-    QTest::newRow("whole words, folded beyond A-Z")
-        << QByteArray("\xc3\xa9" "coles \xc3\x89" "cole") << QByteArray("\xc3\xa9" "cole") << int(EntireScope | WholeWord) << 0 << 0 << 1 << 8 << 14;
+        << QByteArray("\xc3\xa9t\xc3\xa9 \xc3\xa9t\xc3\x89") << QByteArray("\xc3\x89T\xc3\xa9")
+        << int(Backwards) << 9 << 9 << 1 << 5 << 0;
+    QTest::newRow("whole words, folded beyond A-Z") << QByteArray("\xc3\xa9"
+                                                                  "coles \xc3\x89"
+                                                                  "cole")
+                                                    << QByteArray("\xc3\xa9"
+                                                                  "cole")
+                                                    << int(EntireScope | WholeWord) << 0 << 0 << 1 << 8 << 14;
     QTest::newRow("text that is not UTF-8 keeps folding A-Z only")
-        << QByteArray("\xff \xc3\x89" "cole \xc3\xa9" "cOLE") << QByteArray("\xc3\xa9" "cole") << int(EntireScope) << 0 << 0 << 1 << 9 << 15;
+        << QByteArray("\xff \xc3\x89"
+                      "cole \xc3\xa9"
+                      "cOLE")
+        << QByteArray("\xc3\xa9"
+                      "cole")
+        << int(EntireScope) << 0 << 0 << 1 << 9 << 15;
     QTest::newRow("multi-byte search text, case ignored")
-        << QByteArray("x \xc3\xa9T\xc3\xa9") << QByteArray("\xc3\xa9t\xc3\xa9") << int(EntireScope) << 0 << 0 << 1 << 2 << 7;
+        << QByteArray("x \xc3\xa9T\xc3\xa9") << QByteArray("\xc3\xa9t\xc3\xa9") << int(EntireScope) << 0 << 0
+        << 1 << 2 << 7;
     QTest::newRow("case ignored after multi-byte text, positions in bytes")
-        << QByteArray("\xc3\xa9\xc3\xa9 ONE one") << QByteArray("one") << int(Backwards | EntireScope) << 0 << 0 << 1 << 12 << 9;
+        << QByteArray("\xc3\xa9\xc3\xa9 ONE one") << QByteArray("one") << int(Backwards | EntireScope) << 0
+        << 0 << 1 << 12 << 9;
     QTest::newRow("case ignored after multi-byte text, forwards")
-        << QByteArray("\xc3\xa9\xc3\xa9 ONE one") << QByteArray("one") << int(EntireScope) << 0 << 0 << 1 << 5 << 8;
+        << QByteArray("\xc3\xa9\xc3\xa9 ONE one") << QByteArray("one") << int(EntireScope) << 0 << 0 << 1 << 5
+        << 8;
 }
 
 void tst_EditorSearch::search()
@@ -148,24 +187,63 @@ void tst_EditorSearch::replaceRun_data()
 
     const int ask = Prompt | Replace | ReplaceAll | EntireScope;
     const QByteArray doc = "a b a b a";
-    QTest::newRow("yes to each") << doc << QByteArray("a") << QByteArray("xx") << ask << QByteArray("YYY") << QByteArray("xx b xx b xx") << 3 << 3 << 12;
-    QTest::newRow("skip the middle") << doc << QByteArray("a") << QByteArray("xx") << ask << QByteArray("YNY") << QByteArray("xx b a b xx") << 3 << 3 << 11;
-    QTest::newRow("cancel keeps what was replaced") << doc << QByteArray("a") << QByteArray("xx") << ask << QByteArray("YC") << QByteArray("xx b a b a") << 2 << 2 << 6;
-    QTest::newRow("yes to all stops asking") << doc << QByteArray("a") << QByteArray("xx") << ask << QByteArray("NA") << QByteArray("a b xx b xx") << 3 << 2 << 11;
-    QTest::newRow("all skipped still counts the matches") << doc << QByteArray("a") << QByteArray("xx") << ask << QByteArray("NNN") << doc << 3 << 3 << 9;
-    QTest::newRow("backwards visits from the end") << doc << QByteArray("a") << QByteArray("xx") << (ask | Backwards) << QByteArray("YNY") << QByteArray("xx b a b xx") << 3 << 3 << 0;
-    QTest::newRow("replacement holding the search text is not searched again") << doc << QByteArray("a") << QByteArray("aa") << ask << QByteArray("AAA") << QByteArray("aa b aa b aa") << 3 << 1 << 12;
-    QTest::newRow("replace without all stops after the first replacement") << doc << QByteArray("a") << QByteArray("x") << int(Prompt | Replace | EntireScope) << QByteArray("NYY") << QByteArray("a b x b a") << 2 << 2 << 5;
-    QTest::newRow("no prompt replaces every match") << doc << QByteArray("a") << QByteArray("") << int(Replace | ReplaceAll | EntireScope) << QByteArray() << QByteArray(" b  b ") << 3 << 0 << 6;
-    QTest::newRow("all at once backwards") << doc << QByteArray("a") << QByteArray("xx") << int(Replace | ReplaceAll | EntireScope | Backwards) << QByteArray() << QByteArray("xx b xx b xx") << 3 << 0 << 0;
-    QTest::newRow("overlapping matches forwards") << QByteArray("aaa") << QByteArray("aa") << QByteArray("b") << int(Replace | ReplaceAll | EntireScope) << QByteArray() << QByteArray("ba") << 1 << 0 << 1;
-    QTest::newRow("overlapping matches backwards") << QByteArray("aaa") << QByteArray("aa") << QByteArray("b") << int(Replace | ReplaceAll | EntireScope | Backwards) << QByteArray() << QByteArray("ab") << 1 << 0 << 1;
-    QTest::newRow("whole words only, all at once") << QByteArray("cat cats cat") << QByteArray("cat") << QByteArray("dog") << int(Replace | ReplaceAll | EntireScope | WholeWord) << QByteArray() << QByteArray("dog cats dog") << 2 << 0 << 12;
-    QTest::newRow("case ignored, all at once") << QByteArray("Cat cAT x") << QByteArray("cat") << QByteArray("dog") << int(Replace | ReplaceAll | EntireScope) << QByteArray() << QByteArray("dog dog x") << 2 << 0 << 7;
-    QTest::newRow("folded beyond A-Z, one by one") << QByteArray("\xc3\x89t\xc3\xa9 \xc3\xa9T\xc3\x89") << QByteArray("\xc3\xa9t\xc3\xa9") << QByteArray("summer") << ask << QByteArray("NY") << QByteArray("\xc3\x89t\xc3\xa9 summer") << 2 << 2 << 12;
-    QTest::newRow("folded beyond A-Z, all at once, matches of other lengths") << QByteArray("KA \xe2\x84\xaa" "a ka") << QByteArray("\xe2\x84\xaa" "a") << QByteArray("y") << int(Replace | ReplaceAll | EntireScope) << QByteArray() << QByteArray("y y y") << 3 << 0 << 5;
-    QTest::newRow("line breaks in the replacement") << QByteArray("a;b;c") << QByteArray(";") << QByteArray("\r\n") << int(Replace | ReplaceAll | EntireScope) << QByteArray() << QByteArray("a\r\nb\r\nc") << 2 << 0 << 6;
-    QTest::newRow("inside the selection only") << QByteArray("a a a a") << QByteArray("a") << QByteArray("b") << int(Replace | ReplaceAll | SelectedOnly) << QByteArray() << QByteArray("a b b a") << 2 << 0 << 5;
+    QTest::newRow("yes to each") << doc << QByteArray("a") << QByteArray("xx") << ask << QByteArray("YYY")
+                                 << QByteArray("xx b xx b xx") << 3 << 3 << 12;
+    QTest::newRow("skip the middle") << doc << QByteArray("a") << QByteArray("xx") << ask << QByteArray("YNY")
+                                     << QByteArray("xx b a b xx") << 3 << 3 << 11;
+    QTest::newRow("cancel keeps what was replaced")
+        << doc << QByteArray("a") << QByteArray("xx") << ask << QByteArray("YC") << QByteArray("xx b a b a")
+        << 2 << 2 << 6;
+    QTest::newRow("yes to all stops asking") << doc << QByteArray("a") << QByteArray("xx") << ask
+                                             << QByteArray("NA") << QByteArray("a b xx b xx") << 3 << 2 << 11;
+    QTest::newRow("all skipped still counts the matches")
+        << doc << QByteArray("a") << QByteArray("xx") << ask << QByteArray("NNN") << doc << 3 << 3 << 9;
+    QTest::newRow("backwards visits from the end")
+        << doc << QByteArray("a") << QByteArray("xx") << (ask | Backwards) << QByteArray("YNY")
+        << QByteArray("xx b a b xx") << 3 << 3 << 0;
+    QTest::newRow("replacement holding the search text is not searched again")
+        << doc << QByteArray("a") << QByteArray("aa") << ask << QByteArray("AAA")
+        << QByteArray("aa b aa b aa") << 3 << 1 << 12;
+    QTest::newRow("replace without all stops after the first replacement")
+        << doc << QByteArray("a") << QByteArray("x") << int(Prompt | Replace | EntireScope)
+        << QByteArray("NYY") << QByteArray("a b x b a") << 2 << 2 << 5;
+    QTest::newRow("no prompt replaces every match")
+        << doc << QByteArray("a") << QByteArray("") << int(Replace | ReplaceAll | EntireScope) << QByteArray()
+        << QByteArray(" b  b ") << 3 << 0 << 6;
+    QTest::newRow("all at once backwards")
+        << doc << QByteArray("a") << QByteArray("xx") << int(Replace | ReplaceAll | EntireScope | Backwards)
+        << QByteArray() << QByteArray("xx b xx b xx") << 3 << 0 << 0;
+    QTest::newRow("overlapping matches forwards")
+        << QByteArray("aaa") << QByteArray("aa") << QByteArray("b") << int(Replace | ReplaceAll | EntireScope)
+        << QByteArray() << QByteArray("ba") << 1 << 0 << 1;
+    QTest::newRow("overlapping matches backwards") << QByteArray("aaa") << QByteArray("aa") << QByteArray("b")
+                                                   << int(Replace | ReplaceAll | EntireScope | Backwards)
+                                                   << QByteArray() << QByteArray("ab") << 1 << 0 << 1;
+    QTest::newRow("whole words only, all at once")
+        << QByteArray("cat cats cat") << QByteArray("cat") << QByteArray("dog")
+        << int(Replace | ReplaceAll | EntireScope | WholeWord) << QByteArray() << QByteArray("dog cats dog")
+        << 2 << 0 << 12;
+    QTest::newRow("case ignored, all at once")
+        << QByteArray("Cat cAT x") << QByteArray("cat") << QByteArray("dog")
+        << int(Replace | ReplaceAll | EntireScope) << QByteArray() << QByteArray("dog dog x") << 2 << 0 << 7;
+    QTest::newRow("folded beyond A-Z, one by one")
+        << QByteArray("\xc3\x89t\xc3\xa9 \xc3\xa9T\xc3\x89") << QByteArray("\xc3\xa9t\xc3\xa9")
+        << QByteArray("summer") << ask << QByteArray("NY") << QByteArray("\xc3\x89t\xc3\xa9 summer") << 2 << 2
+        << 12;
+    QTest::newRow("folded beyond A-Z, all at once, matches of other lengths")
+        << QByteArray("KA \xe2\x84\xaa"
+                      "a ka")
+        << QByteArray("\xe2\x84\xaa"
+                      "a")
+        << QByteArray("y") << int(Replace | ReplaceAll | EntireScope) << QByteArray() << QByteArray("y y y")
+        << 3 << 0 << 5;
+    QTest::newRow("line breaks in the replacement")
+        << QByteArray("a;b;c") << QByteArray(";") << QByteArray("\r\n")
+        << int(Replace | ReplaceAll | EntireScope) << QByteArray() << QByteArray("a\r\nb\r\nc") << 2 << 0
+        << 6;
+    QTest::newRow("inside the selection only")
+        << QByteArray("a a a a") << QByteArray("a") << QByteArray("b")
+        << int(Replace | ReplaceAll | SelectedOnly) << QByteArray() << QByteArray("a b b a") << 2 << 0 << 5;
 }
 
 void tst_EditorSearch::replaceRun()
@@ -269,10 +347,11 @@ void tst_EditorSearch::promptSeesLineAndColumn()
     QsciScintilla e;
     setText(e, "first\r\n\xc3\xa9\xc3\xa9 find\r\n");
     ReplaceQuestion seen;
-    searchReplace(&e, "find", "x", Prompt | Replace | ReplaceAll | EntireScope, [&](const ReplaceQuestion &q) {
-        seen = q;
-        return ReplaceAction::Cancel;
-    });
+    searchReplace(&e, "find", "x", Prompt | Replace | ReplaceAll | EntireScope,
+                  [&](const ReplaceQuestion &q) {
+                      seen = q;
+                      return ReplaceAction::Cancel;
+                  });
     QCOMPARE(seen.line, 2);
     QCOMPARE(seen.column, 4); // two two-byte characters and a blank before it
     QCOMPARE(seen.pos, 12L);
@@ -312,7 +391,8 @@ void tst_EditorSearch::options_data()
     QTest::addColumn<int>("expected");
     QTest::newRow("plain first search") << false << false << false << false << false << false << 0x08;
     QTest::newRow("resumed search") << false << false << false << true << false << false << 0x00;
-    QTest::newRow("replace asks about every match") << false << false << false << true << true << false << 0xE0;
+    QTest::newRow("replace asks about every match")
+        << false << false << false << true << true << false << 0xE0;
     QTest::newRow("every flag") << true << true << true << false << true << true << 0xFF;
     QTest::newRow("backwards with case") << true << false << false << true << false << true << 0x05;
 }
@@ -363,13 +443,19 @@ void tst_EditorSearch::placement_data()
     const QSize dialog(330, 120);
     Q_UNUSED(dialog);
     QTest::newRow("high match: below the line") << window << 200 << 100 << 115 << QPoint(200, 119);
-    QTest::newRow("line ending exactly at two thirds: below") << window << 200 << 435 << 450 << QPoint(200, 454);
-    QTest::newRow("line just below two thirds: above") << window << 200 << 436 << 451 << QPoint(200, 436 - 120 - 4);
-    QTest::newRow("near the right edge: flush with it") << window << 700 << 100 << 115 << QPoint(900 - 330, 119);
+    QTest::newRow("line ending exactly at two thirds: below")
+        << window << 200 << 435 << 450 << QPoint(200, 454);
+    QTest::newRow("line just below two thirds: above")
+        << window << 200 << 436 << 451 << QPoint(200, 436 - 120 - 4);
+    QTest::newRow("near the right edge: flush with it")
+        << window << 700 << 100 << 115 << QPoint(900 - 330, 119);
     QTest::newRow("exactly fits at the right edge") << window << 570 << 100 << 115 << QPoint(570, 119);
-    QTest::newRow("narrow window: centred") << QRect(100, 50, 200, 600) << 150 << 100 << 115 << QPoint(100 - 65, 119);
-    QTest::newRow("window as wide as the dialog: centred, no shift") << QRect(100, 50, 330, 600) << 300 << 100 << 115 << QPoint(100, 119);
-    QTest::newRow("odd difference truncates") << QRect(100, 50, 327, 600) << 150 << 100 << 115 << QPoint(99, 119);
+    QTest::newRow("narrow window: centred")
+        << QRect(100, 50, 200, 600) << 150 << 100 << 115 << QPoint(100 - 65, 119);
+    QTest::newRow("window as wide as the dialog: centred, no shift")
+        << QRect(100, 50, 330, 600) << 300 << 100 << 115 << QPoint(100, 119);
+    QTest::newRow("odd difference truncates")
+        << QRect(100, 50, 327, 600) << 150 << 100 << 115 << QPoint(99, 119);
 }
 
 void tst_EditorSearch::placement()

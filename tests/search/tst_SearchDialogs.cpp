@@ -68,8 +68,9 @@ void tst_SearchDialogs::searchDialogLayout()
     QCOMPARE(d.windowTitle(), QStringLiteral("Search Text"));
     QCOMPARE(d.size(), QSize(332, 180));
     QCOMPARE(d.pos(), QPoint(442, 424));
-    for (const char *name : {"cbSearchText", "gbSearchOptions", "cbSearchCaseSensitive", "cbSearchWholeWords",
-                             "cbSearchFromCursor", "cbSearchSelectedOnly", "rgSearchDirection", "btnOK", "btnCancel"})
+    for (const char *name :
+         {"cbSearchText", "gbSearchOptions", "cbSearchCaseSensitive", "cbSearchWholeWords",
+          "cbSearchFromCursor", "cbSearchSelectedOnly", "rgSearchDirection", "btnOK", "btnCancel"})
         QVERIFY2(d.findChild<QWidget *>(QLatin1String(name)), name);
     QCOMPARE(d.cbSearchCaseSensitive->text(), QStringLiteral("C&ase sensitivity"));
     QCOMPARE(d.cbSearchWholeWords->text(), QStringLiteral("&Whole words only"));

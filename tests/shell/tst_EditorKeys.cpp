@@ -212,75 +212,331 @@ void tst_EditorKeys::keyMap_data()
 {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("caret");
-    QTest::addColumn<QString>("anchor"); // empty: no selection
+    QTest::addColumn<QString>("anchor");  // empty: no selection
     QTest::addColumn<QByteArray>("text"); // empty: unchanged
     QTest::addColumn<QString>("newCaret");
     QTest::addColumn<QString>("newAnchor"); // empty: no selection
     QTest::addColumn<QString>("clipboard"); // empty: not looked at
 
     const QByteArray same;
-    QTest::newRow("Up") << "Up" << "1:4" << "" << same << "0:4" << "" << "";
-    QTest::newRow("Down") << "Down" << "0:4" << "" << same << "1:4" << "" << "";
-    QTest::newRow("Shift+Up") << "Shift+Up" << "1:4" << "" << same << "0:4" << "1:4" << "";
-    QTest::newRow("Shift+Down") << "Shift+Down" << "0:4" << "" << same << "1:4" << "0:4" << "";
-    QTest::newRow("Left") << "Left" << "1:4" << "" << same << "1:3" << "" << "";
-    QTest::newRow("Right") << "Right" << "1:4" << "" << same << "1:5" << "" << "";
-    QTest::newRow("Shift+Left") << "Shift+Left" << "1:4" << "" << same << "1:3" << "1:4" << "";
-    QTest::newRow("Shift+Right") << "Shift+Right" << "1:4" << "" << same << "1:5" << "1:4" << "";
-    QTest::newRow("Ctrl+Left") << "Ctrl+Left" << "1:4" << "" << same << "1:2" << "" << "";
-    QTest::newRow("Ctrl+Right") << "Ctrl+Right" << "1:2" << "" << same << "1:6" << "" << "";
-    QTest::newRow("Ctrl+Shift+Left") << "Ctrl+Shift+Left" << "1:4" << "" << same << "1:2" << "1:4" << "";
-    QTest::newRow("Ctrl+Shift+Right") << "Ctrl+Shift+Right" << "1:2" << "" << same << "1:6" << "1:2" << "";
-    QTest::newRow("PageUp") << "PgUp" << "2:1" << "" << same << "0:1" << "" << "";
-    QTest::newRow("PageDown") << "PgDown" << "0:1" << "" << same << "3:0" << "" << "";
-    QTest::newRow("Shift+PageUp") << "Shift+PgUp" << "2:1" << "" << same << "0:1" << "2:1" << "";
-    QTest::newRow("Shift+PageDown") << "Shift+PgDown" << "0:1" << "" << same << "3:0" << "0:1" << "";
-    QTest::newRow("Ctrl+PageUp: page top") << "Ctrl+PgUp" << "2:1" << "" << same << "0:1" << "" << "";
-    QTest::newRow("Ctrl+PageDown: page bottom") << "Ctrl+PgDown" << "0:1" << "" << same << "3:0" << "" << "";
-    QTest::newRow("Ctrl+Shift+PageUp") << "Ctrl+Shift+PgUp" << "2:1" << "" << same << "0:1" << "2:1" << "";
-    QTest::newRow("Ctrl+Shift+PageDown") << "Ctrl+Shift+PgDown" << "0:1" << "" << same << "3:0" << "0:1" << "";
-    QTest::newRow("Home: line start, not the indentation") << "Home" << "1:4" << "" << same << "1:0" << "" << "";
-    QTest::newRow("End") << "End" << "1:4" << "" << same << "1:9" << "" << "";
-    QTest::newRow("Shift+Home") << "Shift+Home" << "1:4" << "" << same << "1:0" << "1:4" << "";
-    QTest::newRow("Shift+End") << "Shift+End" << "1:4" << "" << same << "1:9" << "1:4" << "";
-    QTest::newRow("Ctrl+Home") << "Ctrl+Home" << "1:4" << "" << same << "0:0" << "" << "";
-    QTest::newRow("Ctrl+End") << "Ctrl+End" << "1:4" << "" << same << "3:0" << "" << "";
-    QTest::newRow("Ctrl+Shift+Home") << "Ctrl+Shift+Home" << "1:4" << "" << same << "0:0" << "1:4" << "";
-    QTest::newRow("Ctrl+Shift+End") << "Ctrl+Shift+End" << "1:4" << "" << same << "3:0" << "1:4" << "";
-    QTest::newRow("Insert: overwrite") << "Ins, X" << "0:0" << "" << QByteArray("xbc def\r\n  ghi jkl\r\nmno (pqr)\r\n") << "0:1" << "" << "";
-    QTest::newRow("Ctrl+Insert copies") << "Ctrl+Ins" << "0:3" << "0:0" << same << "0:3" << "0:0" << "abc";
-    QTest::newRow("Ctrl+C copies") << "Ctrl+C" << "0:3" << "0:0" << same << "0:3" << "0:0" << "abc";
-    QTest::newRow("Shift+Insert pastes") << "Shift+Ins" << "0:0" << "" << QByteArray("Zabc def\r\n  ghi jkl\r\nmno (pqr)\r\n") << "0:1" << "" << "";
-    QTest::newRow("Ctrl+V pastes") << "Ctrl+V" << "0:0" << "" << QByteArray("Zabc def\r\n  ghi jkl\r\nmno (pqr)\r\n") << "0:1" << "" << "";
-    QTest::newRow("Shift+Delete cuts") << "Shift+Del" << "0:3" << "0:0" << QByteArray(" def\r\n  ghi jkl\r\nmno (pqr)\r\n") << "0:0" << "" << "abc";
-    QTest::newRow("Ctrl+X cuts") << "Ctrl+X" << "0:3" << "0:0" << QByteArray(" def\r\n  ghi jkl\r\nmno (pqr)\r\n") << "0:0" << "" << "abc";
-    QTest::newRow("Delete") << "Del" << "0:0" << "" << QByteArray("bc def\r\n  ghi jkl\r\nmno (pqr)\r\n") << "0:0" << "" << "";
-    QTest::newRow("Backspace") << "Backspace" << "0:1" << "" << QByteArray("bc def\r\n  ghi jkl\r\nmno (pqr)\r\n") << "0:0" << "" << "";
-    QTest::newRow("Shift+Backspace") << "Shift+Backspace" << "0:1" << "" << QByteArray("bc def\r\n  ghi jkl\r\nmno (pqr)\r\n") << "0:0" << "" << "";
-    QTest::newRow("Ctrl+Backspace: word left") << "Ctrl+Backspace" << "0:7" << "" << QByteArray("abc \r\n  ghi jkl\r\nmno (pqr)\r\n") << "0:4" << "" << "";
-    QTest::newRow("Alt+Backspace undoes") << "Del, Alt+Backspace" << "0:0" << "" << same << "0:1" << "" << "";
-    QTest::newRow("Ctrl+Z undoes") << "Del, Ctrl+Z" << "0:0" << "" << same << "0:1" << "" << "";
-    QTest::newRow("Shift+Alt+Backspace redoes") << "Del, Alt+Backspace, Shift+Alt+Backspace" << "0:0" << "" << QByteArray("bc def\r\n  ghi jkl\r\nmno (pqr)\r\n") << "0:0" << "" << "";
-    QTest::newRow("Ctrl+Shift+Z redoes") << "Del, Ctrl+Z, Ctrl+Shift+Z" << "0:0" << "" << QByteArray("bc def\r\n  ghi jkl\r\nmno (pqr)\r\n") << "0:0" << "" << "";
-    QTest::newRow("Enter") << "Return" << "0:3" << "" << QByteArray("abc\r\n def\r\n  ghi jkl\r\nmno (pqr)\r\n") << "1:0" << "" << "";
-    QTest::newRow("Ctrl+M") << "Ctrl+M" << "0:3" << "" << QByteArray("abc\r\n def\r\n  ghi jkl\r\nmno (pqr)\r\n") << "1:0" << "" << "";
-    QTest::newRow("Ctrl+A") << "Ctrl+A" << "1:1" << "" << same << "0:0" << "3:0" << "";
-    QTest::newRow("Ctrl+Shift+I indents the selected lines") << "Ctrl+Shift+I" << "1:3" << "0:1" << QByteArray("  abc def\r\n    ghi jkl\r\nmno (pqr)\r\n") << "1:5" << "0:3" << "";
-    QTest::newRow("Ctrl+Shift+U unindents") << "Ctrl+Shift+U" << "1:4" << "" << QByteArray("abc def\r\nghi jkl\r\nmno (pqr)\r\n") << "1:2" << "" << "";
-    QTest::newRow("Ctrl+T deletes the word at the caret") << "Ctrl+T" << "0:1" << "" << QByteArray(" def\r\n  ghi jkl\r\nmno (pqr)\r\n") << "0:0" << "" << "";
-    QTest::newRow("Ctrl+Shift+Y deletes to the line end") << "Ctrl+Shift+Y" << "0:2" << "" << QByteArray("ab\r\n  ghi jkl\r\nmno (pqr)\r\n") << "0:2" << "" << "";
-    QTest::newRow("Tab") << "Tab" << "0:0" << "" << QByteArray("\tabc def\r\n  ghi jkl\r\nmno (pqr)\r\n") << "0:8" << "" << "";
-    QTest::newRow("Shift+Tab: back to the previous tab stop") << "Tab, Shift+Tab" << "1:2" << "" << QByteArray("abc def\r\n  \tghi jkl\r\nmno (pqr)\r\n") << "1:0" << "" << "";
-    QTest::newRow("Ctrl+Shift+B on an opening bracket") << "Ctrl+Shift+B" << "2:4" << "" << same << "2:8" << "" << "";
-    QTest::newRow("Ctrl+Shift+B on a closing bracket") << "Ctrl+Shift+B" << "2:8" << "" << same << "2:4" << "" << "";
-    QTest::newRow("bookmark 3 set and gone to") << "Ctrl+Shift+3, Ctrl+Home, Ctrl+3" << "2:2" << "" << same << "2:2" << "" << "";
-    QTest::newRow("bookmark set through the shifted symbol") << "Ctrl+Shift+#, Ctrl+End, Ctrl+3" << "1:5" << "" << same << "1:5" << "" << "";
-    QTest::newRow("unset bookmark: nothing") << "Ctrl+7" << "1:5" << "" << same << "1:5" << "" << "";
-    QTest::newRow("line mode selects whole lines") << "Ctrl+Shift+L, Shift+Down" << "0:2" << "" << same << "2:0" << "0:0" << "";
-    QTest::newRow("line mode grows and shrinks by lines") << "Ctrl+Shift+L, Shift+Down, Shift+Down, Shift+Up" << "0:2" << "" << same << "2:0" << "0:0" << "";
-    QTest::newRow("normal mode again") << "Ctrl+Shift+L, Ctrl+Shift+N, Shift+Down" << "0:2" << "" << same << "1:2" << "0:2" << "";
-    QTest::newRow("unmapped Ctrl key does nothing") << "Ctrl+D" << "0:2" << "" << same << "0:2" << "" << "";
-    QTest::newRow("typing goes in") << "Q" << "0:0" << "" << QByteArray("qabc def\r\n  ghi jkl\r\nmno (pqr)\r\n") << "0:1" << "" << "";
+    QTest::newRow("Up") << "Up"
+                        << "1:4"
+                        << "" << same << "0:4"
+                        << ""
+                        << "";
+    QTest::newRow("Down") << "Down"
+                          << "0:4"
+                          << "" << same << "1:4"
+                          << ""
+                          << "";
+    QTest::newRow("Shift+Up") << "Shift+Up"
+                              << "1:4"
+                              << "" << same << "0:4"
+                              << "1:4"
+                              << "";
+    QTest::newRow("Shift+Down") << "Shift+Down"
+                                << "0:4"
+                                << "" << same << "1:4"
+                                << "0:4"
+                                << "";
+    QTest::newRow("Left") << "Left"
+                          << "1:4"
+                          << "" << same << "1:3"
+                          << ""
+                          << "";
+    QTest::newRow("Right") << "Right"
+                           << "1:4"
+                           << "" << same << "1:5"
+                           << ""
+                           << "";
+    QTest::newRow("Shift+Left") << "Shift+Left"
+                                << "1:4"
+                                << "" << same << "1:3"
+                                << "1:4"
+                                << "";
+    QTest::newRow("Shift+Right") << "Shift+Right"
+                                 << "1:4"
+                                 << "" << same << "1:5"
+                                 << "1:4"
+                                 << "";
+    QTest::newRow("Ctrl+Left") << "Ctrl+Left"
+                               << "1:4"
+                               << "" << same << "1:2"
+                               << ""
+                               << "";
+    QTest::newRow("Ctrl+Right") << "Ctrl+Right"
+                                << "1:2"
+                                << "" << same << "1:6"
+                                << ""
+                                << "";
+    QTest::newRow("Ctrl+Shift+Left") << "Ctrl+Shift+Left"
+                                     << "1:4"
+                                     << "" << same << "1:2"
+                                     << "1:4"
+                                     << "";
+    QTest::newRow("Ctrl+Shift+Right") << "Ctrl+Shift+Right"
+                                      << "1:2"
+                                      << "" << same << "1:6"
+                                      << "1:2"
+                                      << "";
+    QTest::newRow("PageUp") << "PgUp"
+                            << "2:1"
+                            << "" << same << "0:1"
+                            << ""
+                            << "";
+    QTest::newRow("PageDown") << "PgDown"
+                              << "0:1"
+                              << "" << same << "3:0"
+                              << ""
+                              << "";
+    QTest::newRow("Shift+PageUp") << "Shift+PgUp"
+                                  << "2:1"
+                                  << "" << same << "0:1"
+                                  << "2:1"
+                                  << "";
+    QTest::newRow("Shift+PageDown") << "Shift+PgDown"
+                                    << "0:1"
+                                    << "" << same << "3:0"
+                                    << "0:1"
+                                    << "";
+    QTest::newRow("Ctrl+PageUp: page top") << "Ctrl+PgUp"
+                                           << "2:1"
+                                           << "" << same << "0:1"
+                                           << ""
+                                           << "";
+    QTest::newRow("Ctrl+PageDown: page bottom") << "Ctrl+PgDown"
+                                                << "0:1"
+                                                << "" << same << "3:0"
+                                                << ""
+                                                << "";
+    QTest::newRow("Ctrl+Shift+PageUp") << "Ctrl+Shift+PgUp"
+                                       << "2:1"
+                                       << "" << same << "0:1"
+                                       << "2:1"
+                                       << "";
+    QTest::newRow("Ctrl+Shift+PageDown") << "Ctrl+Shift+PgDown"
+                                         << "0:1"
+                                         << "" << same << "3:0"
+                                         << "0:1"
+                                         << "";
+    QTest::newRow("Home: line start, not the indentation") << "Home"
+                                                           << "1:4"
+                                                           << "" << same << "1:0"
+                                                           << ""
+                                                           << "";
+    QTest::newRow("End") << "End"
+                         << "1:4"
+                         << "" << same << "1:9"
+                         << ""
+                         << "";
+    QTest::newRow("Shift+Home") << "Shift+Home"
+                                << "1:4"
+                                << "" << same << "1:0"
+                                << "1:4"
+                                << "";
+    QTest::newRow("Shift+End") << "Shift+End"
+                               << "1:4"
+                               << "" << same << "1:9"
+                               << "1:4"
+                               << "";
+    QTest::newRow("Ctrl+Home") << "Ctrl+Home"
+                               << "1:4"
+                               << "" << same << "0:0"
+                               << ""
+                               << "";
+    QTest::newRow("Ctrl+End") << "Ctrl+End"
+                              << "1:4"
+                              << "" << same << "3:0"
+                              << ""
+                              << "";
+    QTest::newRow("Ctrl+Shift+Home") << "Ctrl+Shift+Home"
+                                     << "1:4"
+                                     << "" << same << "0:0"
+                                     << "1:4"
+                                     << "";
+    QTest::newRow("Ctrl+Shift+End") << "Ctrl+Shift+End"
+                                    << "1:4"
+                                    << "" << same << "3:0"
+                                    << "1:4"
+                                    << "";
+    QTest::newRow("Insert: overwrite") << "Ins, X"
+                                       << "0:0"
+                                       << "" << QByteArray("xbc def\r\n  ghi jkl\r\nmno (pqr)\r\n") << "0:1"
+                                       << ""
+                                       << "";
+    QTest::newRow("Ctrl+Insert copies") << "Ctrl+Ins"
+                                        << "0:3"
+                                        << "0:0" << same << "0:3"
+                                        << "0:0"
+                                        << "abc";
+    QTest::newRow("Ctrl+C copies") << "Ctrl+C"
+                                   << "0:3"
+                                   << "0:0" << same << "0:3"
+                                   << "0:0"
+                                   << "abc";
+    QTest::newRow("Shift+Insert pastes")
+        << "Shift+Ins"
+        << "0:0"
+        << "" << QByteArray("Zabc def\r\n  ghi jkl\r\nmno (pqr)\r\n") << "0:1"
+        << ""
+        << "";
+    QTest::newRow("Ctrl+V pastes") << "Ctrl+V"
+                                   << "0:0"
+                                   << "" << QByteArray("Zabc def\r\n  ghi jkl\r\nmno (pqr)\r\n") << "0:1"
+                                   << ""
+                                   << "";
+    QTest::newRow("Shift+Delete cuts") << "Shift+Del"
+                                       << "0:3"
+                                       << "0:0" << QByteArray(" def\r\n  ghi jkl\r\nmno (pqr)\r\n") << "0:0"
+                                       << ""
+                                       << "abc";
+    QTest::newRow("Ctrl+X cuts") << "Ctrl+X"
+                                 << "0:3"
+                                 << "0:0" << QByteArray(" def\r\n  ghi jkl\r\nmno (pqr)\r\n") << "0:0"
+                                 << ""
+                                 << "abc";
+    QTest::newRow("Delete") << "Del"
+                            << "0:0"
+                            << "" << QByteArray("bc def\r\n  ghi jkl\r\nmno (pqr)\r\n") << "0:0"
+                            << ""
+                            << "";
+    QTest::newRow("Backspace") << "Backspace"
+                               << "0:1"
+                               << "" << QByteArray("bc def\r\n  ghi jkl\r\nmno (pqr)\r\n") << "0:0"
+                               << ""
+                               << "";
+    QTest::newRow("Shift+Backspace") << "Shift+Backspace"
+                                     << "0:1"
+                                     << "" << QByteArray("bc def\r\n  ghi jkl\r\nmno (pqr)\r\n") << "0:0"
+                                     << ""
+                                     << "";
+    QTest::newRow("Ctrl+Backspace: word left")
+        << "Ctrl+Backspace"
+        << "0:7"
+        << "" << QByteArray("abc \r\n  ghi jkl\r\nmno (pqr)\r\n") << "0:4"
+        << ""
+        << "";
+    QTest::newRow("Alt+Backspace undoes") << "Del, Alt+Backspace"
+                                          << "0:0"
+                                          << "" << same << "0:1"
+                                          << ""
+                                          << "";
+    QTest::newRow("Ctrl+Z undoes") << "Del, Ctrl+Z"
+                                   << "0:0"
+                                   << "" << same << "0:1"
+                                   << ""
+                                   << "";
+    QTest::newRow("Shift+Alt+Backspace redoes")
+        << "Del, Alt+Backspace, Shift+Alt+Backspace"
+        << "0:0"
+        << "" << QByteArray("bc def\r\n  ghi jkl\r\nmno (pqr)\r\n") << "0:0"
+        << ""
+        << "";
+    QTest::newRow("Ctrl+Shift+Z redoes") << "Del, Ctrl+Z, Ctrl+Shift+Z"
+                                         << "0:0"
+                                         << "" << QByteArray("bc def\r\n  ghi jkl\r\nmno (pqr)\r\n") << "0:0"
+                                         << ""
+                                         << "";
+    QTest::newRow("Enter") << "Return"
+                           << "0:3"
+                           << "" << QByteArray("abc\r\n def\r\n  ghi jkl\r\nmno (pqr)\r\n") << "1:0"
+                           << ""
+                           << "";
+    QTest::newRow("Ctrl+M") << "Ctrl+M"
+                            << "0:3"
+                            << "" << QByteArray("abc\r\n def\r\n  ghi jkl\r\nmno (pqr)\r\n") << "1:0"
+                            << ""
+                            << "";
+    QTest::newRow("Ctrl+A") << "Ctrl+A"
+                            << "1:1"
+                            << "" << same << "0:0"
+                            << "3:0"
+                            << "";
+    QTest::newRow("Ctrl+Shift+I indents the selected lines")
+        << "Ctrl+Shift+I"
+        << "1:3"
+        << "0:1" << QByteArray("  abc def\r\n    ghi jkl\r\nmno (pqr)\r\n") << "1:5"
+        << "0:3"
+        << "";
+    QTest::newRow("Ctrl+Shift+U unindents")
+        << "Ctrl+Shift+U"
+        << "1:4"
+        << "" << QByteArray("abc def\r\nghi jkl\r\nmno (pqr)\r\n") << "1:2"
+        << ""
+        << "";
+    QTest::newRow("Ctrl+T deletes the word at the caret")
+        << "Ctrl+T"
+        << "0:1"
+        << "" << QByteArray(" def\r\n  ghi jkl\r\nmno (pqr)\r\n") << "0:0"
+        << ""
+        << "";
+    QTest::newRow("Ctrl+Shift+Y deletes to the line end")
+        << "Ctrl+Shift+Y"
+        << "0:2"
+        << "" << QByteArray("ab\r\n  ghi jkl\r\nmno (pqr)\r\n") << "0:2"
+        << ""
+        << "";
+    QTest::newRow("Tab") << "Tab"
+                         << "0:0"
+                         << "" << QByteArray("\tabc def\r\n  ghi jkl\r\nmno (pqr)\r\n") << "0:8"
+                         << ""
+                         << "";
+    QTest::newRow("Shift+Tab: back to the previous tab stop")
+        << "Tab, Shift+Tab"
+        << "1:2"
+        << "" << QByteArray("abc def\r\n  \tghi jkl\r\nmno (pqr)\r\n") << "1:0"
+        << ""
+        << "";
+    QTest::newRow("Ctrl+Shift+B on an opening bracket") << "Ctrl+Shift+B"
+                                                        << "2:4"
+                                                        << "" << same << "2:8"
+                                                        << ""
+                                                        << "";
+    QTest::newRow("Ctrl+Shift+B on a closing bracket") << "Ctrl+Shift+B"
+                                                       << "2:8"
+                                                       << "" << same << "2:4"
+                                                       << ""
+                                                       << "";
+    QTest::newRow("bookmark 3 set and gone to") << "Ctrl+Shift+3, Ctrl+Home, Ctrl+3"
+                                                << "2:2"
+                                                << "" << same << "2:2"
+                                                << ""
+                                                << "";
+    QTest::newRow("bookmark set through the shifted symbol") << "Ctrl+Shift+#, Ctrl+End, Ctrl+3"
+                                                             << "1:5"
+                                                             << "" << same << "1:5"
+                                                             << ""
+                                                             << "";
+    QTest::newRow("unset bookmark: nothing") << "Ctrl+7"
+                                             << "1:5"
+                                             << "" << same << "1:5"
+                                             << ""
+                                             << "";
+    QTest::newRow("line mode selects whole lines") << "Ctrl+Shift+L, Shift+Down"
+                                                   << "0:2"
+                                                   << "" << same << "2:0"
+                                                   << "0:0"
+                                                   << "";
+    QTest::newRow("line mode grows and shrinks by lines") << "Ctrl+Shift+L, Shift+Down, Shift+Down, Shift+Up"
+                                                          << "0:2"
+                                                          << "" << same << "2:0"
+                                                          << "0:0"
+                                                          << "";
+    QTest::newRow("normal mode again") << "Ctrl+Shift+L, Ctrl+Shift+N, Shift+Down"
+                                       << "0:2"
+                                       << "" << same << "1:2"
+                                       << "0:2"
+                                       << "";
+    QTest::newRow("unmapped Ctrl key does nothing") << "Ctrl+D"
+                                                    << "0:2"
+                                                    << "" << same << "0:2"
+                                                    << ""
+                                                    << "";
+    QTest::newRow("typing goes in") << "Q"
+                                    << "0:0"
+                                    << "" << QByteArray("qabc def\r\n  ghi jkl\r\nmno (pqr)\r\n") << "0:1"
+                                    << ""
+                                    << "";
 }
 
 void tst_EditorKeys::keyMap()
@@ -302,7 +558,8 @@ void tst_EditorKeys::keyMap()
 
     QCOMPARE(editortext::bytes(m_editor).toByteArray(), text.isEmpty() ? Doc : text);
     QCOMPARE(lineColumnOf(m_editor, sci(m_editor, Sci::SCI_GETCURRENTPOS)), newCaret);
-    QCOMPARE(lineColumnOf(m_editor, sci(m_editor, Sci::SCI_GETANCHOR)), newAnchor.isEmpty() ? newCaret : newAnchor);
+    QCOMPARE(lineColumnOf(m_editor, sci(m_editor, Sci::SCI_GETANCHOR)),
+             newAnchor.isEmpty() ? newCaret : newAnchor);
     if (!clipboard.isEmpty())
         QCOMPARE(QApplication::clipboard()->text(), clipboard);
     QCOMPARE(QApplication::focusWidget(), m_editor);
@@ -326,7 +583,8 @@ void tst_EditorKeys::scrollKeysMoveTheView()
     QCOMPARE(lineColumnOf(m_editor, sci(m_editor, Sci::SCI_GETCURRENTPOS)), QStringLiteral("99:2"));
     QTest::keyClick(m_editor, Qt::Key_PageDown, Qt::ControlModifier);
     const long bottom = 99 + sci(m_editor, Sci::SCI_LINESONSCREEN) - 1;
-    QCOMPARE(lineColumnOf(m_editor, sci(m_editor, Sci::SCI_GETCURRENTPOS)), QStringLiteral("%1:2").arg(bottom));
+    QCOMPARE(lineColumnOf(m_editor, sci(m_editor, Sci::SCI_GETCURRENTPOS)),
+             QStringLiteral("%1:2").arg(bottom));
 }
 
 void tst_EditorKeys::tabStaysInTheEditor()
@@ -364,23 +622,40 @@ void tst_EditorKeys::routing_data()
     QTest::addColumn<QString>("clipboard");
 
     const QByteArray cut = Doc.mid(3);
-    QTest::newRow("Ctrl+C untitled: nothing") << false << "Ctrl+C" << "" << Doc << "Z";
-    QTest::newRow("Ctrl+Insert untitled still copies") << false << "Ctrl+Ins" << "" << Doc << "abc";
-    QTest::newRow("Ctrl+X untitled: nothing") << false << "Ctrl+X" << "" << Doc << "Z";
-    QTest::newRow("Shift+Delete untitled still cuts") << false << "Shift+Del" << "" << cut << "abc";
-    QTest::newRow("Ctrl+V untitled: nothing") << false << "Ctrl+V" << "" << Doc << "Z";
-    QTest::newRow("Shift+Insert untitled still pastes") << false << "Shift+Ins" << "" << QByteArray("Z") + cut << "Z";
-    QTest::newRow("Ctrl+Z untitled: nothing") << false << "Shift+Del, Ctrl+Z" << "" << cut << "";
-    QTest::newRow("Alt+Backspace untitled still undoes") << false << "Shift+Del, Alt+Backspace" << "" << Doc << "";
-    QTest::newRow("Ctrl+Shift+Z untitled: nothing") << false << "Shift+Del, Alt+Backspace, Ctrl+Shift+Z" << "" << Doc << "";
-    QTest::newRow("Ctrl+Y untitled: no line deleted") << false << "Ctrl+Y" << "" << Doc << "";
-    QTest::newRow("Ctrl+Y named: printer set-up, no line deleted") << true << "Ctrl+Y" << "PrintSetup1" << Doc << "";
-    QTest::newRow("Ctrl+C named: the Edit menu's Copy") << true << "Ctrl+C" << "Copy1" << Doc << "";
-    QTest::newRow("Ctrl+Z named: the Edit menu's Undo") << true << "Ctrl+Z" << "Undo1" << Doc << "";
-    QTest::newRow("F3 untitled: nothing") << false << "F3" << "" << Doc << "";
-    QTest::newRow("F3 named: Find Next") << true << "F3" << "Find2" << Doc << "";
-    QTest::newRow("F1: the Help item, which does nothing") << false << "F1" << "Contents1" << Doc << "";
-    QTest::newRow("Ctrl+N: New File, no line inserted") << true << "Ctrl+N" << "EditorFile1" << Doc << "";
+    QTest::newRow("Ctrl+C untitled: nothing") << false << "Ctrl+C"
+                                              << "" << Doc << "Z";
+    QTest::newRow("Ctrl+Insert untitled still copies") << false << "Ctrl+Ins"
+                                                       << "" << Doc << "abc";
+    QTest::newRow("Ctrl+X untitled: nothing") << false << "Ctrl+X"
+                                              << "" << Doc << "Z";
+    QTest::newRow("Shift+Delete untitled still cuts") << false << "Shift+Del"
+                                                      << "" << cut << "abc";
+    QTest::newRow("Ctrl+V untitled: nothing") << false << "Ctrl+V"
+                                              << "" << Doc << "Z";
+    QTest::newRow("Shift+Insert untitled still pastes") << false << "Shift+Ins"
+                                                        << "" << QByteArray("Z") + cut << "Z";
+    QTest::newRow("Ctrl+Z untitled: nothing") << false << "Shift+Del, Ctrl+Z"
+                                              << "" << cut << "";
+    QTest::newRow("Alt+Backspace untitled still undoes") << false << "Shift+Del, Alt+Backspace"
+                                                         << "" << Doc << "";
+    QTest::newRow("Ctrl+Shift+Z untitled: nothing") << false << "Shift+Del, Alt+Backspace, Ctrl+Shift+Z"
+                                                    << "" << Doc << "";
+    QTest::newRow("Ctrl+Y untitled: no line deleted") << false << "Ctrl+Y"
+                                                      << "" << Doc << "";
+    QTest::newRow("Ctrl+Y named: printer set-up, no line deleted") << true << "Ctrl+Y"
+                                                                   << "PrintSetup1" << Doc << "";
+    QTest::newRow("Ctrl+C named: the Edit menu's Copy") << true << "Ctrl+C"
+                                                        << "Copy1" << Doc << "";
+    QTest::newRow("Ctrl+Z named: the Edit menu's Undo") << true << "Ctrl+Z"
+                                                        << "Undo1" << Doc << "";
+    QTest::newRow("F3 untitled: nothing") << false << "F3"
+                                          << "" << Doc << "";
+    QTest::newRow("F3 named: Find Next") << true << "F3"
+                                         << "Find2" << Doc << "";
+    QTest::newRow("F1: the Help item, which does nothing") << false << "F1"
+                                                           << "Contents1" << Doc << "";
+    QTest::newRow("Ctrl+N: New File, no line inserted") << true << "Ctrl+N"
+                                                        << "EditorFile1" << Doc << "";
 }
 
 void tst_EditorKeys::routing()
@@ -401,8 +676,8 @@ void tst_EditorKeys::routing()
     // Only the routing is looked at here: the items' own handlers are cut
     // off, and a spy counts which item ran.
     QList<QAction *> actions;
-    for (const char *name : {"EditorFile1", "PrintSetup1", "Copy1", "Undo1", "Repeatcommand1", "Cut1", "Paste1",
-                             "Find2", "GoTo1", "Contents1"})
+    for (const char *name : {"EditorFile1", "PrintSetup1", "Copy1", "Undo1", "Repeatcommand1", "Cut1",
+                             "Paste1", "Find2", "GoTo1", "Contents1"})
         actions.append(m_frm->action(QLatin1String(name)));
     QList<std::shared_ptr<QSignalSpy>> spies;
     for (QAction *a : actions) {
@@ -412,7 +687,8 @@ void tst_EditorKeys::routing()
     press(m_editor, QKeySequence(keys));
 
     for (int i = 0; i < actions.size(); ++i)
-        QVERIFY2(spies[i]->count() == (actions[i]->objectName() == item ? 1 : 0), qPrintable(actions[i]->objectName()));
+        QVERIFY2(spies[i]->count() == (actions[i]->objectName() == item ? 1 : 0),
+                 qPrintable(actions[i]->objectName()));
     QCOMPARE(editortext::bytes(m_editor).toByteArray(), text);
     if (!clipboard.isEmpty())
         QCOMPARE(QApplication::clipboard()->text(), clipboard);

@@ -193,7 +193,8 @@ void tst_Preview::largePageIsShownAsHtml()
 {
     const QString doc = m_dir->filePath(QStringLiteral("big.html"));
     writeFile(m_dir->filePath(QStringLiteral("big.css")), "body { background-color: rgb(0, 128, 0); }\n");
-    QByteArray page("<html><head><title>Big page</title><link rel=\"stylesheet\" href=\"big.css\"></head>\r\n<body>\r\n");
+    QByteArray page(
+        "<html><head><title>Big page</title><link rel=\"stylesheet\" href=\"big.css\"></head>\r\n<body>\r\n");
     while (page.size() < 3 * 1024 * 1024)
         page += "<p>A paragraph of the big page.</p>\r\n";
     page += "</body></html>\r\n";
@@ -201,7 +202,8 @@ void tst_Preview::largePageIsShownAsHtml()
     QWebEngineView *view = loadedWebView();
     QVERIFY(view);
     QCOMPARE(view->title(), QStringLiteral("Big page"));
-    QCOMPARE(evaluate(view, QStringLiteral("document.getElementsByTagName('p').length > 1000")).toBool(), true);
+    QCOMPARE(evaluate(view, QStringLiteral("document.getElementsByTagName('p').length > 1000")).toBool(),
+             true);
     QCOMPARE(evaluate(view, QStringLiteral("getComputedStyle(document.body).backgroundColor")).toString(),
              QStringLiteral("rgb(0, 128, 0)"));
     m_pane->deletePreviewFile(doc);
@@ -246,8 +248,9 @@ void tst_Preview::bothPreviewsReadAWindows1252Page()
 {
     QFETCH(Page, page);
     QFETCH(int, padding);
-    const QByteArray text = "<html><head><title>Legacy</title></head><body><p>Caf\xe9 \x80 5 \x93quoted\x94</p><!--"
-                            + QByteArray(padding, '-') + "--></body></html>\r\n";
+    const QByteArray text =
+        "<html><head><title>Legacy</title></head><body><p>Caf\xe9 \x80 5 \x93quoted\x94</p><!--" +
+        QByteArray(padding, '-') + "--></body></html>\r\n";
     preview(page, m_dir->filePath(QStringLiteral("legacy.html")), text, text);
     QString shown;
     if (page == Page::Web) {
@@ -263,11 +266,13 @@ void tst_Preview::bothPreviewsReadAWindows1252Page()
 void tst_Preview::internalPreviewAppliesLinkedStyleSheets()
 {
     // Linked the way the program's own snippets and wizard write it: no type.
-    writeFile(m_dir->filePath(QStringLiteral("style.css")), "p { color: #ff0000; }\n.note { color: #0000ff; }\n");
+    writeFile(m_dir->filePath(QStringLiteral("style.css")),
+              "p { color: #ff0000; }\n.note { color: #0000ff; }\n");
     writeFile(m_dir->filePath(QStringLiteral("typed.css")), "h1 { color: #00ff00; }\n");
-    const QByteArray text("<html><head><link rel=\"stylesheet\" href=\"style.css\">\r\n"
-                          "<link href='typed.css' rel='stylesheet' type='text/css'></head>\r\n"
-                          "<body><h1>Heading</h1><p>Red text</p><p class=\"note\">Blue note</p></body></html>\r\n");
+    const QByteArray text(
+        "<html><head><link rel=\"stylesheet\" href=\"style.css\">\r\n"
+        "<link href='typed.css' rel='stylesheet' type='text/css'></head>\r\n"
+        "<body><h1>Heading</h1><p>Red text</p><p class=\"note\">Blue note</p></body></html>\r\n");
     preview(Page::Internal, m_dir->filePath(QStringLiteral("styled.html")), text, text);
     const auto colourOf = [this](const QString &text) {
         QTextCursor found = m_intWB->document()->find(text);
@@ -284,9 +289,10 @@ void tst_Preview::styleSheetLinksGetTheirType_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("no type") << "<LINK rel=\"stylesheet\" href=\"a.css\">"
                              << "<LINK type=\"text/css\" rel=\"stylesheet\" href=\"a.css\">";
-    QTest::newRow("unquoted, among other words") << "<link href=a.css rel=Stylesheet>x<link rel='preload stylesheet' href=b.css>"
-                                                 << "<link type=\"text/css\" href=a.css rel=Stylesheet>x"
-                                                    "<link type=\"text/css\" rel='preload stylesheet' href=b.css>";
+    QTest::newRow("unquoted, among other words")
+        << "<link href=a.css rel=Stylesheet>x<link rel='preload stylesheet' href=b.css>"
+        << "<link type=\"text/css\" href=a.css rel=Stylesheet>x"
+           "<link type=\"text/css\" rel='preload stylesheet' href=b.css>";
     QTest::newRow("typed already") << "<link rel=\"stylesheet\" type=\"text/css\" href=\"a.css\">"
                                    << "<link rel=\"stylesheet\" type=\"text/css\" href=\"a.css\">";
     QTest::newRow("alternate sheet") << "<link rel=\"alternate stylesheet\" href=\"a.css\">"

@@ -36,13 +36,20 @@ void tst_PreviewFile::naming_data()
 {
     QTest::addColumn<QString>("document");
     QTest::addColumn<QString>("preview");
-    QTest::newRow("html") << "/web/index.html" << "/web/index.~htm";
-    QTest::newRow("no extension") << "/web/page" << "/web/page.~htm";
-    QTest::newRow("dot in a folder only") << "/web/v1.2/page" << "/web/v1.2/page.~htm";
-    QTest::newRow("last extension only") << "/web/site.tar.gz" << "/web/site.tar.~htm";
-    QTest::newRow("lone trailing dot") << "/web/page." << "/web/page.~htm";
-    QTest::newRow("dot name is all extension") << "/web/.htaccess" << "/web/.~htm";
-    QTest::newRow("preview of a preview") << "/web/index.~htm" << "/web/index.~htm";
+    QTest::newRow("html") << "/web/index.html"
+                          << "/web/index.~htm";
+    QTest::newRow("no extension") << "/web/page"
+                                  << "/web/page.~htm";
+    QTest::newRow("dot in a folder only") << "/web/v1.2/page"
+                                          << "/web/v1.2/page.~htm";
+    QTest::newRow("last extension only") << "/web/site.tar.gz"
+                                         << "/web/site.tar.~htm";
+    QTest::newRow("lone trailing dot") << "/web/page."
+                                       << "/web/page.~htm";
+    QTest::newRow("dot name is all extension") << "/web/.htaccess"
+                                               << "/web/.~htm";
+    QTest::newRow("preview of a preview") << "/web/index.~htm"
+                                          << "/web/index.~htm";
 }
 
 void tst_PreviewFile::naming()

@@ -38,8 +38,8 @@ struct ScriptedPrintDialogs
     QString pdf;
     QList<DialogKind> asked;
     QStringList offeredFiles; // the PDF file each dialog opened with
-    QHash<DialogKind, bool> accept{{DialogKind::Print, true}, {DialogKind::BrowserPrint, true},
-                                   {DialogKind::PageSetup, true}};
+    QHash<DialogKind, bool> accept{
+        {DialogKind::Print, true}, {DialogKind::BrowserPrint, true}, {DialogKind::PageSetup, true}};
     bool chooseFile = true;
     std::function<void(QPrinter &)> choose; // what the user changes in the print dialog
     std::function<void(QPrinter &)> setUp;
@@ -52,7 +52,8 @@ struct ScriptedPrintDialogs
         seams.defaultPrinterName = [] { return QString(); };
         seams.dialog = [this](QWidget *, QPrinter &printer, DialogKind kind) {
             asked.append(kind);
-            offeredFiles.append(printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString());
+            offeredFiles.append(printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
+                                                                              : QString());
             if (!accept.value(kind))
                 return false;
             if (kind == DialogKind::Print && chooseFile) {
@@ -172,12 +173,16 @@ void tst_PrintSource::printsNumberedColouredSourceWithinTheMargins()
     // The numbers stand in the left margin; the text starts at 25 mm, below
     // the 25 mm margin and the 15 mm header.
     const QRectF all = pdf.getAllText(0).boundingRectangle();
-    const QRectF firstLine = pdf.getSelectionAtIndex(0, text.indexOf(QStringLiteral("<html>")), 6).boundingRectangle();
-    const QRectF firstNumber = pdf.getSelectionAtIndex(0, text.indexOf(QStringLiteral("1:")), 2).boundingRectangle();
+    const QRectF firstLine =
+        pdf.getSelectionAtIndex(0, text.indexOf(QStringLiteral("<html>")), 6).boundingRectangle();
+    const QRectF firstNumber =
+        pdf.getSelectionAtIndex(0, text.indexOf(QStringLiteral("1:")), 2).boundingRectangle();
     QVERIFY(firstNumber.right() < firstLine.left());
-    QVERIFY2(qAbs(firstLine.left() - 25 * PointsPerMm) < 2, qPrintable(QString::number(firstLine.left() / PointsPerMm)));
+    QVERIFY2(qAbs(firstLine.left() - 25 * PointsPerMm) < 2,
+             qPrintable(QString::number(firstLine.left() / PointsPerMm)));
     QVERIFY(all.left() < 24 * PointsPerMm && all.left() > 10 * PointsPerMm);
-    QVERIFY2(all.top() > 39 * PointsPerMm && all.top() < 43 * PointsPerMm, qPrintable(QString::number(all.top() / PointsPerMm)));
+    QVERIFY2(all.top() > 39 * PointsPerMm && all.top() < 43 * PointsPerMm,
+             qPrintable(QString::number(all.top() / PointsPerMm)));
 
     // Colours of the highlighter on white paper: tags print in colour.
     QImage image(827, 1169, QImage::Format_RGB32);
@@ -188,7 +193,8 @@ void tst_PrintSource::printsNumberedColouredSourceWithinTheMargins()
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
             white += c == Qt::white;
-            coloured += qMax(qMax(c.red(), c.green()), c.blue()) - qMin(qMin(c.red(), c.green()), c.blue()) > 60;
+            coloured +=
+                qMax(qMax(c.red(), c.green()), c.blue()) - qMin(qMin(c.red(), c.green()), c.blue()) > 60;
         }
     }
     QVERIFY(coloured > 20);
@@ -211,9 +217,12 @@ void tst_PrintSource::wrapsLongLinesAndKeepsEveryLine()
     joined.remove(QRegularExpression(QStringLiteral("\\s")));
     QVERIFY2(joined.contains(QString::fromLatin1(longLine)), qPrintable(text));
     // Its rows run down the page, all inside the right margin.
-    const QRectF shortLine = pdf.getSelectionAtIndex(0, text.indexOf(QStringLiteral("short")), 5).boundingRectangle();
-    const QRectF wrapped = pdf.getSelectionAtIndex(0, text.indexOf(QStringLiteral("<b>1000")), 40).boundingRectangle();
-    const QRectF tail = pdf.getSelectionAtIndex(0, text.indexOf(QStringLiteral("1039</b>")), 8).boundingRectangle();
+    const QRectF shortLine =
+        pdf.getSelectionAtIndex(0, text.indexOf(QStringLiteral("short")), 5).boundingRectangle();
+    const QRectF wrapped =
+        pdf.getSelectionAtIndex(0, text.indexOf(QStringLiteral("<b>1000")), 40).boundingRectangle();
+    const QRectF tail =
+        pdf.getSelectionAtIndex(0, text.indexOf(QStringLiteral("1039</b>")), 8).boundingRectangle();
     QVERIFY(tail.top() > wrapped.top() + 2 * shortLine.height());
     QVERIFY(qAbs(tail.left() - 25 * PointsPerMm) < 2 || tail.left() > 25 * PointsPerMm);
     QVERIFY(pdf.getAllText(0).boundingRectangle().right() <= (210 - 15) * PointsPerMm + 1);
@@ -245,7 +254,9 @@ void tst_PrintSource::pagesFollowTheLines()
 
 void tst_PrintSource::undecodableBytesPrintAsReplacementCharacters()
 {
-    open(QStringLiteral("bytes.txt"), QByteArray("ab\xff\xfe" "cd\r\n\xe2\x82\r\n\tend\r\n", 17));
+    open(QStringLiteral("bytes.txt"), QByteArray("ab\xff\xfe"
+                                                 "cd\r\n\xe2\x82\r\n\tend\r\n",
+                                                 17));
     m_window->Print1Click();
     QPdfDocument pdf;
     QVERIFY(loadPdf(pdf));
@@ -303,9 +314,12 @@ void tst_PrintSource::defaultPdfFile_data()
 {
     QTest::addColumn<QString>("document");
     QTest::addColumn<QString>("pdf");
-    QTest::newRow("named") << "/web/index.html" << "/web/index.pdf";
-    QTest::newRow("no extension") << "/web/page" << "/web/page.pdf";
-    QTest::newRow("last extension only") << "/web/site.tar.gz" << "/web/site.tar.pdf";
+    QTest::newRow("named") << "/web/index.html"
+                           << "/web/index.pdf";
+    QTest::newRow("no extension") << "/web/page"
+                                  << "/web/page.pdf";
+    QTest::newRow("last extension only") << "/web/site.tar.gz"
+                                         << "/web/site.tar.pdf";
     QTest::newRow("untitled") << "" << QDir::home().filePath(QStringLiteral("untitled.pdf"));
 }
 
@@ -355,7 +369,8 @@ void tst_PrintSource::dialogLeavingNoPrinterSaysSoAndPrintsNothing()
     m_print->chooseFile = false;
     m_print->choose = [](QPrinter &printer) { printer.setOutputFileName(QString()); };
     m_window->Print1Click();
-    QCOMPARE(m_dialogs->messageTexts(), QStringList{QStringLiteral("There is no default printer currently selected")});
+    QCOMPARE(m_dialogs->messageTexts(),
+             QStringList{QStringLiteral("There is no default printer currently selected")});
     QVERIFY(QDir(m_dir->path()).entryList({QStringLiteral("*.pdf")}, QDir::Files).isEmpty());
 }
 
@@ -373,7 +388,8 @@ void tst_PrintSource::setUpChoiceIsUsedByLaterPrints()
     m_window->PrintSetup1Click();
     m_print->chooseFile = false; // the print dialog keeps the printer as it was set up
     m_window->Print1Click();
-    QCOMPARE(m_print->asked, (QList<DialogKind>{DialogKind::Print, DialogKind::PageSetup, DialogKind::Print}));
+    QCOMPARE(m_print->asked,
+             (QList<DialogKind>{DialogKind::Print, DialogKind::PageSetup, DialogKind::Print}));
     QPdfDocument landscape;
     QVERIFY(loadPdf(landscape));
     QCOMPARE(landscape.pagePointSize(0).toSize(), a4.transposed().toSize());
@@ -480,7 +496,8 @@ void tst_PrintSource::pdfPagesPrintInBandsAtThePrinterResolution()
             return rows.contains(y) || rows.contains(y - 1) || rows.contains(y + 1);
         };
         for (const int y : expected)
-            QVERIFY2(near(printed, y), qPrintable(QStringLiteral("page %1: row %2 missing").arg(page).arg(y)));
+            QVERIFY2(near(printed, y),
+                     qPrintable(QStringLiteral("page %1: row %2 missing").arg(page).arg(y)));
         for (const int y : printed)
             QVERIFY2(near(expected, y), qPrintable(QStringLiteral("page %1: row %2 stray").arg(page).arg(y)));
     }

@@ -45,14 +45,13 @@ private slots:
         auto entries = [&](const char *name) {
             QStringList list;
             for (QAction *a : w.findChild<QMenu *>(name)->actions())
-                list.append(a->isSeparator() ? QString("-")
-                                             : a->text() + "|" + a->shortcut().toString());
+                list.append(a->isSeparator() ? QString("-") : a->text() + "|" + a->shortcut().toString());
             return list;
         };
         QCOMPARE(entries("File1").mid(0, 10),
                  (QStringList{"New &File|Ctrl+N", "&Open File|Ctrl+O", "&Save File|Ctrl+S",
-                              "Save &As|Ctrl+F12", "-", "File &Browser|Ctrl+Alt+F12", "-",
-                              "&Print...|Ctrl+P", "P&rint Setup...|Ctrl+Y", "-"}));
+                              "Save &As|Ctrl+F12", "-", "File &Browser|Ctrl+Alt+F12", "-", "&Print...|Ctrl+P",
+                              "P&rint Setup...|Ctrl+Y", "-"}));
         QCOMPARE(entries("File1")[10], QString("E&xit|Alt+F4"));
         QCOMPARE(entries("Edit1"), (QStringList{"&Undo|Ctrl+Z", "&Repeat|Ctrl+Shift+Z", "-", "Cu&t|Ctrl+X",
                                                 "&Copy|Ctrl+C", "&Paste|Ctrl+V"}));
@@ -61,8 +60,8 @@ private slots:
                               "Find In Fil&es|Ctrl+Shift+F12", "-", "R&eplace...|F8",
                               "Replace In File&s|Ctrl+Shift+H", "-", "&Go To...|Ctrl+G"}));
         QCOMPARE(entries("View1"), (QStringList{"&Special Characters|", "Manager|"}));
-        QCOMPARE(entries("Tools1"), (QStringList{"&Meta Tag Generator|", "RTF To HTML|", "Plaintag|",
-                                                 "&Compare Files|"}));
+        QCOMPARE(entries("Tools1"),
+                 (QStringList{"&Meta Tag Generator|", "RTF To HTML|", "Plaintag|", "&Compare Files|"}));
         QCOMPARE(entries("Help1"), (QStringList{"&Contents|F1", "&Index|Ctrl+F1", "-", "&About...|Alt+F1"}));
     }
 

@@ -5,8 +5,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QVariantMap>
 #include <QTemporaryDir>
+#include <QVariantMap>
 #include <memory>
 
 namespace corvane::test {
