@@ -280,27 +280,13 @@ private slots:
 
     // A failed read leaves the previous document exactly as it was, so a later
     // save cannot write an emptied text over the previous file.
-    void failedReadKeepsDocument_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("missing") << "missing";
-        QTest::newRow("directory") << "directory";
-        QTest::newRow("endless device") << "device";
-        QTest::newRow("pipe without writer") << "fifo";
-    }
+    void failedReadKeepsDocument_data() { test::addOddInputRows(); }
 
     void failedReadKeepsDocument()
     {
         QFETCH(QString, kind);
         const QString kept = file("kept.css", "p{}\n");
-        QString bad = kind == "missing" ? m_dir.filePath("missing.sql") : m_dir.path();
-        if (kind == "device")
-            bad = "/dev/zero";
-        if (kind == "fifo") {
-            bad = m_dir.filePath("pipe.txt");
-            QFile::remove(bad);
-            QCOMPARE(::mkfifo(QFile::encodeName(bad).constData(), 0600), 0);
-        }
+        const QString bad = test::oddInput(kind, m_dir.path());
         test::ScriptedDialogs dialogs;
         Doc d;
         d.doc.load(kept);

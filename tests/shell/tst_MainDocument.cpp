@@ -107,27 +107,13 @@ private slots:
         QVERIFY(w.action("Save1")->isEnabled());
     }
 
-    void failedReadKeepsCaption_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("missing") << "missing";
-        QTest::newRow("directory") << "directory";
-        QTest::newRow("endless device") << "device";
-        QTest::newRow("pipe without writer") << "fifo";
-    }
+    void failedReadKeepsCaption_data() { test::addOddInputRows(); }
 
     void failedReadKeepsCaption()
     {
         QFETCH(QString, kind);
         const QString kept = file("kept.css", "p{}\n");
-        QString bad = kind == "missing" ? m_dir.filePath("missing.sql") : m_dir.path();
-        if (kind == "device")
-            bad = "/dev/zero";
-        if (kind == "fifo") {
-            bad = m_dir.filePath("pipe.txt");
-            QFile::remove(bad);
-            QCOMPARE(::mkfifo(QFile::encodeName(bad).constData(), 0600), 0);
-        }
+        const QString bad = test::oddInput(kind, m_dir.path());
         test::ScriptedDialogs dialogs;
         TfrmMain w;
         w.LoadFile(kept);

@@ -6,6 +6,8 @@
 #include <QSettings>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace corvane::test {
 
 IsolatedSettings::IsolatedSettings()
@@ -76,6 +78,31 @@ void storeValues(const QString &organization, const QString &application, const 
         store.setValue(it.key(), it.value());
     store.sync();
     QCOMPARE(store.status(), QSettings::NoError);
+}
+
+void addOddInputRows()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("missing") << "missing";
+    QTest::newRow("directory") << "directory";
+    QTest::newRow("endless device") << "device";
+    QTest::newRow("pipe without writer") << "fifo";
+}
+
+QString oddInput(const QString &kind, const QString &dir)
+{
+    if (kind == "missing")
+        return dir + "/missing.sql";
+    if (kind == "device")
+        return "/dev/zero";
+    if (kind == "fifo") {
+        const QString pipe = dir + "/pipe.txt";
+        QFile::remove(pipe);
+        if (::mkfifo(QFile::encodeName(pipe).constData(), 0600) != 0)
+            qFatal("cannot make a pipe in %s", qPrintable(dir));
+        return pipe;
+    }
+    return dir;
 }
 
 } // namespace corvane::test

@@ -50,6 +50,12 @@ private:
 void writeFile(const QString &path, const QByteArray &bytes);
 QByteArray readFile(const QString &path);
 
+// Rows of inputs that cannot be read as a document: a missing file, a folder,
+// an endless device and a pipe nobody writes to. oddInput makes the one named
+// in the row inside dir and returns its path.
+void addOddInputRows();
+QString oddInput(const QString &kind, const QString &dir);
+
 // Values under full keys (group included), as a store opened now reads them.
 QVariantMap storedValues(const QString &organization, const QString &application, const QStringList &keys);
 // Writes values with full keys, as a program once wrote them.
