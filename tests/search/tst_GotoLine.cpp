@@ -4,6 +4,7 @@
 #include "editor/base/EditorText.h"
 #include "editor/search/uGotoLine.h"
 #include "tests/search/ModalScript.h"
+#include "tests/support/TestSupport.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -15,15 +16,6 @@
 using namespace corvane;
 using namespace corvane::test;
 using Sci = QsciScintillaBase;
-
-namespace {
-
-long sci(QsciScintilla *e, unsigned int m, unsigned long w = 0, long l = 0)
-{
-    return e->SendScintilla(m, w, l);
-}
-
-} // namespace
 
 class tst_GotoLine : public QObject
 {

@@ -19,15 +19,6 @@ using namespace corvane;
 using namespace corvane::test;
 using Sci = QsciScintillaBase;
 
-namespace {
-
-long sci(QsciScintilla *e, unsigned int m, unsigned long w = 0, long l = 0)
-{
-    return e->SendScintilla(m, w, l);
-}
-
-} // namespace
-
 class tst_SearchRun : public QObject
 {
     Q_OBJECT

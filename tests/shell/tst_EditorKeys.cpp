@@ -15,15 +15,11 @@
 
 using namespace corvane;
 using Sci = QsciScintillaBase;
+using test::sci;
 
 namespace {
 
 const QByteArray Doc = "abc def\r\n  ghi jkl\r\nmno (pqr)\r\n";
-
-long sci(QsciScintilla *e, unsigned int m, unsigned long w = 0, long l = 0)
-{
-    return e->SendScintilla(m, w, l);
-}
 
 // "line:column" to a position, and back.
 long posOf(QsciScintilla *e, const QString &lineColumn)

@@ -19,11 +19,6 @@ using Sci = QsciScintillaBase;
 
 namespace {
 
-long sci(QsciScintilla *e, unsigned int m, unsigned long w = 0, long l = 0)
-{
-    return e->SendScintilla(m, w, l);
-}
-
 // Answers whichever Search menu dialog comes: searches for "cat", replaces
 // "cat" by "dog", replaces all at the question, goes to line 1.
 ModalScript::Step anyDialog()

@@ -1,5 +1,7 @@
 #include "tests/support/TestSupport.h"
 
+#include <Qsci/qsciscintilla.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -78,6 +80,11 @@ void storeValues(const QString &organization, const QString &application, const 
         store.setValue(it.key(), it.value());
     store.sync();
     QCOMPARE(store.status(), QSettings::NoError);
+}
+
+long sci(QsciScintilla *e, unsigned int message, unsigned long w, long l)
+{
+    return e->SendScintilla(message, w, l);
 }
 
 void addOddInputRows()

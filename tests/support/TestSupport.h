@@ -9,7 +9,12 @@
 #include <QVariantMap>
 #include <memory>
 
+class QsciScintilla;
+
 namespace corvane::test {
+
+// One Scintilla message, for reading and setting the editor in tests.
+long sci(QsciScintilla *e, unsigned int message, unsigned long w = 0, long l = 0);
 
 // Points the program's per-user settings at a fresh temporary folder for the
 // life of the object, so tests never see or change a person's settings.
