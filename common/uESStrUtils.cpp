@@ -2,6 +2,9 @@
 
 #include <QChar>
 
+#include <cstdint>
+#include <cstring>
+
 namespace corvane {
 
 namespace {
@@ -98,6 +101,17 @@ bool isValidUtf8(QByteArrayView s)
     const auto *p = reinterpret_cast<const unsigned char *>(s.data());
     const qsizetype n = s.size();
     for (qsizetype i = 0; i < n;) {
+        // Runs of ASCII eight bytes at a time: whole documents are checked
+        // before a search.
+        while (i + 8 <= n) {
+            std::uint64_t word;
+            std::memcpy(&word, p + i, sizeof word);
+            if (word & 0x8080808080808080ULL)
+                break;
+            i += 8;
+        }
+        if (i >= n)
+            break;
         const unsigned char c = p[i];
         if (c < 0x80) {
             ++i;

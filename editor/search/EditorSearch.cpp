@@ -1,5 +1,7 @@
 #include "editor/search/EditorSearch.h"
 
+#include "common/uESStrUtils.h"
+
 #include <Qsci/qsciscintilla.h>
 
 #include <QRegularExpression>
@@ -49,33 +51,6 @@ int decodeUtf8(const unsigned char *text, long room, char32_t *c)
         return 0;
     *c = value;
     return n;
-}
-
-bool isValidUtf8(const unsigned char *text, long length)
-{
-    long i = 0;
-    while (i < length) {
-        // Runs of ASCII eight bytes at a time.
-        while (i + 8 <= length) {
-            std::uint64_t word;
-            std::memcpy(&word, text + i, sizeof word);
-            if (word & 0x8080808080808080ULL)
-                break;
-            i += 8;
-        }
-        if (i >= length)
-            break;
-        if (text[i] < 0x80) {
-            ++i;
-            continue;
-        }
-        char32_t c = 0;
-        const int n = decodeUtf8(text + i, length - i, &c);
-        if (n == 0)
-            return false;
-        i += n;
-    }
-    return true;
 }
 
 char32_t foldCase(char32_t c)
@@ -318,9 +293,8 @@ private:
     bool wholeTextIsUtf8() const
     {
         const long length = send(Sci::SCI_GETLENGTH);
-        const auto *text =
-            reinterpret_cast<const unsigned char *>(send(Sci::SCI_GETRANGEPOINTER, 0UL, length));
-        return isValidUtf8(text, length);
+        const auto *text = reinterpret_cast<const char *>(send(Sci::SCI_GETRANGEPOINTER, 0UL, length));
+        return isValidUtf8(QByteArrayView(text, length));
     }
 
     QsciScintilla *m_editor;

@@ -2,6 +2,7 @@
 #include "editor/shell/HtmlEncoding.h"
 
 #include "common/Windows1252.h"
+#include "common/uESStrUtils.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -47,16 +48,9 @@ QByteArray declared(QByteArrayView bytes)
     return name;
 }
 
-bool validUtf8(QByteArrayView bytes)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    [[maybe_unused]] const QString text = decoder(bytes);
-    return !decoder.hasError();
-}
-
 QByteArray undeclared(QByteArrayView bytes)
 {
-    return validUtf8(bytes) ? Utf8 : Cp1252;
+    return isValidUtf8(bytes) ? Utf8 : Cp1252;
 }
 
 } // namespace
