@@ -5,20 +5,16 @@
 #include "common/TextToHtmlFiles.h"
 #include "converter/PlaintagSettings.h"
 
+#include <QCommandLineParser>
 #include <QTextStream>
 #include <cstring>
 #include <new>
 
 namespace corvane::plaintag {
 
-namespace {
-constexpr char BatchOption[] = "--batch";
-constexpr char HelpOption[] = "--help";
-} // namespace
-
 bool isHeadlessCommand(int argc, char **argv)
 {
-    return argc > 1 && (std::strcmp(argv[1], BatchOption) == 0 || std::strcmp(argv[1], HelpOption) == 0);
+    return givesOption(argc, argv, {"--batch", "--help", "-h", "--version"});
 }
 
 bool canShowWindow(int argc, char **argv)
@@ -42,7 +38,7 @@ QString helpText()
 {
     return QStringLiteral("Usage: plaintag [FILE]\n"
                           "       plaintag --batch FILE...\n"
-                          "       plaintag --help\n"
+                          "       plaintag --help | --version\n"
                           "\n"
                           "Turns plain text files into HTML pages.\n"
                           "\n"
@@ -59,7 +55,9 @@ QString helpText()
                           "                         page is only replaced once its file is fully\n"
                           "                         converted. Errors go to standard error; the other\n"
                           "                         files are still converted.\n"
-                          "  plaintag --help        shows this text.\n"
+                          "  plaintag --help        shows this text; --version shows the version.\n"
+                          "  plaintag -- FILE       takes FILE as a file name even when it starts\n"
+                          "                         with \"-\".\n"
                           "\n"
                           "Exit status: 0 when every file was converted, 1 when any file failed,\n"
                           "2 when the command line is not understood.\n");
@@ -96,17 +94,41 @@ int convertBatch(const QStringList &files, QTextStream &err)
     return failed;
 }
 
+CommandLine readPlaintagCommandLine(const QStringList &arguments, bool *batch)
+{
+    // Scripts rely on every argument after a leading --batch being a file
+    // name, dashes and all.
+    if (arguments.value(0) == QLatin1String("--batch") && arguments.size() > 1) {
+        *batch = true;
+        return {CommandLine::Action::Run, {}, arguments.mid(1)};
+    }
+    QCommandLineParser parser;
+    const QCommandLineOption batchOption(QStringLiteral("batch"));
+    parser.addOption(batchOption);
+    CommandLine line = readCommandLine(parser, QStringLiteral("plaintag"), helpText(), arguments);
+    *batch = line.action == CommandLine::Action::Run && parser.isSet(batchOption);
+    if (*batch && line.files.isEmpty()) {
+        line.action = CommandLine::Action::Refuse;
+        line.text = QStringLiteral("plaintag: --batch needs at least one FILE\n\n") + helpText();
+    }
+    return line;
+}
+
 int runHeadless(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
-    const QString first = arguments.value(0);
-    if (first == QLatin1String(HelpOption) && arguments.size() == 1) {
-        out << helpText();
+    bool batch = false;
+    const CommandLine line = readPlaintagCommandLine(arguments, &batch);
+    switch (line.action) {
+    case CommandLine::Action::Print:
+        out << line.text;
         return 0;
+    case CommandLine::Action::Refuse:
+        err << line.text;
+        return 2;
+    case CommandLine::Action::Run:
+        break;
     }
-    if (first == QLatin1String(BatchOption) && arguments.size() > 1)
-        return convertBatch(arguments.mid(1), err) == 0 ? 0 : 1;
-    err << "plaintag: expected --batch FILE... or --help\n\n" << helpText();
-    return 2;
+    return convertBatch(line.files, err) == 0 ? 0 : 1;
 }
 
 } // namespace corvane::plaintag

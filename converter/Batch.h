@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/CommandLine.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -17,7 +19,11 @@ bool isHeadlessCommand(int argc, char **argv);
 bool canShowWindow(int argc, char **argv);
 QString noDisplayText();
 
-// Runs "--batch FILE..." or "--help" (arguments after the program name).
+// Reads the command line (arguments after the program name); batch tells
+// whether it asks for "--batch FILE...".
+CommandLine readPlaintagCommandLine(const QStringList &arguments, bool *batch);
+
+// Runs "--batch FILE...", "--help" or "--version" (arguments after the program name).
 // Returns the exit status: 0 when every file was converted, 1 when any failed,
 // 2 for a command line it does not understand.
 int runHeadless(const QStringList &arguments, QTextStream &out, QTextStream &err);

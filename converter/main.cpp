@@ -1,8 +1,10 @@
-#include "common/RegularFile.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/CommandLine.h"
 #include "converter/Batch.h"
 #include "converter/uMain.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QTextStream>
 
 #include <cstdio>
@@ -10,18 +12,14 @@
 int main(int argc, char *argv[])
 {
     using namespace corvane::plaintag;
-    // File names are taken as the bytes given, not through Qt's decoding, so
-    // a name that is not valid UTF-8 still names its own file.
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.append(corvane::decodeFileName(argv[i]));
-    // Batch mode and help run without a display, so no GUI application is made.
+    // Batch mode, help and version run without a display, so no GUI
+    // application is made.
     if (isHeadlessCommand(argc, argv)) {
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("Plaintag"));
         QTextStream out(stdout);
         QTextStream err(stderr);
-        return runHeadless(arguments, out, err);
+        return runHeadless(corvane::programArguments(argc, argv), out, err);
     }
     // Without a display Qt would abort with its own platform message.
     if (!canShowWindow(argc, argv)) {
@@ -30,7 +28,19 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Plaintag"));
-    TfrmMain frmMain(arguments);
+    QApplication::setApplicationVersion(corvane::programVersion());
+    QApplication::setDesktopFileName(QStringLiteral("org.talvoren.plaintag"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/plaintag.png")));
+    // The application has taken its own options (-platform…) out of argv by
+    // now. File names are taken as the bytes given, not through Qt's decoding,
+    // so a name that is not valid UTF-8 still names its own file.
+    bool batch = false;
+    const corvane::CommandLine line = readPlaintagCommandLine(corvane::programArguments(argc, argv), &batch);
+    if (line.action != corvane::CommandLine::Action::Run) {
+        std::fputs(line.text.toLocal8Bit().constData(), stderr);
+        return 2;
+    }
+    TfrmMain frmMain(line.files);
     frmMain.show();
     return QApplication::exec();
 }

@@ -51,6 +51,7 @@ private slots:
     void batchReportsFailuresAndGoesOn();
     void batchUsesStoredOptions();
     void helpAndBadCommandLines();
+    void dashDashEndsTheOptions();
     void windowWithoutDisplayExplains();
     void batchRefusesWhatItCannotConvert();
     void batchTakesNamesAsBytes_data();
@@ -223,6 +224,24 @@ void tst_PlaintagProgram::helpAndBadCommandLines()
     QCOMPARE(run({"--batch"}, Display::Missing), 2);
     QVERIFY(m_err.contains("Usage"));
     QCOMPARE(run({"--help", "x"}, Display::Missing), 2);
+    QCOMPARE(run({"--version"}, Display::Missing), 0);
+    QCOMPARE(m_out, QByteArray("plaintag " CORVANE_VERSION "\n"));
+    QCOMPARE(run({"--bogus"}, Display::Offscreen), 2);
+    QVERIFY2(m_err.contains("Unknown option 'bogus'") && m_err.contains("Usage"), m_err.constData());
+}
+
+void tst_PlaintagProgram::dashDashEndsTheOptions()
+{
+    // A file named like an option is still a file, after "--" and after a
+    // leading --batch.
+    storeOptions(false, true);
+    const QString work = m_dir->filePath(QStringLiteral("work"));
+    writeFile(work + "/--help", "one");
+    writeFile(work + "/-x.txt", "two");
+    QCOMPARE(run({"--", "--help"}), 0);
+    QCOMPARE(readFile(work + "/--help.html"), page("--help", "one<BR>\r\n"));
+    QCOMPARE(run({"--batch", "-x.txt"}, Display::NotSet), 0);
+    QCOMPARE(readFile(work + "/-x.html"), page("-x", "two<BR>\r\n"));
 }
 
 void tst_PlaintagProgram::windowWithoutDisplayExplains()
