@@ -25,9 +25,9 @@ bool givesOption(int argc, char **argv, std::initializer_list<const char *> opti
 struct CommandLine
 {
     enum class Action {
-        Run,     // go on with the files
-        Print,   // print text on standard output and end with 0
-        Refuse,  // print text on standard error and end with 2
+        Run,    // go on with the files
+        Print,  // print text on standard output and end with 0
+        Refuse, // print text on standard error and end with 2
     };
     Action action = Action::Run;
     QString text;

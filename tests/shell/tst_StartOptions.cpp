@@ -26,12 +26,13 @@ private slots:
         QTest::newRow("help") << QStringList{"--help"} << int(Action::Print) << QStringList{};
         QTest::newRow("short help") << QStringList{"-h"} << int(Action::Print) << QStringList{};
         QTest::newRow("version") << QStringList{"--version"} << int(Action::Print) << QStringList{};
-        QTest::newRow("file named --help") << QStringList{"--", "--help"} << int(Action::Run)
-                                           << QStringList{"--help"};
+        QTest::newRow("file named --help")
+            << QStringList{"--", "--help"} << int(Action::Run) << QStringList{"--help"};
         QTest::newRow("file named -") << QStringList{"-"} << int(Action::Run) << QStringList{"-"};
         QTest::newRow("unknown option") << QStringList{"--bogus"} << int(Action::Refuse) << QStringList{};
         QTest::newRow("single-dash word") << QStringList{"-bogus"} << int(Action::Refuse) << QStringList{};
-        QTest::newRow("help with a file") << QStringList{"--help", "a"} << int(Action::Refuse) << QStringList{"a"};
+        QTest::newRow("help with a file")
+            << QStringList{"--help", "a"} << int(Action::Refuse) << QStringList{"a"};
     }
 
     void parsed()
@@ -60,7 +61,8 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QByteArray>("out");
         QTest::newRow("help") << QStringList{"--help"} << 0 << QByteArray("Usage: corvane [FILE]\n");
-        QTest::newRow("version") << QStringList{"--version"} << 0 << QByteArray("corvane " CORVANE_VERSION "\n");
+        QTest::newRow("version") << QStringList{"--version"} << 0
+                                 << QByteArray("corvane " CORVANE_VERSION "\n");
         QTest::newRow("help with a file") << QStringList{"--help", "x"} << 2 << QByteArray();
     }
 
