@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QSplitter>
 #include <QToolBar>
@@ -226,6 +227,9 @@ void TfrmBrowser::LoadFile(const QString &path)
 {
     if (const std::optional<Highlighter> kind = browserHighlighterFor(path))
         setHighlighter(*kind);
+    // The view is read-only for the user; loading goes round that.
+    m_editor->setReadOnly(false);
+    const auto readOnlyAgain = qScopeGuard([this] { m_editor->setReadOnly(true); });
     editortext::load(m_editor, {});
     editortext::load(m_editor, readFileStart(path, SourceViewLimit));
     editortext::setUnmodified(m_editor);
