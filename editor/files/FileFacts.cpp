@@ -3,6 +3,7 @@
 
 #include "common/Errors.h"
 #include "common/RegularFile.h"
+#include "common/uFileUtils.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -52,16 +53,18 @@ QString shortDateText(QDate date)
 
 QIcon fileIcon(const QString &name)
 {
-    static QHash<QString, QIcon> cache;
-    static const QMimeDatabase db;
-    const QMimeType type = db.mimeTypeForFile(name, QMimeDatabase::MatchExtension);
-    const auto found = cache.constFind(type.name());
-    if (found != cache.cend())
+    // Looked up once per extension: a MIME lookup per row would cost more
+    // than everything else a row needs.
+    static QHash<QString, QIcon> byExtension;
+    const QString extension = fileExtension(name);
+    const auto found = byExtension.constFind(extension);
+    if (found != byExtension.cend())
         return *found;
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(name, QMimeDatabase::MatchExtension);
     QIcon icon = QIcon::fromTheme(type.iconName());
     if (icon.isNull())
         icon = QIcon::fromTheme(type.genericIconName(), QIcon::fromTheme(QStringLiteral("text-x-generic")));
-    cache.insert(type.name(), icon);
+    byExtension.insert(extension, icon);
     return icon;
 }
 
