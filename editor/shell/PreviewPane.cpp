@@ -66,15 +66,9 @@ void PreviewPane::deletePreviewFile(const QString &documentPath)
 void PreviewPane::createWebView()
 {
     // Off the record: a preview leaves no cache or cookies behind.
-    auto *profile = new QWebEngineProfile(this);
-    profile->settings()->setDefaultTextEncoding(QStringLiteral("UTF-8"));
-    m_ieWB = new QWebEngineView(this);
-    m_ieWB->setObjectName(QStringLiteral("IEWB"));
-    if (previewSchemeRegistered()) {
-        m_scheme = new PreviewSchemeHandler(profile);
-        profile->installUrlSchemeHandler(PreviewSchemeHandler::Scheme, m_scheme);
-    }
-    m_ieWB->setPage(new QWebEnginePage(profile, m_ieWB));
+    const LocalPageView made = createLocalPageView(this);
+    m_ieWB = made.view;
+    m_scheme = made.scheme;
     layout()->addWidget(m_ieWB);
 }
 

@@ -1,10 +1,20 @@
 #include "editor/shell/PreviewScheme.h"
 
+#include "common/RegularFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QWebEngineUrlRequestJob>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
 #include <QWebEngineUrlScheme>
+#include <QWebEngineView>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace corvane {
 
@@ -27,19 +37,27 @@ QUrl PreviewSchemeHandler::urlFor(const QString &localPath)
 {
     QUrl url;
     url.setScheme(QString::fromLatin1(Scheme));
-    url.setPath(localPath);
+    url.setPath(QString::fromLatin1(encodeFileName(localPath).toPercentEncoding("/")), QUrl::StrictMode);
     return url;
 }
 
 void PreviewSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
 {
-    const QString path = job->requestUrl().path();
-    if (!QFileInfo(path).isFile()) {
+    const QString path =
+        decodeFileName(QByteArray::fromPercentEncoding(job->requestUrl().path(QUrl::FullyEncoded).toLatin1()));
+    // Opened by its bytes: a name that is not UTF-8 still reads its own file.
+    const int fd = ::open(encodeFileName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    struct stat st;
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (fd >= 0)
+            ::close(fd);
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         return;
     }
-    auto *file = new QFile(path, job);
-    if (!file->open(QIODevice::ReadOnly)) {
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    auto *file = new QFile(job);
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         job->fail(QWebEngineUrlRequestJob::RequestDenied);
         return;
     }
@@ -48,6 +66,21 @@ void PreviewSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
             ? m_htmlType
             : QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name().toLatin1();
     job->reply(type, file);
+}
+
+LocalPageView createLocalPageView(QWidget *parent)
+{
+    LocalPageView made;
+    auto *profile = new QWebEngineProfile(parent);
+    profile->settings()->setDefaultTextEncoding(QStringLiteral("UTF-8"));
+    made.view = new QWebEngineView(parent);
+    made.view->setObjectName(QStringLiteral("IEWB"));
+    if (previewSchemeRegistered()) {
+        made.scheme = new PreviewSchemeHandler(profile);
+        profile->installUrlSchemeHandler(PreviewSchemeHandler::Scheme, made.scheme);
+    }
+    made.view->setPage(new QWebEnginePage(profile, made.view));
+    return made;
 }
 
 } // namespace corvane

@@ -4,6 +4,9 @@
 #include <QUrl>
 #include <QWebEngineUrlSchemeHandler>
 
+class QWebEngineView;
+class QWidget;
+
 namespace corvane {
 
 // Makes the preview's scheme known to the web engine. Call it once before the
@@ -24,6 +27,7 @@ public:
 
     using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
 
+    // Carries the path's exact bytes, names that are not UTF-8 included.
     static QUrl urlFor(const QString &localPath);
     // The preview file and its type, "text/html" with its character set.
     void setHtmlFile(const QString &path, const QByteArray &type)
@@ -37,5 +41,16 @@ private:
     QString m_htmlFile;
     QByteArray m_htmlType;
 };
+
+struct LocalPageView
+{
+    QWebEngineView *view = nullptr;
+    PreviewSchemeHandler *scheme = nullptr; // null when the scheme was not registered
+};
+
+// A web view for local pages: its own off-the-record profile (nothing is
+// cached or kept) with the preview's scheme installed. Profile and view are
+// children of parent; delete the view before the profile goes.
+LocalPageView createLocalPageView(QWidget *parent);
 
 } // namespace corvane

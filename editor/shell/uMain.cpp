@@ -81,6 +81,7 @@ void TfrmMain::guarded(const std::function<void()> &handler)
 void TfrmMain::FormCreate()
 {
     setUpAids();
+    setUpLocalFiles();
     m_firstShow = true;
     m_pageControl3->setCurrentIndex(0);
     UpdateCommands();

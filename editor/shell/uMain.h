@@ -90,6 +90,9 @@ public slots:
     void mnuPlaintagClick();
     void mnuRTFToHTMClick();
 
+    // Local files and the file browser (uMainBrowser.cpp)
+    void mnuBrowserClick();
+
 protected:
     void setVisible(bool visible) override;
     void showEvent(QShowEvent *event) override;
@@ -116,6 +119,7 @@ private:
     // Set-up steps of the areas, each in its own file.
     void configureEditor(); // uMainSearch.cpp: font, gutter, key map
     void setUpAids();       // uMainAids.cpp: snippet panel, shortcut bars
+    void setUpLocalFiles(); // uMainBrowser.cpp: the "&Local" panel on the program's folder
 
     void restoreSettings();
     void saveSettings();
@@ -172,6 +176,9 @@ private:
     QPointer<class TfrmChar> m_frmChar; // created at its first use, then kept
 
     // ---- converters state ----
+
+    // ---- local files state ----
+    class TLocalFilePanel *m_localFiles = nullptr; // on the Manager's "&Local" tab
 };
 
 } // namespace corvane

@@ -87,7 +87,7 @@ void TfrmMain::createMenus()
                                     QKeySequence(Qt::CTRL | Qt::Key_F12), &TfrmMain::SaveAs1Click);
     m_fileMenu->addSeparator();
     addMenuAction(m_fileMenu, "mnuBrowser", QStringLiteral("File &Browser"),
-                  QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F12));
+                  QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F12), &TfrmMain::mnuBrowserClick);
     m_fileMenu->addSeparator()->setObjectName(QStringLiteral("N2"));
     QAction *print = addMenuAction(m_fileMenu, "Print1", QStringLiteral("&Print..."),
                                    QKeySequence(Qt::CTRL | Qt::Key_P), &TfrmMain::Print1Click);

@@ -1,0 +1,344 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/browser/uBrowser.h"
+
+#include "common/RegularFile.h"
+#include "common/TreeScan.h"
+#include "common/uFileUtils.h"
+#include "editor/base/EditorText.h"
+#include "editor/base/MainHost.h"
+#include "editor/browser/BrowserRules.h"
+#include "editor/browser/ScrollingLabel.h"
+#include "editor/files/FileFacts.h"
+#include "editor/files/FolderList.h"
+#include "editor/files/SortListView.h"
+#include "editor/shell/EditorSetup.h"
+#include "editor/shell/PagePrint.h"
+#include "editor/shell/PreviewScheme.h"
+#include "editor/shell/PrintSource.h"
+#include "editor/shell/PrinterSeams.h"
+#include "widgets/ErrorDisplay.h"
+#include "widgets/UiSeams.h"
+
+#include <Qsci/qscilexer.h>
+#include <Qsci/qsciscintilla.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QPrinter>
+#include <QScopeGuard>
+#include <QShortcut>
+#include <QSplitter>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+namespace corvane {
+
+namespace {
+const QString BannerText = QStringLiteral("Corvane File Browser");
+const QString SelectViewText = QStringLiteral("Please select either Browser or Editor for this function");
+const QString NoPrinterText = QStringLiteral("There is no default printer currently selected");
+} // namespace
+
+TfrmBrowser::TfrmBrowser(MainHost &host, std::shared_ptr<QPrinter> printer, QWidget *parent)
+    : QDialog(parent)
+    , m_host(host)
+    , m_printer(std::move(printer))
+    , m_tbBrowser(new QToolBar(this))
+    , m_cboFilter(new QComboBox(this))
+    , m_lbDir(new TFolderList(this))
+    , m_lvLocal(new TSortListView(this))
+    , m_lblMain(new TScrollingLabel(this))
+    , m_editor(new QsciScintilla(this))
+    , m_gutter(nullptr)
+    , m_sysScan(new TTreeScanner(this))
+    , m_fill(m_lvLocal, m_sysScan)
+{
+    setObjectName(QStringLiteral("frmBrowser"));
+    setWindowTitle(QStringLiteral("File Browser"));
+
+    m_tbBrowser->setObjectName(QStringLiteral("tbBrowser"));
+    m_tbBrowser->setIconSize(QSize(16, 16));
+    m_tbBrowser->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    addButton("btnOpen", QStringLiteral("&Open"), QStringLiteral("document-open"), QStringLiteral("document-open"),
+              &TfrmBrowser::btnOpenClick);
+    m_tbBrowser->addSeparator();
+    addButton("btnSaveAs", QStringLiteral("Save &As"), QStringLiteral("document-save-as"),
+              QStringLiteral("document-save"), &TfrmBrowser::btnSaveAsClick);
+    m_tbBrowser->addSeparator();
+    addButton("btnCopy", QStringLiteral("&Copy"), QStringLiteral("edit-copy"), QStringLiteral("edit-copy"),
+              &TfrmBrowser::btnCopyClick);
+    m_tbBrowser->addSeparator();
+    addButton("btnPrint", QStringLiteral("&Print"), QStringLiteral("document-print"),
+              QStringLiteral("document-print"), &TfrmBrowser::btnPrintClick);
+    m_tbBrowser->addSeparator();
+    m_cboFilter->setObjectName(QStringLiteral("cboFilter"));
+    m_cboFilter->setAccessibleName(QStringLiteral("Filter"));
+    m_cboFilter->setEditable(false);
+    m_cboFilter->setFixedWidth(197);
+    m_cboFilter->addItems(browserFilterItems());
+    m_tbBrowser->addWidget(m_cboFilter);
+
+    m_lbDir->setObjectName(QStringLiteral("lbDir"));
+    m_lbDir->setAccessibleName(QStringLiteral("Folders"));
+    m_lvLocal->setObjectName(QStringLiteral("lvLocal"));
+    m_lvLocal->setAccessibleName(QStringLiteral("Files"));
+    m_lblMain->setObjectName(QStringLiteral("lblMain"));
+    m_sysScan->setObjectName(QStringLiteral("sysScan"));
+    m_sysScan->FileMask = QStringLiteral("*.*");
+
+    m_editor->setObjectName(QStringLiteral("editor"));
+    m_editor->setAccessibleName(QStringLiteral("Source"));
+    m_editor->setUtf8(true);
+    applyEditorLook(m_editor);
+    m_gutter = new LineNumberGutter(m_editor);
+    m_editor->setReadOnly(true);
+
+    // The web view is made here, not at first use: the window exists to show pages.
+    const LocalPageView made = createLocalPageView(this);
+    m_ieWB = made.view;
+    m_ieWB->setAccessibleName(QStringLiteral("Page"));
+    m_ieWB->setFocusPolicy(Qt::StrongFocus);
+
+    auto *left = new QSplitter(Qt::Vertical, this);
+    left->addWidget(m_lbDir);
+    left->addWidget(m_lvLocal);
+    left->setChildrenCollapsible(false);
+    auto *views = new QSplitter(Qt::Vertical, this);
+    views->addWidget(m_editor);
+    views->addWidget(m_ieWB);
+    views->setChildrenCollapsible(false);
+    auto *rightPane = new QWidget(this);
+    auto *rightLayout = new QVBoxLayout(rightPane);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->setSpacing(0);
+    rightLayout->addWidget(m_lblMain);
+    rightLayout->addWidget(views, 1);
+    auto *panes = new QSplitter(Qt::Horizontal, this);
+    panes->addWidget(left);
+    panes->addWidget(rightPane);
+    panes->setChildrenCollapsible(false);
+    panes->setSizes({185, 663 - 185});
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_tbBrowser);
+    layout->addWidget(panes, 1);
+    setFixedSize(663, 482 + 0); // a fixed dialog border: the splitters move the inner borders
+
+    // Access keys for the controls that have no caption of their own.
+    const auto focusKey = [this](Qt::Key key, QWidget *target) {
+        auto *shortcut = new QShortcut(QKeySequence(Qt::ALT | key), this);
+        connect(shortcut, &QShortcut::activated, target, [target] { target->setFocus(Qt::ShortcutFocusReason); });
+    };
+    focusKey(Qt::Key_F, m_cboFilter);
+    focusKey(Qt::Key_D, m_lbDir);
+    focusKey(Qt::Key_L, m_lvLocal);
+    focusKey(Qt::Key_S, m_editor);
+    focusKey(Qt::Key_W, m_ieWB);
+
+    connect(m_lbDir, &TFolderList::directoryChanged, this, &TfrmBrowser::lbDirChange);
+    connect(m_cboFilter, &QComboBox::activated, this, &TfrmBrowser::cboFilterChange);
+    connect(m_lvLocal, &QTreeWidget::itemClicked, this, &TfrmBrowser::lvLocalClick);
+    // Moving through the list with the keys shows each file, as a click does.
+    connect(m_lvLocal, &QTreeWidget::currentItemChanged, this, [this] {
+        if (m_lvLocal->hasFocus())
+            lvLocalClick();
+    });
+
+    FormCreate();
+    m_editor->setFocus();
+}
+
+TfrmBrowser::~TfrmBrowser()
+{
+    // The page must go before its profile, an older child.
+    delete m_ieWB;
+}
+
+QToolButton *TfrmBrowser::addButton(const char *name, const QString &text, const QString &icon,
+                                    const QString &fallback, void (TfrmBrowser::*handler)())
+{
+    auto *button = new QToolButton(m_tbBrowser);
+    button->setObjectName(QLatin1String(name));
+    button->setText(text);
+    button->setAccessibleName(QString(text).remove(QLatin1Char('&')));
+    button->setIcon(QIcon::fromTheme(icon, QIcon::fromTheme(fallback, QIcon(QLatin1String(":/icons/") + fallback +
+                                                                               QLatin1String(".png")))));
+    button->setAutoRaise(true);
+    // A toolbar button leaves the focus where it was: Copy and Print act on it.
+    button->setFocusPolicy(Qt::NoFocus);
+    connect(button, &QToolButton::clicked, this, handler);
+    m_tbBrowser->addWidget(button);
+    return button;
+}
+
+void TfrmBrowser::FormCreate()
+{
+    m_lblMain->setText(BannerText);
+    m_cboFilter->setCurrentIndex(0);
+    m_filterText = m_cboFilter->currentText();
+    m_lbDir->setDirectory(QDir::currentPath()); // runs lbDirChange
+}
+
+void TfrmBrowser::lbDirChange()
+{
+    const QString folder = m_lbDir->directory();
+    setWindowTitle(QStringLiteral("File Browser [") + printableFileName(folder) + QLatin1Char(']'));
+    const QString filterText = m_filterText;
+    m_fill.fill(folder, [filterText](const QString &path, QStringList &texts, QIcon &) {
+        const QString name = fileNamePart(path);
+        if (!passesBrowserFilter(name, filterText))
+            return false;
+        const FileFacts facts = fileFacts(path);
+        texts = {printableFileName(name), facts.sizeText, FileTypeName(fileExtension(name)),
+                 shortDateText(facts.accessed)};
+        return true;
+    });
+}
+
+void TfrmBrowser::cboFilterChange(int index)
+{
+    // Applies from the next change of folder; the list stays as it is.
+    if (index >= 0)
+        m_filterText = m_cboFilter->itemText(index);
+}
+
+void TfrmBrowser::lvLocalClick()
+{
+    const QString path = m_lvLocal->selectedPath();
+    if (path.isEmpty())
+        return;
+    try {
+        LoadFile(path);
+        m_ieWB->load(PreviewSchemeHandler::urlFor(path));
+        m_lblMain->setText(printableFileName(path));
+    } catch (const std::exception &) {
+        // A file that cannot be read shows an empty source view; the page and
+        // the banner keep what they showed.
+    }
+}
+
+void TfrmBrowser::LoadFile(const QString &path)
+{
+    if (const std::optional<Highlighter> kind = browserHighlighterFor(path))
+        setHighlighter(*kind);
+    // The view is read-only for the user; loading goes round that.
+    m_editor->setReadOnly(false);
+    const auto readOnlyAgain = qScopeGuard([this] { m_editor->setReadOnly(true); });
+    editortext::load(m_editor, {});
+    editortext::load(m_editor, readFileStart(path, SourceViewLimit));
+    editortext::setUnmodified(m_editor);
+}
+
+void TfrmBrowser::setHighlighter(Highlighter kind)
+{
+    QsciLexer *&lexer = m_lexers[kind];
+    if (!lexer) {
+        lexer = createLexer(kind, this);
+        lexer->setDefaultFont(editorFont());
+        lexer->setFont(editorFont());
+    }
+    m_highlighter = kind;
+    if (m_editor->lexer() != lexer)
+        m_editor->setLexer(lexer);
+}
+
+QString TfrmBrowser::selectedName() const
+{
+    return fileNamePart(m_lvLocal->selectedPath());
+}
+
+void TfrmBrowser::btnOpenClick()
+{
+    const QString path = m_lvLocal->selectedPath();
+    if (path.isEmpty())
+        return;
+    runGuarded(this, [this, &path] { m_host.LoadFile(path); });
+}
+
+void TfrmBrowser::btnSaveAsClick()
+{
+    const QString path = m_lvLocal->selectedPath();
+    if (path.isEmpty())
+        return;
+    const QString name = fileNamePart(path);
+    ui::FileDialogRequest request;
+    request.kind = ui::FileDialogRequest::SaveFile;
+    request.title = QStringLiteral("Save ") + printableFileName(name) + QStringLiteral("To");
+    request.filter = fileExtension(name) + QStringLiteral(" Files");
+    request.directory = m_lbDir->directory();
+    // Replacing needs no question: the copy replaces without asking.
+    request.options = QFileDialog::DontConfirmOverwrite;
+    const QStringList chosen = ui::showFileDialog(this, request);
+    if (chosen.isEmpty())
+        return;
+    try {
+        copyFileReplacing(path, chosen.first());
+    } catch (const std::exception &) {
+        m_host.ShowTrimmedMessage(QStringLiteral("Unable to copy file ") + printableFileName(name));
+    }
+}
+
+QString TfrmBrowser::focusedControl() const
+{
+    for (QWidget *w = QApplication::focusWidget(); w && w != this; w = w->parentWidget()) {
+        const QString name = w->objectName().toLower();
+        if (name == QLatin1String("editor") || name == QLatin1String("iewb"))
+            return name;
+    }
+    return {};
+}
+
+void TfrmBrowser::btnCopyClick()
+{
+    const QString focused = focusedControl();
+    if (focused == QLatin1String("editor"))
+        m_editor->copy();
+    else if (focused == QLatin1String("iewb"))
+        m_ieWB->triggerPageAction(QWebEnginePage::Copy); // nothing when no page is shown
+    else
+        ui::showPlainMessage(this, SelectViewText);
+}
+
+void TfrmBrowser::btnPrintClick()
+{
+    const QString focused = focusedControl();
+    if (focused == QLatin1String("editor")) {
+        runGuarded(this, [this] { PrintEdit(); });
+    } else if (focused == QLatin1String("iewb")) {
+        // The page prints through its own dialog, on its own time; its errors are ignored.
+        if (m_ieWB->url().isEmpty() || !printing::showDialog(this, printer(), printing::DialogKind::BrowserPrint) ||
+            !printing::canPrint(printer()))
+            return;
+        auto *job = new PagePrintJob(m_ieWB->page(), m_printer, this);
+        job->start();
+    } else {
+        ui::showPlainMessage(this, SelectViewText);
+    }
+}
+
+QPrinter &TfrmBrowser::printer()
+{
+    if (!m_printer)
+        m_printer = printing::newPrinter();
+    return *m_printer;
+}
+
+void TfrmBrowser::PrintEdit()
+{
+    QPrinter &target = printer();
+    if (!printing::canPrint(target)) {
+        ui::showPlainMessage(this, NoPrinterText);
+        return;
+    }
+    const QString banner = m_lblMain->text();
+    const QString title = banner.mid(banner.lastIndexOf(QLatin1Char('/')) + 1);
+    printStyledSource(styledSourceOf(m_editor), target, title);
+}
+
+} // namespace corvane

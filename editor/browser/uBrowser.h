@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "editor/files/LocalFilePanel.h"
+#include "editor/shell/Highlighters.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QPointer>
+#include <memory>
+
+class QComboBox;
+class QPrinter;
+class QToolBar;
+class QToolButton;
+class QWebEngineView;
+class QsciLexer;
+class QsciScintilla;
+
+namespace corvane {
+
+class MainHost;
+class TFolderList;
+class TScrollingLabel;
+class TSortListView;
+class TTreeScanner;
+class LineNumberGutter;
+
+// A modal window for looking through a folder's web and script files: a click
+// on a file shows it as read-only highlighted source and as a rendered page.
+class TfrmBrowser : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // At most this much of a file goes into the source view, so that a huge
+    // file cannot stall the window; the web view reads the whole file itself.
+    static constexpr qint64 SourceViewLimit = 4 * 1024 * 1024;
+
+    // printer: the one the main window prints on; null makes one at the first print.
+    TfrmBrowser(MainHost &host, std::shared_ptr<QPrinter> printer, QWidget *parent = nullptr);
+    ~TfrmBrowser() override;
+
+    TFolderList *folderList() const { return m_lbDir; }
+    TSortListView *fileList() const { return m_lvLocal; }
+    QsciScintilla *sourceView() const { return m_editor; }
+    QWebEngineView *webView() const { return m_ieWB; }
+    TScrollingLabel *banner() const { return m_lblMain; }
+    QComboBox *filter() const { return m_cboFilter; }
+    // The source view's highlighter; none until a file chose one.
+    Highlighter highlighter() const { return m_highlighter; }
+
+public slots:
+    void lbDirChange();
+    void cboFilterChange(int index);
+    void lvLocalClick();
+    void btnOpenClick();
+    void btnSaveAsClick();
+    void btnCopyClick();
+    void btnPrintClick();
+
+private:
+    void FormCreate();
+    void LoadFile(const QString &path);
+    void PrintEdit();
+    void setHighlighter(Highlighter kind);
+    QToolButton *addButton(const char *name, const QString &text, const QString &icon, const QString &fallback,
+                           void (TfrmBrowser::*handler)());
+    // "editor", "iewb" or empty: the focused control by its name.
+    QString focusedControl() const;
+    QString selectedName() const;
+    QPrinter &printer();
+
+    MainHost &m_host;
+    std::shared_ptr<QPrinter> m_printer;
+    QToolBar *m_tbBrowser;
+    QComboBox *m_cboFilter;
+    TFolderList *m_lbDir;
+    TSortListView *m_lvLocal;
+    TScrollingLabel *m_lblMain;
+    QsciScintilla *m_editor;
+    LineNumberGutter *m_gutter;
+    QWebEngineView *m_ieWB = nullptr;
+    TTreeScanner *m_sysScan;
+    FolderFill m_fill;
+    QHash<Highlighter, QsciLexer *> m_lexers;
+    Highlighter m_highlighter = Highlighter::Html;
+    QString m_filterText;
+};
+
+} // namespace corvane
