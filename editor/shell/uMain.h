@@ -89,6 +89,7 @@ public slots:
     // Converters (uMainConvert.cpp)
     void mnuPlaintagClick();
     void mnuRTFToHTMClick();
+    void About1Click(); // uMainAbout.cpp
 
 protected:
     void setVisible(bool visible) override;
