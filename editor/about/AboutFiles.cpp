@@ -23,8 +23,8 @@ QString fileName(const QString &extension)
 
 QString perUserFile(const QString &extension)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/')
-           + fileName(extension);
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/') +
+           fileName(extension);
 }
 
 bool programFolderWritable()

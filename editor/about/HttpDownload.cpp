@@ -58,10 +58,13 @@ void HttpDownload::getFile()
     if (!refused.isEmpty()) {
         m_file.reset();
         // Failures arrive as events, like those of a running transfer.
-        QMetaObject::invokeMethod(this, [this, refused] {
-            m_errorString = refused;
-            emit error();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, refused] {
+                m_errorString = refused;
+                emit error();
+            },
+            Qt::QueuedConnection);
         return;
     }
 

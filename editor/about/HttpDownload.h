@@ -12,7 +12,6 @@
 class QFileDevice;
 class QNetworkAccessManager;
 
-
 namespace corvane {
 
 // Downloads one address over http or https into a file (or into memory when

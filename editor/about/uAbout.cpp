@@ -33,7 +33,8 @@ const QColor navy(0, 0, 128);
 const QColor green(0, 128, 0);
 
 const QString updateReadyCaption = QStringLiteral("Click this button to begin the download of update.");
-const QString updateCompleteCaption = QStringLiteral("Download Of Update Is Complete, Click Here to Shutdown");
+const QString updateCompleteCaption =
+    QStringLiteral("Download Of Update Is Complete, Click Here to Shutdown");
 const QString updateRetryCaption = QStringLiteral("There has been an error click here to retry");
 const QString infoInitial = QStringLiteral(
     "Talvoren updates consist of bug fixes, feature tweaks and other such functionality, one the file is "
@@ -56,7 +57,8 @@ const QString updateWarningEnd =
     QStringLiteral("changing the address of the update file can result in the update mechanism failing");
 const QString noDestination = QStringLiteral("Please enter a location to download the update to");
 
-QLabel *label(const QString &text, QWidget *parent, const QColor &color, bool bold = false, bool italic = false)
+QLabel *label(const QString &text, QWidget *parent, const QColor &color, bool bold = false,
+              bool italic = false)
 {
     auto *l = new QLabel(text, parent);
     QPalette p = l->palette();
@@ -98,8 +100,8 @@ bool isWebAddress(const QString &line)
 }
 
 TfrmAbout::TfrmAbout(QWidget *parent, const QByteArray &publicKey)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , m_publicKey(publicKey)
     , m_programEnd([] { QCoreApplication::quit(); })
 {
@@ -140,28 +142,26 @@ TfrmAbout::TfrmAbout(QWidget *parent, const QByteArray &publicKey)
     m_notebook->setStyleSheet(QStringLiteral("QTabBar::tab { color: navy; font-style: italic; }"));
     m_notebook->addTab(createAboutPage(), QStringLiteral("About"));
     m_notebook->addTab(createNewsPage(), QStringLiteral("News"));
-    m_notebook->addTab(createList("lbTalvoren",
-                                  {QStringLiteral("Talvoren writes small, careful tools for people who"),
-                                   QStringLiteral("write their web pages by hand."),
-                                   QString(),
-                                   QStringLiteral("We believe an editor should open at once, keep every byte"),
-                                   QStringLiteral("of a file as it was, and never stand between the author"),
-                                   QStringLiteral("and the page."),
-                                   QString(),
-                                   QStringLiteral("Our programs are free software under the GNU GPL.")}),
-                       QStringLiteral("Talvoren"));
-    m_notebook->addTab(createList("lbProducts",
-                                  {QStringLiteral("Corvane - the editor for HTML and web scripts"),
-                                   QStringLiteral("Plaintag - plain text to HTML, one file at a time"),
-                                   QStringLiteral("New Page Wizard - a fresh page from a few answers")}),
-                       QStringLiteral("Products"));
-    m_notebook->addTab(createList("lbServices",
-                                  {QStringLiteral("Help with Corvane and Plaintag"),
-                                   builtInNewsAddress().section(QLatin1Char('/'), 0, 3) + QStringLiteral("/support"),
-                                   QString(),
-                                   QStringLiteral("Tools made to measure for web authors"),
-                                   builtInNewsAddress().section(QLatin1Char('/'), 0, 3) + QStringLiteral("/tools")}),
-                       QStringLiteral("Services"));
+    m_notebook->addTab(
+        createList("lbTalvoren", {QStringLiteral("Talvoren writes small, careful tools for people who"),
+                                  QStringLiteral("write their web pages by hand."), QString(),
+                                  QStringLiteral("We believe an editor should open at once, keep every byte"),
+                                  QStringLiteral("of a file as it was, and never stand between the author"),
+                                  QStringLiteral("and the page."), QString(),
+                                  QStringLiteral("Our programs are free software under the GNU GPL.")}),
+        QStringLiteral("Talvoren"));
+    m_notebook->addTab(
+        createList("lbProducts", {QStringLiteral("Corvane - the editor for HTML and web scripts"),
+                                  QStringLiteral("Plaintag - plain text to HTML, one file at a time"),
+                                  QStringLiteral("New Page Wizard - a fresh page from a few answers")}),
+        QStringLiteral("Products"));
+    m_notebook->addTab(
+        createList("lbServices",
+                   {QStringLiteral("Help with Corvane and Plaintag"),
+                    builtInNewsAddress().section(QLatin1Char('/'), 0, 3) + QStringLiteral("/support"),
+                    QString(), QStringLiteral("Tools made to measure for web authors"),
+                    builtInNewsAddress().section(QLatin1Char('/'), 0, 3) + QStringLiteral("/tools")}),
+        QStringLiteral("Services"));
     m_notebook->addTab(createUpdatesPage(), QStringLiteral("Updates"));
 
     m_OKButton = new QPushButton(QStringLiteral("&OK, I'm Done"), this);
@@ -208,7 +208,8 @@ QWidget *TfrmAbout::createAboutPage()
     layout->addWidget(banner);
     layout->addWidget(name);
     layout->addWidget(label(QStringLiteral("Version 1.0alpha"), page, navy, false, true));
-    layout->addWidget(label(QStringLiteral("Copyright (C) Talvoren and the Corvane developers"), page, Qt::black));
+    layout->addWidget(
+        label(QStringLiteral("Copyright (C) Talvoren and the Corvane developers"), page, Qt::black));
     layout->addWidget(notice);
     layout->addStretch(1);
     layout->addWidget(logo, 0, Qt::AlignLeft | Qt::AlignBottom);

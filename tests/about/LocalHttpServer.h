@@ -21,8 +21,8 @@ public:
     {
         int status = 200;
         QByteArray body;
-        qint64 announced = -2;  // -2: the body's length, -1: no Content-Length
-        qint64 sendOnly = -1;   // send this many bytes, then hold the connection open
+        qint64 announced = -2; // -2: the body's length, -1: no Content-Length
+        qint64 sendOnly = -1;  // send this many bytes, then hold the connection open
     };
     struct Request
     {

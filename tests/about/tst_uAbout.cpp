@@ -89,7 +89,7 @@ class tst_uAbout : public QObject
         return form;
     }
 
-    template<class T> static T *child(QWidget *w, const char *name)
+    template <class T> static T *child(QWidget *w, const char *name)
     {
         T *c = w->findChild<T *>(name);
         if (!c)
@@ -194,11 +194,13 @@ private slots:
         QTest::addColumn<QByteArray>("box");
         QTest::addColumn<QByteArray>("edit");
         QTest::addColumn<QString>("ending");
-        QTest::newRow("news") << QByteArray("CheckBox1") << QByteArray("txtNewsURL")
-                              << "changing the address of the news file can result in the news failing to update";
-        QTest::newRow("update") << QByteArray("CheckBox2") << QByteArray("txtURL")
-                                << "changing the address of the update file can result in the update mechanism "
-                                   "failing";
+        QTest::newRow("news")
+            << QByteArray("CheckBox1") << QByteArray("txtNewsURL")
+            << "changing the address of the news file can result in the news failing to update";
+        QTest::newRow("update")
+            << QByteArray("CheckBox2") << QByteArray("txtURL")
+            << "changing the address of the update file can result in the update mechanism "
+               "failing";
     }
 
     void addressBoxesWarnOnEveryClick()
@@ -218,8 +220,8 @@ private slots:
         QTest::mouseClick(check, Qt::LeftButton);
         QVERIFY(!address->isEnabled());
         const QString text = "Please note that you should only use this check box\n\r"
-                             "when directed to do so by Talvoren support\n\r"
-                             + ending;
+                             "when directed to do so by Talvoren support\n\r" +
+                             ending;
         QCOMPARE(dialogs.messageTexts(), QStringList({text, text}));
     }
 

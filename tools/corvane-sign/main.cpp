@@ -44,8 +44,8 @@ bool fromHex(std::string text, size_t size, Bytes &out)
     out.assign(size, 0);
     size_t length = 0;
     const char *end = nullptr;
-    return sodium_hex2bin(out.data(), size, text.data(), text.size(), nullptr, &length, &end) == 0
-           && length == size && end == text.data() + text.size();
+    return sodium_hex2bin(out.data(), size, text.data(), text.size(), nullptr, &length, &end) == 0 &&
+           length == size && end == text.data() + text.size();
 }
 
 bool readFile(const std::string &path, Bytes &out)
