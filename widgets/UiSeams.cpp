@@ -1,6 +1,7 @@
 #include "widgets/UiSeams.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 
 namespace corvane::ui {
 
@@ -15,6 +16,12 @@ MessageHandler &messageHandler()
 FileDialogHandler &fileDialogHandler()
 {
     static FileDialogHandler handler;
+    return handler;
+}
+
+DesktopHandler &desktopHandler()
+{
+    static DesktopHandler handler;
     return handler;
 }
 
@@ -84,6 +91,18 @@ QStringList showFileDialog(QWidget *parent, const FileDialogRequest &request)
 void setFileDialogHandler(FileDialogHandler handler)
 {
     fileDialogHandler() = std::move(handler);
+}
+
+bool openWithDesktop(const QUrl &url)
+{
+    if (desktopHandler())
+        return desktopHandler()(url);
+    return QDesktopServices::openUrl(url);
+}
+
+void setDesktopHandler(DesktopHandler handler)
+{
+    desktopHandler() = std::move(handler);
 }
 
 } // namespace corvane::ui

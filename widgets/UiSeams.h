@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <functional>
 
 // Every message box and file dialog of the editor goes through these two
@@ -44,5 +45,12 @@ using FileDialogHandler = std::function<QStringList(QWidget *parent, const FileD
 
 QStringList showFileDialog(QWidget *parent, const FileDialogRequest &request);
 void setFileDialogHandler(FileDialogHandler handler);
+
+// Hands a web address or a local file to the desktop, which opens it with the
+// user's browser or the file's program. Returns whether the desktop took it.
+using DesktopHandler = std::function<bool(const QUrl &url)>;
+
+bool openWithDesktop(const QUrl &url);
+void setDesktopHandler(DesktopHandler handler); // empty restores the real desktop
 
 } // namespace corvane::ui

@@ -89,6 +89,7 @@ public slots:
     // Converters (uMainConvert.cpp)
     void mnuPlaintagClick();
     void mnuRTFToHTMClick();
+    void About1Click(); // uMainAbout.cpp
 
     // Local files and the file browser (uMainBrowser.cpp)
     void mnuBrowserClick();

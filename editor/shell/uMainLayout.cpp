@@ -151,7 +151,8 @@ void TfrmMain::createMenus()
     addMenuAction(help, "Contents1", QStringLiteral("&Contents"), QKeySequence(Qt::Key_F1));
     addMenuAction(help, "Index1", QStringLiteral("&Index"), QKeySequence(Qt::CTRL | Qt::Key_F1));
     help->addSeparator()->setObjectName(QStringLiteral("N3"));
-    addMenuAction(help, "About1", QStringLiteral("&About..."), QKeySequence(Qt::ALT | Qt::Key_F1));
+    addMenuAction(help, "About1", QStringLiteral("&About..."), QKeySequence(Qt::ALT | Qt::Key_F1),
+                  &TfrmMain::About1Click);
 
     m_documentActions = {undo,     redo,    cut,      copy, paste,  find,  findNext,
                          findLast, replace, gotoLine, save, saveAs, print, printSetup};

@@ -1,0 +1,502 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/about/uAbout.h"
+
+#include "common/TextLines.h"
+#include "editor/about/AboutFiles.h"
+#include "editor/about/HttpDownload.h"
+#include "widgets/ErrorDisplay.h"
+#include "widgets/FileNameEdit.h"
+#include "widgets/GradientProgress.h"
+#include "widgets/UiSeams.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace corvane {
+
+namespace {
+const QColor navy(0, 0, 128);
+const QColor green(0, 128, 0);
+
+const QString updateReadyCaption = QStringLiteral("Click this button to begin the download of update.");
+const QString updateCompleteCaption =
+    QStringLiteral("Download Of Update Is Complete, Click Here to Shutdown");
+const QString updateRetryCaption = QStringLiteral("There has been an error click here to retry");
+const QString infoInitial = QStringLiteral(
+    "Talvoren updates consist of bug fixes, feature tweaks and other such functionality, one the file is "
+    "downloaded please run close the appication and run the file from the location you downloaded it to and "
+    "this will update the file.");
+const QString infoLaunch =
+    QStringLiteral("Download is complete, The file will now be launched and the application will terminate");
+const QString infoError = QStringLiteral(
+    "There has been an error downloading the file, this could be due to no update file being available or "
+    "could just mean that the file is temporarily unavailable");
+const QString newsError1 =
+    QStringLiteral("Unable to retrieve news file, this could mean that the file is unavailable");
+const QString newsError2 =
+    QStringLiteral("or that there is a temporary problem with the web site.  Please Try Again Later");
+const QString warningStart = QStringLiteral("Please note that you should only use this check box\n\r"
+                                            "when directed to do so by Talvoren support\n\r");
+const QString newsWarningEnd =
+    QStringLiteral("changing the address of the news file can result in the news failing to update");
+const QString updateWarningEnd =
+    QStringLiteral("changing the address of the update file can result in the update mechanism failing");
+const QString noDestination = QStringLiteral("Please enter a location to download the update to");
+
+QLabel *label(const QString &text, QWidget *parent, const QColor &color, bool bold = false,
+              bool italic = false)
+{
+    auto *l = new QLabel(text, parent);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, color);
+    l->setPalette(p);
+    QFont f = l->font();
+    f.setBold(bold);
+    f.setItalic(italic);
+    l->setFont(f);
+    return l;
+}
+
+// Long lines can be scrolled to, as far as 800 pixels.
+void widenLines(QListWidget *list)
+{
+    for (int i = 0; i < list->count(); ++i)
+        list->item(i)->setSizeHint(QSize(800, list->sizeHintForRow(i)));
+}
+
+GradientProgress *progressBar(const char *name, QWidget *parent)
+{
+    auto *bar = new GradientProgress(parent);
+    bar->setObjectName(QLatin1String(name));
+    bar->setGradient(Qt::blue, Qt::red);
+    bar->setPosition(0);
+    return bar;
+}
+} // namespace
+
+bool isWebAddress(const QString &line)
+{
+    const QString lower = line.toLower();
+    if (!lower.startsWith(QLatin1String("http:")) && !lower.startsWith(QLatin1String("https:")))
+        return false;
+    for (QChar c : line)
+        if (c.isSpace())
+            return false;
+    return true;
+}
+
+TfrmAbout::TfrmAbout(QWidget *parent, const QByteArray &publicKey)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , m_publicKey(publicKey)
+    , m_programEnd([] { QCoreApplication::quit(); })
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("About - Corvane"));
+    setFixedSize(412, 322);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, navy);
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    m_HTTPGet = new HttpDownload(this);
+    m_HTTPGet->setObjectName(QStringLiteral("HTTPGet"));
+    m_HTTPGet->setBinaryData(true);
+    m_HTTPGetSig = new HttpDownload(this);
+    m_HTTPGetSig->setBinaryData(false);
+    m_HTTPGetNews = new HttpDownload(this);
+    m_HTTPGetNews->setObjectName(QStringLiteral("HTTPGetNews"));
+    m_HTTPGetNews->setBinaryData(false);
+    connect(m_HTTPGet, &HttpDownload::progress, this, &TfrmAbout::HTTPGetProgress);
+    connect(m_HTTPGet, &HttpDownload::doneFile, this, &TfrmAbout::updateBodyDone);
+    connect(m_HTTPGet, &HttpDownload::error, this, &TfrmAbout::HTTPGetError);
+    connect(m_HTTPGetSig, &HttpDownload::doneFile, this, [this] {
+        m_signature = m_HTTPGetSig->data();
+        HTTPGetDoneFile(m_HTTPGet->fileName(), QFileInfo(m_HTTPGet->fileName()).size());
+    });
+    connect(m_HTTPGetSig, &HttpDownload::error, this, [this] {
+        // An update without its signature can never be opened: don't keep it.
+        QFile::remove(m_HTTPGet->fileName());
+        HTTPGetError();
+    });
+    connect(m_HTTPGetNews, &HttpDownload::progress, this, &TfrmAbout::HTTPGetNewsProgress);
+    connect(m_HTTPGetNews, &HttpDownload::doneFile, this, &TfrmAbout::HTTPGetNewsDoneFile);
+    connect(m_HTTPGetNews, &HttpDownload::error, this, &TfrmAbout::HTTPGetNewsError);
+
+    m_notebook = new QTabWidget(this);
+    m_notebook->setObjectName(QStringLiteral("TabbedNotebook1"));
+    m_notebook->setStyleSheet(QStringLiteral("QTabBar::tab { color: navy; font-style: italic; }"));
+    m_notebook->addTab(createAboutPage(), QStringLiteral("About"));
+    m_notebook->addTab(createNewsPage(), QStringLiteral("News"));
+    m_notebook->addTab(
+        createList("lbTalvoren", {QStringLiteral("Talvoren writes small, careful tools for people who"),
+                                  QStringLiteral("write their web pages by hand."), QString(),
+                                  QStringLiteral("We believe an editor should open at once, keep every byte"),
+                                  QStringLiteral("of a file as it was, and never stand between the author"),
+                                  QStringLiteral("and the page."), QString(),
+                                  QStringLiteral("Our programs are free software under the GNU GPL.")}),
+        QStringLiteral("Talvoren"));
+    m_notebook->addTab(
+        createList("lbProducts", {QStringLiteral("Corvane - the editor for HTML and web scripts"),
+                                  QStringLiteral("Plaintag - plain text to HTML, one file at a time"),
+                                  QStringLiteral("New Page Wizard - a fresh page from a few answers")}),
+        QStringLiteral("Products"));
+    m_notebook->addTab(
+        createList("lbServices",
+                   {QStringLiteral("Help with Corvane and Plaintag"),
+                    builtInNewsAddress().section(QLatin1Char('/'), 0, 3) + QStringLiteral("/support"),
+                    QString(), QStringLiteral("Tools made to measure for web authors"),
+                    builtInNewsAddress().section(QLatin1Char('/'), 0, 3) + QStringLiteral("/tools")}),
+        QStringLiteral("Services"));
+    m_notebook->addTab(createUpdatesPage(), QStringLiteral("Updates"));
+
+    m_OKButton = new QPushButton(QStringLiteral("&OK, I'm Done"), this);
+    m_OKButton->setObjectName(QStringLiteral("OKButton"));
+    m_OKButton->setDefault(true);
+    connect(m_OKButton, &QPushButton::clicked, this, &TfrmAbout::OKButtonClick);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(m_notebook, 1);
+    layout->addWidget(m_OKButton, 0, Qt::AlignHCenter);
+
+    FormCreate();
+}
+
+QWidget *TfrmAbout::createAboutPage()
+{
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("tsAbout"));
+    QPalette p = page->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    page->setPalette(p);
+    page->setAutoFillBackground(true);
+
+    auto *banner = new QLabel(page);
+    banner->setObjectName(QStringLiteral("imgBanner"));
+    banner->setPixmap(QPixmap(QStringLiteral(":/about/banner.png")));
+    banner->setAlignment(Qt::AlignCenter);
+    auto *logo = new QLabel(page);
+    logo->setObjectName(QStringLiteral("imgLogo"));
+    logo->setPixmap(QPixmap(QStringLiteral(":/about/logo.png")));
+
+    auto *name = label(QStringLiteral("Corvane"), page, navy, true);
+    QFont big = name->font();
+    big.setPointSizeF(big.pointSizeF() * 1.6);
+    name->setFont(big);
+    auto *notice = label(QStringLiteral("Corvane comes with ABSOLUTELY NO WARRANTY. It is free software: "
+                                        "you may share and change it under the GNU General Public License, "
+                                        "version 3 or later."),
+                         page, green);
+    notice->setWordWrap(true);
+
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(banner);
+    layout->addWidget(name);
+    layout->addWidget(label(QStringLiteral("Version 1.0alpha"), page, navy, false, true));
+    layout->addWidget(
+        label(QStringLiteral("Copyright (C) Talvoren and the Corvane developers"), page, Qt::black));
+    layout->addWidget(notice);
+    layout->addStretch(1);
+    layout->addWidget(logo, 0, Qt::AlignLeft | Qt::AlignBottom);
+    return page;
+}
+
+QWidget *TfrmAbout::createNewsPage()
+{
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("tsNews"));
+    m_Button2 = new QPushButton(QStringLiteral("Click here to download the latest news from Talvoren"), page);
+    m_Button2->setObjectName(QStringLiteral("Button2"));
+    connect(m_Button2, &QPushButton::clicked, this, &TfrmAbout::Button2Click);
+    m_CheckBox1 = new QCheckBox(page);
+    m_CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    connect(m_CheckBox1, &QCheckBox::clicked, this, &TfrmAbout::CheckBox1Click);
+    m_txtNewsURL = new QLineEdit(builtInNewsAddress(), page);
+    m_txtNewsURL->setObjectName(QStringLiteral("txtNewsURL"));
+    m_txtNewsURL->setEnabled(false);
+    m_lbNews = createList("lbNews", {});
+    m_lbNews->setParent(page);
+    m_pbarNews = progressBar("pbarNews", page);
+
+    auto *address = new QHBoxLayout;
+    address->addWidget(m_CheckBox1);
+    address->addWidget(m_txtNewsURL, 1);
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(m_Button2);
+    layout->addLayout(address);
+    layout->addWidget(m_lbNews, 1);
+    layout->addWidget(m_pbarNews);
+    return page;
+}
+
+QWidget *TfrmAbout::createUpdatesPage()
+{
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("tsUpdates"));
+    QPalette p = page->palette();
+    p.setColor(QPalette::Window, navy);
+    page->setPalette(p);
+    page->setAutoFillBackground(true);
+
+    auto *heading = label(QStringLiteral("Updates For Corvane"), page, Qt::white, true);
+    heading->setAlignment(Qt::AlignHCenter);
+    m_feDest = new FileNameEdit(page);
+    m_feDest->setObjectName(QStringLiteral("feDest"));
+    m_feDest->setBrowseFunction([this](const QString &current) {
+        ui::FileDialogRequest r;
+        r.kind = ui::FileDialogRequest::OpenFile;
+        r.directory = current;
+        return ui::showFileDialog(this, r).value(0);
+    });
+    m_Button1 = new QPushButton(updateReadyCaption, page);
+    m_Button1->setObjectName(QStringLiteral("Button1"));
+    connect(m_Button1, &QPushButton::clicked, this, &TfrmAbout::Button1Click);
+    m_CheckBox2 = new QCheckBox(page);
+    m_CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    connect(m_CheckBox2, &QCheckBox::clicked, this, &TfrmAbout::CheckBox2Click);
+    m_txtURL = new QLineEdit(builtInUpdateAddress(), page);
+    m_txtURL->setObjectName(QStringLiteral("txtURL"));
+    m_txtURL->setEnabled(false);
+    m_lblInfo = label(infoInitial, page, Qt::white);
+    m_lblInfo->setObjectName(QStringLiteral("lblInfo"));
+    m_lblInfo->setWordWrap(true);
+    m_pbar = progressBar("pbar", page);
+
+    auto *address = new QHBoxLayout;
+    address->addWidget(m_CheckBox2);
+    address->addWidget(m_txtURL, 1);
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(heading);
+    layout->addWidget(label(QStringLiteral("Enter Location To Download To Here :- "), page, Qt::white));
+    layout->addWidget(m_feDest);
+    layout->addWidget(m_Button1);
+    layout->addLayout(address);
+    layout->addWidget(m_lblInfo, 1);
+    layout->addWidget(m_pbar);
+    return page;
+}
+
+QListWidget *TfrmAbout::createList(const char *name, const QStringList &lines)
+{
+    auto *list = new QListWidget;
+    list->setObjectName(QLatin1String(name));
+    list->addItems(lines);
+    connect(list, &QListWidget::itemDoubleClicked, this, [this, list] { lbNewsDblClick(list); });
+    m_lists.append(list);
+    return list;
+}
+
+void TfrmAbout::FormCreate()
+{
+    m_notebook->setCurrentIndex(0);
+    const AboutAddresses addresses = readAboutAddresses();
+    m_txtNewsURL->setText(addresses.news);
+    m_txtURL->setText(addresses.update);
+}
+
+void TfrmAbout::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TfrmAbout::FormShow()
+{
+    for (QListWidget *list : std::as_const(m_lists))
+        widenLines(list);
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void TfrmAbout::FormClose()
+{
+    // Only a convenience is lost when the file cannot be written; the window closes regardless.
+    writeAboutAddresses({m_txtNewsURL->text(), m_txtURL->text()});
+}
+
+void TfrmAbout::done(int result)
+{
+    if (m_leaving)
+        return;
+    m_updateEnded = true;
+    m_updateDropped = true;
+    m_HTTPGetSig->abort();
+    m_HTTPGet->abort();
+    // A running news download holds the window open until it ends.
+    if (!m_newsEnded) {
+        m_closeAfterNews = result;
+        return;
+    }
+    m_leaving = true;
+    FormClose();
+    QDialog::done(result);
+}
+
+void TfrmAbout::OKButtonClick()
+{
+    accept();
+}
+
+void TfrmAbout::CheckBox1Click()
+{
+    ui::showPlainMessage(this, warningStart + newsWarningEnd);
+    m_txtNewsURL->setEnabled(m_CheckBox1->isChecked());
+}
+
+void TfrmAbout::CheckBox2Click()
+{
+    ui::showPlainMessage(this, warningStart + updateWarningEnd);
+    m_txtURL->setEnabled(m_CheckBox2->isChecked());
+}
+
+void TfrmAbout::lbNewsDblClick(QListWidget *list)
+{
+    QListWidgetItem *item = list->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    const QString line = item->text();
+    if (!isWebAddress(line))
+        return;
+    const QUrl url(line, QUrl::StrictMode);
+    if (url.isValid())
+        ui::openWithDesktop(url);
+}
+
+void TfrmAbout::Button2Click()
+{
+    if (m_HTTPGetNews->isBusy())
+        return;
+    m_HTTPGetNews->setUrl(QUrl(m_txtNewsURL->text()));
+    m_HTTPGetNews->setFileName(aboutFileForWriting(QStringLiteral(".news")));
+    m_newsEnded = false;
+    m_Button2->setEnabled(false);
+    m_HTTPGetNews->getFile();
+}
+
+void TfrmAbout::HTTPGetNewsProgress(qint64 totalSize, qint64 readed)
+{
+    m_pbarNews->setMaximum(totalSize);
+    m_pbarNews->setPosition(readed);
+}
+
+void TfrmAbout::HTTPGetNewsDoneFile(const QString &fileName, qint64)
+{
+    runGuarded(this, [this, &fileName] {
+        m_lbNews->clear();
+        for (const QByteArray &line : readTextLines(fileName))
+            m_lbNews->addItem(QString::fromUtf8(line));
+    });
+    widenLines(m_lbNews);
+    m_pbarNews->setPosition(0);
+    newsFinished();
+}
+
+void TfrmAbout::HTTPGetNewsError()
+{
+    m_lbNews->clear();
+    m_lbNews->addItems({newsError1, newsError2});
+    newsFinished();
+}
+
+void TfrmAbout::newsFinished()
+{
+    m_newsEnded = true;
+    m_Button2->setEnabled(true);
+    if (m_closeAfterNews >= 0)
+        done(m_closeAfterNews);
+}
+
+void TfrmAbout::Button1Click()
+{
+    const QString destination = m_feDest->fileName().trimmed();
+    if (m_Button1->text() == updateCompleteCaption) {
+        if (!verifyUpdateFile(destination, m_signature, m_publicKey)) {
+            // Never opened, and not left where it might be opened by hand.
+            QFile::remove(destination);
+            HTTPGetError();
+            return;
+        }
+        m_lblInfo->setText(infoLaunch);
+        ui::openWithDesktop(QUrl::fromLocalFile(QFileInfo(destination).absoluteFilePath()));
+        WaitSeconds(m_launchWait);
+        if (m_programEnd)
+            m_programEnd();
+        return;
+    }
+    if (m_HTTPGet->isBusy() || m_HTTPGetSig->isBusy())
+        return;
+    if (destination.isEmpty()) {
+        ui::showPlainMessage(this, noDestination);
+        return;
+    }
+    m_HTTPGet->setUrl(QUrl(m_txtURL->text()));
+    m_lblInfo->setText(infoInitial);
+    if (QFileInfo::exists(destination))
+        QFile::remove(destination);
+    m_HTTPGet->setFileName(destination);
+    m_signature.clear();
+    m_updateEnded = false;
+    m_Button1->setEnabled(false);
+    m_HTTPGet->getFile();
+}
+
+void TfrmAbout::HTTPGetProgress(qint64 totalSize, qint64 readed)
+{
+    m_pbar->setMaximum(totalSize);
+    m_pbar->setPosition(readed);
+}
+
+void TfrmAbout::updateBodyDone(const QString &, qint64)
+{
+    m_HTTPGetSig->setUrl(QUrl(m_HTTPGet->url().toString() + QStringLiteral(".sig")));
+    m_HTTPGetSig->getFile();
+}
+
+void TfrmAbout::HTTPGetDoneFile(const QString &, qint64)
+{
+    if (m_updateDropped)
+        return;
+    m_Button1->setText(updateCompleteCaption);
+    m_updateEnded = true;
+    m_pbar->setPosition(0);
+    m_Button1->setEnabled(true);
+}
+
+void TfrmAbout::HTTPGetError()
+{
+    if (m_updateDropped)
+        return;
+    m_Button1->setText(updateRetryCaption);
+    m_updateEnded = true;
+    m_lblInfo->setText(infoError);
+    m_Button1->setEnabled(true);
+}
+
+void TfrmAbout::WaitSeconds(double seconds)
+{
+    const qint64 ms = qRound64(seconds * 1000);
+    QElapsedTimer ticks;
+    ticks.start();
+    while (ticks.elapsed() < ms) {
+        QEventLoop loop;
+        QTimer::singleShot(int(ms - ticks.elapsed()), &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+}
+
+} // namespace corvane

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "editor/about/UpdateSignature.h"
+
+#include <QByteArray>
+#include <QDialog>
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+
+namespace corvane {
+
+class FileNameEdit;
+class GradientProgress;
+class HttpDownload;
+
+// Whether a line may be handed to the desktop as a web address: in lower
+// case it begins with "http:" or "https:" and holds no blank.
+bool isWebAddress(const QString &line);
+
+// The About window: the program's name and version, the maker's pages, and
+// the downloads of the news list and of a signed update.
+class TfrmAbout : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // publicKey: the maker's Ed25519 key an update must be signed with.
+    explicit TfrmAbout(QWidget *parent = nullptr, const QByteArray &publicKey = builtInUpdateKey());
+
+    // What ends the program after a verified update was handed to the desktop.
+    void setProgramEnd(std::function<void()> end) { m_programEnd = std::move(end); }
+    // The pause between handing the update over and ending the program.
+    void setLaunchWait(double seconds) { m_launchWait = seconds; }
+
+    HttpDownload *HTTPGet() const { return m_HTTPGet; }
+    HttpDownload *HTTPGetNews() const { return m_HTTPGetNews; }
+    bool updateEnded() const { return m_updateEnded; }
+    bool newsEnded() const { return m_newsEnded; }
+
+public slots:
+    void OKButtonClick();
+    void Button1Click();
+    void Button2Click();
+    void HTTPGetProgress(qint64 totalSize, qint64 readed);
+    void HTTPGetDoneFile(const QString &fileName, qint64 fileSize);
+    void HTTPGetError();
+    void HTTPGetNewsProgress(qint64 totalSize, qint64 readed);
+    void HTTPGetNewsDoneFile(const QString &fileName, qint64 fileSize);
+    void HTTPGetNewsError();
+    void lbNewsDblClick(QListWidget *list);
+    void CheckBox1Click();
+    void CheckBox2Click();
+
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void WaitSeconds(double seconds);
+
+    QWidget *createAboutPage();
+    QWidget *createNewsPage();
+    QWidget *createUpdatesPage();
+    QListWidget *createList(const char *name, const QStringList &lines);
+
+    void updateBodyDone(const QString &fileName, qint64 fileSize);
+    void newsFinished();
+
+    QByteArray m_publicKey;
+    std::function<void()> m_programEnd;
+    double m_launchWait = 3;
+    bool m_updateEnded = true;
+    bool m_newsEnded = true;
+    bool m_leaving = false;       // closed: nothing more to do
+    bool m_updateDropped = false; // leaving: the update reports nothing any more
+    int m_closeAfterNews = -1;    // a close that waits for the news download
+    QByteArray m_signature;       // of the update in the destination box
+
+    QTabWidget *m_notebook = nullptr;
+    QPushButton *m_OKButton = nullptr;
+    QPushButton *m_Button1 = nullptr;
+    QPushButton *m_Button2 = nullptr;
+    QCheckBox *m_CheckBox1 = nullptr;
+    QCheckBox *m_CheckBox2 = nullptr;
+    QLineEdit *m_txtNewsURL = nullptr;
+    QLineEdit *m_txtURL = nullptr;
+    FileNameEdit *m_feDest = nullptr;
+    QLabel *m_lblInfo = nullptr;
+    QListWidget *m_lbNews = nullptr;
+    QList<QListWidget *> m_lists;
+    GradientProgress *m_pbar = nullptr;
+    GradientProgress *m_pbarNews = nullptr;
+    HttpDownload *m_HTTPGet = nullptr;
+    HttpDownload *m_HTTPGetSig = nullptr;
+    HttpDownload *m_HTTPGetNews = nullptr;
+};
+
+} // namespace corvane
