@@ -90,6 +90,9 @@ public slots:
     void mnuPlaintagClick();
     void mnuRTFToHTMClick();
 
+    // File compare (uMainCompare.cpp)
+    void mnuCompareClick();
+
 protected:
     void setVisible(bool visible) override;
     void showEvent(QShowEvent *event) override;
