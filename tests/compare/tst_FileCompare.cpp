@@ -51,8 +51,8 @@ void tst_FileCompare::prefixMatchPercent_data()
     // Past the first eight bytes, and a difference inside the second eight.
     QTest::newRow("long lines") << QByteArray("0123456789abcdefXY") << QByteArray("0123456789abcdefXZ")
                                 << 17.0 / 18 * 100;
-    QTest::newRow("differs mid-word") << QByteArray("01234567890x234567")
-                                      << QByteArray("01234567890y234567") << 11.0 / 18 * 100;
+    QTest::newRow("differs mid-word")
+        << QByteArray("01234567890x234567") << QByteArray("01234567890y234567") << 11.0 / 18 * 100;
     QTest::newRow("case counts") << QByteArray("Abc") << QByteArray("abc") << 0.0;
     QTest::newRow("high bytes") << QByteArray("\xe9t\xe9") << QByteArray("\xe9t\xc9") << 2.0 / 3 * 100;
 }
@@ -105,31 +105,32 @@ void tst_FileCompare::report_data()
 
     const QStringList same3 = {"Main file has (3) Lines", "Compare file has (3) Lines"};
     QTest::newRow("identical files") << QByteArray("a\nb\nc\n") << QByteArray("a\nb\nc\n") << false << same3;
-    QTest::newRow("LF against CR LF") << QByteArray("a\nb\nc") << QByteArray("a\r\nb\r\nc\r\n") << false
-                                      << same3;
-    QTest::newRow("CR alone against LF") << QByteArray("a\rb\rc\r") << QByteArray("a\nb\nc") << false << same3;
-    QTest::newRow("half of line 2")
-        << QByteArray("same\nabcd\nend") << QByteArray("same\nabxy\nend") << false
-        << QStringList{"Line:2 Only Matches 50%", "Main file has (3) Lines", "Compare file has (3) Lines"};
-    QTest::newRow("case differs")
-        << QByteArray("Hello\nworld") << QByteArray("hello\nWORLD") << false
-        << QStringList{"Line:1 Only Matches 0%", "Line:2 Only Matches 0%", "Main file has (2) Lines",
-                       "Compare file has (2) Lines"};
-    QTest::newRow("case ignored, A to Z") << QByteArray("Hello\nworld") << QByteArray("hello\nWORLD") << true
-                                          << QStringList{"Main file has (2) Lines", "Compare file has (2) Lines"};
+    QTest::newRow("LF against CR LF")
+        << QByteArray("a\nb\nc") << QByteArray("a\r\nb\r\nc\r\n") << false << same3;
+    QTest::newRow("CR alone against LF")
+        << QByteArray("a\rb\rc\r") << QByteArray("a\nb\nc") << false << same3;
+    QTest::newRow("half of line 2") << QByteArray("same\nabcd\nend") << QByteArray("same\nabxy\nend") << false
+                                    << QStringList{"Line:2 Only Matches 50%", "Main file has (3) Lines",
+                                                   "Compare file has (3) Lines"};
+    QTest::newRow("case differs") << QByteArray("Hello\nworld") << QByteArray("hello\nWORLD") << false
+                                  << QStringList{"Line:1 Only Matches 0%", "Line:2 Only Matches 0%",
+                                                 "Main file has (2) Lines", "Compare file has (2) Lines"};
+    QTest::newRow("case ignored, A to Z")
+        << QByteArray("Hello\nworld") << QByteArray("hello\nWORLD") << true
+        << QStringList{"Main file has (2) Lines", "Compare file has (2) Lines"};
     // é and É, in UTF-8 and in Windows-1252: only a to z fold.
     QTest::newRow("accented letters still differ")
         << QByteArray("caf\xc3\xa9\ncaf\xe9") << QByteArray("CAF\xc3\x89\nCAF\xc9") << true
         << QStringList{"Line:1 Only Matches 80%", "Line:2 Only Matches 75%", "Main file has (2) Lines",
                        "Compare file has (2) Lines"};
-    QTest::newRow("prefix after folding") << QByteArray("abcX") << QByteArray("ABCy") << true
-                                          << QStringList{"Line:1 Only Matches 75%", "Main file has (1) Lines",
-                                                         "Compare file has (1) Lines"};
+    QTest::newRow("prefix after folding")
+        << QByteArray("abcX") << QByteArray("ABCy") << true
+        << QStringList{"Line:1 Only Matches 75%", "Main file has (1) Lines", "Compare file has (1) Lines"};
     QTest::newRow("main file longer: no summary")
         << QByteArray("a\nx\nc\nd") << QByteArray("a\nb") << false << QStringList{"Line:2 Only Matches 0%"};
     QTest::newRow("compare file longer")
-        << QByteArray("a") << QByteArray("a\nb\nc")
-        << false << QStringList{"Main file has (1) Lines", "Compare file has (3) Lines"};
+        << QByteArray("a") << QByteArray("a\nb\nc") << false
+        << QStringList{"Main file has (1) Lines", "Compare file has (3) Lines"};
     QTest::newRow("empty main file") << QByteArray() << QByteArray("a\nb") << false
                                      << QStringList{"Main file has (0) Lines", "Compare file has (2) Lines"};
     QTest::newRow("both empty") << QByteArray() << QByteArray() << false
@@ -168,9 +169,9 @@ void tst_FileCompare::entriesUseTheDefaultLocale()
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const CompareReport report = compareTexts("a\nabc\n", "abc\nab\n", false);
-    QCOMPARE(report.entries(), (QStringList{"Line:1 Only Matches 33,3333333333333%",
-                                            "Line:2 Only Matches 66,6666666666667%", "Main file has (2) Lines",
-                                            "Compare file has (2) Lines"}));
+    QCOMPARE(report.entries(),
+             (QStringList{"Line:1 Only Matches 33,3333333333333%", "Line:2 Only Matches 66,6666666666667%",
+                          "Main file has (2) Lines", "Compare file has (2) Lines"}));
 }
 
 void tst_FileCompare::progress_data()
@@ -242,8 +243,8 @@ void tst_FileCompare::fileNameThatIsNotUtf8()
     std::fclose(f);
     const CompareReport report = compareFiles(dir.filePath("plain.txt"), name, false);
     ::unlink(native.constData()); // QDir cannot name it to remove it
-    QCOMPARE(report.entries(QLocale::c()),
-             (QStringList{"Line:1 Only Matches 50%", "Main file has (1) Lines", "Compare file has (1) Lines"}));
+    QCOMPARE(report.entries(QLocale::c()), (QStringList{"Line:1 Only Matches 50%", "Main file has (1) Lines",
+                                                        "Compare file has (1) Lines"}));
 }
 
 QTEST_GUILESS_MAIN(tst_FileCompare)

@@ -108,8 +108,8 @@ void tst_uFileCompare::window()
 {
     TfrmFileCompare w;
     QCOMPARE(w.windowTitle(), QStringLiteral("File Compare"));
-    for (const char *name :
-         {"Label1", "feMain", "Label2", "feCompare", "btnOK", "btnCancel", "chkIgnore", "Label3", "lbDiff", "pbar"})
+    for (const char *name : {"Label1", "feMain", "Label2", "feCompare", "btnOK", "btnCancel", "chkIgnore",
+                             "Label3", "lbDiff", "pbar"})
         QVERIFY2(w.findChild<QObject *>(name), name);
     QCOMPARE(w.Label1->text(), QStringLiteral("&Main File"));
     QCOMPARE(w.Label2->text(), QStringLiteral("&Compare File"));
@@ -289,8 +289,8 @@ void tst_uFileCompare::browseKeepsNameBytes()
     QCOMPARE(dialogs.fileDialogs.first().kind, ui::FileDialogRequest::OpenFile);
     w.btnOK->click();
     QVERIFY(dialogs.messages.isEmpty());
-    QCOMPARE(rows(w),
-             (QStringList{"Line:1 Only Matches 50%", "Main file has (1) Lines", "Compare file has (1) Lines"}));
+    QCOMPARE(rows(w), (QStringList{"Line:1 Only Matches 50%", "Main file has (1) Lines",
+                                   "Compare file has (1) Lines"}));
 }
 
 void tst_uFileCompare::menuOpensModalWindow()
