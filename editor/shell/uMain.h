@@ -94,6 +94,9 @@ public slots:
     // Local files and the file browser (uMainBrowser.cpp)
     void mnuBrowserClick();
 
+    // File compare (uMainCompare.cpp)
+    void mnuCompareClick();
+
 protected:
     void setVisible(bool visible) override;
     void showEvent(QShowEvent *event) override;

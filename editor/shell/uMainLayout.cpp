@@ -144,7 +144,7 @@ void TfrmMain::createMenus()
     addMenuAction(tools, "mnuMeta", QStringLiteral("&Meta Tag Generator"), {}, &TfrmMain::mnuMetaClick);
     addMenuAction(tools, "mnuRTFToHTM", QStringLiteral("RTF To HTML"), {}, &TfrmMain::mnuRTFToHTMClick);
     addMenuAction(tools, "mnuPlaintag", QStringLiteral("Plaintag"), {}, &TfrmMain::mnuPlaintagClick);
-    addMenuAction(tools, "mnuCompare", QStringLiteral("&Compare Files"), {});
+    addMenuAction(tools, "mnuCompare", QStringLiteral("&Compare Files"), {}, &TfrmMain::mnuCompareClick);
 
     QMenu *help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Help1"));

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's file compare entry.
+#include "editor/shell/uMain.h"
+
+#include "editor/compare/uFileCompare.h"
+
+namespace corvane {
+
+void TfrmMain::mnuCompareClick()
+{
+    guarded([this] {
+        TfrmFileCompare window(this);
+        window.exec();
+    });
+}
+
+} // namespace corvane
