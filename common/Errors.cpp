@@ -1,5 +1,7 @@
 #include "common/Errors.h"
 
+#include <QCoreApplication>
+
 namespace corvane {
 
 Error::Error(QString message)
@@ -10,12 +12,12 @@ Error::Error(QString message)
 
 QString cannotOpenText(const QString &path)
 {
-    return QStringLiteral("Cannot open file %1").arg(path);
+    return QCoreApplication::translate("corvane", "Cannot open file %1").arg(path);
 }
 
 QString cannotCreateText(const QString &path)
 {
-    return QStringLiteral("Cannot create file %1").arg(path);
+    return QCoreApplication::translate("corvane", "Cannot create file %1").arg(path);
 }
 
 void throwCannotOpen(const QString &path)

@@ -6,6 +6,7 @@
 #include "converter/PlaintagSettings.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QTextStream>
 #include <cstring>
 #include <new>
@@ -30,37 +31,38 @@ bool canShowWindow(int argc, char **argv)
 
 QString noDisplayText()
 {
-    return QStringLiteral("plaintag: the converter window needs a display; "
-                          "\"plaintag --batch FILE...\" converts without one.\n");
+    return QCoreApplication::translate("plaintag", "plaintag: the converter window needs a display; "
+                                                   "\"plaintag --batch FILE...\" converts without one.\n");
 }
 
 QString helpText()
 {
-    return QStringLiteral("Usage: plaintag [FILE]\n"
-                          "       plaintag --batch FILE...\n"
-                          "       plaintag --help | --version\n"
-                          "\n"
-                          "Turns plain text files into HTML pages.\n"
-                          "\n"
-                          "  plaintag               opens the converter window.\n"
-                          "  plaintag FILE          converts FILE to the same name with the extension\n"
-                          "                         \".html\", titled by the file's name, and ends; a\n"
-                          "                         failure is shown and the window stays open.\n"
-                          "  plaintag --batch FILE...\n"
-                          "                         converts each FILE the same way without a window or\n"
-                          "                         display, one after another. Every argument after\n"
-                          "                         --batch is a file name. The options stored by the\n"
-                          "                         window are used: the <P> and <BR> boxes, header and\n"
-                          "                         footer files; colours are the defaults. An output\n"
-                          "                         page is only replaced once its file is fully\n"
-                          "                         converted. Errors go to standard error; the other\n"
-                          "                         files are still converted.\n"
-                          "  plaintag --help        shows this text; --version shows the version.\n"
-                          "  plaintag -- FILE       takes FILE as a file name even when it starts\n"
-                          "                         with \"-\".\n"
-                          "\n"
-                          "Exit status: 0 when every file was converted, 1 when any file failed,\n"
-                          "2 when the command line is not understood.\n");
+    return QCoreApplication::translate(
+        "plaintag", "Usage: plaintag [FILE]\n"
+                    "       plaintag --batch FILE...\n"
+                    "       plaintag --help | --version\n"
+                    "\n"
+                    "Turns plain text files into HTML pages.\n"
+                    "\n"
+                    "  plaintag               opens the converter window.\n"
+                    "  plaintag FILE          converts FILE to the same name with the extension\n"
+                    "                         \".html\", titled by the file's name, and ends; a\n"
+                    "                         failure is shown and the window stays open.\n"
+                    "  plaintag --batch FILE...\n"
+                    "                         converts each FILE the same way without a window or\n"
+                    "                         display, one after another. Every argument after\n"
+                    "                         --batch is a file name. The options stored by the\n"
+                    "                         window are used: the <P> and <BR> boxes, header and\n"
+                    "                         footer files; colours are the defaults. An output\n"
+                    "                         page is only replaced once its file is fully\n"
+                    "                         converted. Errors go to standard error; the other\n"
+                    "                         files are still converted.\n"
+                    "  plaintag --help        shows this text; --version shows the version.\n"
+                    "  plaintag -- FILE       takes FILE as a file name even when it starts\n"
+                    "                         with \"-\".\n"
+                    "\n"
+                    "Exit status: 0 when every file was converted, 1 when any file failed,\n"
+                    "2 when the command line is not understood.\n");
 }
 
 int convertBatch(const QStringList &files, QTextStream &err)
@@ -86,7 +88,9 @@ int convertBatch(const QStringList &files, QTextStream &err)
             err << "plaintag: " << printableFileName(e.message()) << '\n';
             ++failed;
         } catch (const std::bad_alloc &) {
-            err << "plaintag: Out of memory converting " << printableFileName(file) << '\n';
+            err << QCoreApplication::translate("plaintag", "plaintag: Out of memory converting %1")
+                       .arg(printableFileName(file))
+                << '\n';
             ++failed;
         }
         err.flush();
@@ -109,7 +113,8 @@ CommandLine readPlaintagCommandLine(const QStringList &arguments, bool *batch)
     *batch = line.action == CommandLine::Action::Run && parser.isSet(batchOption);
     if (*batch && line.files.isEmpty()) {
         line.action = CommandLine::Action::Refuse;
-        line.text = QStringLiteral("plaintag: --batch needs at least one FILE\n\n") + helpText();
+        line.text = QCoreApplication::translate("plaintag", "plaintag: --batch needs at least one FILE") +
+                    QStringLiteral("\n\n") + helpText();
     }
     return line;
 }

@@ -25,7 +25,7 @@ TfrmAbout::TfrmAbout(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About - Plaintag"));
+    setWindowTitle(tr("About - Plaintag"));
     setModal(true);
     setAutoFillBackground(true);
     QPalette navy = palette();
@@ -49,18 +49,18 @@ TfrmAbout::TfrmAbout(QWidget *parent)
 
     auto *inner = new QVBoxLayout(panel);
     inner->addWidget(picture);
-    inner->addWidget(textLabel(panel, "ProductName", QStringLiteral("Plaintag"),
+    inner->addWidget(textLabel(panel, "ProductName", tr("Plaintag"),
                                QStringLiteral("color: navy; font-weight: bold; font-size: 14pt;")));
-    inner->addWidget(textLabel(panel, "Version", QStringLiteral("Version 1.0"),
-                               QStringLiteral("color: navy; font-style: italic;")));
-    inner->addWidget(textLabel(panel, "Copyright", QStringLiteral("Copyright \u00A9 Ferrow - Development"),
+    inner->addWidget(
+        textLabel(panel, "Version", tr("Version 1.0"), QStringLiteral("color: navy; font-style: italic;")));
+    inner->addWidget(textLabel(panel, "Copyright", tr("Copyright \u00A9 Ferrow - Development"),
                                QStringLiteral("color: green;")));
     inner->addWidget(textLabel(panel, "Comments",
-                               QStringLiteral("Turns plain text files into HTML pages. "
-                                              "Provided as is, without warranty of any kind."),
+                               tr("Turns plain text files into HTML pages. "
+                                  "Provided as is, without warranty of any kind."),
                                QStringLiteral("color: green;")));
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton = new QPushButton(tr("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &TfrmAbout::OKButtonClick);

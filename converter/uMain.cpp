@@ -39,7 +39,7 @@ TfrmMain::TfrmMain(const QStringList &arguments, QWidget *parent)
     , m_arguments(arguments)
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Plaintag"));
+    setWindowTitle(tr("Plaintag"));
     createControls();
     frmAbout = new TfrmAbout(this);
 
@@ -92,12 +92,12 @@ void TfrmMain::createControls()
 
     chkP = new QCheckBox(panel);
     chkP->setObjectName(QStringLiteral("chkP"));
-    Label11 = whiteLabel(QStringLiteral("&Use <P></P>"));
+    Label11 = whiteLabel(tr("&Use <P></P>"));
     Label11->setObjectName(QStringLiteral("Label11"));
     Label11->setBuddy(chkP); // for the accelerator only
     chkBR = new QCheckBox(panel);
     chkBR->setObjectName(QStringLiteral("chkBR"));
-    Label12 = whiteLabel(QStringLiteral("U&se <BR>"));
+    Label12 = whiteLabel(tr("U&se <BR>"));
     Label12->setObjectName(QStringLiteral("Label12"));
     Label12->setBuddy(chkBR);
     // Plain labels: they name the boxes but clicking them does nothing.
@@ -108,12 +108,12 @@ void TfrmMain::createControls()
     options->addWidget(Label12, 1, 1);
     options->setColumnStretch(2, 1);
 
-    btnGo = new QPushButton(QStringLiteral("&Go"), panel);
+    btnGo = new QPushButton(tr("&Go"), panel);
     btnGo->setObjectName(QStringLiteral("btnGo"));
     btnGo->setDefault(true);
-    btnClose = new QPushButton(QStringLiteral("&Close"), panel);
+    btnClose = new QPushButton(tr("&Close"), panel);
     btnClose->setObjectName(QStringLiteral("btnClose"));
-    Button2 = new QPushButton(QStringLiteral("&About"), panel);
+    Button2 = new QPushButton(tr("&About"), panel);
     Button2->setObjectName(QStringLiteral("Button2"));
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(btnGo);

@@ -25,11 +25,11 @@ bool runGuarded(QWidget *parent, const std::function<void()> &handler)
     } catch (const Error &e) {
         showError(parent, e.message());
     } catch (const std::bad_alloc &) {
-        showError(parent, QStringLiteral("Out of memory"));
+        showError(parent, QCoreApplication::translate("corvane", "Out of memory"));
     } catch (const std::exception &e) {
         showError(parent, QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        showError(parent, QStringLiteral("Unknown error"));
+        showError(parent, QCoreApplication::translate("corvane", "Unknown error"));
     }
     return false;
 }

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
@@ -234,9 +235,13 @@ void checkSettingsStatus(const QSettings &store)
     case QSettings::NoError:
         return;
     case QSettings::AccessError:
-        throw Error(QStringLiteral("Cannot write the settings file %1").arg(store.fileName()));
+        throw Error(
+            QCoreApplication::translate("corvane::FormSettingsStore", "Cannot write the settings file %1")
+                .arg(store.fileName()));
     case QSettings::FormatError:
-        throw Error(QStringLiteral("The settings file %1 is damaged").arg(store.fileName()));
+        throw Error(
+            QCoreApplication::translate("corvane::FormSettingsStore", "The settings file %1 is damaged")
+                .arg(store.fileName()));
     }
 }
 

@@ -15,8 +15,8 @@ namespace corvane {
 
 namespace {
 
-constexpr char TextFilter[] = "Text Files (*.txt)";
-constexpr char HtmlFilter[] = "HTML Files (*.html *.htm)";
+constexpr char TextFilter[] = QT_TRANSLATE_NOOP("corvane::TextToHtmlForm", "Text Files (*.txt)");
+constexpr char HtmlFilter[] = QT_TRANSLATE_NOOP("corvane::TextToHtmlForm", "HTML Files (*.html *.htm)");
 
 QString folderOf(const QString &fileName)
 {
@@ -53,8 +53,8 @@ TextToHtmlForm::TextToHtmlForm(QWidget *parent)
     };
     // The label's access key must reach a control that takes the focus: for a
     // file name box that is its edit field.
-    auto label = [this](const char *caption, QWidget *control) {
-        auto *l = new QLabel(QString::fromLatin1(caption), this);
+    auto label = [this](const QString &caption, QWidget *control) {
+        auto *l = new QLabel(caption, this);
         l->setObjectName(QStringLiteral("lbl_") + control->objectName());
         auto *file = qobject_cast<FileNameEdit *>(control);
         l->setBuddy(file ? static_cast<QWidget *>(file->lineEdit()) : control);
@@ -65,46 +65,46 @@ TextToHtmlForm::TextToHtmlForm(QWidget *parent)
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     int row = 0;
-    grid->addWidget(label("&Input", fileBox(m_feInput, "feInput")), row, 0);
+    grid->addWidget(label(tr("&Input"), fileBox(m_feInput, "feInput")), row, 0);
     grid->addWidget(m_feInput, row++, 1, 1, 3);
-    grid->addWidget(label("&Output", fileBox(m_feOutput, "feOutput")), row, 0);
+    grid->addWidget(label(tr("&Output"), fileBox(m_feOutput, "feOutput")), row, 0);
     grid->addWidget(m_feOutput, row++, 1, 1, 3);
     m_txtTitle = new QLineEdit(this);
     m_txtTitle->setObjectName(QStringLiteral("txtTitle"));
-    grid->addWidget(label("&Title", m_txtTitle), row, 0);
+    grid->addWidget(label(tr("&Title"), m_txtTitle), row, 0);
     grid->addWidget(m_txtTitle, row++, 1, 1, 3);
-    grid->addWidget(label("&BG Color", colorBox(m_cboBG, "cboBG", "White")), row, 0);
+    grid->addWidget(label(tr("&BG Color"), colorBox(m_cboBG, "cboBG", "White")), row, 0);
     grid->addWidget(m_cboBG, row, 1);
-    grid->addWidget(label("F&orecolor", colorBox(m_cboFore, "cboFore", "Black")), row, 2);
+    grid->addWidget(label(tr("F&orecolor"), colorBox(m_cboFore, "cboFore", "Black")), row, 2);
     grid->addWidget(m_cboFore, row++, 3);
-    grid->addWidget(label("A&Link", colorBox(m_cboALink, "cboALink", "Red")), row, 0);
+    grid->addWidget(label(tr("A&Link"), colorBox(m_cboALink, "cboALink", "Red")), row, 0);
     grid->addWidget(m_cboALink, row, 1);
-    grid->addWidget(label("&VLink", colorBox(m_cboVLink, "cboVLink", "Navy")), row, 2);
+    grid->addWidget(label(tr("&VLink"), colorBox(m_cboVLink, "cboVLink", "Navy")), row, 2);
     grid->addWidget(m_cboVLink, row++, 3);
-    grid->addWidget(label("&HLink", colorBox(m_cboHLink, "cboHLink", "Blue")), row, 0);
+    grid->addWidget(label(tr("&HLink"), colorBox(m_cboHLink, "cboHLink", "Blue")), row, 0);
     grid->addWidget(m_cboHLink, row++, 1);
-    grid->addWidget(label("Heade&r", fileBox(m_feHeader, "feHeader")), row, 0);
+    grid->addWidget(label(tr("Heade&r"), fileBox(m_feHeader, "feHeader")), row, 0);
     grid->addWidget(m_feHeader, row++, 1, 1, 3);
-    grid->addWidget(label("&Footer", fileBox(m_feFooter, "feFooter")), row, 0);
+    grid->addWidget(label(tr("&Footer"), fileBox(m_feFooter, "feFooter")), row, 0);
     grid->addWidget(m_feFooter, row++, 1, 1, 3);
 
     using Request = ui::FileDialogRequest;
     Request open;
     open.kind = Request::OpenFile;
-    open.filter = QLatin1String(TextFilter);
+    open.filter = tr(TextFilter);
     m_feInput->setBrowseFunction(browseWith(this, open));
 
     Request save;
     save.kind = Request::SaveFile;
-    save.title = QStringLiteral("Output File");
+    save.title = tr("Output File");
     save.defaultSuffix = QStringLiteral("html");
-    save.filter = QLatin1String(HtmlFilter);
+    save.filter = tr(HtmlFilter);
     m_feOutput->setBrowseFunction(browseWith(this, save));
 
     Request fragment;
     fragment.kind = Request::OpenFile;
     fragment.defaultSuffix = QStringLiteral("html");
-    fragment.filter = QLatin1String(HtmlFilter);
+    fragment.filter = tr(HtmlFilter);
     m_feHeader->setBrowseFunction(browseWith(this, fragment));
     m_feFooter->setBrowseFunction(browseWith(this, fragment));
 }

@@ -20,7 +20,7 @@ void TFileListBox::setDirectory(const QString &folder)
 {
     QDir dir(folder);
     if (!dir.exists() || !dir.isReadable())
-        throw Error(QStringLiteral("Cannot open folder %1").arg(QDir::toNativeSeparators(folder)));
+        throw Error(tr("Cannot open folder %1").arg(QDir::toNativeSeparators(folder)));
     QDir::Filters filters = QDir::Files;
     if (m_kind == Kind::Programs)
         filters |= QDir::Executable;

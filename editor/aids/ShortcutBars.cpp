@@ -57,7 +57,7 @@ QList<int> numberedKeys(const TIniReader &ini, const QString &section, int first
 
 QString missingToolbarIniText()
 {
-    return QStringLiteral("An important configuration file is missing please reinstall Corvane");
+    return TShortcutBars::tr("An important configuration file is missing please reinstall Corvane");
 }
 
 // ---- TFlatSpeedButton ---------------------------------------------------

@@ -17,6 +17,8 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace corvane {
 
 namespace {
@@ -27,6 +29,13 @@ const QString ProgramMask = QStringLiteral("*.exe");
 #else
 const QString ProgramMask = QStringLiteral("*"); // with the execute bit
 #endif
+
+// The tab names, in the order of categories(); the folders keep their own names.
+const char *const CategoryCaptions[] = {QT_TRANSLATE_NOOP("corvane::TSnippetPanel", "Standard"),
+                                        QT_TRANSLATE_NOOP("corvane::TSnippetPanel", "Scripts"),
+                                        QT_TRANSLATE_NOOP("corvane::TSnippetPanel", "DHTML"),
+                                        QT_TRANSLATE_NOOP("corvane::TSnippetPanel", "Inserts"),
+                                        QT_TRANSLATE_NOOP("corvane::TSnippetPanel", "Wizards")};
 
 TSnippetPanel::ProgramStarter &programStarter()
 {
@@ -61,7 +70,10 @@ TSnippetPanel::TSnippetPanel(MainHost &host, QWidget *parent)
     // Five categories along a 300-pixel panel: tabs no wider than their names.
     m_ta->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 5px; }"));
 
-    for (const QString &category : categories()) {
+    const QStringList names = categories();
+    Q_ASSERT(names.size() == static_cast<qsizetype>(std::size(CategoryCaptions)));
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString &category = names.at(i);
         const bool programs = category == Wizards;
         auto *page = new QWidget(m_tbSnipetts);
         page->setObjectName(category);
@@ -73,7 +85,7 @@ TSnippetPanel::TSnippetPanel(MainHost &host, QWidget *parent)
         list->setObjectName(QStringLiteral("flb") + category);
         pageLayout->addWidget(list);
         m_tbSnipetts->addWidget(page);
-        m_ta->addTab(category);
+        m_ta->addTab(tr(CategoryCaptions[i]));
         m_lists.append(list);
         if (programs)
             connect(list, &TFileListBox::fileChosen, this,

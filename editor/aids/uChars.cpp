@@ -24,7 +24,7 @@ TfrmChar::TfrmChar(MainHost &host, QWidget *owner)
     , m_host(host)
 {
     setObjectName(QStringLiteral("frmChar"));
-    setWindowTitle(QStringLiteral("Special Characters"));
+    setWindowTitle(tr("Special Characters"));
     resize(ClientWidth, ClientHeight);
 
     m_pages = new QTabWidget(this);
@@ -32,7 +32,7 @@ TfrmChar::TfrmChar(MainHost &host, QWidget *owner)
     m_pages->setDocumentMode(true);
     auto *tsChars = new QWidget(m_pages);
     tsChars->setObjectName(QStringLiteral("tsChars"));
-    m_pages->addTab(tsChars, QStringLiteral("&Characters"));
+    m_pages->addTab(tsChars, tr("&Characters"));
 
     m_sgChars = new QTableWidget(1, Columns, tsChars);
     m_sgChars->setObjectName(QStringLiteral("sgChars"));

@@ -61,14 +61,14 @@ TfrmMeta::TfrmMeta(MainHost &host, QWidget *owner)
     , m_host(host)
 {
     setObjectName(QStringLiteral("frmMeta"));
-    setWindowTitle(QStringLiteral("Meta Tags"));
+    setWindowTitle(tr("Meta Tags"));
 
     auto *pages = new QTabWidget(this);
     pages->setObjectName(QStringLiteral("PageControl1"));
     pages->setDocumentMode(true);
     auto *tsSimple = new QWidget(pages);
     tsSimple->setObjectName(QStringLiteral("tsSimple"));
-    pages->addTab(tsSimple, QStringLiteral("&Simple"));
+    pages->addTab(tsSimple, tr("&Simple"));
 
     m_txtAuthor = new QLineEdit(tsSimple);
     m_txtAuthor->setObjectName(QStringLiteral("txtAuthor"));
@@ -83,14 +83,14 @@ TfrmMeta::TfrmMeta(MainHost &host, QWidget *owner)
         fields->addWidget(label);
         fields->addWidget(field, qobject_cast<QPlainTextEdit *>(field) ? 1 : 0);
     };
-    addLabelled(QStringLiteral("Author"), m_txtAuthor);
-    addLabelled(QStringLiteral("Site Description"), m_memDesc);
-    addLabelled(QStringLiteral("Keywords"), m_memKey);
+    addLabelled(tr("Author"), m_txtAuthor);
+    addLabelled(tr("Site Description"), m_memDesc);
+    addLabelled(tr("Keywords"), m_memKey);
 
-    auto *ok = new QPushButton(QStringLiteral("&OK"), this);
+    auto *ok = new QPushButton(tr("&OK"), this);
     ok->setObjectName(QStringLiteral("Button1"));
     ok->setDefault(true);
-    auto *cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    auto *cancel = new QPushButton(tr("&Cancel"), this);
     cancel->setObjectName(QStringLiteral("Button2"));
     connect(ok, &QPushButton::clicked, this, [this] { runGuarded(this, [this] { Button1Click(); }); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -5,6 +5,7 @@
 #include "editor/convert/RtfCodePage.h"
 #include "editor/convert/RtfKeywords.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <limits>
 #include <memory>
@@ -15,7 +16,7 @@ namespace corvane {
 
 QString failedToLoadStreamText()
 {
-    return QStringLiteral("Failed to Load Stream");
+    return QCoreApplication::translate("corvane::TfrmRTFConvert", "Failed to Load Stream");
 }
 
 CharAttributes plainTextAttributes()

@@ -24,8 +24,15 @@ namespace corvane {
 
 namespace {
 
-const QString kCaption = QStringLiteral("RTF To HTML");
-const QString kWorkingCaption = QStringLiteral("Working");
+QString caption()
+{
+    return TfrmRTFConvert::tr("RTF To HTML");
+}
+
+QString workingCaption()
+{
+    return TfrmRTFConvert::tr("Working");
+}
 
 QStringList localFiles(const QMimeData *data)
 {
@@ -43,7 +50,7 @@ ui::FileDialogRequest rtfRequest()
 {
     ui::FileDialogRequest r;
     r.kind = ui::FileDialogRequest::OpenFile;
-    r.filter = QStringLiteral("Rich Text Files (*.rtf)");
+    r.filter = TfrmRTFConvert::tr("Rich Text Files (*.rtf)");
     return r;
 }
 
@@ -52,7 +59,7 @@ ui::FileDialogRequest htmlRequest()
     // Open-style: a new name may be typed, and an existing file is not questioned.
     ui::FileDialogRequest r;
     r.kind = ui::FileDialogRequest::SaveFile;
-    r.filter = QStringLiteral("HTML Files (*.html)");
+    r.filter = TfrmRTFConvert::tr("HTML Files (*.html)");
     r.defaultSuffix = QStringLiteral("html");
     r.options = QFileDialog::DontConfirmOverwrite;
     return r;
@@ -65,12 +72,12 @@ TfrmRTFConvert::TfrmRTFConvert(QWidget *parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , feRTF(new FileNameEdit(this))
     , feHTML(new FileNameEdit(this))
-    , Button1(new QPushButton(QStringLiteral("&OK"), this))
-    , Button2(new QPushButton(QStringLiteral("&Cancel"), this))
+    , Button1(new QPushButton(tr("&OK"), this))
+    , Button2(new QPushButton(tr("&Cancel"), this))
     , conv(new TRichEditToHtml(this))
 {
     setObjectName(QStringLiteral("frmRTFConvert"));
-    setWindowTitle(kCaption);
+    setWindowTitle(caption());
     // Each dialog starts where its box points.
     auto browseWith = [this](ui::FileDialogRequest request) {
         return [this, request](const QString &current) mutable {
@@ -91,9 +98,9 @@ TfrmRTFConvert::TfrmRTFConvert(QWidget *parent)
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(8, 8, 8, 8);
     grid->setVerticalSpacing(4);
-    grid->addWidget(new QLabel(QStringLiteral("RTF File"), this), 0, 0);
+    grid->addWidget(new QLabel(tr("RTF File"), this), 0, 0);
     grid->addWidget(feRTF, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("HTML File"), this), 1, 0);
+    grid->addWidget(new QLabel(tr("HTML File"), this), 1, 0);
     grid->addWidget(feHTML, 1, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -130,13 +137,13 @@ void TfrmRTFConvert::convert()
     refuseToOverwrite(feHTML->fileName(), {rtf.identity()});
     m_busy = true;
     Button1->setEnabled(false);
-    setWindowTitle(kWorkingCaption);
+    setWindowTitle(workingCaption());
     struct Restore
     {
         TfrmRTFConvert *w;
         ~Restore()
         {
-            w->setWindowTitle(kCaption);
+            w->setWindowTitle(caption());
             w->Button1->setEnabled(true);
             w->m_busy = false;
         }

@@ -47,7 +47,7 @@ TfrmPlaintag::TfrmPlaintag(QWidget *parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmPlaintag"));
-    setWindowTitle(QStringLiteral("Plaintag"));
+    setWindowTitle(tr("Plaintag"));
     createControls();
 
     connect(btnGo, &QPushButton::clicked, this, &TfrmPlaintag::btnGoClick);
@@ -79,17 +79,17 @@ void TfrmPlaintag::createControls()
     feFooter = form->feFooter();
 
     auto option = [this](QCheckBox *&box, const char *name, QLabel *&caption, const char *labelName,
-                         const char *text) {
+                         const QString &text) {
         box = new QCheckBox(this);
         box->setObjectName(QLatin1String(name));
-        caption = new QLabel(QString::fromLatin1(text), this);
+        caption = new QLabel(text, this);
         caption->setObjectName(QLatin1String(labelName));
         caption->setTextFormat(Qt::PlainText);
         caption->setBuddy(box);
     };
-    option(chkP, "chkP", Label11, "Label11", "&Use <P></P>");
-    option(chkBR, "chkBR", Label12, "Label12", "U&se <BR>");
-    chkNone = new QCheckBox(QStringLiteral("&Use None"), this);
+    option(chkP, "chkP", Label11, "Label11", tr("&Use <P></P>"));
+    option(chkBR, "chkBR", Label12, "Label12", tr("U&se <BR>"));
+    chkNone = new QCheckBox(tr("&Use None"), this);
     chkNone->setObjectName(QStringLiteral("chkNone"));
     auto *options = new QHBoxLayout;
     options->addWidget(chkP);
@@ -101,10 +101,10 @@ void TfrmPlaintag::createControls()
     options->addWidget(chkNone);
     options->addStretch();
 
-    btnGo = new QPushButton(QStringLiteral("&Go"), this);
+    btnGo = new QPushButton(tr("&Go"), this);
     btnGo->setObjectName(QStringLiteral("btnGo"));
     btnGo->setDefault(true);
-    btnClose = new QPushButton(QStringLiteral("&Close"), this);
+    btnClose = new QPushButton(tr("&Close"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     options->addWidget(btnGo);
     options->addWidget(btnClose);

@@ -4,6 +4,7 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -568,7 +569,8 @@ QPoint placeNearMatch(const QRect &reference, int x, int y1, int y2, QSize dialo
 
 QString confirmationText(const QString &searchText)
 {
-    return QStringLiteral("Replace this occurence of \"%1\"?").arg(searchText);
+    return QCoreApplication::translate("corvane::TConfirmReplaceDialog", "Replace this occurence of \"%1\"?")
+        .arg(searchText);
 }
 
 } // namespace corvane::search

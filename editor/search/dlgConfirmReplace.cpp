@@ -11,7 +11,7 @@ TConfirmReplaceDialog::TConfirmReplaceDialog(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("ConfirmReplaceDialog"));
-    setWindowTitle(QStringLiteral("Confirm replace"));
+    setWindowTitle(tr("Confirm replace"));
     setFixedSize(328, 98);
 
     Image1 = new QLabel(this);
@@ -32,11 +32,11 @@ TConfirmReplaceDialog::TConfirmReplaceDialog(QWidget *parent)
         connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
         return button;
     };
-    btnReplace = addButton("btnReplace", QStringLiteral("&Yes"), 8, ResultYes);
+    btnReplace = addButton("btnReplace", tr("&Yes"), 8, ResultYes);
     btnReplace->setDefault(true);
-    btnSkip = addButton("btnSkip", QStringLiteral("&No"), 88, ResultNo);
-    btnCancel = addButton("btnCancel", QStringLiteral("Cancel"), 168, ResultCancel);
-    btnReplaceAll = addButton("btnReplaceAll", QStringLiteral("Yes to &all"), 248, ResultYesToAll);
+    btnSkip = addButton("btnSkip", tr("&No"), 88, ResultNo);
+    btnCancel = addButton("btnCancel", tr("Cancel"), 168, ResultCancel);
+    btnReplaceAll = addButton("btnReplaceAll", tr("Yes to &all"), 248, ResultYesToAll);
 }
 
 void TConfirmReplaceDialog::PlaceNearMatch(const QRect &reference, int x, int y1, int y2,

@@ -29,8 +29,8 @@ TTextReplaceDialog::TTextReplaceDialog(QWidget *parent)
     : TTextSearchDialog(parent, true)
 {
     setObjectName(QStringLiteral("TextReplaceDialog"));
-    setWindowTitle(QStringLiteral("Replace text"));
-    auto *label = new QLabel(QStringLiteral("&Replace with:"), this);
+    setWindowTitle(tr("Replace text"));
+    auto *label = new QLabel(tr("&Replace with:"), this);
     label->setGeometry(8, 42, 84, 16);
     cbReplaceText = new HistoryComboBox(this);
     cbReplaceText->setObjectName(QStringLiteral("cbReplaceText"));

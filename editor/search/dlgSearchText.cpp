@@ -45,7 +45,7 @@ TTextSearchDialog::TTextSearchDialog(QWidget *parent)
     : TTextSearchDialog(parent, false)
 {
     setObjectName(QStringLiteral("TextSearchDialog"));
-    setWindowTitle(QStringLiteral("Search Text"));
+    setWindowTitle(tr("Search Text"));
     move(SearchPosition);
 }
 
@@ -60,14 +60,14 @@ void TTextSearchDialog::build(bool withReplace)
     const int shift = withReplace ? ReplaceRow : 0;
     setFixedSize(ClientWidth, SearchClientHeight + shift);
 
-    auto *label = new QLabel(QStringLiteral("&Search for:"), this);
+    auto *label = new QLabel(tr("&Search for:"), this);
     label->setGeometry(8, 12, 84, 16);
     cbSearchText = new HistoryComboBox(this);
     cbSearchText->setObjectName(QStringLiteral("cbSearchText"));
     cbSearchText->setGeometry(96, 8, 228, 22);
     label->setBuddy(cbSearchText);
 
-    auto *gbSearchOptions = new QGroupBox(QStringLiteral("Options"), this);
+    auto *gbSearchOptions = new QGroupBox(tr("Options"), this);
     gbSearchOptions->setObjectName(QStringLiteral("gbSearchOptions"));
     gbSearchOptions->setGeometry(8, 40 + shift, 154, 100);
     auto addCheck = [gbSearchOptions](const char *name, const QString &caption, int y) {
@@ -76,23 +76,22 @@ void TTextSearchDialog::build(bool withReplace)
         check->setGeometry(8, y, 140, 18);
         return check;
     };
-    cbSearchCaseSensitive = addCheck("cbSearchCaseSensitive", QStringLiteral("C&ase sensitivity"), 18);
-    cbSearchWholeWords = addCheck("cbSearchWholeWords", QStringLiteral("&Whole words only"), 38);
-    cbSearchFromCursor = addCheck("cbSearchFromCursor", QStringLiteral("Search from &caret"), 58);
-    cbSearchSelectedOnly = addCheck("cbSearchSelectedOnly", QStringLiteral("&Selected text only"), 78);
+    cbSearchCaseSensitive = addCheck("cbSearchCaseSensitive", tr("C&ase sensitivity"), 18);
+    cbSearchWholeWords = addCheck("cbSearchWholeWords", tr("&Whole words only"), 38);
+    cbSearchFromCursor = addCheck("cbSearchFromCursor", tr("Search from &caret"), 58);
+    cbSearchSelectedOnly = addCheck("cbSearchSelectedOnly", tr("&Selected text only"), 78);
 
-    rgSearchDirection = new TRadioGroup(QStringLiteral("Direction"),
-                                        {QStringLiteral("&Forward"), QStringLiteral("&Backward")}, this);
+    rgSearchDirection = new TRadioGroup(tr("Direction"), {tr("&Forward"), tr("&Backward")}, this);
     rgSearchDirection->setObjectName(QStringLiteral("rgSearchDirection"));
     rgSearchDirection->setGeometry(170, 40 + shift, 154, 65);
     rgSearchDirection->setItemIndex(0);
 
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK = new QPushButton(tr("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
     btnOK->setGeometry(168, 148 + shift, 75, 25);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btnCancel = new QPushButton(tr("Cancel"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     btnCancel->setAutoDefault(false);
     btnCancel->setGeometry(249, 148 + shift, 75, 25);

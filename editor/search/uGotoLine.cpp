@@ -56,9 +56,9 @@ TfrmGoto::TfrmGoto(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmGoto"));
-    setWindowTitle(QStringLiteral("Go To Line"));
+    setWindowTitle(tr("Go To Line"));
 
-    Label1 = new QLabel(QStringLiteral("Line &Number"), this);
+    Label1 = new QLabel(tr("Line &Number"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     seLine = new TSpinEdit(this);
     seLine->setObjectName(QStringLiteral("seLine"));
@@ -73,8 +73,8 @@ TfrmGoto::TfrmGoto(QWidget *parent)
         button->setDefault(false);
         return button;
     };
-    Button1 = addButton("Button1", QStringLiteral("&OK"));
-    Button2 = addButton("Button2", QStringLiteral("&Cancel"));
+    Button1 = addButton("Button1", tr("&OK"));
+    Button2 = addButton("Button2", tr("&Cancel"));
 
     // Laid out rather than placed, so the label keeps its whole text in any
     // font; the designed size is the least the dialog takes.

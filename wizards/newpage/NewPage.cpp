@@ -14,7 +14,10 @@ namespace corvane::newpage {
 
 namespace {
 
-const QString WizardTitle = QStringLiteral("New page");
+QString wizardTitle()
+{
+    return NewPageWizard::tr("New page");
+}
 
 QString attribute(const QString &value)
 {
@@ -81,16 +84,16 @@ NewPageWizard::NewPageWizard(SettingsQuestion askSettings)
 
 QString NewPageWizard::run(QWidget *parent, const QString &startFolder)
 {
-    PageSettings settings{WizardTitle, QStringLiteral("en"), QStringLiteral("style.css")};
+    PageSettings settings{wizardTitle(), QStringLiteral("en"), QStringLiteral("style.css")};
     if (!m_askSettings(parent, settings))
         return {};
     const QByteArray page = buildPage(settings);
 
     ui::FileDialogRequest request;
     request.kind = ui::FileDialogRequest::SaveFile;
-    request.title = WizardTitle;
+    request.title = wizardTitle();
     request.directory = QDir(startFolder).filePath(QStringLiteral("new-page.html"));
-    request.filter = QStringLiteral("HTML pages (*.html *.htm);;All files (*)");
+    request.filter = tr("HTML pages (*.html *.htm);;All files (*)");
     request.defaultSuffix = QStringLiteral("html");
     // We ask ourselves, so that declining leads back to the file name.
     request.options = QFileDialog::DontConfirmOverwrite;
@@ -98,9 +101,9 @@ QString NewPageWizard::run(QWidget *parent, const QString &startFolder)
     const auto mayReplace = [parent](const QString &path) {
         ui::MessageRequest question;
         question.icon = QMessageBox::Question;
-        question.title = WizardTitle;
-        question.text = QStringLiteral("%1 already exists.\nDo you want to replace it?")
-                            .arg(QDir::toNativeSeparators(path));
+        question.title = wizardTitle();
+        question.text =
+            tr("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(path));
         question.buttons = QMessageBox::Yes | QMessageBox::No;
         question.defaultButton = QMessageBox::No;
         return ui::showMessage(parent, question) == QMessageBox::Yes;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
@@ -29,6 +30,8 @@ bool writePage(const QString &path, const QByteArray &page, const OverwriteQuest
 // The steps of the wizard, each replaceable so the whole run can be tested.
 class NewPageWizard
 {
+    Q_DECLARE_TR_FUNCTIONS(NewPageWizard)
+
 public:
     using SettingsQuestion = std::function<bool(QWidget *parent, PageSettings &settings)>;
 

@@ -13,7 +13,7 @@ namespace corvane::newpage {
 NewPageDialog::NewPageDialog(QWidget *parent)
     : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("New page"));
+    setWindowTitle(tr("New page"));
 
     m_txtTitle = new QLineEdit(this);
     m_txtTitle->setObjectName(QStringLiteral("txtTitle"));
@@ -23,17 +23,19 @@ NewPageDialog::NewPageDialog(QWidget *parent)
     m_cboLanguage->setObjectName(QStringLiteral("cboLanguage"));
     m_cboLanguage->setEditable(true);
     m_cboLanguage->setInsertPolicy(QComboBox::NoInsert);
+    // Codes written into the page as they are, not names to translate.
     m_cboLanguage->addItems({QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr"),
-                             QStringLiteral("es"), QStringLiteral("it"), QStringLiteral("nl")});
+                             QStringLiteral("es"), QStringLiteral("it"),
+                             QStringLiteral("nl")}); // check-tr: keep
 
     m_txtStyleSheet = new QLineEdit(this);
     m_txtStyleSheet->setObjectName(QStringLiteral("txtStyleSheet"));
-    m_txtStyleSheet->setPlaceholderText(QStringLiteral("none"));
+    m_txtStyleSheet->setPlaceholderText(tr("none"));
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("&Title:"), m_txtTitle);
-    form->addRow(QStringLiteral("&Language:"), m_cboLanguage);
-    form->addRow(QStringLiteral("&Style sheet:"), m_txtStyleSheet);
+    form->addRow(tr("&Title:"), m_txtTitle);
+    form->addRow(tr("&Language:"), m_cboLanguage);
+    form->addRow(tr("&Style sheet:"), m_txtStyleSheet);
 
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_buttons->setObjectName(QStringLiteral("buttons"));
