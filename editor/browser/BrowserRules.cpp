@@ -35,15 +35,15 @@ struct Row
 // Unlike the main window's table: no Pascal, no program extension, and no
 // fallback.
 constexpr Row BrowserExtensions[] = {
-    {".HTML", Highlighter::Html},  {".HTM", Highlighter::Html},        {".CFML", Highlighter::Html},
-    {".ASP", Highlighter::Html},   {".TXT", Highlighter::Html},        {".ADO", Highlighter::Html},
-    {".ASA", Highlighter::Html},   {".INC", Highlighter::Html},        {".SQL", Highlighter::Sql},
-    {".PL", Highlighter::Perl},    {".PM", Highlighter::Perl},         {".CGI", Highlighter::Perl},
-    {".TCL", Highlighter::Tcl},    {".PHP3", Highlighter::Php},        {".PHTML", Highlighter::Php},
+    {".HTML", Highlighter::Html},     {".HTM", Highlighter::Html},     {".CFML", Highlighter::Html},
+    {".ASP", Highlighter::Html},      {".TXT", Highlighter::Html},     {".ADO", Highlighter::Html},
+    {".ASA", Highlighter::Html},      {".INC", Highlighter::Html},     {".SQL", Highlighter::Sql},
+    {".PL", Highlighter::Perl},       {".PM", Highlighter::Perl},      {".CGI", Highlighter::Perl},
+    {".TCL", Highlighter::Tcl},       {".PHP3", Highlighter::Php},     {".PHTML", Highlighter::Php},
     {".JS", Highlighter::JavaScript}, {".VBS", Highlighter::VBScript}, {".CSS", Highlighter::Css},
-    {".JAVA", Highlighter::Java},  {".JAV", Highlighter::Java},        {".INI", Highlighter::Ini},
-    {".HBS", Highlighter::Ini},    {".ISS", Highlighter::Inno},        {".PY", Highlighter::Python},
-    {".BAT", Highlighter::Batch},  {".CMD", Highlighter::Batch},       {".AWK", Highlighter::Awk},
+    {".JAVA", Highlighter::Java},     {".JAV", Highlighter::Java},     {".INI", Highlighter::Ini},
+    {".HBS", Highlighter::Ini},       {".ISS", Highlighter::Inno},     {".PY", Highlighter::Python},
+    {".BAT", Highlighter::Batch},     {".CMD", Highlighter::Batch},    {".AWK", Highlighter::Awk},
     {".SML", Highlighter::Sml},
 };
 
@@ -66,8 +66,9 @@ bool writeAll(int fd, const char *p, qint64 left)
 const QStringList &browserFilterItems()
 {
     static const QStringList items{
-        QStringLiteral(".HTML .HTM .CFML .ASP .SQL .PL .PM .CGI .TCL .PHP3 .PHTML .JS .VBS .CSS .JAVA .JAV .TXT "
-                       ".ADO .ASA .INC .INI .HBS .ISS .PY .BAT .CMD .AWK .SML"),
+        QStringLiteral(
+            ".HTML .HTM .CFML .ASP .SQL .PL .PM .CGI .TCL .PHP3 .PHTML .JS .VBS .CSS .JAVA .JAV .TXT "
+            ".ADO .ASA .INC .INI .HBS .ISS .PY .BAT .CMD .AWK .SML"),
         QStringLiteral(".HTML .HTM .TXT"),
         QStringLiteral(".TXT"),
         QStringLiteral(".ASP .ASA .INC"),

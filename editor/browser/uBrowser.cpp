@@ -64,8 +64,8 @@ TfrmBrowser::TfrmBrowser(MainHost &host, std::shared_ptr<QPrinter> printer, QWid
     m_tbBrowser->setObjectName(QStringLiteral("tbBrowser"));
     m_tbBrowser->setIconSize(QSize(16, 16));
     m_tbBrowser->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    addButton("btnOpen", QStringLiteral("&Open"), QStringLiteral("document-open"), QStringLiteral("document-open"),
-              &TfrmBrowser::btnOpenClick);
+    addButton("btnOpen", QStringLiteral("&Open"), QStringLiteral("document-open"),
+              QStringLiteral("document-open"), &TfrmBrowser::btnOpenClick);
     m_tbBrowser->addSeparator();
     addButton("btnSaveAs", QStringLiteral("Save &As"), QStringLiteral("document-save-as"),
               QStringLiteral("document-save"), &TfrmBrowser::btnSaveAsClick);
@@ -133,7 +133,8 @@ TfrmBrowser::TfrmBrowser(MainHost &host, std::shared_ptr<QPrinter> printer, QWid
     // Access keys for the controls that have no caption of their own.
     const auto focusKey = [this](Qt::Key key, QWidget *target) {
         auto *shortcut = new QShortcut(QKeySequence(Qt::ALT | key), this);
-        connect(shortcut, &QShortcut::activated, target, [target] { target->setFocus(Qt::ShortcutFocusReason); });
+        connect(shortcut, &QShortcut::activated, target,
+                [target] { target->setFocus(Qt::ShortcutFocusReason); });
     };
     focusKey(Qt::Key_F, m_cboFilter);
     focusKey(Qt::Key_D, m_lbDir);
@@ -167,8 +168,9 @@ QToolButton *TfrmBrowser::addButton(const char *name, const QString &text, const
     button->setObjectName(QLatin1String(name));
     button->setText(text);
     button->setAccessibleName(QString(text).remove(QLatin1Char('&')));
-    button->setIcon(QIcon::fromTheme(icon, QIcon::fromTheme(fallback, QIcon(QLatin1String(":/icons/") + fallback +
-                                                                               QLatin1String(".png")))));
+    button->setIcon(QIcon::fromTheme(
+        icon,
+        QIcon::fromTheme(fallback, QIcon(QLatin1String(":/icons/") + fallback + QLatin1String(".png")))));
     button->setAutoRaise(true);
     // A toolbar button leaves the focus where it was: Copy and Print act on it.
     button->setFocusPolicy(Qt::NoFocus);
@@ -312,7 +314,8 @@ void TfrmBrowser::btnPrintClick()
         runGuarded(this, [this] { PrintEdit(); });
     } else if (focused == QLatin1String("iewb")) {
         // The page prints through its own dialog, on its own time; its errors are ignored.
-        if (m_ieWB->url().isEmpty() || !printing::showDialog(this, printer(), printing::DialogKind::BrowserPrint) ||
+        if (m_ieWB->url().isEmpty() ||
+            !printing::showDialog(this, printer(), printing::DialogKind::BrowserPrint) ||
             !printing::canPrint(printer()))
             return;
         auto *job = new PagePrintJob(m_ieWB->page(), m_printer, this);

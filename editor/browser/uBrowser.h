@@ -64,8 +64,8 @@ private:
     void LoadFile(const QString &path);
     void PrintEdit();
     void setHighlighter(Highlighter kind);
-    QToolButton *addButton(const char *name, const QString &text, const QString &icon, const QString &fallback,
-                           void (TfrmBrowser::*handler)());
+    QToolButton *addButton(const char *name, const QString &text, const QString &icon,
+                           const QString &fallback, void (TfrmBrowser::*handler)());
     // "editor", "iewb" or empty: the focused control by its name.
     QString focusedControl() const;
     QString selectedName() const;

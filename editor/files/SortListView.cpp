@@ -28,7 +28,8 @@ TSortListView::TSortListView(QWidget *parent)
     : QTreeWidget(parent)
 {
     setColumnCount(4);
-    setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Size"), QStringLiteral("Type"), QStringLiteral("Date")});
+    setHeaderLabels(
+        {QStringLiteral("Name"), QStringLiteral("Size"), QStringLiteral("Type"), QStringLiteral("Date")});
     setColumnWidth(Name, 150);
     setColumnWidth(Size, 50);
     setColumnWidth(Type, 150);

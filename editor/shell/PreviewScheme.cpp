@@ -5,10 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
-#include <QWebEngineUrlRequestJob>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
+#include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 #include <QWebEngineView>
 
@@ -43,8 +43,8 @@ QUrl PreviewSchemeHandler::urlFor(const QString &localPath)
 
 void PreviewSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
 {
-    const QString path =
-        decodeFileName(QByteArray::fromPercentEncoding(job->requestUrl().path(QUrl::FullyEncoded).toLatin1()));
+    const QString path = decodeFileName(
+        QByteArray::fromPercentEncoding(job->requestUrl().path(QUrl::FullyEncoded).toLatin1()));
     // Opened by its bytes: a name that is not UTF-8 still reads its own file.
     const int fd = ::open(encodeFileName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     struct stat st;

@@ -209,7 +209,8 @@ private slots:
         QCOMPARE(f.browser->banner()->text(), f.folder() + "ok.html");
 
         f.click("caf\\xe9.html");
-        QCOMPARE(editortext::bytes(f.browser->sourceView()).toByteArray(), QByteArray("<title>latin</title>"));
+        QCOMPARE(editortext::bytes(f.browser->sourceView()).toByteArray(),
+                 QByteArray("<title>latin</title>"));
         QTRY_COMPARE(f.browser->webView()->title(), QStringLiteral("latin")); // the page of that very file
     }
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "tests/aids/StandInHost.h"
 #include "common/RegularFile.h"
 #include "editor/files/SortListView.h"
+#include "tests/aids/StandInHost.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QTest>
 
@@ -59,7 +59,8 @@ inline void makeRawFile(const QString &folder, const QByteArray &name, const QBy
 inline void clickHeading(TSortListView *list, int column)
 {
     QHeaderView *header = list->header();
-    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                    header->height() / 2);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
 }
 

@@ -39,11 +39,16 @@ private slots:
     {
         QTest::addColumn<QString>("extension");
         QTest::addColumn<QString>("expected"); // "*" : a description other than the extension
-        QTest::newRow("unknown type shows the extension") << ".xyzzy" << ".xyzzy";
-        QTest::newRow("no extension shows nothing") << "" << "";
-        QTest::newRow("a lone dot is unknown") << "." << ".";
-        QTest::newRow("a page shows its description") << ".html" << "*";
-        QTest::newRow("letter case as written") << ".HTML" << "*";
+        QTest::newRow("unknown type shows the extension") << ".xyzzy"
+                                                          << ".xyzzy";
+        QTest::newRow("no extension shows nothing") << ""
+                                                    << "";
+        QTest::newRow("a lone dot is unknown") << "."
+                                               << ".";
+        QTest::newRow("a page shows its description") << ".html"
+                                                      << "*";
+        QTest::newRow("letter case as written") << ".HTML"
+                                                << "*";
     }
     void typeName()
     {
@@ -189,7 +194,8 @@ private slots:
         folders->setCurrentRow(folders->count() - 1);
         QTest::keyClick(folders, Qt::Key_Return);
         QCOMPARE(folders->directory(), f.folder() + "sub/");
-        QCOMPARE(f.panel.fileList()->columnTexts(TSortListView::Name), QStringList(f.folder() + "sub/inner.txt"));
+        QCOMPARE(f.panel.fileList()->columnTexts(TSortListView::Name),
+                 QStringList(f.folder() + "sub/inner.txt"));
         QVERIFY(!folders->accessibleName().isEmpty());
         QVERIFY(!f.panel.fileList()->accessibleName().isEmpty());
     }
