@@ -20,6 +20,8 @@ sources=(
   "$root/common/Windows1252.cpp"
   "$root/common/uESStrUtils.cpp"
   "$root/common/uFileUtils.cpp"
+  "$root/common/RegularFile.cpp"
+  "$root/common/TextLines.cpp"
 )
 # The writer is a QObject: run moc on its header.
 moc="$(pkg-config --variable=libexecdir Qt6Core)/moc"

@@ -13,7 +13,7 @@ clang++ -std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined -fno-sanitiz
   -I"$root" \
   "$root/fuzz/text_to_html_fuzzer.cpp" \
   "$root/common/TextToHtml.cpp" "$root/common/TextLines.cpp" "$root/common/uESStrUtils.cpp" \
-  "$root/common/uFileUtils.cpp" "$root/common/Errors.cpp" \
+  "$root/common/uFileUtils.cpp" "$root/common/Errors.cpp" "$root/common/RegularFile.cpp" \
   $qt -o "$out/text_to_html_fuzzer"
 # A few seeds: line ends of every kind, escapes, a NUL.
 printf '\001\003a<b\r\n\r\n' > "$out/corpus-text/news"
