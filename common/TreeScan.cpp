@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace corvane {
 
@@ -47,7 +48,7 @@ bool wildcardMatch(QStringView name, QStringView mask)
 struct FileEntry
 {
     QString path;
-    qint64 size = 0;
+    qint64 size = -1; // -1: not known from the listing
 };
 
 struct Frame
@@ -98,30 +99,60 @@ TTreeScanner::Listing TTreeScanner::listFolder(const QString &folder) const
         const QByteArray raw(entry->d_name);
         if (raw == "." || raw == "..")
             continue;
-        struct stat st;
-        // Links are followed: a link to a folder is a folder, to a file a file.
-        const bool known = ::fstatat(dirFd, entry->d_name, &st, 0) == 0;
-        const QString name = decodeFileName(raw);
-        if (known && S_ISDIR(st.st_mode)) {
-            if (!raw.startsWith('.'))
-                listing.subfolders.append(folder + name + QLatin1Char('/'));
-        } else if (!mask.isEmpty() && matchesFileMask(name, mask)) {
-            listing.files.append({folder + name, known ? qint64(st.st_size) : 0});
+        // The listing's own type saves a stat call per entry; links and
+        // file systems that don't tell are looked at. Links are followed: a
+        // link to a folder is a folder, to a file a file.
+        bool folderEntry = entry->d_type == DT_DIR;
+        qint64 size = -1;
+        if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
+            struct stat st;
+            const bool known = ::fstatat(dirFd, entry->d_name, &st, 0) == 0;
+            folderEntry = known && S_ISDIR(st.st_mode);
+            size = known ? qint64(st.st_size) : 0;
         }
+        if (folderEntry) {
+            if (!raw.startsWith('.'))
+                listing.subfolders.append(folder + decodeFileName(raw) + QLatin1Char('/'));
+            continue;
+        }
+        const QString name = decodeFileName(raw);
+        if (!mask.isEmpty() && matchesFileMask(name, mask))
+            listing.files.append({folder + name, size});
     }
     ::closedir(dir);
 
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     collator.setNumericMode(false);
-    const auto less = [&collator](const QString &a, const QString &b) {
-        const int order = collator.compare(a, b);
-        return order != 0 ? order < 0 : a < b; // names equal but for case: a fixed order
+    // Sort keys once per name rather than collating at every comparison: a
+    // folder may hold tens of thousands of files. Sort keys ignore the
+    // collator's case setting, so the names are folded first.
+    const auto sortByName = [&collator](auto &items, auto nameOf) {
+        using Item = std::decay_t<decltype(items.front())>;
+        std::vector<std::pair<QCollatorSortKey, Item>> keyed;
+        keyed.reserve(items.size());
+        for (Item &item : items)
+            keyed.emplace_back(collator.sortKey(nameOf(item).toCaseFolded()), std::move(item));
+        std::sort(keyed.begin(), keyed.end(), [&nameOf](const auto &a, const auto &b) {
+            const int order = a.first.compare(b.first);
+            // Names equal but for case: a fixed order.
+            return order != 0 ? order < 0 : nameOf(a.second) < nameOf(b.second);
+        });
+        for (qsizetype i = 0; i < items.size(); ++i)
+            items[i] = std::move(keyed[i].second);
     };
-    std::sort(listing.subfolders.begin(), listing.subfolders.end(), less);
-    std::sort(listing.files.begin(), listing.files.end(),
-              [&less](const FileEntry &a, const FileEntry &b) { return less(a.path, b.path); });
+    sortByName(listing.subfolders, [](const QString &path) -> const QString & { return path; });
+    sortByName(listing.files, [](const FileEntry &file) -> const QString & { return file.path; });
     return listing;
+}
+
+qint32 TTreeScanner::FileSize() const
+{
+    if (m_fileSize < 0) {
+        struct stat st;
+        m_fileSize = ::stat(encodeFileName(m_fileFound).constData(), &st) == 0 ? qint64(st.st_size) : 0;
+    }
+    return qint32(quint32(quint64(m_fileSize) & 0xFFFFFFFFu));
 }
 
 void TTreeScanner::StartScan()
@@ -146,7 +177,7 @@ void TTreeScanner::StartScan()
         Listing listing = listFolder(folder);
         for (const FileEntry &file : listing.files) {
             m_fileFound = file.path;
-            m_fileSize = qint32(quint32(quint64(file.size) & 0xFFFFFFFFu));
+            m_fileSize = file.size;
             raise(OnFileFound);
         }
         m_fileSize = 0;

@@ -35,7 +35,7 @@ public:
 
     const QString &FileFound() const { return m_fileFound; }
     // The low 32 bits of the reported file's size; 0 while a folder is reported.
-    qint32 FileSize() const { return m_fileSize; }
+    qint32 FileSize() const;
     bool SearchInProgress() const { return m_searchInProgress; }
 
     QString InitialDirectory; // empty: the current folder
@@ -52,7 +52,9 @@ private:
     void raise(const Handler &handler);
 
     QString m_fileFound;
-    qint32 m_fileSize = 0;
+    // Looked up when asked for: most scans never ask, and the folder listing
+    // can tell files from folders without a stat call per entry.
+    mutable qint64 m_fileSize = 0; // -1: not looked up yet
     bool m_searchInProgress = false;
 };
 
