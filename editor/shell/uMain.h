@@ -90,6 +90,10 @@ public slots:
     void mnuPlaintagClick();
     void mnuRTFToHTMClick();
 
+    // Find and replace across folders (uMainFolders.cpp)
+    void mnuFindInFilesClick();
+    void mnuReplaceInFilesClick();
+
 protected:
     void setVisible(bool visible) override;
     void showEvent(QShowEvent *event) override;
