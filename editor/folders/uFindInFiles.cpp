@@ -51,6 +51,7 @@ TfrmFindInFiles::TfrmFindInFiles(MainHost &host, QWidget *parent)
     auto *options = new QHBoxLayout(GroupBox1);
     options->addWidget(chkMatchCase);
     options->addWidget(chkSub);
+    options->addStretch();
     auto *grid = new QGridLayout(this);
     grid->addWidget(Label1, 0, 0);
     grid->addWidget(cboFind, 0, 1);

@@ -62,6 +62,7 @@ TfrmReplaceInFiles::TfrmReplaceInFiles(QWidget *parent)
     options->addWidget(chkMatchCase);
     options->addWidget(chkSub);
     options->addWidget(chkNoPrompt);
+    options->addStretch();
     auto *Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     auto *buttons = new QHBoxLayout(Panel1);
