@@ -2,7 +2,6 @@
 #include "common/FolderText.h"
 
 #include "common/RegularFile.h"
-#include "common/TextLines.h"
 #include "common/uESStrUtils.h"
 #include "common/uFileUtils.h"
 
@@ -21,9 +20,21 @@ qsizetype chunkSizeFor(qint64 fileSize)
 }
 
 // Only A to Z: accented letters and the bytes of other scripts match exactly.
+// Eight bytes at a time: in each byte, bit 7 of (b & 0x7f) + 0x3f says b >= 'A'
+// and of (b & 0x7f) + 0x25 says b > 'Z'; a byte with bit 7 set is no ASCII.
 inline void foldAscii(char *data, qsizetype size)
 {
-    for (qsizetype i = 0; i < size; ++i) {
+    constexpr quint64 ones = 0x0101010101010101ull;
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 x;
+        std::memcpy(&x, data + i, 8);
+        const quint64 low = x & (0x7f * ones);
+        const quint64 upper = ~x & ((low + 0x3f * ones) ^ (low + 0x25 * ones)) & (0x80 * ones);
+        x |= upper >> 2;
+        std::memcpy(data + i, &x, 8);
+    }
+    for (; i < size; ++i) {
         const unsigned char c = static_cast<unsigned char>(data[i]);
         data[i] = static_cast<char>(c + (static_cast<unsigned char>(c - 'A') < 26 ? 32 : 0));
     }
@@ -36,6 +47,31 @@ QByteArray folded(QByteArrayView bytes)
     return copy;
 }
 
+// The same as joining the text's lines with CR LF after each, in one pass and
+// without a list of lines. Stops at the first NUL.
+QByteArray withCrLf(QByteArrayView bytes)
+{
+    if (bytes.isEmpty())
+        return {};
+    if (const void *nul = std::memchr(bytes.data(), 0, size_t(bytes.size())))
+        bytes = bytes.first(static_cast<const char *>(nul) - bytes.data());
+    QByteArray out;
+    out.reserve(bytes.size() + bytes.size() / 16 + 2);
+    const char *p = bytes.data();
+    const char *end = p + bytes.size();
+    while (p < end) {
+        const char *stop = p;
+        while (stop < end && *stop != '\n' && *stop != '\r')
+            ++stop;
+        out.append(p, stop - p);
+        out.append("\r\n", 2);
+        if (stop < end && *stop == '\r' && stop + 1 < end && stop[1] == '\n')
+            ++stop;
+        p = stop + 1;
+    }
+    return out;
+}
+
 bool holdsLineEnd(QByteArrayView needle)
 {
     return needle.contains('\r') || needle.contains('\n');
@@ -45,7 +81,7 @@ bool holdsLineEnd(QByteArrayView needle)
 // of the rule, used for a needle that itself spans lines.
 bool joinedHoldsText(QByteArrayView bytes, QByteArrayView needle, bool matchCase)
 {
-    QByteArray joined = joinTextLines(splitTextLines(bytes));
+    QByteArray joined = withCrLf(bytes);
     if (matchCase)
         return joined.contains(needle);
     foldAscii(joined.data(), joined.size());
@@ -123,7 +159,8 @@ bool textHoldsText(QByteArrayView bytes, QByteArrayView needle, bool matchCase)
     qsizetype at = 0;
     const auto read = [&bytes, &at](char *data, qint64 max) {
         const qint64 n = qMin<qint64>(max, bytes.size() - at);
-        std::memcpy(data, bytes.data() + at, size_t(n));
+        if (n > 0)
+            std::memcpy(data, bytes.data() + at, size_t(n));
         at += n;
         return n;
     };
@@ -141,9 +178,8 @@ bool fileHoldsText(const QString &path, QByteArrayView needle, bool matchCase,
 QByteArray replaceInText(QByteArrayView textPart, const QByteArray &find, const QByteArray &replacement,
                          bool matchCase)
 {
-    const QByteArray joined = joinTextLines(splitTextLines(textPart));
     const int flags = rfReplaceAll | (matchCase ? 0 : rfIgnoreCase);
-    return joinTextLines(splitTextLines(ReplaceString(joined, find, replacement, flags)));
+    return withCrLf(ReplaceString(withCrLf(textPart), find, replacement, flags));
 }
 
 void replaceInFile(const QString &path, const QByteArray &find, const QByteArray &replacement, bool matchCase)

@@ -3,9 +3,11 @@
 // picks Match Case and the chunk size, the second the needle's length; then
 // come the needle and the file. The answer, read in chunks of that size, must
 // be the one of the literal rule: lines up to the first NUL, joined with
-// CR LF, A to Z folded unless Match Case, then a substring search.
+// CR LF, A to Z folded unless Match Case, then a substring search. Replacing
+// must give what splitting, joining, ReplaceString, splitting and joining give.
 #include "common/FolderText.h"
 #include "common/TextLines.h"
+#include "common/uESStrUtils.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -60,6 +62,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const bool whole = foldertext::textHoldsText(file, needle, matchCase);
     if (streamed != expected || whole != expected) {
         fprintf(stderr, "folder_find_fuzzer: expected %d, streamed %d, whole %d\n", expected, streamed, whole);
+        std::abort();
+    }
+    // Replacing goes through the same line rule, in one pass instead of lists.
+    const int flags = rfReplaceAll | (matchCase ? 0 : rfIgnoreCase);
+    const QByteArray replacement = needle.isEmpty() ? QByteArray("R") : needle.left(1) + "\nR";
+    const QByteArray literal =
+        joinTextLines(splitTextLines(ReplaceString(joinTextLines(splitTextLines(file)), needle, replacement, flags)));
+    if (foldertext::replaceInText(file, needle, replacement, matchCase) != literal) {
+        fprintf(stderr, "folder_find_fuzzer: replacement differs\n");
         std::abort();
     }
     return 0;

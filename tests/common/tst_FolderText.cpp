@@ -14,7 +14,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace corvane;
@@ -59,6 +61,7 @@ private slots:
     void holdsText_data();
     void holdsText();
     void chunkSeams();
+    void everyByteFoldsOnlyAtoZ();
     void unreadableFiles_data();
     void unreadableFiles();
     void hugeSparseFile();
@@ -68,6 +71,7 @@ private slots:
     void replaceKeepsBytesAfterNul();
     void replaceKeepsModeAndLinks();
     void readOnlyFileIsRefused();
+    void killedRunLeavesWholeFile();
 };
 
 void tst_FolderText::holdsText_data()
@@ -128,6 +132,23 @@ void tst_FolderText::chunkSeams()
             QVERIFY2(got == (needle != "needle"), qPrintable(QString("chunk %1, %2").arg(chunk).arg(needle)));
             QVERIFY(between <= file.size() / chunk);
         }
+    }
+}
+
+void tst_FolderText::everyByteFoldsOnlyAtoZ()
+{
+    // Each byte in a run long enough for the word-at-a-time folding, looked
+    // for as itself and as its other ASCII case.
+    for (int b = 1; b < 256; ++b) {
+        if (b == '\r' || b == '\n')
+            continue;
+        const QByteArray file = "x" + QByteArray(20, char(b)) + "y";
+        const char other = char(b ^ 0x20);
+        const bool letter = (b | 0x20) >= 'a' && (b | 0x20) <= 'z';
+        const QByteArray needle = "x" + QByteArray(1, other) + QByteArray(19, char(b)) + "y";
+        QVERIFY2(foldertext::textHoldsText(file, QByteArray(20, char(b)), false), qPrintable(QString::number(b)));
+        QCOMPARE(foldertext::textHoldsText(file, needle, false), letter && other != 0);
+        QCOMPARE(foldertext::textHoldsText(file, needle, false), literalRule(file, needle, false));
     }
 }
 
@@ -282,6 +303,36 @@ void tst_FolderText::readOnlyFileIsRefused()
     QCOMPARE(errorOf([&] { foldertext::replaceInFile(path, "old", "new", true); }), "Cannot create file " + path);
     QCOMPARE(readFile(path), "old\n");
     QCOMPARE(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"locked.txt"});
+}
+
+void tst_FolderText::killedRunLeavesWholeFile()
+{
+    // A run killed while it writes leaves either the old file or the new one,
+    // never a mix: the new text goes to a file beside it that is renamed.
+    QTemporaryDir tmp;
+    const QString path = tmp.path() + "/big.txt";
+    const QByteArray before = QByteArray("old line of text\r\n").repeated(4 << 20); // 72 MiB
+    const QByteArray after = QByteArray("new line of text\r\n").repeated(4 << 20);
+    writeFile(path, before);
+    for (const int delayMs : {5, 40, 150}) {
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            try {
+                foldertext::replaceInFile(path, "old", "new", true);
+            } catch (...) {
+                ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        QTest::qSleep(delayMs);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        const QByteArray now = readFile(path);
+        QVERIFY2(now == before || now == after, qPrintable(QString("killed after %1 ms").arg(delayMs)));
+        writeFile(path, before);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_FolderText)
