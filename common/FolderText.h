@@ -38,6 +38,7 @@ QByteArray replaceInText(QByteArrayView textPart, const QByteArray &find, const 
 // the first NUL on follow unchanged. Throws "Cannot open file" when it cannot
 // be read and "Cannot create file" when it cannot be written, in which case
 // the file is as it was.
-void replaceInFile(const QString &path, const QByteArray &find, const QByteArray &replacement, bool matchCase);
+void replaceInFile(const QString &path, const QByteArray &find, const QByteArray &replacement,
+                   bool matchCase);
 
 } // namespace corvane::foldertext

@@ -93,7 +93,10 @@ void writeWholeFile(const QString &path, std::initializer_list<QByteArrayView> p
     if (exists && (!S_ISREG(old.st_mode) || !(old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) ||
                    ::access(target.constData(), W_OK) != 0))
         throwCannotCreate(path);
-    if (exists) {
+    // Only a name that is itself a link needs resolving; realpath costs a
+    // look-up per folder of the path.
+    struct stat own;
+    if (exists && (::lstat(target.constData(), &own) != 0 || S_ISLNK(own.st_mode))) {
         char resolved[PATH_MAX];
         if (!::realpath(target.constData(), resolved))
             throwCannotCreate(path);

@@ -44,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const qsizetype chunk = 1 + (data[0] >> 1) % 24;
     const std::size_t needleSize = std::min<std::size_t>(data[1] % 16, size - 2);
     const QByteArray needle(reinterpret_cast<const char *>(data + 2), qsizetype(needleSize));
-    const QByteArray file(reinterpret_cast<const char *>(data + 2 + needleSize), qsizetype(size - 2 - needleSize));
+    const QByteArray file(reinterpret_cast<const char *>(data + 2 + needleSize),
+                          qsizetype(size - 2 - needleSize));
 
     qsizetype at = 0;
     int chunks = 0;
@@ -58,17 +59,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return n;
     };
     const bool expected = reference(file, needle, matchCase);
-    const bool streamed = foldertext::streamHoldsText(read, needle, matchCase, chunk, [&chunks] { ++chunks; });
+    const bool streamed =
+        foldertext::streamHoldsText(read, needle, matchCase, chunk, [&chunks] { ++chunks; });
     const bool whole = foldertext::textHoldsText(file, needle, matchCase);
     if (streamed != expected || whole != expected) {
-        fprintf(stderr, "folder_find_fuzzer: expected %d, streamed %d, whole %d\n", expected, streamed, whole);
+        fprintf(stderr, "folder_find_fuzzer: expected %d, streamed %d, whole %d\n", expected, streamed,
+                whole);
         std::abort();
     }
     // Replacing goes through the same line rule, in one pass instead of lists.
     const int flags = rfReplaceAll | (matchCase ? 0 : rfIgnoreCase);
     const QByteArray replacement = needle.isEmpty() ? QByteArray("R") : needle.left(1) + "\nR";
-    const QByteArray literal =
-        joinTextLines(splitTextLines(ReplaceString(joinTextLines(splitTextLines(file)), needle, replacement, flags)));
+    const QByteArray literal = joinTextLines(
+        splitTextLines(ReplaceString(joinTextLines(splitTextLines(file)), needle, replacement, flags)));
     if (foldertext::replaceInText(file, needle, replacement, matchCase) != literal) {
         fprintf(stderr, "folder_find_fuzzer: replacement differs\n");
         std::abort();

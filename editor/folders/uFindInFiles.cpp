@@ -66,7 +66,8 @@ TfrmFindInFiles::TfrmFindInFiles(MainHost &host, QWidget *parent)
     grid->addWidget(lbFiles, 4, 0, 1, 3);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(4, 1);
-    chainTabOrder({cboFind, cboFiles, cboDirectory, chkMatchCase, chkSub, Button1, btnBrowse, btnCancel, lbFiles});
+    chainTabOrder(
+        {cboFind, cboFiles, cboDirectory, chkMatchCase, chkSub, Button1, btnBrowse, btnCancel, lbFiles});
     setFixedSize(sizeHint().expandedTo(ClientSize));
 
     sysScan->OnFileFound = [this](TTreeScanner &sender) { sysScanFileFound(sender); };

@@ -25,16 +25,17 @@ namespace {
 const QSize ClientSize(540, 234);
 
 // "Do Not Prompt" is left out on purpose: every opening starts asking.
-const FormSettings ReplaceInFilesSettings(QLatin1String(settings::ReplaceInFiles), {
-                                                                                       {"cboDirectory.Items"},
-                                                                                       {"cboFiles.Items"},
-                                                                                       {"cboDirectory.Text"},
-                                                                                       {"cboFiles.Text"},
-                                                                                       {"chkMatchCase.Checked"},
-                                                                                       {"chkSub.Checked"},
-                                                                                       {"memFind.Lines"},
-                                                                                       {"memReplace.Lines"},
-                                                                                   });
+const FormSettings ReplaceInFilesSettings(QLatin1String(settings::ReplaceInFiles),
+                                          {
+                                              {"cboDirectory.Items"},
+                                              {"cboFiles.Items"},
+                                              {"cboDirectory.Text"},
+                                              {"cboFiles.Text"},
+                                              {"chkMatchCase.Checked"},
+                                              {"chkSub.Checked"},
+                                              {"memFind.Lines"},
+                                              {"memReplace.Lines"},
+                                          });
 } // namespace
 
 TfrmReplaceInFiles::TfrmReplaceInFiles(QWidget *parent)
@@ -89,7 +90,7 @@ TfrmReplaceInFiles::TfrmReplaceInFiles(QWidget *parent)
     layout->addWidget(GroupBox1);
     layout->addWidget(Panel1);
     chainTabOrder({memFind, memReplace, cboFiles, cboDirectory, chkMatchCase, chkSub, chkNoPrompt, Button1,
-                 btnBrowse, btnCancel});
+                   btnBrowse, btnCancel});
     setFixedSize(sizeHint().expandedTo(ClientSize));
 
     sysScan->OnFileFound = [this](TTreeScanner &sender) { sysScanFileFound(sender); };

@@ -2,8 +2,8 @@
 #include "common/Errors.h"
 #include "common/FolderText.h"
 #include "common/RegularFile.h"
-#include "common/TreeScan.h"
 #include "common/TextLines.h"
+#include "common/TreeScan.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -84,8 +84,8 @@ void tst_FolderText::holdsText_data()
     QTest::newRow("match case exact") << QByteArray("<TITLE>x") << QByteArray("title") << true << false;
     QTest::newRow("accented capital is not folded")
         << QByteArray("caf\xc3\xa9") << QByteArray("CAF\xc3\x89") << false << false;
-    QTest::newRow("latin-1 accent is not folded") << QByteArray("\xe9t\xe9") << QByteArray("\xc9T\xc9") << false
-                                                  << false;
+    QTest::newRow("latin-1 accent is not folded")
+        << QByteArray("\xe9t\xe9") << QByteArray("\xc9T\xc9") << false << false;
     QTest::newRow("only after NUL") << QByteArray("abc\0needle", 10) << QByteArray("needle") << true << false;
     QTest::newRow("before NUL") << QByteArray("needle\0abc", 10) << QByteArray("needle") << true << true;
     QTest::newRow("does not span a line end") << QByteArray("ab\ncd") << QByteArray("bc") << true << false;
@@ -128,7 +128,8 @@ void tst_FolderText::chunkSeams()
                 at += n;
                 return n;
             };
-            const bool got = foldertext::streamHoldsText(read, needle, false, chunk, [&between] { ++between; });
+            const bool got =
+                foldertext::streamHoldsText(read, needle, false, chunk, [&between] { ++between; });
             QVERIFY2(got == (needle != "needle"), qPrintable(QString("chunk %1, %2").arg(chunk).arg(needle)));
             QVERIFY(between <= file.size() / chunk);
         }
@@ -146,7 +147,8 @@ void tst_FolderText::everyByteFoldsOnlyAtoZ()
         const char other = char(b ^ 0x20);
         const bool letter = (b | 0x20) >= 'a' && (b | 0x20) <= 'z';
         const QByteArray needle = "x" + QByteArray(1, other) + QByteArray(19, char(b)) + "y";
-        QVERIFY2(foldertext::textHoldsText(file, QByteArray(20, char(b)), false), qPrintable(QString::number(b)));
+        QVERIFY2(foldertext::textHoldsText(file, QByteArray(20, char(b)), false),
+                 qPrintable(QString::number(b)));
         QCOMPARE(foldertext::textHoldsText(file, needle, false), letter && other != 0);
         QCOMPARE(foldertext::textHoldsText(file, needle, false), literalRule(file, needle, false));
     }
@@ -188,7 +190,7 @@ void tst_FolderText::sameFilesAsGrep()
     const QString root = tmp.path() + "/tree";
     QRandomGenerator random(20261215);
     const QByteArrayList pieces = {"needle", "NeEdLe", "nee\ndle", "nee\r\ndle", "needl", "\r", "\n",
-                                   "\r\n",   "x",      "\xc3\xa9", "eedle",     " ",     "n"};
+                                   "\r\n",   "x",      "\xc3\xa9", "eedle",      " ",     "n"};
     for (int i = 0; i < 120; ++i) {
         QByteArray text;
         const int count = random.bounded(12);
@@ -236,19 +238,18 @@ void tst_FolderText::replace_data()
     QTest::addColumn<QByteArray>("result");
     QTest::newRow("no occurrence still gets CR LF")
         << QByteArray("a\nb") << QByteArray("zz") << QByteArray("y") << true << QByteArray("a\r\nb\r\n");
-    QTest::newRow("two lines over LF ends")
-        << QByteArray("one\ntwo\nthree\n") << QByteArray("one\r\ntwo") << QByteArray("1") << true
-        << QByteArray("1\r\nthree\r\n");
+    QTest::newRow("two lines over LF ends") << QByteArray("one\ntwo\nthree\n") << QByteArray("one\r\ntwo")
+                                            << QByteArray("1") << true << QByteArray("1\r\nthree\r\n");
     QTest::newRow("replacement holding the find text")
         << QByteArray("aa") << QByteArray("a") << QByteArray("aa") << true << QByteArray("aaaa\r\n");
-    QTest::newRow("case ignored") << QByteArray("Hello hello") << QByteArray("HELLO") << QByteArray("x") << false
-                                  << QByteArray("x x\r\n");
+    QTest::newRow("case ignored") << QByteArray("Hello hello") << QByteArray("HELLO") << QByteArray("x")
+                                  << false << QByteArray("x x\r\n");
     QTest::newRow("case kept") << QByteArray("Hello hello") << QByteArray("HELLO") << QByteArray("x") << true
                                << QByteArray("Hello hello\r\n");
     QTest::newRow("replacement with a line break")
         << QByteArray("a-b") << QByteArray("-") << QByteArray("\n") << true << QByteArray("a\r\nb\r\n");
-    QTest::newRow("empty file stays empty") << QByteArray() << QByteArray("a") << QByteArray("b") << true
-                                            << QByteArray();
+    QTest::newRow("empty file stays empty")
+        << QByteArray() << QByteArray("a") << QByteArray("b") << true << QByteArray();
 }
 
 void tst_FolderText::replace()
@@ -283,8 +284,8 @@ void tst_FolderText::replaceKeepsModeAndLinks()
     const QString target = tmp.path() + "/target.txt";
     const QString link = tmp.path() + "/link.txt";
     writeFile(target, "old");
-    QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                              QFile::ReadGroup));
+    QVERIFY(QFile::setPermissions(target,
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup));
     QVERIFY(QFile::link(target, link));
     foldertext::replaceInFile(link, "old", "new", true);
     QVERIFY(QFileInfo(link).isSymLink());
@@ -300,7 +301,8 @@ void tst_FolderText::readOnlyFileIsRefused()
     const QString path = tmp.path() + "/locked.txt";
     writeFile(path, "old\n");
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-    QCOMPARE(errorOf([&] { foldertext::replaceInFile(path, "old", "new", true); }), "Cannot create file " + path);
+    QCOMPARE(errorOf([&] { foldertext::replaceInFile(path, "old", "new", true); }),
+             "Cannot create file " + path);
     QCOMPARE(readFile(path), "old\n");
     QCOMPARE(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"locked.txt"});
 }

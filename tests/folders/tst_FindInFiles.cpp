@@ -17,8 +17,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include <memory>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -111,7 +111,8 @@ void tst_FindInFiles::listsMatchingFiles_data()
     QTest::addColumn<bool>("sub");
     QTest::addColumn<bool>("matchCase");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("small letters find capitals") << "title" << true << false << QStringList{"A.htm", "sub/d.htm"};
+    QTest::newRow("small letters find capitals")
+        << "title" << true << false << QStringList{"A.htm", "sub/d.htm"};
     QTest::newRow("match case") << "title" << true << true << QStringList{"sub/d.htm"};
     QTest::newRow("accented capital matches only itself")
         << QString::fromUtf8("CAFÉ") << true << false << QStringList{"F.HTM"};
@@ -182,16 +183,25 @@ void tst_FindInFiles::oddTreesNeverStop_data()
     QTest::addColumn<QString>("mask");
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<QString>("unreadable"); // the file the search stops at
-    QTest::newRow("empty folder") << "empty" << "*.*" << QStringList{} << "";
-    QTest::newRow("missing folder") << "missing" << "*.*" << QStringList{} << "";
-    QTest::newRow("mask of [") << "files" << "[" << QStringList{} << "";
-    QTest::newRow("mask of [ matches its name") << "bracket" << "[" << QStringList{"["} << "";
-    QTest::newRow("two masks joined") << "files" << "*.htm;*.txt" << QStringList{} << "";
-    QTest::newRow("empty mask") << "files" << "" << QStringList{} << "";
-    QTest::newRow("link back up") << "loop" << "*.*" << QStringList{"a.txt"} << "";
+    QTest::newRow("empty folder") << "empty"
+                                  << "*.*" << QStringList{} << "";
+    QTest::newRow("missing folder") << "missing"
+                                    << "*.*" << QStringList{} << "";
+    QTest::newRow("mask of [") << "files"
+                               << "[" << QStringList{} << "";
+    QTest::newRow("mask of [ matches its name") << "bracket"
+                                                << "[" << QStringList{"["} << "";
+    QTest::newRow("two masks joined") << "files"
+                                      << "*.htm;*.txt" << QStringList{} << "";
+    QTest::newRow("empty mask") << "files"
+                                << "" << QStringList{} << "";
+    QTest::newRow("link back up") << "loop"
+                                  << "*.*" << QStringList{"a.txt"} << "";
     // A link that leads nowhere is a file that cannot be opened.
-    QTest::newRow("link to itself") << "self" << "*.*" << QStringList{"a.txt"} << "self";
-    QTest::newRow("binary and big files") << "binary" << "*.*" << QStringList{"big.bin", "mixed.bin"} << "";
+    QTest::newRow("link to itself") << "self"
+                                    << "*.*" << QStringList{"a.txt"} << "self";
+    QTest::newRow("binary and big files") << "binary"
+                                          << "*.*" << QStringList{"big.bin", "mixed.bin"} << "";
 }
 
 void tst_FindInFiles::oddTreesNeverStop()
@@ -221,7 +231,9 @@ void tst_FindInFiles::oddTreesNeverStop()
         // A sparse 2 GB file is read up to its first NUL only.
         writeFile(root + "/big.bin", "needle\n");
         QVERIFY(::truncate(QFile::encodeName(root + "/big.bin").constData(), 2LL << 30) == 0);
-        writeFile(root + "/mixed.bin", QByteArray("\x7f" "ELF\x01needle\0\0\xff", 14));
+        writeFile(root + "/mixed.bin", QByteArray("\x7f"
+                                                  "ELF\x01needle\0\0\xff",
+                                                  14));
         writeFile(root + "/zero.bin", QByteArray("\0needle", 7));
     }
     search("needle", mask, root, true, true);
@@ -355,8 +367,8 @@ void tst_FindInFiles::settingsSurviveReopening()
     QVERIFY(m_window->chkMatchCase->isChecked());
     QVERIFY(m_window->chkSub->isChecked());
     QCOMPARE(m_window->lbFiles->count(), 0); // the results are not kept
-    const QVariantMap stored = storedValues("Talvoren", "Corvane",
-                                            {"FindInFiles/cboFind.Text", "FindInFiles/chkSub.Checked"});
+    const QVariantMap stored =
+        storedValues("Talvoren", "Corvane", {"FindInFiles/cboFind.Text", "FindInFiles/chkSub.Checked"});
     QCOMPARE(stored.value("FindInFiles/cboFind.Text").toString(), QStringLiteral("needle more"));
 }
 

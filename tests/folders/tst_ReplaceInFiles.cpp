@@ -205,8 +205,8 @@ void tst_ReplaceInFiles::settingsSurviveReopening()
     QCOMPARE(m_window->cboDirectory->currentText(), m_dir->path());
     QVERIFY(m_window->chkMatchCase->isChecked());
     QVERIFY(!m_window->chkNoPrompt->isChecked()); // never stored
-    const QVariantMap stored =
-        storedValues("Talvoren", "Corvane", {"ReplaceInFiles/memFind.Lines", "ReplaceInFiles/chkNoPrompt.Checked"});
+    const QVariantMap stored = storedValues(
+        "Talvoren", "Corvane", {"ReplaceInFiles/memFind.Lines", "ReplaceInFiles/chkNoPrompt.Checked"});
     QCOMPARE(stored.value("ReplaceInFiles/memFind.Lines").toStringList(), (QStringList{"one", "two"}));
     QVERIFY(!stored.value("ReplaceInFiles/chkNoPrompt.Checked").isValid());
 }
