@@ -74,6 +74,11 @@ bool writeAll(int fd, QByteArrayView data)
 
 void writeWholeFile(const QString &path, QByteArrayView data)
 {
+    writeWholeFile(path, {data}, nullptr);
+}
+
+void writeWholeFile(const QString &path, std::initializer_list<QByteArrayView> parts, RegularFile *rest)
+{
     // Written by name bytes, not through QSaveFile, so that a name that is not
     // valid UTF-8 is written as given. The page goes to a new file beside the
     // target that is then renamed over it: the old file stays whole until the
@@ -83,10 +88,15 @@ void writeWholeFile(const QString &path, QByteArrayView data)
     QByteArray target = encodeFileName(path);
     struct stat old;
     const bool exists = ::stat(target.constData(), &old) == 0;
-    // A file without any write permission is read-only for everybody, root included.
-    if (exists && (!S_ISREG(old.st_mode) || !(old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH))))
+    // A file without any write permission is read-only for everybody, root
+    // included, even in a folder that would let the rename through.
+    if (exists && (!S_ISREG(old.st_mode) || !(old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) ||
+                   ::access(target.constData(), W_OK) != 0))
         throwCannotCreate(path);
-    if (exists) {
+    // Only a name that is itself a link needs resolving; realpath costs a
+    // look-up per folder of the path.
+    struct stat own;
+    if (exists && (::lstat(target.constData(), &own) != 0 || S_ISLNK(own.st_mode))) {
         char resolved[PATH_MAX];
         if (!::realpath(target.constData(), resolved))
             throwCannotCreate(path);
@@ -95,17 +105,38 @@ void writeWholeFile(const QString &path, QByteArrayView data)
 
     int fd = -1;
     QByteArray temporary;
+    // Private until it is complete: the target's own mode is set only then.
+    const mode_t createMode = exists ? 0600 : 0666;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temporary = target + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
-        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
         if (fd < 0 && errno != EEXIST)
             break;
     }
     if (fd < 0)
         throwCannotCreate(path);
-    bool written = writeAll(fd, data);
-    if (exists)
+    bool written = true;
+    for (QByteArrayView part : parts)
+        written = written && writeAll(fd, part);
+    try {
+        if (rest && written) {
+            QByteArray buffer(1 << 20, Qt::Uninitialized);
+            while (const qint64 got = rest->read(buffer.data(), buffer.size()))
+                if (!(written = writeAll(fd, QByteArrayView(buffer.constData(), got))))
+                    break;
+        }
+    } catch (...) {
+        ::close(fd);
+        ::unlink(temporary.constData());
+        throw;
+    }
+    if (exists && written) {
+        // Only root may give the file back to its owner; the mode comes after,
+        // as a change of owner clears the set-id bits.
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0 && errno != EPERM)
+            written = false;
         written = written && ::fchmod(fd, old.st_mode & 07777) == 0;
+    }
     written = ::close(fd) == 0 && written;
     if (!written || ::rename(temporary.constData(), target.constData()) != 0) {
         ::unlink(temporary.constData());

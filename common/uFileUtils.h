@@ -4,7 +4,11 @@
 #include <QDateTime>
 #include <QString>
 
+#include <initializer_list>
+
 namespace corvane {
+
+class RegularFile;
 
 // Size of a file in bytes as plain decimal digits; throws when it cannot be opened.
 QString FileSizeText(const QString &path);
@@ -24,9 +28,13 @@ QString fileNamePart(const QString &path);
 QByteArray readWholeFile(const QString &path);
 
 // Replaces the file atomically: a temporary file beside the target is renamed
-// over it, so a failed write leaves the old file as it was. Keeps the target's
-// permissions and writes through a symbolic link to its target.
-// Throws "Cannot create file".
+// over it, so a failed write or a killed program leaves the old file as it
+// was. Keeps the target's permissions (and owner, where allowed) and writes
+// through a symbolic link to its target. A file without write permission is
+// refused before anything is written. Throws "Cannot create file".
 void writeWholeFile(const QString &path, QByteArrayView data);
+// The same with the content in parts, followed by what rest has still to
+// read (rest may be the target itself, opened before).
+void writeWholeFile(const QString &path, std::initializer_list<QByteArrayView> parts, RegularFile *rest);
 
 } // namespace corvane

@@ -97,6 +97,10 @@ public slots:
     // File compare (uMainCompare.cpp)
     void mnuCompareClick();
 
+    // Find and replace across folders (uMainFolders.cpp)
+    void mnuFindInFilesClick();
+    void mnuReplaceInFilesClick();
+
 protected:
     void setVisible(bool visible) override;
     void showEvent(QShowEvent *event) override;

@@ -122,14 +122,14 @@ void TfrmMain::createMenus()
     QAction *findNext = addMenuAction(search, "Find2", QStringLiteral("Find &Next"), QKeySequence(Qt::Key_F3),
                                       &TfrmMain::Find2Click);
     addMenuAction(search, "mnuFindInFiles", QStringLiteral("Find In Fil&es"),
-                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12));
+                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12), &TfrmMain::mnuFindInFilesClick);
     search->addSeparator();
     QAction *replace = addMenuAction(search, "Replace1", QStringLiteral("R&eplace..."),
                                      QKeySequence(Qt::Key_F8), &TfrmMain::Replace1Click);
     // F3 and Ctrl+Alt+F12 belong to the earlier items of their pairs; these
     // two get keys of their own.
     addMenuAction(search, "mnuReplaceInFiles", QStringLiteral("Replace In File&s"),
-                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H));
+                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H), &TfrmMain::mnuReplaceInFilesClick);
     search->addSeparator();
     QAction *gotoLine = addMenuAction(search, "GoTo1", QStringLiteral("&Go To..."),
                                       QKeySequence(Qt::CTRL | Qt::Key_G), &TfrmMain::GoTo1Click);

@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/folders/FolderWindow.h"
+
+#include "common/TreeScan.h"
+#include "editor/base/Settings.h"
+#include "widgets/ErrorDisplay.h"
+#include "widgets/UiSeams.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace corvane {
+
+namespace {
+const QString SearchingCaption = QStringLiteral("Searching for files....");
+const QString FolderPickerTitle = QStringLiteral("Browse For Folder To Search");
+} // namespace
+
+MemoBox::MemoBox(QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setTabChangesFocus(false);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+QStringList MemoBox::lines() const
+{
+    return toPlainText().split(QLatin1Char('\n'));
+}
+
+void MemoBox::setLines(const QStringList &lines)
+{
+    setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+QByteArray MemoBox::textBytes() const
+{
+    return toPlainText().toUtf8().replace('\n', "\r\n");
+}
+
+TFolderWindow::TFolderWindow(const FormSettings &settings, const QString &caption, QWidget *parent)
+    : QDialog(parent)
+    , m_settings(settings)
+    , m_caption(caption)
+{
+    setWindowTitle(caption);
+    const auto button = [this](const char *name, const QString &text) {
+        auto *b = new QPushButton(text, this);
+        b->setObjectName(QLatin1String(name));
+        // Neither Enter nor Escape presses a button of these windows.
+        b->setAutoDefault(false);
+        b->setDefault(false);
+        return b;
+    };
+    const auto combo = [this](const char *name) {
+        auto *c = new HistoryComboBox(this);
+        c->setObjectName(QLatin1String(name));
+        return c;
+    };
+    const auto label = [this](const char *name, const QString &text, QWidget *buddy) {
+        auto *l = new QLabel(text, this);
+        l->setObjectName(QLatin1String(name));
+        l->setBuddy(buddy);
+        return l;
+    };
+    cboFiles = combo("cboFiles");
+    cboDirectory = combo("cboDirectory");
+    Label2 = label("Label2", QStringLiteral("&In Files"), cboFiles);
+    Label3 = label("Label3", QStringLiteral("In &Dir"), cboDirectory);
+    GroupBox1 = new QGroupBox(QStringLiteral("&Options"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    chkMatchCase = new QCheckBox(QStringLiteral("&Match Case"), GroupBox1);
+    chkMatchCase->setObjectName(QStringLiteral("chkMatchCase"));
+    chkSub = new QCheckBox(QStringLiteral("&Search Subdirectories"), GroupBox1);
+    chkSub->setObjectName(QStringLiteral("chkSub"));
+    Button1 = button("Button1", QString());
+    btnBrowse = button("btnBrowse", QStringLiteral("&Browse"));
+    btnCancel = button("btnCancel", QStringLiteral("&Cancel"));
+    sysScan = new TTreeScanner(this);
+    sysScan->setObjectName(QStringLiteral("sysScan"));
+
+    connect(btnBrowse, &QPushButton::clicked, this, &TFolderWindow::btnBrowseClick);
+    connect(btnCancel, &QPushButton::clicked, this, &TFolderWindow::btnCancelClick);
+}
+
+void TFolderWindow::addToHistory(HistoryComboBox *combo)
+{
+    const QString text = combo->currentText();
+    const QStringList items = combo->items();
+    if (!items.contains(text, Qt::CaseInsensitive)) {
+        combo->addItem(text);
+        combo->setEditText(text);
+    }
+}
+
+void TFolderWindow::chainTabOrder(std::initializer_list<QWidget *> controls)
+{
+    QWidget *before = nullptr;
+    for (QWidget *control : controls) {
+        if (before)
+            setTabOrder(before, control);
+        before = control;
+    }
+}
+
+void TFolderWindow::btnBrowseClick()
+{
+    ui::FileDialogRequest request;
+    request.kind = ui::FileDialogRequest::Directory;
+    request.title = FolderPickerTitle;
+    request.directory = m_lastPicked.isEmpty() ? cboDirectory->currentText() : m_lastPicked;
+    request.options = QFileDialog::ShowDirsOnly;
+    const QStringList picked = ui::showFileDialog(this, request);
+    if (picked.isEmpty())
+        return;
+    m_lastPicked = picked.first();
+    cboDirectory->setEditText(m_lastPicked);
+}
+
+void TFolderWindow::btnCancelClick()
+{
+    done(Rejected);
+}
+
+void TFolderWindow::runScan()
+{
+    setWindowTitle(SearchingCaption);
+    sysScan->FileMask = cboFiles->currentText();
+    sysScan->InitialDirectory = cboDirectory->currentText();
+    sysScan->Recursive = chkSub->isChecked();
+    // A close asked for while the scan lets events run waits for its end,
+    // whether it ends normally or with an error.
+    struct Running
+    {
+        TFolderWindow *window;
+        ~Running()
+        {
+            if (--window->m_scans == 0 && window->m_closeWaiting) {
+                window->m_closeWaiting = false;
+                window->done(window->m_closeResult);
+            }
+        }
+    } running{this};
+    ++m_scans;
+    sysScan->StartScan();
+    setWindowTitle(m_caption);
+}
+
+void TFolderWindow::done(int result)
+{
+    if (m_scans > 0) {
+        m_closeWaiting = true;
+        m_closeResult = result;
+        return;
+    }
+    runGuarded(this, [this] { FormSettingsStore(this, m_settings).save(*settings::open()); });
+    QDialog::done(result);
+}
+
+void TFolderWindow::showEvent(QShowEvent *event)
+{
+    // Stored values win over what the opener filled in.
+    if (!m_restored) {
+        m_restored = true;
+        runGuarded(this, [this] { FormSettingsStore(this, m_settings).restore(*settings::open()); });
+    }
+    QDialog::showEvent(event);
+}
+
+void TFolderWindow::keyPressEvent(QKeyEvent *event)
+{
+    // No button is the window's cancel button, so Escape closes nothing.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace corvane

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/folders/uFindInFiles.h"
+
+#include "common/FolderText.h"
+#include "common/RegularFile.h"
+#include "common/TreeScan.h"
+#include "editor/base/MainHost.h"
+#include "editor/base/Settings.h"
+#include "widgets/ErrorDisplay.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace corvane {
+
+namespace {
+const QSize ClientSize(401, 379);
+
+const FormSettings FindInFilesSettings(QLatin1String(settings::FindInFiles), {
+                                                                                 {"cboDirectory.Items"},
+                                                                                 {"cboFiles.Items"},
+                                                                                 {"cboFind.Items"},
+                                                                                 {"cboDirectory.Text"},
+                                                                                 {"cboFiles.Text"},
+                                                                                 {"cboFind.Text"},
+                                                                                 {"chkMatchCase.Checked"},
+                                                                                 {"chkSub.Checked"},
+                                                                             });
+} // namespace
+
+TfrmFindInFiles::TfrmFindInFiles(MainHost &host, QWidget *parent)
+    : TFolderWindow(FindInFilesSettings, QStringLiteral("Find In Files"), parent)
+    , m_host(host)
+{
+    setObjectName(QStringLiteral("frmFindInFiles"));
+    cboFind = new HistoryComboBox(this);
+    cboFind->setObjectName(QStringLiteral("cboFind"));
+    auto *Label1 = new QLabel(QStringLiteral("&Find"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setBuddy(cboFind);
+    Button1->setText(QStringLiteral("&Find"));
+    lbFiles = new QListWidget(this);
+    lbFiles->setObjectName(QStringLiteral("lbFiles"));
+
+    auto *options = new QHBoxLayout(GroupBox1);
+    options->addWidget(chkMatchCase);
+    options->addWidget(chkSub);
+    options->addStretch();
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(Label1, 0, 0);
+    grid->addWidget(cboFind, 0, 1);
+    grid->addWidget(Button1, 0, 2);
+    grid->addWidget(Label2, 1, 0);
+    grid->addWidget(cboFiles, 1, 1);
+    grid->addWidget(btnBrowse, 1, 2);
+    grid->addWidget(Label3, 2, 0);
+    grid->addWidget(cboDirectory, 2, 1);
+    grid->addWidget(btnCancel, 2, 2);
+    grid->addWidget(GroupBox1, 3, 0, 1, 3);
+    grid->addWidget(lbFiles, 4, 0, 1, 3);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(4, 1);
+    chainTabOrder(
+        {cboFind, cboFiles, cboDirectory, chkMatchCase, chkSub, Button1, btnBrowse, btnCancel, lbFiles});
+    setFixedSize(sizeHint().expandedTo(ClientSize));
+
+    sysScan->OnFileFound = [this](TTreeScanner &sender) { sysScanFileFound(sender); };
+    connect(Button1, &QPushButton::clicked, this, &TfrmFindInFiles::Button1Click);
+    connect(lbFiles, &QListWidget::itemDoubleClicked, this, &TfrmFindInFiles::lbFilesDblClick);
+}
+
+void TfrmFindInFiles::Button1Click()
+{
+    if (cboFind->currentText().isEmpty())
+        return;
+    runGuarded(this, [this] {
+        setWindowTitle(QStringLiteral("Searching for files...."));
+        addToHistory(cboFind);
+        addToHistory(cboFiles);
+        addToHistory(cboDirectory);
+        lbFiles->clear();
+        runScan();
+    });
+}
+
+void TfrmFindInFiles::sysScanFileFound(TTreeScanner &sender)
+{
+    // Read anew for every file: an edit during the search counts from the
+    // next file on.
+    const QByteArray needle = cboFind->currentText().toUtf8();
+    const QString path = sender.FileFound();
+    // A big file lets the window's events run between its chunks.
+    if (foldertext::fileHoldsText(path, needle, chkMatchCase->isChecked(),
+                                  [] { QCoreApplication::processEvents(); })) {
+        // The path itself rides along: a name that is not UTF-8 is shown
+        // readable but opened by its own bytes.
+        auto *item = new QListWidgetItem(printableFileName(path), lbFiles);
+        item->setData(Qt::UserRole, path);
+    }
+}
+
+void TfrmFindInFiles::lbFilesDblClick()
+{
+    QListWidgetItem *item = lbFiles->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    const QString path = item->data(Qt::UserRole).toString();
+    runGuarded(this, [this, &path] { m_host.LoadFile(path); });
+}
+
+} // namespace corvane

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "editor/folders/FolderWindow.h"
+
+class QListWidget;
+
+namespace corvane {
+
+class MainHost;
+
+// Find In Files: lists every file under a folder whose text holds a string;
+// a double click opens a listed file in the editor.
+class TfrmFindInFiles : public TFolderWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmFindInFiles(MainHost &host, QWidget *parent = nullptr);
+
+    HistoryComboBox *cboFind = nullptr;
+    QListWidget *lbFiles = nullptr;
+
+public slots:
+    void Button1Click();
+    void lbFilesDblClick();
+
+private:
+    void sysScanFileFound(TTreeScanner &sender);
+
+    MainHost &m_host;
+};
+
+} // namespace corvane

@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/folders/uReplaceInFiles.h"
+
+#include "common/FolderText.h"
+#include "common/RegularFile.h"
+#include "common/TreeScan.h"
+#include "common/uFileUtils.h"
+#include "editor/base/Settings.h"
+#include "widgets/ErrorDisplay.h"
+#include "widgets/UiSeams.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace corvane {
+
+namespace {
+const QSize ClientSize(540, 234);
+
+// "Do Not Prompt" is left out on purpose: every opening starts asking.
+const FormSettings ReplaceInFilesSettings(QLatin1String(settings::ReplaceInFiles),
+                                          {
+                                              {"cboDirectory.Items"},
+                                              {"cboFiles.Items"},
+                                              {"cboDirectory.Text"},
+                                              {"cboFiles.Text"},
+                                              {"chkMatchCase.Checked"},
+                                              {"chkSub.Checked"},
+                                              {"memFind.Lines"},
+                                              {"memReplace.Lines"},
+                                          });
+} // namespace
+
+TfrmReplaceInFiles::TfrmReplaceInFiles(QWidget *parent)
+    : TFolderWindow(ReplaceInFilesSettings, QStringLiteral("Replace In Files"), parent)
+{
+    setObjectName(QStringLiteral("frmReplaceInFiles"));
+    const auto memo = [this](const char *name) {
+        auto *m = new MemoBox(this);
+        m->setObjectName(QLatin1String(name));
+        return m;
+    };
+    memFind = memo("memFind");
+    memReplace = memo("memReplace");
+    auto *Label1 = new QLabel(QStringLiteral("&Find"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setBuddy(memFind);
+    auto *Label4 = new QLabel(QStringLiteral("Re&place"), this);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->setBuddy(memReplace);
+    chkNoPrompt = new QCheckBox(QStringLiteral("Do Not Prompt"), GroupBox1);
+    chkNoPrompt->setObjectName(QStringLiteral("chkNoPrompt"));
+    Button1->setText(QStringLiteral("&Replace"));
+
+    auto *options = new QHBoxLayout(GroupBox1);
+    options->addWidget(chkMatchCase);
+    options->addWidget(chkSub);
+    options->addWidget(chkNoPrompt);
+    options->addStretch();
+    auto *Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    auto *buttons = new QHBoxLayout(Panel1);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->addStretch();
+    buttons->addWidget(Button1);
+    buttons->addWidget(btnBrowse);
+    buttons->addWidget(btnCancel);
+
+    auto *grid = new QGridLayout;
+    grid->addWidget(Label1, 0, 0, Qt::AlignTop);
+    grid->addWidget(memFind, 0, 1);
+    grid->addWidget(Label4, 0, 2, Qt::AlignTop);
+    grid->addWidget(memReplace, 0, 3);
+    grid->addWidget(Label2, 1, 0);
+    grid->addWidget(cboFiles, 1, 1);
+    grid->addWidget(Label3, 1, 2);
+    grid->addWidget(cboDirectory, 1, 3);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    grid->setRowStretch(0, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid, 1);
+    layout->addWidget(GroupBox1);
+    layout->addWidget(Panel1);
+    chainTabOrder({memFind, memReplace, cboFiles, cboDirectory, chkMatchCase, chkSub, chkNoPrompt, Button1,
+                   btnBrowse, btnCancel});
+    setFixedSize(sizeHint().expandedTo(ClientSize));
+
+    sysScan->OnFileFound = [this](TTreeScanner &sender) { sysScanFileFound(sender); };
+    connect(Button1, &QPushButton::clicked, this, &TfrmReplaceInFiles::Button1Click);
+}
+
+void TfrmReplaceInFiles::Button1Click()
+{
+    if (memFind->toPlainText().isEmpty())
+        return;
+    runGuarded(this, [this] {
+        setWindowTitle(QStringLiteral("Searching for files...."));
+        addToHistory(cboFiles);
+        addToHistory(cboDirectory);
+        runScan();
+    });
+}
+
+void TfrmReplaceInFiles::sysScanFileFound(TTreeScanner &sender)
+{
+    QCoreApplication::processEvents();
+    const QString path = sender.FileFound();
+    if (!chkNoPrompt->isChecked()) {
+        ui::MessageRequest question;
+        question.icon = QMessageBox::Question;
+        question.title = QStringLiteral("Confirm");
+        question.text = QStringLiteral("Do you wish to replace all occurances in (") +
+                        printableFileName(fileNamePart(path)) + QStringLiteral(")?");
+        question.buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        // No and Cancel alike leave this file alone; the run goes on.
+        if (ui::showMessage(this, question) != QMessageBox::Yes)
+            return;
+    }
+    // Read anew for every file: an edit during the run counts from the next
+    // file on.
+    foldertext::replaceInFile(path, memFind->textBytes(), memReplace->textBytes(), chkMatchCase->isChecked());
+}
+
+} // namespace corvane

@@ -1,0 +1,341 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/Errors.h"
+#include "common/FolderText.h"
+#include "common/RegularFile.h"
+#include "common/TextLines.h"
+#include "common/TreeScan.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace corvane;
+using namespace corvane::test;
+
+namespace {
+
+QString errorOf(const std::function<void()> &run)
+{
+    try {
+        run();
+    } catch (const Error &e) {
+        return e.message();
+    }
+    return {};
+}
+
+// The plain rule, step by step, for the streamed search to agree with.
+bool literalRule(const QByteArray &file, const QByteArray &needle, bool matchCase)
+{
+    QByteArray joined;
+    for (const QByteArray &line : splitTextLines(file))
+        joined += line + "\r\n";
+    if (matchCase)
+        return joined.contains(needle);
+    const auto fold = [](QByteArray s) {
+        for (char &c : s)
+            if (c >= 'A' && c <= 'Z')
+                c += 32;
+        return s;
+    };
+    return fold(joined).contains(fold(needle));
+}
+
+} // namespace
+
+class tst_FolderText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void holdsText_data();
+    void holdsText();
+    void chunkSeams();
+    void everyByteFoldsOnlyAtoZ();
+    void unreadableFiles_data();
+    void unreadableFiles();
+    void hugeSparseFile();
+    void sameFilesAsGrep();
+    void replace_data();
+    void replace();
+    void replaceKeepsBytesAfterNul();
+    void replaceKeepsModeAndLinks();
+    void readOnlyFileIsRefused();
+    void killedRunLeavesWholeFile();
+};
+
+void tst_FolderText::holdsText_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("needle");
+    QTest::addColumn<bool>("matchCase");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("small finds capitals") << QByteArray("<TITLE>x") << QByteArray("title") << false << true;
+    QTest::newRow("match case exact") << QByteArray("<TITLE>x") << QByteArray("title") << true << false;
+    QTest::newRow("accented capital is not folded")
+        << QByteArray("caf\xc3\xa9") << QByteArray("CAF\xc3\x89") << false << false;
+    QTest::newRow("latin-1 accent is not folded")
+        << QByteArray("\xe9t\xe9") << QByteArray("\xc9T\xc9") << false << false;
+    QTest::newRow("only after NUL") << QByteArray("abc\0needle", 10) << QByteArray("needle") << true << false;
+    QTest::newRow("before NUL") << QByteArray("needle\0abc", 10) << QByteArray("needle") << true << true;
+    QTest::newRow("does not span a line end") << QByteArray("ab\ncd") << QByteArray("bc") << true << false;
+    QTest::newRow("two lines match any line end")
+        << QByteArray("ab\ncd") << QByteArray("b\r\nc") << true << true;
+    QTest::newRow("line end at the very end") << QByteArray("ab") << QByteArray("b\r\n") << true << true;
+    QTest::newRow("lone CR is a line end") << QByteArray("ab\rcd") << QByteArray("B\r\nC") << false << true;
+    QTest::newRow("needle with NUL") << QByteArray("a\0b", 3) << QByteArray("a\0b", 3) << true << false;
+    QTest::newRow("empty file") << QByteArray() << QByteArray("a") << true << false;
+    QTest::newRow("whole file") << QByteArray("abc") << QByteArray("abc") << true << true;
+    QTest::newRow("utf-8 text") << QByteArray("gr\xc3\xbc\xc3\x9f") << QByteArray("\xc3\xbc\xc3\x9f") << false
+                                << true;
+}
+
+void tst_FolderText::holdsText()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, needle);
+    QFETCH(bool, matchCase);
+    QFETCH(bool, found);
+    QCOMPARE(literalRule(file, needle, matchCase), found);
+    QCOMPARE(foldertext::textHoldsText(file, needle, matchCase), found);
+    QTemporaryDir tmp;
+    writeFile(tmp.path() + "/f.txt", file);
+    QCOMPARE(foldertext::fileHoldsText(tmp.path() + "/f.txt", needle, matchCase), found);
+}
+
+void tst_FolderText::chunkSeams()
+{
+    // A match across every possible seam between chunks, and a NUL in a later
+    // chunk, for every chunk size up to past the text.
+    const QByteArray file = QByteArray("0123456789abcdefXYZ") + QByteArray("\0needle", 7);
+    for (qsizetype chunk = 1; chunk <= file.size() + 1; ++chunk) {
+        for (const QByteArray &needle : {QByteArray("9abcd"), QByteArray("xyz"), QByteArray("needle")}) {
+            qsizetype at = 0;
+            int between = 0;
+            const auto read = [&](char *data, qint64 max) {
+                const qint64 n = qMin<qint64>(max, file.size() - at);
+                memcpy(data, file.constData() + at, size_t(n));
+                at += n;
+                return n;
+            };
+            const bool got =
+                foldertext::streamHoldsText(read, needle, false, chunk, [&between] { ++between; });
+            QVERIFY2(got == (needle != "needle"), qPrintable(QString("chunk %1, %2").arg(chunk).arg(needle)));
+            QVERIFY(between <= file.size() / chunk);
+        }
+    }
+}
+
+void tst_FolderText::everyByteFoldsOnlyAtoZ()
+{
+    // Each byte in a run long enough for the word-at-a-time folding, looked
+    // for as itself and as its other ASCII case.
+    for (int b = 1; b < 256; ++b) {
+        if (b == '\r' || b == '\n')
+            continue;
+        const QByteArray file = "x" + QByteArray(20, char(b)) + "y";
+        const char other = char(b ^ 0x20);
+        const bool letter = (b | 0x20) >= 'a' && (b | 0x20) <= 'z';
+        const QByteArray needle = "x" + QByteArray(1, other) + QByteArray(19, char(b)) + "y";
+        QVERIFY2(foldertext::textHoldsText(file, QByteArray(20, char(b)), false),
+                 qPrintable(QString::number(b)));
+        QCOMPARE(foldertext::textHoldsText(file, needle, false), letter && other != 0);
+        QCOMPARE(foldertext::textHoldsText(file, needle, false), literalRule(file, needle, false));
+    }
+}
+
+void tst_FolderText::unreadableFiles_data()
+{
+    addOddInputRows();
+}
+
+void tst_FolderText::unreadableFiles()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir tmp;
+    const QString path = oddInput(kind, tmp.path());
+    QCOMPARE(errorOf([&] { foldertext::fileHoldsText(path, "x", true); }), "Cannot open file " + path);
+    QCOMPARE(errorOf([&] { foldertext::replaceInFile(path, "x", "y", true); }), "Cannot open file " + path);
+}
+
+void tst_FolderText::hugeSparseFile()
+{
+    // 2 GB of holes after a little text: the search reads up to the first NUL only.
+    QTemporaryDir tmp;
+    const QString path = tmp.path() + "/big.bin";
+    writeFile(path, "head text\n");
+    QVERIFY(::truncate(QFile::encodeName(path).constData(), 2LL << 30) == 0);
+    QVERIFY(foldertext::fileHoldsText(path, "TEXT", false));
+    QVERIFY(!foldertext::fileHoldsText(path, "absent", false));
+}
+
+void tst_FolderText::sameFilesAsGrep()
+{
+    const QString grep = QStandardPaths::findExecutable("grep");
+    if (grep.isEmpty())
+        QSKIP("grep is not installed");
+    // A tree of small text files without NUL bytes, the needle in some of
+    // them, split over line ends in others, in varied case and across lines.
+    QTemporaryDir tmp;
+    const QString root = tmp.path() + "/tree";
+    QRandomGenerator random(20261215);
+    const QByteArrayList pieces = {"needle", "NeEdLe", "nee\ndle", "nee\r\ndle", "needl", "\r", "\n",
+                                   "\r\n",   "x",      "\xc3\xa9", "eedle",      " ",     "n"};
+    for (int i = 0; i < 120; ++i) {
+        QByteArray text;
+        const int count = random.bounded(12);
+        for (int j = 0; j < count; ++j)
+            text += pieces.at(random.bounded(pieces.size()));
+        writeFile(QString("%1/d%2/s%3/f%4.txt").arg(root).arg(i % 3).arg(i % 2).arg(i), text);
+    }
+    writeFile(root + "/.hidden/f.txt", "needle"); // neither of us enters hidden folders
+    QDir(root).mkpath("empty");
+
+    for (const bool matchCase : {true, false}) {
+        TTreeScanner scan;
+        scan.InitialDirectory = root;
+        scan.FileMask = "*.*";
+        QStringList ours;
+        scan.OnFileFound = [&ours, matchCase](TTreeScanner &s) {
+            if (foldertext::fileHoldsText(s.FileFound(), "needle", matchCase))
+                ours << s.FileFound();
+        };
+        scan.StartScan();
+
+        QProcess run;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LC_ALL", "C");
+        run.setProcessEnvironment(env);
+        run.start(grep, {matchCase ? "-rlF" : "-rliF", "--exclude-dir=.*", "needle", root});
+        QVERIFY(run.waitForFinished(30000));
+        QStringList theirs;
+        for (const QByteArray &line : run.readAllStandardOutput().split('\n'))
+            if (!line.isEmpty())
+                theirs << QString::fromUtf8(line);
+        ours.sort();
+        theirs.sort();
+        QVERIFY(!theirs.isEmpty());
+        QCOMPARE(ours, theirs);
+    }
+}
+
+void tst_FolderText::replace_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("find");
+    QTest::addColumn<QByteArray>("replacement");
+    QTest::addColumn<bool>("matchCase");
+    QTest::addColumn<QByteArray>("result");
+    QTest::newRow("no occurrence still gets CR LF")
+        << QByteArray("a\nb") << QByteArray("zz") << QByteArray("y") << true << QByteArray("a\r\nb\r\n");
+    QTest::newRow("two lines over LF ends") << QByteArray("one\ntwo\nthree\n") << QByteArray("one\r\ntwo")
+                                            << QByteArray("1") << true << QByteArray("1\r\nthree\r\n");
+    QTest::newRow("replacement holding the find text")
+        << QByteArray("aa") << QByteArray("a") << QByteArray("aa") << true << QByteArray("aaaa\r\n");
+    QTest::newRow("case ignored") << QByteArray("Hello hello") << QByteArray("HELLO") << QByteArray("x")
+                                  << false << QByteArray("x x\r\n");
+    QTest::newRow("case kept") << QByteArray("Hello hello") << QByteArray("HELLO") << QByteArray("x") << true
+                               << QByteArray("Hello hello\r\n");
+    QTest::newRow("replacement with a line break")
+        << QByteArray("a-b") << QByteArray("-") << QByteArray("\n") << true << QByteArray("a\r\nb\r\n");
+    QTest::newRow("empty file stays empty")
+        << QByteArray() << QByteArray("a") << QByteArray("b") << true << QByteArray();
+}
+
+void tst_FolderText::replace()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, find);
+    QFETCH(QByteArray, replacement);
+    QFETCH(bool, matchCase);
+    QFETCH(QByteArray, result);
+    QTemporaryDir tmp;
+    const QString path = tmp.path() + "/page.htm";
+    writeFile(path, file);
+    foldertext::replaceInFile(path, find, replacement, matchCase);
+    QCOMPARE(readFile(path), result);
+    QCOMPARE(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"page.htm"});
+}
+
+void tst_FolderText::replaceKeepsBytesAfterNul()
+{
+    QTemporaryDir tmp;
+    const QString path = tmp.path() + "/mixed.bin";
+    QByteArray tail("\0\x89PNG\r\n\x1a\n", 9);
+    tail += QByteArray(3 << 20, 'q') + "old\n"; // past a chunk or two
+    writeFile(path, "old\nline\r" + tail);
+    foldertext::replaceInFile(path, "old", "new", true);
+    QCOMPARE(readFile(path), "new\r\nline\r\n" + tail);
+}
+
+void tst_FolderText::replaceKeepsModeAndLinks()
+{
+    QTemporaryDir tmp;
+    const QString target = tmp.path() + "/target.txt";
+    const QString link = tmp.path() + "/link.txt";
+    writeFile(target, "old");
+    QVERIFY(QFile::setPermissions(target,
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup));
+    QVERIFY(QFile::link(target, link));
+    foldertext::replaceInFile(link, "old", "new", true);
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(readFile(target), "new\r\n");
+    struct stat st;
+    QVERIFY(::stat(QFile::encodeName(target).constData(), &st) == 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0740));
+}
+
+void tst_FolderText::readOnlyFileIsRefused()
+{
+    QTemporaryDir tmp; // the folder itself is writable
+    const QString path = tmp.path() + "/locked.txt";
+    writeFile(path, "old\n");
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    QCOMPARE(errorOf([&] { foldertext::replaceInFile(path, "old", "new", true); }),
+             "Cannot create file " + path);
+    QCOMPARE(readFile(path), "old\n");
+    QCOMPARE(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"locked.txt"});
+}
+
+void tst_FolderText::killedRunLeavesWholeFile()
+{
+    // A run killed while it writes leaves either the old file or the new one,
+    // never a mix: the new text goes to a file beside it that is renamed.
+    QTemporaryDir tmp;
+    const QString path = tmp.path() + "/big.txt";
+    const QByteArray before = QByteArray("old line of text\r\n").repeated(4 << 20); // 72 MiB
+    const QByteArray after = QByteArray("new line of text\r\n").repeated(4 << 20);
+    writeFile(path, before);
+    for (const int delayMs : {5, 40, 150}) {
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            try {
+                foldertext::replaceInFile(path, "old", "new", true);
+            } catch (...) {
+                ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        QTest::qSleep(delayMs);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        const QByteArray now = readFile(path);
+        QVERIFY2(now == before || now == after, qPrintable(QString("killed after %1 ms").arg(delayMs)));
+        writeFile(path, before);
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_FolderText)
+#include "tst_FolderText.moc"
