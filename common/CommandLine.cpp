@@ -4,6 +4,7 @@
 #include "common/RegularFile.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <cstring>
 
@@ -53,7 +54,9 @@ CommandLine readCommandLine(QCommandLineParser &parser, const QString &program, 
     if (parser.isSet(help) || parser.isSet(version)) {
         const bool alone = line.files.isEmpty() && parser.optionNames().size() == 1;
         line.action = alone ? CommandLine::Action::Print : CommandLine::Action::Refuse;
-        line.text = !alone ? program + QStringLiteral(": --help and --version stand alone\n\n") + helpText
+        line.text = !alone ? QCoreApplication::translate("corvane", "%1: --help and --version stand alone")
+                                     .arg(program) +
+                                 QStringLiteral("\n\n") + helpText
                     : parser.isSet(help) ? helpText
                                          : program + QLatin1Char(' ') + programVersion() + QLatin1Char('\n');
     }

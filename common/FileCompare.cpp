@@ -3,6 +3,7 @@
 
 #include "common/RegularFile.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -123,12 +124,14 @@ QString CompareReport::entry(qsizetype index, const QLocale &locale) const
 {
     if (index < differences.size()) {
         const LineDifference &d = differences.at(index);
-        return QStringLiteral("Line:") + QString::number(d.line) + QStringLiteral(" Only Matches ") +
-               percentText(d.percent, locale) + QLatin1Char('%');
+        return QCoreApplication::translate("corvane::TfrmFileCompare", "Line:%1 Only Matches %2%")
+            .arg(QString::number(d.line), percentText(d.percent, locale));
     }
     if (index == differences.size())
-        return QStringLiteral("Main file has (%1) Lines").arg(mainLines);
-    return QStringLiteral("Compare file has (%1) Lines").arg(compareLines);
+        return QCoreApplication::translate("corvane::TfrmFileCompare", "Main file has (%1) Lines")
+            .arg(mainLines);
+    return QCoreApplication::translate("corvane::TfrmFileCompare", "Compare file has (%1) Lines")
+        .arg(compareLines);
 }
 
 QStringList CompareReport::entries(const QLocale &locale) const

@@ -46,14 +46,14 @@ void HttpDownload::getFile()
     const QString scheme = m_url.scheme().toLower();
     QString refused;
     if ((scheme != QLatin1String("http") && scheme != QLatin1String("https")) || m_url.host().isEmpty())
-        refused = QStringLiteral("Not an http or https address: %1").arg(m_url.toString());
+        refused = tr("Not an http or https address: %1").arg(m_url.toString());
     if (refused.isEmpty() && !m_fileName.isEmpty()) {
         if (m_binary)
             m_file = std::make_unique<QFile>(m_fileName);
         else
             m_file = std::make_unique<QSaveFile>(m_fileName);
         if (!m_file->open(QIODevice::WriteOnly | QIODevice::Truncate))
-            refused = QStringLiteral("Cannot create file %1").arg(m_fileName);
+            refused = tr("Cannot create file %1").arg(m_fileName);
     }
     if (!refused.isEmpty()) {
         m_file.reset();
@@ -81,7 +81,7 @@ void HttpDownload::getFile()
         const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
         m_total = length.isValid() ? length.toLongLong() : -1;
         if (m_binary && m_total < 0 && httpStatus(m_reply) / 100 == 2)
-            fail(QStringLiteral("The server announced no length"));
+            fail(tr("The server announced no length"));
     });
     connect(m_reply, &QNetworkReply::readyRead, this, &HttpDownload::readBody);
     connect(m_reply, &QNetworkReply::finished, this, &HttpDownload::finished);
@@ -90,7 +90,7 @@ void HttpDownload::getFile()
 void HttpDownload::abort()
 {
     if (isBusy())
-        fail(QStringLiteral("Operation canceled"));
+        fail(tr("Operation canceled"));
 }
 
 void HttpDownload::readBody()
@@ -103,7 +103,7 @@ void HttpDownload::readBody()
         return;
     if (m_file) {
         if (m_file->write(block) != block.size()) {
-            fail(QStringLiteral("Cannot write file %1").arg(m_fileName));
+            fail(tr("Cannot write file %1").arg(m_fileName));
             return;
         }
     } else {
@@ -123,14 +123,14 @@ void HttpDownload::finished()
     }
     const int status = httpStatus(m_reply);
     if (status / 100 != 2) {
-        fail(QStringLiteral("HTTP status %1").arg(status));
+        fail(tr("HTTP status %1").arg(status));
         return;
     }
     readBody();
     if (!m_reply)
         return;
     if (m_total >= 0 && m_received != m_total) {
-        fail(QStringLiteral("Received %1 of %2 bytes").arg(m_received).arg(m_total));
+        fail(tr("Received %1 of %2 bytes").arg(m_received).arg(m_total));
         return;
     }
     if (m_file) {
@@ -142,7 +142,7 @@ void HttpDownload::finished()
             m_file->close();
         }
         if (!written) {
-            fail(QStringLiteral("Cannot write file %1").arg(m_fileName));
+            fail(tr("Cannot write file %1").arg(m_fileName));
             return;
         }
     }

@@ -32,30 +32,72 @@ namespace {
 const QColor navy(0, 0, 128);
 const QColor green(0, 128, 0);
 
-const QString updateReadyCaption = QStringLiteral("Click this button to begin the download of update.");
-const QString updateCompleteCaption =
-    QStringLiteral("Download Of Update Is Complete, Click Here to Shutdown");
-const QString updateRetryCaption = QStringLiteral("There has been an error click here to retry");
-const QString infoInitial = QStringLiteral(
-    "Talvoren updates consist of bug fixes, feature tweaks and other such functionality, one the file is "
-    "downloaded please run close the appication and run the file from the location you downloaded it to and "
-    "this will update the file.");
-const QString infoLaunch =
-    QStringLiteral("Download is complete, The file will now be launched and the application will terminate");
-const QString infoError = QStringLiteral(
-    "There has been an error downloading the file, this could be due to no update file being available or "
-    "could just mean that the file is temporarily unavailable");
-const QString newsError1 =
-    QStringLiteral("Unable to retrieve news file, this could mean that the file is unavailable");
-const QString newsError2 =
-    QStringLiteral("or that there is a temporary problem with the web site.  Please Try Again Later");
-const QString warningStart = QStringLiteral("Please note that you should only use this check box\n\r"
-                                            "when directed to do so by Talvoren support\n\r");
-const QString newsWarningEnd =
-    QStringLiteral("changing the address of the news file can result in the news failing to update");
-const QString updateWarningEnd =
-    QStringLiteral("changing the address of the update file can result in the update mechanism failing");
-const QString noDestination = QStringLiteral("Please enter a location to download the update to");
+QString updateReadyCaption()
+{
+    return TfrmAbout::tr("Click this button to begin the download of update.");
+}
+
+QString updateCompleteCaption()
+{
+    return TfrmAbout::tr("Download Of Update Is Complete, Click Here to Shutdown");
+}
+
+QString updateRetryCaption()
+{
+    return TfrmAbout::tr("There has been an error click here to retry");
+}
+
+QString infoInitial()
+{
+    return TfrmAbout::tr(
+        "Talvoren updates consist of bug fixes, feature tweaks and other such functionality, one the file is "
+        "downloaded please run close the appication and run the file from the location you downloaded it to "
+        "and this will update the file.");
+}
+
+QString infoLaunch()
+{
+    return TfrmAbout::tr(
+        "Download is complete, The file will now be launched and the application will terminate");
+}
+
+QString infoError()
+{
+    return TfrmAbout::tr("There has been an error downloading the file, this could be due to no update file "
+                         "being available or could just mean that the file is temporarily unavailable");
+}
+
+QString newsError1()
+{
+    return TfrmAbout::tr("Unable to retrieve news file, this could mean that the file is unavailable");
+}
+
+QString newsError2()
+{
+    return TfrmAbout::tr("or that there is a temporary problem with the web site.  Please Try Again Later");
+}
+
+QString warningStart()
+{
+    return TfrmAbout::tr("Please note that you should only use this check box\n\r"
+                         "when directed to do so by Talvoren support\n\r");
+}
+
+QString newsWarningEnd()
+{
+    return TfrmAbout::tr("changing the address of the news file can result in the news failing to update");
+}
+
+QString updateWarningEnd()
+{
+    return TfrmAbout::tr(
+        "changing the address of the update file can result in the update mechanism failing");
+}
+
+QString noDestination()
+{
+    return TfrmAbout::tr("Please enter a location to download the update to");
+}
 
 QLabel *label(const QString &text, QWidget *parent, const QColor &color, bool bold = false,
               bool italic = false)
@@ -106,7 +148,7 @@ TfrmAbout::TfrmAbout(QWidget *parent, const QByteArray &publicKey)
     , m_programEnd([] { QCoreApplication::quit(); })
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About - Corvane"));
+    setWindowTitle(tr("About - Corvane"));
     setFixedSize(412, 322);
     QPalette p = palette();
     p.setColor(QPalette::Window, navy);
@@ -140,31 +182,29 @@ TfrmAbout::TfrmAbout(QWidget *parent, const QByteArray &publicKey)
     m_notebook = new QTabWidget(this);
     m_notebook->setObjectName(QStringLiteral("TabbedNotebook1"));
     m_notebook->setStyleSheet(QStringLiteral("QTabBar::tab { color: navy; font-style: italic; }"));
-    m_notebook->addTab(createAboutPage(), QStringLiteral("About"));
-    m_notebook->addTab(createNewsPage(), QStringLiteral("News"));
-    m_notebook->addTab(
-        createList("lbTalvoren", {QStringLiteral("Talvoren writes small, careful tools for people who"),
-                                  QStringLiteral("write their web pages by hand."), QString(),
-                                  QStringLiteral("We believe an editor should open at once, keep every byte"),
-                                  QStringLiteral("of a file as it was, and never stand between the author"),
-                                  QStringLiteral("and the page."), QString(),
-                                  QStringLiteral("Our programs are free software under the GNU GPL.")}),
-        QStringLiteral("Talvoren"));
-    m_notebook->addTab(
-        createList("lbProducts", {QStringLiteral("Corvane - the editor for HTML and web scripts"),
-                                  QStringLiteral("Plaintag - plain text to HTML, one file at a time"),
-                                  QStringLiteral("New Page Wizard - a fresh page from a few answers")}),
-        QStringLiteral("Products"));
-    m_notebook->addTab(
-        createList("lbServices",
-                   {QStringLiteral("Help with Corvane and Plaintag"),
-                    builtInNewsAddress().section(QLatin1Char('/'), 0, 3) + QStringLiteral("/support"),
-                    QString(), QStringLiteral("Tools made to measure for web authors"),
-                    builtInNewsAddress().section(QLatin1Char('/'), 0, 3) + QStringLiteral("/tools")}),
-        QStringLiteral("Services"));
-    m_notebook->addTab(createUpdatesPage(), QStringLiteral("Updates"));
+    m_notebook->addTab(createAboutPage(), tr("About"));
+    m_notebook->addTab(createNewsPage(), tr("News"));
+    QListWidget *talvoren = createList(
+        "lbTalvoren",
+        {tr("Talvoren writes small, careful tools for people who"), tr("write their web pages by hand."),
+         QString(), tr("We believe an editor should open at once, keep every byte"),
+         tr("of a file as it was, and never stand between the author"), tr("and the page."), QString(),
+         tr("Our programs are free software under the GNU GPL.")});
+    m_notebook->addTab(talvoren, tr("Talvoren"));
+    QListWidget *products =
+        createList("lbProducts", {tr("Corvane - the editor for HTML and web scripts"),
+                                  tr("Plaintag - plain text to HTML, one file at a time"),
+                                  tr("New Page Wizard - a fresh page from a few answers")});
+    m_notebook->addTab(products, tr("Products"));
+    // The addresses are the site's own, not texts.
+    const QString site = builtInNewsAddress().section(QLatin1Char('/'), 0, 3);
+    QListWidget *services = createList(
+        "lbServices", {tr("Help with Corvane and Plaintag"), site + QStringLiteral("/support"), QString(),
+                       tr("Tools made to measure for web authors"), site + QStringLiteral("/tools")});
+    m_notebook->addTab(services, tr("Services"));
+    m_notebook->addTab(createUpdatesPage(), tr("Updates"));
 
-    m_OKButton = new QPushButton(QStringLiteral("&OK, I'm Done"), this);
+    m_OKButton = new QPushButton(tr("&OK, I'm Done"), this);
     m_OKButton->setObjectName(QStringLiteral("OKButton"));
     m_OKButton->setDefault(true);
     connect(m_OKButton, &QPushButton::clicked, this, &TfrmAbout::OKButtonClick);
@@ -194,22 +234,21 @@ QWidget *TfrmAbout::createAboutPage()
     logo->setObjectName(QStringLiteral("imgLogo"));
     logo->setPixmap(QPixmap(QStringLiteral(":/about/logo.png")));
 
-    auto *name = label(QStringLiteral("Corvane"), page, navy, true);
+    auto *name = label(tr("Corvane"), page, navy, true);
     QFont big = name->font();
     big.setPointSizeF(big.pointSizeF() * 1.6);
     name->setFont(big);
-    auto *notice = label(QStringLiteral("Corvane comes with ABSOLUTELY NO WARRANTY. It is free software: "
-                                        "you may share and change it under the GNU General Public License, "
-                                        "version 3 or later."),
+    auto *notice = label(tr("Corvane comes with ABSOLUTELY NO WARRANTY. It is free software: "
+                            "you may share and change it under the GNU General Public License, "
+                            "version 3 or later."),
                          page, green);
     notice->setWordWrap(true);
 
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(banner);
     layout->addWidget(name);
-    layout->addWidget(label(QStringLiteral("Version 1.0alpha"), page, navy, false, true));
-    layout->addWidget(
-        label(QStringLiteral("Copyright (C) Talvoren and the Corvane developers"), page, Qt::black));
+    layout->addWidget(label(tr("Version 1.0alpha"), page, navy, false, true));
+    layout->addWidget(label(tr("Copyright (C) Talvoren and the Corvane developers"), page, Qt::black));
     layout->addWidget(notice);
     layout->addStretch(1);
     layout->addWidget(logo, 0, Qt::AlignLeft | Qt::AlignBottom);
@@ -220,7 +259,7 @@ QWidget *TfrmAbout::createNewsPage()
 {
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("tsNews"));
-    m_Button2 = new QPushButton(QStringLiteral("Click here to download the latest news from Talvoren"), page);
+    m_Button2 = new QPushButton(tr("Click here to download the latest news from Talvoren"), page);
     m_Button2->setObjectName(QStringLiteral("Button2"));
     connect(m_Button2, &QPushButton::clicked, this, &TfrmAbout::Button2Click);
     m_CheckBox1 = new QCheckBox(page);
@@ -253,7 +292,7 @@ QWidget *TfrmAbout::createUpdatesPage()
     page->setPalette(p);
     page->setAutoFillBackground(true);
 
-    auto *heading = label(QStringLiteral("Updates For Corvane"), page, Qt::white, true);
+    auto *heading = label(tr("Updates For Corvane"), page, Qt::white, true);
     heading->setAlignment(Qt::AlignHCenter);
     m_feDest = new FileNameEdit(page);
     m_feDest->setObjectName(QStringLiteral("feDest"));
@@ -263,7 +302,7 @@ QWidget *TfrmAbout::createUpdatesPage()
         r.directory = current;
         return ui::showFileDialog(this, r).value(0);
     });
-    m_Button1 = new QPushButton(updateReadyCaption, page);
+    m_Button1 = new QPushButton(updateReadyCaption(), page);
     m_Button1->setObjectName(QStringLiteral("Button1"));
     connect(m_Button1, &QPushButton::clicked, this, &TfrmAbout::Button1Click);
     m_CheckBox2 = new QCheckBox(page);
@@ -272,7 +311,7 @@ QWidget *TfrmAbout::createUpdatesPage()
     m_txtURL = new QLineEdit(builtInUpdateAddress(), page);
     m_txtURL->setObjectName(QStringLiteral("txtURL"));
     m_txtURL->setEnabled(false);
-    m_lblInfo = label(infoInitial, page, Qt::white);
+    m_lblInfo = label(infoInitial(), page, Qt::white);
     m_lblInfo->setObjectName(QStringLiteral("lblInfo"));
     m_lblInfo->setWordWrap(true);
     m_pbar = progressBar("pbar", page);
@@ -282,7 +321,7 @@ QWidget *TfrmAbout::createUpdatesPage()
     address->addWidget(m_txtURL, 1);
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(heading);
-    layout->addWidget(label(QStringLiteral("Enter Location To Download To Here :- "), page, Qt::white));
+    layout->addWidget(label(tr("Enter Location To Download To Here :- "), page, Qt::white));
     layout->addWidget(m_feDest);
     layout->addWidget(m_Button1);
     layout->addLayout(address);
@@ -354,13 +393,13 @@ void TfrmAbout::OKButtonClick()
 
 void TfrmAbout::CheckBox1Click()
 {
-    ui::showPlainMessage(this, warningStart + newsWarningEnd);
+    ui::showPlainMessage(this, warningStart() + newsWarningEnd());
     m_txtNewsURL->setEnabled(m_CheckBox1->isChecked());
 }
 
 void TfrmAbout::CheckBox2Click()
 {
-    ui::showPlainMessage(this, warningStart + updateWarningEnd);
+    ui::showPlainMessage(this, warningStart() + updateWarningEnd());
     m_txtURL->setEnabled(m_CheckBox2->isChecked());
 }
 
@@ -409,7 +448,7 @@ void TfrmAbout::HTTPGetNewsDoneFile(const QString &fileName, qint64)
 void TfrmAbout::HTTPGetNewsError()
 {
     m_lbNews->clear();
-    m_lbNews->addItems({newsError1, newsError2});
+    m_lbNews->addItems({newsError1(), newsError2()});
     newsFinished();
 }
 
@@ -424,14 +463,14 @@ void TfrmAbout::newsFinished()
 void TfrmAbout::Button1Click()
 {
     const QString destination = m_feDest->fileName().trimmed();
-    if (m_Button1->text() == updateCompleteCaption) {
+    if (m_Button1->text() == updateCompleteCaption()) {
         if (!verifyUpdateFile(destination, m_signature, m_publicKey)) {
             // Never opened, and not left where it might be opened by hand.
             QFile::remove(destination);
             HTTPGetError();
             return;
         }
-        m_lblInfo->setText(infoLaunch);
+        m_lblInfo->setText(infoLaunch());
         ui::openWithDesktop(QUrl::fromLocalFile(QFileInfo(destination).absoluteFilePath()));
         WaitSeconds(m_launchWait);
         if (m_programEnd)
@@ -441,11 +480,11 @@ void TfrmAbout::Button1Click()
     if (m_HTTPGet->isBusy() || m_HTTPGetSig->isBusy())
         return;
     if (destination.isEmpty()) {
-        ui::showPlainMessage(this, noDestination);
+        ui::showPlainMessage(this, noDestination());
         return;
     }
     m_HTTPGet->setUrl(QUrl(m_txtURL->text()));
-    m_lblInfo->setText(infoInitial);
+    m_lblInfo->setText(infoInitial());
     if (QFileInfo::exists(destination))
         QFile::remove(destination);
     m_HTTPGet->setFileName(destination);
@@ -471,7 +510,7 @@ void TfrmAbout::HTTPGetDoneFile(const QString &, qint64)
 {
     if (m_updateDropped)
         return;
-    m_Button1->setText(updateCompleteCaption);
+    m_Button1->setText(updateCompleteCaption());
     m_updateEnded = true;
     m_pbar->setPosition(0);
     m_Button1->setEnabled(true);
@@ -481,9 +520,9 @@ void TfrmAbout::HTTPGetError()
 {
     if (m_updateDropped)
         return;
-    m_Button1->setText(updateRetryCaption);
+    m_Button1->setText(updateRetryCaption());
     m_updateEnded = true;
-    m_lblInfo->setText(infoError);
+    m_lblInfo->setText(infoError());
     m_Button1->setEnabled(true);
 }
 

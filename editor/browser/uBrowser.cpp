@@ -39,9 +39,20 @@
 namespace corvane {
 
 namespace {
-const QString BannerText = QStringLiteral("Corvane File Browser");
-const QString SelectViewText = QStringLiteral("Please select either Browser or Editor for this function");
-const QString NoPrinterText = QStringLiteral("There is no default printer currently selected");
+QString bannerText()
+{
+    return TfrmBrowser::tr("Corvane File Browser");
+}
+
+QString selectViewText()
+{
+    return TfrmBrowser::tr("Please select either Browser or Editor for this function");
+}
+
+QString noPrinterText()
+{
+    return TfrmBrowser::tr("There is no default printer currently selected");
+}
 } // namespace
 
 TfrmBrowser::TfrmBrowser(MainHost &host, std::shared_ptr<QPrinter> printer, QWidget *parent)
@@ -59,40 +70,40 @@ TfrmBrowser::TfrmBrowser(MainHost &host, std::shared_ptr<QPrinter> printer, QWid
     , m_fill(m_lvLocal, m_sysScan)
 {
     setObjectName(QStringLiteral("frmBrowser"));
-    setWindowTitle(QStringLiteral("File Browser"));
+    setWindowTitle(tr("File Browser"));
 
     m_tbBrowser->setObjectName(QStringLiteral("tbBrowser"));
     m_tbBrowser->setIconSize(QSize(16, 16));
     m_tbBrowser->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    addButton("btnOpen", QStringLiteral("&Open"), QStringLiteral("document-open"),
-              QStringLiteral("document-open"), &TfrmBrowser::btnOpenClick);
+    addButton("btnOpen", tr("&Open"), QStringLiteral("document-open"), QStringLiteral("document-open"),
+              &TfrmBrowser::btnOpenClick);
     m_tbBrowser->addSeparator();
-    addButton("btnSaveAs", QStringLiteral("Save &As"), QStringLiteral("document-save-as"),
+    addButton("btnSaveAs", tr("Save &As"), QStringLiteral("document-save-as"),
               QStringLiteral("document-save"), &TfrmBrowser::btnSaveAsClick);
     m_tbBrowser->addSeparator();
-    addButton("btnCopy", QStringLiteral("&Copy"), QStringLiteral("edit-copy"), QStringLiteral("edit-copy"),
+    addButton("btnCopy", tr("&Copy"), QStringLiteral("edit-copy"), QStringLiteral("edit-copy"),
               &TfrmBrowser::btnCopyClick);
     m_tbBrowser->addSeparator();
-    addButton("btnPrint", QStringLiteral("&Print"), QStringLiteral("document-print"),
-              QStringLiteral("document-print"), &TfrmBrowser::btnPrintClick);
+    addButton("btnPrint", tr("&Print"), QStringLiteral("document-print"), QStringLiteral("document-print"),
+              &TfrmBrowser::btnPrintClick);
     m_tbBrowser->addSeparator();
     m_cboFilter->setObjectName(QStringLiteral("cboFilter"));
-    m_cboFilter->setAccessibleName(QStringLiteral("Filter"));
+    m_cboFilter->setAccessibleName(tr("Filter"));
     m_cboFilter->setEditable(false);
     m_cboFilter->setFixedWidth(197);
     m_cboFilter->addItems(browserFilterItems());
     m_tbBrowser->addWidget(m_cboFilter);
 
     m_lbDir->setObjectName(QStringLiteral("lbDir"));
-    m_lbDir->setAccessibleName(QStringLiteral("Folders"));
+    m_lbDir->setAccessibleName(tr("Folders"));
     m_lvLocal->setObjectName(QStringLiteral("lvLocal"));
-    m_lvLocal->setAccessibleName(QStringLiteral("Files"));
+    m_lvLocal->setAccessibleName(tr("Files"));
     m_lblMain->setObjectName(QStringLiteral("lblMain"));
     m_sysScan->setObjectName(QStringLiteral("sysScan"));
     m_sysScan->FileMask = QStringLiteral("*.*");
 
     m_editor->setObjectName(QStringLiteral("editor"));
-    m_editor->setAccessibleName(QStringLiteral("Source"));
+    m_editor->setAccessibleName(tr("Source"));
     m_editor->setUtf8(true);
     applyEditorLook(m_editor);
     m_gutter = new LineNumberGutter(m_editor);
@@ -101,7 +112,7 @@ TfrmBrowser::TfrmBrowser(MainHost &host, std::shared_ptr<QPrinter> printer, QWid
     // The web view is made here, not at first use: the window exists to show pages.
     const LocalPageView made = createLocalPageView(this);
     m_ieWB = made.view;
-    m_ieWB->setAccessibleName(QStringLiteral("Page"));
+    m_ieWB->setAccessibleName(tr("Page"));
     m_ieWB->setFocusPolicy(Qt::StrongFocus);
 
     auto *left = new QSplitter(Qt::Vertical, this);
@@ -181,7 +192,7 @@ QToolButton *TfrmBrowser::addButton(const char *name, const QString &text, const
 
 void TfrmBrowser::FormCreate()
 {
-    m_lblMain->setText(BannerText);
+    m_lblMain->setText(bannerText());
     m_cboFilter->setCurrentIndex(0);
     m_filterText = m_cboFilter->currentText();
     m_lbDir->setDirectory(QDir::currentPath()); // runs lbDirChange
@@ -190,7 +201,7 @@ void TfrmBrowser::FormCreate()
 void TfrmBrowser::lbDirChange()
 {
     const QString folder = m_lbDir->directory();
-    setWindowTitle(QStringLiteral("File Browser [") + printableFileName(folder) + QLatin1Char(']'));
+    setWindowTitle(tr("File Browser [%1]").arg(printableFileName(folder)));
     const QString filterText = m_filterText;
     m_fill.fill(folder, [filterText](const QString &path, QStringList &texts, QIcon &) {
         const QString name = fileNamePart(path);
@@ -271,8 +282,8 @@ void TfrmBrowser::btnSaveAsClick()
     const QString name = fileNamePart(path);
     ui::FileDialogRequest request;
     request.kind = ui::FileDialogRequest::SaveFile;
-    request.title = QStringLiteral("Save ") + printableFileName(name) + QStringLiteral("To");
-    request.filter = fileExtension(name) + QStringLiteral(" Files");
+    request.title = tr("Save %1To").arg(printableFileName(name));
+    request.filter = tr("%1 Files").arg(fileExtension(name));
     request.directory = m_lbDir->directory();
     // Replacing needs no question: the copy replaces without asking.
     request.options = QFileDialog::DontConfirmOverwrite;
@@ -282,7 +293,7 @@ void TfrmBrowser::btnSaveAsClick()
     try {
         copyFileReplacing(path, chosen.first());
     } catch (const std::exception &) {
-        m_host.ShowTrimmedMessage(QStringLiteral("Unable to copy file ") + printableFileName(name));
+        m_host.ShowTrimmedMessage(tr("Unable to copy file %1").arg(printableFileName(name)));
     }
 }
 
@@ -304,7 +315,7 @@ void TfrmBrowser::btnCopyClick()
     else if (focused == QLatin1String("iewb"))
         m_ieWB->triggerPageAction(QWebEnginePage::Copy); // nothing when no page is shown
     else
-        ui::showPlainMessage(this, SelectViewText);
+        ui::showPlainMessage(this, selectViewText());
 }
 
 void TfrmBrowser::btnPrintClick()
@@ -321,7 +332,7 @@ void TfrmBrowser::btnPrintClick()
         auto *job = new PagePrintJob(m_ieWB->page(), m_printer, this);
         job->start();
     } else {
-        ui::showPlainMessage(this, SelectViewText);
+        ui::showPlainMessage(this, selectViewText());
     }
 }
 
@@ -336,7 +347,7 @@ void TfrmBrowser::PrintEdit()
 {
     QPrinter &target = printer();
     if (!printing::canPrint(target)) {
-        ui::showPlainMessage(this, NoPrinterText);
+        ui::showPlainMessage(this, noPrinterText());
         return;
     }
     const QString banner = m_lblMain->text();

@@ -18,10 +18,10 @@ namespace corvane {
 
 namespace {
 
-const QString kCaption = QStringLiteral("File Compare");
-const QString kWorkingCaption = QStringLiteral("Working....");
-const QString kNoMainFile = QStringLiteral("Please enter a main filename");
-const QString kNoCompareFile = QStringLiteral("Please enter filename to compare with main file");
+QString caption()
+{
+    return TfrmFileCompare::tr("File Compare");
+}
 
 constexpr QSize kClientSize(414, 455);
 constexpr int kReportHeight = 344;
@@ -53,20 +53,20 @@ QVariant TDiffReportModel::data(const QModelIndex &index, int role) const
 TfrmFileCompare::TfrmFileCompare(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
-    , Label1(new QLabel(QStringLiteral("&Main File"), this))
+    , Label1(new QLabel(tr("&Main File"), this))
     , feMain(new FileNameEdit(this))
-    , Label2(new QLabel(QStringLiteral("&Compare File"), this))
+    , Label2(new QLabel(tr("&Compare File"), this))
     , feCompare(new FileNameEdit(this))
-    , btnOK(new QPushButton(QStringLiteral("&OK"), this))
-    , btnCancel(new QPushButton(QStringLiteral("&Cancel"), this))
-    , chkIgnore(new QCheckBox(QStringLiteral("&Ignore Case"), this))
-    , Label3(new QLabel(QStringLiteral("Difference &Report"), this))
+    , btnOK(new QPushButton(tr("&OK"), this))
+    , btnCancel(new QPushButton(tr("&Cancel"), this))
+    , chkIgnore(new QCheckBox(tr("&Ignore Case"), this))
+    , Label3(new QLabel(tr("Difference &Report"), this))
     , lbDiff(new QListView(this))
     , pbar(new GradientProgress(this))
     , m_report(new TDiffReportModel(this))
 {
     setObjectName(QStringLiteral("frmFileCompare"));
-    setWindowTitle(kCaption);
+    setWindowTitle(caption());
     Label1->setObjectName(QStringLiteral("Label1"));
     feMain->setObjectName(QStringLiteral("feMain"));
     Label2->setObjectName(QStringLiteral("Label2"));
@@ -142,18 +142,18 @@ void TfrmFileCompare::btnCancelClick()
 void TfrmFileCompare::compare()
 {
     if (feMain->fileName().isEmpty()) {
-        ui::showPlainMessage(this, kNoMainFile);
+        ui::showPlainMessage(this, tr("Please enter a main filename"));
         return;
     }
     if (feCompare->fileName().isEmpty()) {
-        ui::showPlainMessage(this, kNoCompareFile);
+        ui::showPlainMessage(this, tr("Please enter filename to compare with main file"));
         return;
     }
-    setWindowTitle(kWorkingCaption);
+    setWindowTitle(tr("Working...."));
     struct RestoreCaption
     {
         TfrmFileCompare *w;
-        ~RestoreCaption() { w->setWindowTitle(kCaption); }
+        ~RestoreCaption() { w->setWindowTitle(caption()); }
     } restore{this};
     m_report->clear();
     pbar->setPosition(0);

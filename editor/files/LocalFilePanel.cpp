@@ -73,9 +73,9 @@ TLocalFilePanel::TLocalFilePanel(MainHost &host, QWidget *parent)
 {
     setObjectName(QStringLiteral("LocalFilePanel"));
     m_lbDir->setObjectName(QStringLiteral("lbDir"));
-    m_lbDir->setAccessibleName(QStringLiteral("Folders"));
+    m_lbDir->setAccessibleName(tr("Folders"));
     m_lvLocal->setObjectName(QStringLiteral("lvLocal"));
-    m_lvLocal->setAccessibleName(QStringLiteral("Files"));
+    m_lvLocal->setAccessibleName(tr("Files"));
     m_sysScan->setObjectName(QStringLiteral("sysScan"));
     m_sysScan->FileMask = QStringLiteral("*.*");
 

@@ -28,8 +28,7 @@ TSortListView::TSortListView(QWidget *parent)
     : QTreeWidget(parent)
 {
     setColumnCount(4);
-    setHeaderLabels(
-        {QStringLiteral("Name"), QStringLiteral("Size"), QStringLiteral("Type"), QStringLiteral("Date")});
+    setHeaderLabels({tr("Name"), tr("Size"), tr("Type"), tr("Date")});
     setColumnWidth(Name, 150);
     setColumnWidth(Size, 50);
     setColumnWidth(Type, 150);

@@ -13,12 +13,15 @@ namespace corvane {
 
 namespace {
 
-const QString FileFilter = QStringLiteral(
-    "All Known Types (*.html *.htm *.txt *.cfml *.asp *.js *.vbs *.sht *.sql *.tcl *.pl *.perl *.ps)"
-    ";;HTML Files (*.htm *.html *.cfml *.php)"
-    ";;Script Files (*.sql *.tcl *.pl *.perl *.ps)"
-    // Style sheets, PHP, Python and the rest have a highlighter too.
-    ";;All files (*)");
+// "All files": style sheets, PHP, Python and the rest have a highlighter too.
+QString fileFilter()
+{
+    return Document::tr(
+        "All Known Types (*.html *.htm *.txt *.cfml *.asp *.js *.vbs *.sht *.sql *.tcl *.pl *.perl *.ps)"
+        ";;HTML Files (*.htm *.html *.cfml *.php)"
+        ";;Script Files (*.sql *.tcl *.pl *.perl *.ps)"
+        ";;All files (*)");
+}
 
 QsciScintilla::EolMode eolMode(LineBreak style)
 {
@@ -89,8 +92,8 @@ void Document::open()
 {
     ui::FileDialogRequest request;
     request.kind = ui::FileDialogRequest::OpenFiles;
-    request.title = QStringLiteral("Open File");
-    request.filter = FileFilter;
+    request.title = tr("Open File");
+    request.filter = fileFilter();
     const QStringList chosen = ui::showFileDialog(dialogParent(), request);
     if (chosen.isEmpty())
         return;
@@ -136,8 +139,8 @@ void Document::saveAs()
 {
     ui::FileDialogRequest request;
     request.kind = ui::FileDialogRequest::SaveFile;
-    request.title = QStringLiteral("Save File");
-    request.filter = FileFilter;
+    request.title = tr("Save File");
+    request.filter = fileFilter();
     request.defaultSuffix = QStringLiteral("html");
     const QStringList chosen = ui::showFileDialog(dialogParent(), request);
     if (chosen.isEmpty())
@@ -154,8 +157,8 @@ void Document::promptSave()
         return;
     ui::MessageRequest request;
     request.icon = QMessageBox::Question;
-    request.title = QStringLiteral("Confirm");
-    request.text = QStringLiteral("File Has Changed, Do You Wish To Save");
+    request.title = tr("Confirm");
+    request.text = tr("File Has Changed, Do You Wish To Save");
     request.buttons = QMessageBox::Yes | QMessageBox::No;
     request.defaultButton = QMessageBox::Yes;
     if (ui::showMessage(dialogParent(), request) == QMessageBox::Yes)

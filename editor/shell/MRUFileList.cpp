@@ -18,7 +18,7 @@ MRUFileList::MRUFileList(QMenu *hostMenu, QObject *parent)
     , m_hostMenu(hostMenu)
 {
     m_separator = hostMenu->addSeparator();
-    m_reopen = new QMenu(QStringLiteral("Reopen"), hostMenu);
+    m_reopen = new QMenu(tr("Reopen"), hostMenu);
     m_reopen->setObjectName(QStringLiteral("mnuReopen"));
     hostMenu->addMenu(m_reopen);
     rebuildMenu();
@@ -116,10 +116,10 @@ void MRUFileList::rebuildMenu()
         connect(action, &QAction::triggered, this, [this, i] { choose(i); });
     }
     m_reopen->addSeparator();
-    QAction *clearAction = m_reopen->addAction(QStringLiteral("&Clear MRU List"));
+    QAction *clearAction = m_reopen->addAction(tr("&Clear MRU List"));
     clearAction->setObjectName(QStringLiteral("mnuClearMRU"));
     connect(clearAction, &QAction::triggered, this, &MRUFileList::clear);
-    QAction *obsolete = m_reopen->addAction(QStringLiteral("&Remove Obsolete"));
+    QAction *obsolete = m_reopen->addAction(tr("&Remove Obsolete"));
     obsolete->setObjectName(QStringLiteral("mnuRemoveObsolete"));
     connect(obsolete, &QAction::triggered, this, &MRUFileList::removeObsolete);
 }

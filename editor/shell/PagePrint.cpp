@@ -5,6 +5,7 @@
 #include "common/uFileUtils.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPdfDocument>
@@ -24,11 +25,12 @@ int printPdfPages(const QByteArray &pdf, QPrinter &printer, qint64 bandPixels)
     QPdfDocument document;
     document.load(&buffer);
     if (document.status() != QPdfDocument::Status::Ready)
-        throw Error(QStringLiteral("Cannot print the page"));
+        throw Error(QCoreApplication::translate("corvane::TfrmMain", "Cannot print the page"));
 
     QPainter painter;
     if (!painter.begin(&printer))
-        throw Error(QStringLiteral("Cannot print to %1").arg(printer.printerName()));
+        throw Error(QCoreApplication::translate("corvane::TfrmMain", "Cannot print to %1")
+                        .arg(printer.printerName()));
     const int dpi = printer.resolution();
     // The painter's origin is the printable area's corner; the page covers the paper.
     const QPointF origin = -printer.pageLayout().paintRectPixels(dpi).topLeft();

@@ -22,7 +22,7 @@ PreviewFindBar::PreviewFindBar(QWidget *parent)
 
     m_text = new QLineEdit(this);
     m_text->setObjectName(QStringLiteral("txtPreviewFind"));
-    m_text->setPlaceholderText(QStringLiteral("Find in page"));
+    m_text->setPlaceholderText(tr("Find in page"));
     m_text->setMinimumWidth(180);
     auto *previous = new QToolButton(this);
     previous->setObjectName(QStringLiteral("btnPreviewFindPrevious"));
@@ -32,7 +32,7 @@ PreviewFindBar::PreviewFindBar(QWidget *parent)
     next->setObjectName(QStringLiteral("btnPreviewFindNext"));
     next->setArrowType(Qt::DownArrow);
     next->setAutoRaise(true);
-    m_case = new QCheckBox(QStringLiteral("Match case"), this);
+    m_case = new QCheckBox(tr("Match case"), this);
     m_case->setObjectName(QStringLiteral("chkPreviewFindCase"));
     auto *close = new QToolButton(this);
     close->setObjectName(QStringLiteral("btnPreviewFindClose"));

@@ -3,6 +3,7 @@
 #include "common/Errors.h"
 #include "editor/base/EditorText.h"
 
+#include <QCoreApplication>
 #include <Qsci/qscilexer.h>
 #include <Qsci/qsciscintilla.h>
 
@@ -121,7 +122,7 @@ public:
     {
         m_printer.setDocName(title);
         if (!m_painter.begin(&m_printer))
-            throw Error(QStringLiteral("Cannot print to %1")
+            throw Error(QCoreApplication::translate("corvane::TfrmMain", "Cannot print to %1")
                             .arg(m_printer.outputFormat() == QPrinter::PdfFormat ? m_printer.outputFileName()
                                                                                  : m_printer.printerName()));
         m_pages = 1;

@@ -2,22 +2,24 @@
 #include "editor/shell/StartOptions.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace corvane {
 
 QString editorHelpText()
 {
-    return QStringLiteral("Usage: corvane [FILE]\n"
-                          "       corvane --help | --version\n"
-                          "\n"
-                          "Edits HTML pages and web scripts.\n"
-                          "\n"
-                          "  corvane            opens the editor with an untitled document.\n"
-                          "  corvane FILE       opens the editor with FILE, highlighted by its extension.\n"
-                          "                     A file that cannot be read is reported in the window,\n"
-                          "                     which then starts untitled. Further names are ignored.\n"
-                          "  corvane -- FILE    takes FILE as a file name even when it starts with \"-\".\n"
-                          "  corvane --help     shows this text; --version shows the version.\n");
+    return QCoreApplication::translate(
+        "corvane", "Usage: corvane [FILE]\n"
+                   "       corvane --help | --version\n"
+                   "\n"
+                   "Edits HTML pages and web scripts.\n"
+                   "\n"
+                   "  corvane            opens the editor with an untitled document.\n"
+                   "  corvane FILE       opens the editor with FILE, highlighted by its extension.\n"
+                   "                     A file that cannot be read is reported in the window,\n"
+                   "                     which then starts untitled. Further names are ignored.\n"
+                   "  corvane -- FILE    takes FILE as a file name even when it starts with \"-\".\n"
+                   "  corvane --help     shows this text; --version shows the version.\n");
 }
 
 CommandLine readEditorCommandLine(const QStringList &arguments)

@@ -40,7 +40,7 @@ TfrmMain::TfrmMain(const QStringList &arguments, QWidget *parent)
     , m_arguments(arguments)
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QLatin1String(Title));
+    setWindowTitle(tr(Title));
     resize(DesignedWidth, DesignedHeight);
     setAttribute(Qt::WA_AlwaysShowToolTips);
 
@@ -180,7 +180,7 @@ void TfrmMain::btnFullClick()
 
 void TfrmMain::btnAppOptionsClick()
 {
-    ui::showPlainMessage(this, QStringLiteral("Application Options"));
+    ui::showPlainMessage(this, tr("Application Options"));
 }
 
 void TfrmMain::mnuViewManagerClick()

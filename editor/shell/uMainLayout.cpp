@@ -75,83 +75,83 @@ void TfrmMain::createMenus()
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
 
-    m_fileMenu = bar->addMenu(QStringLiteral("&File"));
+    m_fileMenu = bar->addMenu(tr("&File"));
     m_fileMenu->setObjectName(QStringLiteral("File1"));
-    addMenuAction(m_fileMenu, "EditorFile1", QStringLiteral("New &File"), QKeySequence(Qt::CTRL | Qt::Key_N),
+    addMenuAction(m_fileMenu, "EditorFile1", tr("New &File"), QKeySequence(Qt::CTRL | Qt::Key_N),
                   &TfrmMain::btnNewClick);
-    addMenuAction(m_fileMenu, "Open1", QStringLiteral("&Open File"), QKeySequence(Qt::CTRL | Qt::Key_O),
+    addMenuAction(m_fileMenu, "Open1", tr("&Open File"), QKeySequence(Qt::CTRL | Qt::Key_O),
                   &TfrmMain::Open1Click);
-    QAction *save = addMenuAction(m_fileMenu, "Save1", QStringLiteral("&Save File"),
-                                  QKeySequence(Qt::CTRL | Qt::Key_S), &TfrmMain::Save1Click);
-    QAction *saveAs = addMenuAction(m_fileMenu, "SaveAs1", QStringLiteral("Save &As"),
+    QAction *save = addMenuAction(m_fileMenu, "Save1", tr("&Save File"), QKeySequence(Qt::CTRL | Qt::Key_S),
+                                  &TfrmMain::Save1Click);
+    QAction *saveAs = addMenuAction(m_fileMenu, "SaveAs1", tr("Save &As"),
                                     QKeySequence(Qt::CTRL | Qt::Key_F12), &TfrmMain::SaveAs1Click);
     m_fileMenu->addSeparator();
-    addMenuAction(m_fileMenu, "mnuBrowser", QStringLiteral("File &Browser"),
+    addMenuAction(m_fileMenu, "mnuBrowser", tr("File &Browser"),
                   QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F12), &TfrmMain::mnuBrowserClick);
     m_fileMenu->addSeparator()->setObjectName(QStringLiteral("N2"));
-    QAction *print = addMenuAction(m_fileMenu, "Print1", QStringLiteral("&Print..."),
-                                   QKeySequence(Qt::CTRL | Qt::Key_P), &TfrmMain::Print1Click);
-    QAction *printSetup = addMenuAction(m_fileMenu, "PrintSetup1", QStringLiteral("P&rint Setup..."),
+    QAction *print = addMenuAction(m_fileMenu, "Print1", tr("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P),
+                                   &TfrmMain::Print1Click);
+    QAction *printSetup = addMenuAction(m_fileMenu, "PrintSetup1", tr("P&rint Setup..."),
                                         QKeySequence(Qt::CTRL | Qt::Key_Y), &TfrmMain::PrintSetup1Click);
     m_fileMenu->addSeparator()->setObjectName(QStringLiteral("N1"));
-    addMenuAction(m_fileMenu, "Exit1", QStringLiteral("E&xit"), QKeySequence(Qt::ALT | Qt::Key_F4),
+    addMenuAction(m_fileMenu, "Exit1", tr("E&xit"), QKeySequence(Qt::ALT | Qt::Key_F4),
                   &TfrmMain::Exit1Click);
 
-    m_editMenu = bar->addMenu(QStringLiteral("&Edit"));
+    m_editMenu = bar->addMenu(tr("&Edit"));
     m_editMenu->setObjectName(QStringLiteral("Edit1"));
-    QAction *undo = addMenuAction(m_editMenu, "Undo1", QStringLiteral("&Undo"),
-                                  QKeySequence(Qt::CTRL | Qt::Key_Z), &TfrmMain::Undo1Click);
+    QAction *undo = addMenuAction(m_editMenu, "Undo1", tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+                                  &TfrmMain::Undo1Click);
     QAction *redo =
-        addMenuAction(m_editMenu, "Repeatcommand1", QStringLiteral("&Repeat"),
+        addMenuAction(m_editMenu, "Repeatcommand1", tr("&Repeat"),
                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &TfrmMain::Repeatcommand1Click);
     m_editMenu->addSeparator()->setObjectName(QStringLiteral("N5"));
-    QAction *cut = addMenuAction(m_editMenu, "Cut1", QStringLiteral("Cu&t"),
-                                 QKeySequence(Qt::CTRL | Qt::Key_X), &TfrmMain::Cut1Click);
-    QAction *copy = addMenuAction(m_editMenu, "Copy1", QStringLiteral("&Copy"),
-                                  QKeySequence(Qt::CTRL | Qt::Key_C), &TfrmMain::Copy1Click);
-    QAction *paste = addMenuAction(m_editMenu, "Paste1", QStringLiteral("&Paste"),
-                                   QKeySequence(Qt::CTRL | Qt::Key_V), &TfrmMain::Paste1Click);
+    QAction *cut = addMenuAction(m_editMenu, "Cut1", tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X),
+                                 &TfrmMain::Cut1Click);
+    QAction *copy = addMenuAction(m_editMenu, "Copy1", tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C),
+                                  &TfrmMain::Copy1Click);
+    QAction *paste = addMenuAction(m_editMenu, "Paste1", tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V),
+                                   &TfrmMain::Paste1Click);
 
-    QMenu *search = bar->addMenu(QStringLiteral("&Search"));
+    QMenu *search = bar->addMenu(tr("&Search"));
     search->setObjectName(QStringLiteral("Search1"));
-    QAction *find = addMenuAction(search, "Find1", QStringLiteral("&Find..."), QKeySequence(Qt::Key_F5),
-                                  &TfrmMain::Find1Click);
+    QAction *find =
+        addMenuAction(search, "Find1", tr("&Find..."), QKeySequence(Qt::Key_F5), &TfrmMain::Find1Click);
     search->addSeparator()->setObjectName(QStringLiteral("N4"));
-    QAction *findLast = addMenuAction(search, "Find3", QStringLiteral("Find &Last"),
-                                      QKeySequence(Qt::SHIFT | Qt::Key_F3), &TfrmMain::Find3Click);
-    QAction *findNext = addMenuAction(search, "Find2", QStringLiteral("Find &Next"), QKeySequence(Qt::Key_F3),
-                                      &TfrmMain::Find2Click);
-    addMenuAction(search, "mnuFindInFiles", QStringLiteral("Find In Fil&es"),
+    QAction *findLast = addMenuAction(search, "Find3", tr("Find &Last"), QKeySequence(Qt::SHIFT | Qt::Key_F3),
+                                      &TfrmMain::Find3Click);
+    QAction *findNext =
+        addMenuAction(search, "Find2", tr("Find &Next"), QKeySequence(Qt::Key_F3), &TfrmMain::Find2Click);
+    addMenuAction(search, "mnuFindInFiles", tr("Find In Fil&es"),
                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12), &TfrmMain::mnuFindInFilesClick);
     search->addSeparator();
-    QAction *replace = addMenuAction(search, "Replace1", QStringLiteral("R&eplace..."),
-                                     QKeySequence(Qt::Key_F8), &TfrmMain::Replace1Click);
+    QAction *replace = addMenuAction(search, "Replace1", tr("R&eplace..."), QKeySequence(Qt::Key_F8),
+                                     &TfrmMain::Replace1Click);
     // F3 and Ctrl+Alt+F12 belong to the earlier items of their pairs; these
     // two get keys of their own.
-    addMenuAction(search, "mnuReplaceInFiles", QStringLiteral("Replace In File&s"),
+    addMenuAction(search, "mnuReplaceInFiles", tr("Replace In File&s"),
                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H), &TfrmMain::mnuReplaceInFilesClick);
     search->addSeparator();
-    QAction *gotoLine = addMenuAction(search, "GoTo1", QStringLiteral("&Go To..."),
-                                      QKeySequence(Qt::CTRL | Qt::Key_G), &TfrmMain::GoTo1Click);
+    QAction *gotoLine = addMenuAction(search, "GoTo1", tr("&Go To..."), QKeySequence(Qt::CTRL | Qt::Key_G),
+                                      &TfrmMain::GoTo1Click);
 
-    QMenu *view = bar->addMenu(QStringLiteral("&View"));
+    QMenu *view = bar->addMenu(tr("&View"));
     view->setObjectName(QStringLiteral("View1"));
-    addMenuAction(view, "mnuChars", QStringLiteral("&Special Characters"), {}, &TfrmMain::mnuCharsClick);
-    addMenuAction(view, "mnuViewManager", QStringLiteral("Manager"), {}, &TfrmMain::mnuViewManagerClick);
+    addMenuAction(view, "mnuChars", tr("&Special Characters"), {}, &TfrmMain::mnuCharsClick);
+    addMenuAction(view, "mnuViewManager", tr("Manager"), {}, &TfrmMain::mnuViewManagerClick);
 
-    QMenu *tools = bar->addMenu(QStringLiteral("&Tools"));
+    QMenu *tools = bar->addMenu(tr("&Tools"));
     tools->setObjectName(QStringLiteral("Tools1"));
-    addMenuAction(tools, "mnuMeta", QStringLiteral("&Meta Tag Generator"), {}, &TfrmMain::mnuMetaClick);
-    addMenuAction(tools, "mnuRTFToHTM", QStringLiteral("RTF To HTML"), {}, &TfrmMain::mnuRTFToHTMClick);
-    addMenuAction(tools, "mnuPlaintag", QStringLiteral("Plaintag"), {}, &TfrmMain::mnuPlaintagClick);
-    addMenuAction(tools, "mnuCompare", QStringLiteral("&Compare Files"), {}, &TfrmMain::mnuCompareClick);
+    addMenuAction(tools, "mnuMeta", tr("&Meta Tag Generator"), {}, &TfrmMain::mnuMetaClick);
+    addMenuAction(tools, "mnuRTFToHTM", tr("RTF To HTML"), {}, &TfrmMain::mnuRTFToHTMClick);
+    addMenuAction(tools, "mnuPlaintag", tr("Plaintag"), {}, &TfrmMain::mnuPlaintagClick);
+    addMenuAction(tools, "mnuCompare", tr("&Compare Files"), {}, &TfrmMain::mnuCompareClick);
 
-    QMenu *help = bar->addMenu(QStringLiteral("&Help"));
+    QMenu *help = bar->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("Help1"));
-    addMenuAction(help, "Contents1", QStringLiteral("&Contents"), QKeySequence(Qt::Key_F1));
-    addMenuAction(help, "Index1", QStringLiteral("&Index"), QKeySequence(Qt::CTRL | Qt::Key_F1));
+    addMenuAction(help, "Contents1", tr("&Contents"), QKeySequence(Qt::Key_F1));
+    addMenuAction(help, "Index1", tr("&Index"), QKeySequence(Qt::CTRL | Qt::Key_F1));
     help->addSeparator()->setObjectName(QStringLiteral("N3"));
-    addMenuAction(help, "About1", QStringLiteral("&About..."), QKeySequence(Qt::ALT | Qt::Key_F1),
+    addMenuAction(help, "About1", tr("&About..."), QKeySequence(Qt::ALT | Qt::Key_F1),
                   &TfrmMain::About1Click);
 
     m_documentActions = {undo,     redo,    cut,      copy, paste,  find,  findNext,
@@ -178,7 +178,7 @@ void TfrmMain::createToolBands()
         button->setToolTip(toolTipFor(action(QLatin1String(menuEntry))));
         return button;
     };
-    m_tbFile = addToolBar(QStringLiteral("File Controls"));
+    m_tbFile = addToolBar(tr("File Controls"));
     m_tbFile->setObjectName(QStringLiteral("tbFile"));
     like(addBandButton(m_tbFile, "btnNew", themeIcon("document-new"), &TfrmMain::btnNewClick), "EditorFile1");
     m_tbFile->addSeparator();
@@ -193,14 +193,14 @@ void TfrmMain::createToolBands()
     QToolButton *btnPaste =
         like(addBandButton(m_tbFile, "btnPaste", themeIcon("edit-paste"), &TfrmMain::Paste1Click), "Paste1");
 
-    m_tbTools = addToolBar(QStringLiteral("Tools"));
+    m_tbTools = addToolBar(tr("Tools"));
     m_tbTools->setObjectName(QStringLiteral("tbTools"));
     m_btnFull = addBandButton(m_tbTools, "btnFull", themeIcon("view-fullscreen"), &TfrmMain::btnFullClick);
-    m_btnFull->setToolTip(QStringLiteral("Full Screen"));
+    m_btnFull->setToolTip(tr("Full Screen"));
     m_btnFull->setProperty("Tag", m_fullMark);
     QToolButton *btnAppOptions = addBandButton(m_tbTools, "btnAppOptions", themeIcon("preferences-system"),
                                                &TfrmMain::btnAppOptionsClick);
-    btnAppOptions->setToolTip(QStringLiteral("Application Options"));
+    btnAppOptions->setToolTip(tr("Application Options"));
     m_tbTools->addSeparator();
     addBandButton(m_tbTools, "ToolButton8", themeIcon("help-about")); // no action, so no hint
     m_tbTools->addSeparator();
@@ -213,11 +213,11 @@ void TfrmMain::createToolBands()
     m_documentWidgets = {btnCut, btnCopy, btnPaste, btnSave, btnPrint, btnPrintSetup};
 
     // The shortcut bar: a page control in a band of its own; its pages come from Toolbar.ini.
-    m_shortcutBand = addToolBar(QStringLiteral("Shortcuts"));
+    m_shortcutBand = addToolBar(tr("Shortcuts"));
     m_shortcutBand->setObjectName(QStringLiteral("pgToolBarBand"));
     m_pgToolBar = new QTabWidget(m_shortcutBand);
     m_pgToolBar->setObjectName(QStringLiteral("pgToolBar"));
-    m_pgToolBar->setToolTip(QStringLiteral("Shortcuts"));
+    m_pgToolBar->setToolTip(tr("Shortcuts"));
     m_pgToolBar->setDocumentMode(true);
     m_pgToolBar->tabBar()->setExpanding(false);
     m_shortcutBand->addWidget(m_pgToolBar);
@@ -225,7 +225,7 @@ void TfrmMain::createToolBands()
 
 void TfrmMain::createManager()
 {
-    m_opManager = new QDockWidget(QStringLiteral("Manager"), this);
+    m_opManager = new QDockWidget(tr("Manager"), this);
     m_opManager->setObjectName(QStringLiteral("opManager"));
     m_opManager->setFeatures(QDockWidget::DockWidgetClosable);
     m_opManager->setAllowedAreas(Qt::LeftDockWidgetArea);
@@ -235,7 +235,7 @@ void TfrmMain::createManager()
     auto *title = new QWidget(m_opManager);
     auto *titleLayout = new QHBoxLayout(title);
     titleLayout->setContentsMargins(4, 2, 2, 2);
-    auto *caption = new QLabel(QStringLiteral("Manager"), title);
+    auto *caption = new QLabel(tr("Manager"), title);
     QFont bold = caption->font();
     bold.setBold(true);
     caption->setFont(bold);
@@ -259,12 +259,12 @@ void TfrmMain::createManager()
     tvTags->setObjectName(QStringLiteral("tvTags"));
     tvTags->setFrameShape(QFrame::NoFrame);
     tvTags->setHeaderHidden(true);
-    auto *basic = new QTreeWidgetItem(tvTags, {QStringLiteral("Basic")});
+    auto *basic = new QTreeWidgetItem(tvTags, {tr("Basic")});
     new QTreeWidgetItem(basic, {QStringLiteral("<BODY>")});
     new QTreeWidgetItem(basic, {QString()});
-    m_pageControl3->addTab(tsLocal, QStringLiteral("&Local"));
-    m_pageControl3->addTab(m_tsSnipett, QStringLiteral("&Snippet"));
-    m_pageControl3->addTab(tvTags, QStringLiteral("&Tags"));
+    m_pageControl3->addTab(tsLocal, tr("&Local"));
+    m_pageControl3->addTab(m_tsSnipett, tr("&Snippet"));
+    m_pageControl3->addTab(tvTags, tr("&Tags"));
     m_opManager->setWidget(m_pageControl3);
     addDockWidget(Qt::LeftDockWidgetArea, m_opManager);
     resizeDocks({m_opManager}, {ManagerWidth}, Qt::Horizontal);
@@ -275,10 +275,10 @@ void TfrmMain::createPages()
     m_pageControl1 = new QTabWidget(this);
     m_pageControl1->setObjectName(QStringLiteral("PageControl1"));
     m_pageControl1->setDocumentMode(true);
-    m_pageControl1->addTab(m_editor, QStringLiteral("Source"));
+    m_pageControl1->addTab(m_editor, tr("Source"));
     m_preview = new PreviewPane(this);
-    m_pageControl1->addTab(m_preview, QStringLiteral("Preview (IE)"));
-    m_pageControl1->addTab(m_preview->internalViewer(), QStringLiteral("Preview (Internal)"));
+    m_pageControl1->addTab(m_preview, tr("Preview (IE)"));
+    m_pageControl1->addTab(m_preview->internalViewer(), tr("Preview (Internal)"));
     m_pageControl1->setCurrentIndex(0);
     connect(m_pageControl1, &QTabWidget::currentChanged, this, &TfrmMain::PageControl1Change);
     setCentralWidget(m_pageControl1);

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QtGlobal>
+
 // What the main window's own source files share; not for other units.
 namespace corvane::mainwindow {
-inline constexpr char Title[] = "Corvane";
+inline constexpr char Title[] = QT_TRANSLATE_NOOP("corvane::TfrmMain", "Corvane");
 inline constexpr int DesignedWidth = 861;
 inline constexpr int DesignedHeight = 648;
 inline constexpr int ManagerWidth = 300;

@@ -18,8 +18,11 @@
 namespace corvane {
 
 namespace {
-const QString NoPrinterText = QStringLiteral("There is no default printer currently selected");
+QString noPrinterText()
+{
+    return TfrmMain::tr("There is no default printer currently selected");
 }
+} // namespace
 
 // ---- Preview ------------------------------------------------------------
 
@@ -73,7 +76,7 @@ void TfrmMain::Print1Click()
     if (!printing::showDialog(this, target, printing::DialogKind::Print))
         return;
     if (!printing::canPrint(target)) {
-        ui::showPlainMessage(this, NoPrinterText);
+        ui::showPlainMessage(this, noPrinterText());
         return;
     }
     if (m_pageControl1->currentWidget() == m_preview)
@@ -93,7 +96,7 @@ void TfrmMain::PrintSetup1Click()
         return;
     QPrinter &target = printer();
     if (!printing::canPrint(target)) {
-        ui::showPlainMessage(this, NoPrinterText);
+        ui::showPlainMessage(this, noPrinterText());
         return;
     }
     printing::showDialog(this, target, printing::DialogKind::PageSetup);
