@@ -217,6 +217,54 @@ Edits HTML pages and web scripts.
     </message>
 </context>
 <context>
+    <name>corvane::TFolderWindow</name>
+    <message>
+        <location filename="../editor/folders/FolderWindow.cpp" line="+69"/>
+        <source>&amp;In Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In &amp;Dir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Match Case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Search Subdirectories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Browse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Browse For Folder To Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Searching for files....</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvane::TLocalFilePanel</name>
     <message>
         <location filename="../editor/files/LocalFilePanel.cpp" line="+76"/>
@@ -797,6 +845,25 @@ Edits HTML pages and web scripts.
     </message>
 </context>
 <context>
+    <name>corvane::TfrmFindInFiles</name>
+    <message>
+        <location filename="../editor/folders/uFindInFiles.cpp" line="+38"/>
+        <source>Find In Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+3"/>
+        <source>&amp;Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Searching for files....</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvane::TfrmGoto</name>
     <message>
         <location filename="../editor/search/uGotoLine.cpp" line="+59"/>
@@ -1198,6 +1265,49 @@ Edits HTML pages and web scripts.
     <message>
         <location line="+2"/>
         <source>HTML File</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvane::TfrmReplaceInFiles</name>
+    <message>
+        <location filename="../editor/folders/uReplaceInFiles.cpp" line="+42"/>
+        <source>Replace In Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Re&amp;place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Do Not Prompt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Searching for files....</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do you wish to replace all occurances in (%1)?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

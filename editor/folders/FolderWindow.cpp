@@ -15,11 +15,6 @@
 
 namespace corvane {
 
-namespace {
-const QString SearchingCaption = QStringLiteral("Searching for files....");
-const QString FolderPickerTitle = QStringLiteral("Browse For Folder To Search");
-} // namespace
-
 MemoBox::MemoBox(QWidget *parent)
     : QPlainTextEdit(parent)
 {
@@ -71,17 +66,17 @@ TFolderWindow::TFolderWindow(const FormSettings &settings, const QString &captio
     };
     cboFiles = combo("cboFiles");
     cboDirectory = combo("cboDirectory");
-    Label2 = label("Label2", QStringLiteral("&In Files"), cboFiles);
-    Label3 = label("Label3", QStringLiteral("In &Dir"), cboDirectory);
-    GroupBox1 = new QGroupBox(QStringLiteral("&Options"), this);
+    Label2 = label("Label2", tr("&In Files"), cboFiles);
+    Label3 = label("Label3", tr("In &Dir"), cboDirectory);
+    GroupBox1 = new QGroupBox(tr("&Options"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    chkMatchCase = new QCheckBox(QStringLiteral("&Match Case"), GroupBox1);
+    chkMatchCase = new QCheckBox(tr("&Match Case"), GroupBox1);
     chkMatchCase->setObjectName(QStringLiteral("chkMatchCase"));
-    chkSub = new QCheckBox(QStringLiteral("&Search Subdirectories"), GroupBox1);
+    chkSub = new QCheckBox(tr("&Search Subdirectories"), GroupBox1);
     chkSub->setObjectName(QStringLiteral("chkSub"));
     Button1 = button("Button1", QString());
-    btnBrowse = button("btnBrowse", QStringLiteral("&Browse"));
-    btnCancel = button("btnCancel", QStringLiteral("&Cancel"));
+    btnBrowse = button("btnBrowse", tr("&Browse"));
+    btnCancel = button("btnCancel", tr("&Cancel"));
     sysScan = new TTreeScanner(this);
     sysScan->setObjectName(QStringLiteral("sysScan"));
 
@@ -113,7 +108,7 @@ void TFolderWindow::btnBrowseClick()
 {
     ui::FileDialogRequest request;
     request.kind = ui::FileDialogRequest::Directory;
-    request.title = FolderPickerTitle;
+    request.title = tr("Browse For Folder To Search");
     request.directory = m_lastPicked.isEmpty() ? cboDirectory->currentText() : m_lastPicked;
     request.options = QFileDialog::ShowDirsOnly;
     const QStringList picked = ui::showFileDialog(this, request);
@@ -130,7 +125,7 @@ void TFolderWindow::btnCancelClick()
 
 void TFolderWindow::runScan()
 {
-    setWindowTitle(SearchingCaption);
+    setWindowTitle(tr("Searching for files...."));
     sysScan->FileMask = cboFiles->currentText();
     sysScan->InitialDirectory = cboDirectory->currentText();
     sysScan->Recursive = chkSub->isChecked();

@@ -35,16 +35,16 @@ const FormSettings FindInFilesSettings(QLatin1String(settings::FindInFiles), {
 } // namespace
 
 TfrmFindInFiles::TfrmFindInFiles(MainHost &host, QWidget *parent)
-    : TFolderWindow(FindInFilesSettings, QStringLiteral("Find In Files"), parent)
+    : TFolderWindow(FindInFilesSettings, tr("Find In Files"), parent)
     , m_host(host)
 {
     setObjectName(QStringLiteral("frmFindInFiles"));
     cboFind = new HistoryComboBox(this);
     cboFind->setObjectName(QStringLiteral("cboFind"));
-    auto *Label1 = new QLabel(QStringLiteral("&Find"), this);
+    auto *Label1 = new QLabel(tr("&Find"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setBuddy(cboFind);
-    Button1->setText(QStringLiteral("&Find"));
+    Button1->setText(tr("&Find"));
     lbFiles = new QListWidget(this);
     lbFiles->setObjectName(QStringLiteral("lbFiles"));
 
@@ -80,7 +80,7 @@ void TfrmFindInFiles::Button1Click()
     if (cboFind->currentText().isEmpty())
         return;
     runGuarded(this, [this] {
-        setWindowTitle(QStringLiteral("Searching for files...."));
+        setWindowTitle(tr("Searching for files...."));
         addToHistory(cboFind);
         addToHistory(cboFiles);
         addToHistory(cboDirectory);

@@ -39,7 +39,7 @@ const FormSettings ReplaceInFilesSettings(QLatin1String(settings::ReplaceInFiles
 } // namespace
 
 TfrmReplaceInFiles::TfrmReplaceInFiles(QWidget *parent)
-    : TFolderWindow(ReplaceInFilesSettings, QStringLiteral("Replace In Files"), parent)
+    : TFolderWindow(ReplaceInFilesSettings, tr("Replace In Files"), parent)
 {
     setObjectName(QStringLiteral("frmReplaceInFiles"));
     const auto memo = [this](const char *name) {
@@ -49,15 +49,15 @@ TfrmReplaceInFiles::TfrmReplaceInFiles(QWidget *parent)
     };
     memFind = memo("memFind");
     memReplace = memo("memReplace");
-    auto *Label1 = new QLabel(QStringLiteral("&Find"), this);
+    auto *Label1 = new QLabel(tr("&Find"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setBuddy(memFind);
-    auto *Label4 = new QLabel(QStringLiteral("Re&place"), this);
+    auto *Label4 = new QLabel(tr("Re&place"), this);
     Label4->setObjectName(QStringLiteral("Label4"));
     Label4->setBuddy(memReplace);
-    chkNoPrompt = new QCheckBox(QStringLiteral("Do Not Prompt"), GroupBox1);
+    chkNoPrompt = new QCheckBox(tr("Do Not Prompt"), GroupBox1);
     chkNoPrompt->setObjectName(QStringLiteral("chkNoPrompt"));
-    Button1->setText(QStringLiteral("&Replace"));
+    Button1->setText(tr("&Replace"));
 
     auto *options = new QHBoxLayout(GroupBox1);
     options->addWidget(chkMatchCase);
@@ -102,7 +102,7 @@ void TfrmReplaceInFiles::Button1Click()
     if (memFind->toPlainText().isEmpty())
         return;
     runGuarded(this, [this] {
-        setWindowTitle(QStringLiteral("Searching for files...."));
+        setWindowTitle(tr("Searching for files...."));
         addToHistory(cboFiles);
         addToHistory(cboDirectory);
         runScan();
@@ -116,9 +116,9 @@ void TfrmReplaceInFiles::sysScanFileFound(TTreeScanner &sender)
     if (!chkNoPrompt->isChecked()) {
         ui::MessageRequest question;
         question.icon = QMessageBox::Question;
-        question.title = QStringLiteral("Confirm");
-        question.text = QStringLiteral("Do you wish to replace all occurances in (") +
-                        printableFileName(fileNamePart(path)) + QStringLiteral(")?");
+        question.title = tr("Confirm");
+        question.text =
+            tr("Do you wish to replace all occurances in (%1)?").arg(printableFileName(fileNamePart(path)));
         question.buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
         // No and Cancel alike leave this file alone; the run goes on.
         if (ui::showMessage(this, question) != QMessageBox::Yes)
