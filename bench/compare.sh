@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # File compare: our comparison (compare_bench, the real code without the
 # window) beside `cmp` (stops at the first difference) and `cmp -l | wc -l`
 # (lists every differing byte) on two 50 MB text files, one with a changed

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Editing benchmark: replace-all and Find Next on a 50 MB document, the cost
 # of a keystroke at the end of a million lines and Ctrl+End in a 100 MB page,
 # all on the real main window offscreen. The replace-all is compared with sed doing the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the editor's own work: replace-all and find next on a 50 MB
 // document, and the cost of one keystroke at the end of a million lines.
 // Runs the real main window offscreen; prints one "name value unit" per line.

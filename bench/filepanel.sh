@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Local panel filling a folder of 20,000 files beside `ls -l` of the same
 # folder, and the time a click on a 200 MB file in the File Browser holds the
 # window (the source view takes only the file's start).

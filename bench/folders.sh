@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Find In Files and Replace In Files over a tree of about 20,000 files / 300 MiB
 # (text files copied from /usr/include and /usr/share and generated ones, the
 # needle in 1 % of them), beside grep, ripgrep and sed. Every tool reads the

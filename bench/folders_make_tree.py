@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A folder tree for folders.sh: copies of text files from /usr/include and
 # /usr/share mixed with generated ones, the needle in one file in a hundred.
 # Usage: folders_make_tree.py <folder> <files> <MiB> <needle>

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes an HTML page of about N MiB: python3 make_html.py OUT N"""
 import sys
 

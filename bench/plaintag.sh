@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plaintag's batch mode on a 50 MiB text file, beside txt2html and a sed
 # pipeline doing the same escaping and paragraph tags.
 # Usage: bench/plaintag.sh [build-dir] [runs] [MiB]

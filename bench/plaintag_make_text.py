@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes a plain text file of about SIZE MiB for the Plaintag benchmark:
 prose-like lines of varied length with some "<", ">", '"' and "&", LF line ends,
 the same bytes on every run."""

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Preview and printing: print a 10,000-line HTML source to PDF beside enscript
 # (and a2ps) producing a coloured, numbered listing, and time the first
 # "Preview (IE)" of a 1 MB page, and print a five-page page from "Preview (IE)"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the two costly things of the preview and printing: printing a long
 // source to PDF, and the first "Preview (IE)" of a page (web engine start
 // included). Prints one "key=value" line per measure for bench/preview.sh.

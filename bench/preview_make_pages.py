@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Workloads of bench/preview.sh: a 10,000-line HTML source to print and a
 1 MB page (with a style sheet and a picture beside it) to preview."""
 import base64

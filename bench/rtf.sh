@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # RTF to HTML: the editor's converter (rtf2html-bench) against `unrtf --html`
 # on generated word-processor RTF of 2.5, 5 and 10 MB. Prints the mean times,
 # the ratio unrtf/ours, and our time per MB to show the cost grows linearly.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // rtf2html-bench <in.rtf> <out.html>: the editor's RTF to HTML conversion,
 // without the window, for bench/rtf.sh.
 #include "common/Errors.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes an RTF file of about the given size in MB, shaped like a word
 processor's output: font and colour tables, a list table, paragraphs in mixed
 fonts, sizes, colours, bold, italic, underline, alignments, bullets (list-table

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up and large-file open, Corvane beside Geany, under one X server.
 
 Times each program from launch until its main window is mapped (and, when a

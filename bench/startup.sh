@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up and opening a 50 MB HTML file: Corvane beside Geany, in one run.
 # Usage: bench/startup.sh [build-dir] [runs]
 set -e

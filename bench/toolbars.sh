@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the shortcut bars add to the editor's start-up.
 #
 # Builds two program folders that differ only in Toolbar.ini: one with no

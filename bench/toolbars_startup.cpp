@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up cost of the shortcut bars: times the main window from creation to
 // its first paint with the Toolbar.ini of a given program folder, and the
 // building of the bars alone.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # corvane_expose(<target> <folder>...): lets the target and whatever links it
 # include "<folder>/X.h", and nothing else of the source tree. Each target gets
 # an include folder of its own holding links to the folders it owns, so a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/uFileUtils.h"
 
 #include "common/Errors.h"

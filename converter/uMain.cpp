@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "converter/uMain.h"
 
 #include "common/TextToHtmlFiles.h"

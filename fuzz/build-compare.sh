@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzzers of the file compare (PrefixMatchPercent and the line
 # comparison) and of the Toolbar.ini reader, with libFuzzer and the address,
 # leak and undefined-behaviour sanitizers; given a number of seconds, runs

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the two Find In Files fuzzers with clang's libFuzzer and
 # AddressSanitizer, outside the CMake build. Needs: clang libclang-rt-14-dev.
 #   fuzz/build-folders.sh     builds build-fuzz/folder_find_fuzzer and build-fuzz/file_mask_fuzzer

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the RTF reader fuzzer (libFuzzer with address and undefined-behaviour
 # sanitizers) and, given a number of seconds, runs it on fuzz/corpus-rtf.
 #   fuzz/build-rtf.sh            build only: fuzz/build-rtf/rtf_fuzzer

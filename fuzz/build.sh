@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the text-to-HTML fuzzer with clang's libFuzzer and AddressSanitizer,
 # outside the CMake build (which uses g++). Needs: clang libclang-rt-14-dev.
 #   fuzz/build.sh                 builds build-fuzz/text_to_html_fuzzer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: the RTF reader on any bytes, then the HTML writer on what
 // it read. Built by fuzz/build-rtf.sh, not by the project's build.
 #include "common/Errors.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the text-to-HTML core. The first byte picks the line
 // forms, the second the size of the pieces the input is fed in, the rest is the
 // input file. The page from the whole file, from its pieces and from its list of

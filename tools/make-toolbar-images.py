@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the button pictures of the shortcut toolbars into data/Images/.
 
 Each picture is a 16 x 16 Windows bitmap (24 bits, uncompressed): a rounded

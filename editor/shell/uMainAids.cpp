@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's side of the authoring aids: shortcut bars, snippets,
 // special characters and meta tags.
 #include "editor/shell/uMain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's converter entries.
 #include "editor/shell/uMain.h"
 

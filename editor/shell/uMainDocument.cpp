@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's side of the document: the commands that forward to it, the
 // caption, the recent files and the command state.
 #include "editor/shell/uMain.h"

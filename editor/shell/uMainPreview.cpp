@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's preview tabs and printing: the tabs hand over to the
 // preview pane; the source prints from here.
 #include "editor/shell/uMain.h"

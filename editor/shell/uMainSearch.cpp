@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's editor settings, search, replace and go to line.
 #include "editor/shell/uMain.h"
 

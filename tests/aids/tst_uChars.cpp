@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "StandInHost.h"
 
 #include "editor/aids/uChars.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The HTML writer: tags, sizes, the character table and the page's shape.
 #include "editor/convert/RichEditToHtml.h"
 #include "editor/convert/RtfReader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The RTF reader: what real word processors write, and what damaged files hold.
 #include "common/Errors.h"
 #include "editor/convert/RichEditToHtml.h"

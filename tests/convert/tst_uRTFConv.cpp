@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The RTF To HTML window: boxes, caption, default output name, drops, errors.
 #include "editor/convert/RichEditToHtml.h"
 #include "editor/convert/RtfReader.h"

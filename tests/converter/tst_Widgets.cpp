@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small widgets both programs share.
 #include "widgets/ColorComboBox.h"
 #include "widgets/FileDropTarget.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor search operation and the rules around it, on a bare editor.
 #include "editor/base/EditorText.h"
 #include "editor/search/EditorSearch.h"

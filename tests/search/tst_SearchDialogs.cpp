@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search, replace, confirmation and go-to dialogs on their own.
 #include "editor/base/Settings.h"
 #include "editor/search/dlgConfirmReplace.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's look, gutter, key map and the menu-first key routing, through
 // the real main window.
 #include "editor/base/EditorText.h"

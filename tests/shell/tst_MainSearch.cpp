@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's Search menu keys reach the search run and go to line,
 // and which page is in front decides what Find does.
 #include "editor/base/EditorText.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/shell/PagePrint.h"
 #include "editor/shell/PrintSource.h"
 #include "editor/shell/PrinterSeams.h"
