@@ -5,15 +5,6 @@
 #include "common/RegularFile.h"
 #include "common/uFileUtils.h"
 
-#include <QRandomGenerator>
-
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace corvane {
 
 namespace {
@@ -46,20 +37,6 @@ constexpr Row BrowserExtensions[] = {
     {".BAT", Highlighter::Batch},     {".CMD", Highlighter::Batch},    {".AWK", Highlighter::Awk},
     {".SML", Highlighter::Sml},
 };
-
-bool writeAll(int fd, const char *p, qint64 left)
-{
-    while (left > 0) {
-        const ssize_t put = ::write(fd, p, size_t(left));
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
-        p += put;
-        left -= put;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -97,41 +74,7 @@ std::optional<Highlighter> browserHighlighterFor(const QString &path)
 void copyFileReplacing(const QString &source, const QString &target)
 {
     RegularFile in(source);
-    QByteArray name = encodeFileName(target);
-    if (target.isEmpty())
-        throwCannotCreate(target);
-    struct stat old;
-    if (::stat(name.constData(), &old) == 0) {
-        if (!S_ISREG(old.st_mode))
-            throwCannotCreate(target);
-        char resolved[PATH_MAX]; // a link is replaced at what it points to
-        if (!::realpath(name.constData(), resolved))
-            throwCannotCreate(target);
-        name = resolved;
-    }
-    int fd = -1;
-    QByteArray temporary;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = name + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
-        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
-    if (fd < 0)
-        throwCannotCreate(target);
-    bool ok = true;
-    try {
-        QByteArray chunk(1 << 20, Qt::Uninitialized);
-        for (qint64 got; ok && (got = in.read(chunk.data(), chunk.size())) > 0;)
-            ok = writeAll(fd, chunk.constData(), got);
-    } catch (...) {
-        ok = false;
-    }
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || ::rename(temporary.constData(), name.constData()) != 0) {
-        ::unlink(temporary.constData());
-        throwCannotCreate(target);
-    }
+    writeWholeFile(target, {}, &in);
 }
 
 QByteArray readFileStart(const QString &path, qint64 limit, qint64 *wholeSize)
