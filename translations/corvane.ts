@@ -23,7 +23,7 @@ Do you want to replace it?</source>
 <context>
     <name>corvane</name>
     <message>
-        <location filename="../common/Errors.cpp" line="+15"/>
+        <location filename="../common/Errors.cpp" line="+16"/>
         <source>Cannot open file %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -33,7 +33,7 @@ Do you want to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../widgets/ErrorDisplay.cpp" line="+28"/>
+        <location filename="../widgets/ErrorDisplay.cpp" line="+29"/>
         <source>Out of memory</source>
         <translation type="unfinished"></translation>
     </message>
@@ -147,7 +147,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::MRUFileList</name>
     <message>
-        <location filename="../editor/shell/MRUFileList.cpp" line="+21"/>
+        <location filename="../editor/shell/MRUFileList.cpp" line="+22"/>
         <source>Reopen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -165,7 +165,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::PreviewFindBar</name>
     <message>
-        <location filename="../editor/shell/PreviewFindBar.cpp" line="+25"/>
+        <location filename="../editor/shell/PreviewFindBar.cpp" line="+26"/>
         <source>Find in page</source>
         <translation type="unfinished"></translation>
     </message>
@@ -178,7 +178,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::TConfirmReplaceDialog</name>
     <message>
-        <location filename="../editor/search/dlgConfirmReplace.cpp" line="+14"/>
+        <location filename="../editor/search/dlgConfirmReplace.cpp" line="+15"/>
         <source>Confirm replace</source>
         <translation type="unfinished"></translation>
     </message>
@@ -203,7 +203,7 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/search/EditorSearch.cpp" line="+572"/>
+        <location filename="../editor/search/EditorSearch.cpp" line="+573"/>
         <source>Replace this occurence of &quot;%1&quot;?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -211,7 +211,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::TFileListBox</name>
     <message>
-        <location filename="../editor/aids/FileListBox.cpp" line="+23"/>
+        <location filename="../editor/aids/FileListBox.cpp" line="+24"/>
         <source>Cannot open folder %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -280,7 +280,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::TShortcutBars</name>
     <message>
-        <location filename="../editor/aids/ShortcutBars.cpp" line="+60"/>
+        <location filename="../editor/aids/ShortcutBars.cpp" line="+61"/>
         <source>An important configuration file is missing please reinstall Corvane</source>
         <translation type="unfinished"></translation>
     </message>
@@ -288,7 +288,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::TSnippetPanel</name>
     <message>
-        <location filename="../editor/aids/SnippetPanel.cpp" line="+34"/>
+        <location filename="../editor/aids/SnippetPanel.cpp" line="+35"/>
         <source>Standard</source>
         <translation type="unfinished"></translation>
     </message>
@@ -339,7 +339,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::TTextReplaceDialog</name>
     <message>
-        <location filename="../editor/search/dlgReplaceText.cpp" line="+32"/>
+        <location filename="../editor/search/dlgReplaceText.cpp" line="+33"/>
         <source>Replace text</source>
         <translation type="unfinished"></translation>
     </message>
@@ -352,7 +352,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::TTextSearchDialog</name>
     <message>
-        <location filename="../editor/search/dlgSearchText.cpp" line="+48"/>
+        <location filename="../editor/search/dlgSearchText.cpp" line="+49"/>
         <source>Search Text</source>
         <translation type="unfinished"></translation>
     </message>
@@ -766,7 +766,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::TfrmChar</name>
     <message>
-        <location filename="../editor/aids/uChars.cpp" line="+27"/>
+        <location filename="../editor/aids/uChars.cpp" line="+28"/>
         <source>Special Characters</source>
         <translation type="unfinished"></translation>
     </message>
@@ -866,7 +866,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::TfrmGoto</name>
     <message>
-        <location filename="../editor/search/uGotoLine.cpp" line="+59"/>
+        <location filename="../editor/search/uGotoLine.cpp" line="+60"/>
         <source>Go To Line</source>
         <translation type="unfinished"></translation>
     </message>
@@ -895,18 +895,18 @@ Edits HTML pages and web scripts.
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../editor/shell/PrintSource.cpp" line="+125"/>
+        <location filename="../editor/shell/PrintSource.cpp" line="+126"/>
         <source>Cannot print to %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/shell/uMain.cpp" line="+183"/>
-        <location filename="../editor/shell/uMainLayout.cpp" line="+203"/>
+        <location filename="../editor/shell/uMain.cpp" line="+196"/>
+        <location filename="../editor/shell/uMainLayout.cpp" line="+210"/>
         <source>Application Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/shell/uMainLayout.cpp" line="-125"/>
+        <location filename="../editor/shell/uMainLayout.cpp" line="-130"/>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1032,13 +1032,18 @@ Edits HTML pages and web scripts.
     </message>
     <message>
         <location line="+1"/>
-        <location line="+88"/>
+        <location line="+93"/>
         <location line="+10"/>
         <source>Manager</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-96"/>
+        <location line="-101"/>
+        <source>Live Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>&amp;Tools</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1124,7 +1129,7 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+19"/>
         <source>Source</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1144,7 +1149,7 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/shell/uMainPreview.cpp" line="+23"/>
+        <location filename="../editor/shell/uMainPreview.cpp" line="+26"/>
         <source>There is no default printer currently selected</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1152,7 +1157,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::TfrmMeta</name>
     <message>
-        <location filename="../editor/aids/uMetaTag.cpp" line="+64"/>
+        <location filename="../editor/aids/uMetaTag.cpp" line="+65"/>
         <source>Meta Tags</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1190,7 +1195,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::TfrmPlaintag</name>
     <message>
-        <location filename="../editor/convert/uTxtConvert.cpp" line="+50"/>
+        <location filename="../editor/convert/uTxtConvert.cpp" line="+51"/>
         <source>Plaintag</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1223,12 +1228,12 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::TfrmRTFConvert</name>
     <message>
-        <location filename="../editor/convert/RtfReader.cpp" line="+19"/>
+        <location filename="../editor/convert/RtfReader.cpp" line="+20"/>
         <source>Failed to Load Stream</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/convert/uRTFConv.cpp" line="+29"/>
+        <location filename="../editor/convert/uRTFConv.cpp" line="+30"/>
         <source>RTF To HTML</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1306,7 +1311,7 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Do you wish to replace all occurances in (%1)?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1342,7 +1347,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::plaintag::TfrmAbout</name>
     <message>
-        <location filename="../converter/uAbout.cpp" line="+28"/>
+        <location filename="../converter/uAbout.cpp" line="+29"/>
         <source>About - Plaintag</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1375,7 +1380,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::plaintag::TfrmMain</name>
     <message>
-        <location filename="../converter/uMain.cpp" line="+42"/>
+        <location filename="../converter/uMain.cpp" line="+43"/>
         <source>Plaintag</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1408,7 +1413,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>plaintag</name>
     <message>
-        <location filename="../converter/Batch.cpp" line="+34"/>
+        <location filename="../converter/Batch.cpp" line="+35"/>
         <source>plaintag: the converter window needs a display; &quot;plaintag --batch FILE...&quot; converts without one.
 </source>
         <translation type="unfinished"></translation>

@@ -3,6 +3,7 @@
 
 #include "common/RegularFile.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
@@ -46,6 +47,17 @@ void PreviewSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
 {
     const QString path = decodeFileName(
         QByteArray::fromPercentEncoding(job->requestUrl().path(QUrl::FullyEncoded).toLatin1()));
+    if (!m_memoryPath.isEmpty() && path == m_memoryPath) {
+        auto *page = new QBuffer(job);
+        page->setData(m_memoryBytes); // shared, not copied
+        page->open(QIODevice::ReadOnly);
+        job->reply(m_memoryType, page);
+        return;
+    }
+    if (!m_localFiles) {
+        job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+        return;
+    }
     // Opened by its bytes: a name that is not UTF-8 still reads its own file.
     const int fd = ::open(encodeFileName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     struct stat st;

@@ -36,11 +36,26 @@ public:
         m_htmlFile = path;
         m_htmlType = type;
     }
+    // A page served from memory at that path, never read from disk: the live
+    // view's text. Without local files nothing else is served, so a page of
+    // an untitled document has no folder to reach into.
+    void setMemoryPage(const QString &path, const QByteArray &type, const QByteArray &bytes,
+                       bool localFiles = true)
+    {
+        m_memoryPath = path;
+        m_memoryType = type;
+        m_memoryBytes = bytes;
+        m_localFiles = localFiles;
+    }
     void requestStarted(QWebEngineUrlRequestJob *job) override;
 
 private:
     QString m_htmlFile;
     QByteArray m_htmlType;
+    QString m_memoryPath;
+    QByteArray m_memoryType;
+    QByteArray m_memoryBytes;
+    bool m_localFiles = true;
 };
 
 struct LocalPageView

@@ -5,6 +5,7 @@
 #include "editor/base/AppPaths.h"
 #include "editor/base/EditorText.h"
 #include "editor/base/Settings.h"
+#include "editor/shell/LivePreview.h"
 #include "editor/shell/MRUFileList.h"
 #include "editor/shell/PreviewPane.h"
 #include "editor/shell/uMainParts.h"
@@ -24,6 +25,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcutEvent>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
@@ -147,6 +149,11 @@ void TfrmMain::restoreSettings()
     store->beginGroup(QLatin1String(settings::MainInterface));
     m_shortcutBand->setVisible(store->value(QLatin1String(ToolBarVisibleKey), true).toBool());
     m_opManager->setVisible(store->value(QLatin1String(ManagerVisibleKey), true).toBool());
+    m_sourceSizes.clear();
+    for (const QVariant &size : store->value(QLatin1String(SourceSplitKey)).toList())
+        m_sourceSizes.append(size.toInt());
+    action(QStringLiteral("mnuLivePreview"))
+        ->setChecked(store->value(QLatin1String(LivePreviewVisibleKey), false).toBool());
     store->endGroup();
 }
 
@@ -156,6 +163,11 @@ void TfrmMain::saveSettings()
     store->beginGroup(QLatin1String(settings::MainInterface));
     store->setValue(QLatin1String(ToolBarVisibleKey), !m_shortcutBand->isHidden());
     store->setValue(QLatin1String(ManagerVisibleKey), !m_opManager->isHidden());
+    store->setValue(QLatin1String(LivePreviewVisibleKey), m_livePreview->isActive());
+    if (m_livePreview->isActive())
+        m_sourceSizes = m_splSource->sizes();
+    if (m_sourceSizes.size() == 2)
+        store->setValue(QLatin1String(SourceSplitKey), QVariantList{m_sourceSizes[0], m_sourceSizes[1]});
     store->endGroup();
     FormSettingsStore(this, QLatin1String(settings::MainInterface), {}, true).save(*store);
 }

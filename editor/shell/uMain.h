@@ -15,6 +15,7 @@ class QDockWidget;
 class QLabel;
 class QMenu;
 class QPrinter;
+class QSplitter;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
@@ -24,6 +25,7 @@ class QsciScintilla;
 
 namespace corvane {
 
+class LivePreview;
 class MRUFileList;
 class PreviewPane;
 
@@ -75,6 +77,8 @@ public slots:
     void PageControl1Change(int index);
     void Print1Click();
     void PrintSetup1Click();
+    // Turns the page beside the source on or off (View, "Live Preview").
+    void mnuLivePreviewClick(bool checked);
 
     // Search, replace and go to line (uMainSearch.cpp)
     void Find1Click();
@@ -172,6 +176,9 @@ private:
     QPrinter &printer();
 
     PreviewPane *m_preview = nullptr;    // the "Preview (IE)" page; it runs both previews
+    QSplitter *m_splSource = nullptr;    // the "Source" page: the editor, the live preview beside it
+    LivePreview *m_livePreview = nullptr;
+    QList<int> m_sourceSizes;            // editor and live preview widths, while the preview is off
     std::shared_ptr<QPrinter> m_printer; // created at the first print; shared by source and page printing
     QString m_defaultPrintFile;          // the PDF file offered last when there is no printer
 

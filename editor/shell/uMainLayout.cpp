@@ -3,6 +3,7 @@
 // pages and status bar, built once at construction.
 #include "editor/shell/uMain.h"
 
+#include "editor/shell/LivePreview.h"
 #include "editor/shell/PreviewPane.h"
 #include "editor/shell/uMainParts.h"
 
@@ -13,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
@@ -138,6 +140,11 @@ void TfrmMain::createMenus()
     view->setObjectName(QStringLiteral("View1"));
     addMenuAction(view, "mnuChars", tr("&Special Characters"), {}, &TfrmMain::mnuCharsClick);
     addMenuAction(view, "mnuViewManager", tr("Manager"), {}, &TfrmMain::mnuViewManagerClick);
+    view->addSeparator();
+    QAction *live = addMenuAction(view, "mnuLivePreview", tr("Live Preview"), QKeySequence(Qt::Key_F11));
+    live->setCheckable(true);
+    connect(live, &QAction::toggled, this,
+            [this](bool checked) { guarded([this, checked] { mnuLivePreviewClick(checked); }); });
 
     QMenu *tools = bar->addMenu(tr("&Tools"));
     tools->setObjectName(QStringLiteral("Tools1"));
@@ -275,7 +282,15 @@ void TfrmMain::createPages()
     m_pageControl1 = new QTabWidget(this);
     m_pageControl1->setObjectName(QStringLiteral("PageControl1"));
     m_pageControl1->setDocumentMode(true);
-    m_pageControl1->addTab(m_editor, tr("Source"));
+    // The source page holds the editor and, when it is on, the live preview
+    // to its right.
+    m_splSource = new QSplitter(Qt::Horizontal, m_pageControl1);
+    m_splSource->setObjectName(QStringLiteral("splSource"));
+    m_splSource->setChildrenCollapsible(false);
+    m_splSource->addWidget(m_editor);
+    m_livePreview = new LivePreview(m_document, m_splSource);
+    m_splSource->addWidget(m_livePreview);
+    m_pageControl1->addTab(m_splSource, tr("Source"));
     m_preview = new PreviewPane(this);
     m_pageControl1->addTab(m_preview, tr("Preview (IE)"));
     m_pageControl1->addTab(m_preview->internalViewer(), tr("Preview (Internal)"));

@@ -12,4 +12,6 @@ inline constexpr int ManagerWidth = 300;
 inline constexpr int HintPanel = 3; // the status panel that shows hints
 inline constexpr char ToolBarVisibleKey[] = "pgToolBar.Visible";
 inline constexpr char ManagerVisibleKey[] = "opManager.Visible";
+inline constexpr char LivePreviewVisibleKey[] = "LivePreview.Visible";
+inline constexpr char SourceSplitKey[] = "splSource.Sizes";
 } // namespace corvane::mainwindow

@@ -5,6 +5,7 @@
 
 #include "common/uFileUtils.h"
 #include "editor/base/EditorText.h"
+#include "editor/shell/LivePreview.h"
 #include "editor/shell/PreviewPane.h"
 #include "editor/shell/PrintSource.h"
 #include "editor/shell/PrinterSeams.h"
@@ -13,6 +14,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QPrinter>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
 
@@ -38,6 +40,22 @@ void TfrmMain::PageControl1Change(int /*index*/)
         m_preview->show(kind, m_document->fileName(), m_document->fileBytes());
     } else {
         m_preview->deletePreviewFile(m_document->fileName());
+    }
+}
+
+void TfrmMain::mnuLivePreviewClick(bool checked)
+{
+    if (!checked && m_livePreview->isActive())
+        m_sourceSizes = m_splSource->sizes();
+    m_livePreview->setActive(checked);
+    if (!checked)
+        return;
+    if (m_sourceSizes.size() == 2 && m_sourceSizes[0] > 0 && m_sourceSizes[1] > 0) {
+        m_splSource->setSizes(m_sourceSizes);
+    } else {
+        // Half the page each, the first time.
+        const int half = m_splSource->width() / 2;
+        m_splSource->setSizes({half, m_splSource->width() - half});
     }
 }
 

@@ -1,0 +1,241 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The live preview beside the source: it renders the editor's text once typing
+// pauses, from memory at the document's address, and costs nothing while off.
+#include "editor/shell/LivePreview.h"
+#include "editor/shell/PreviewScheme.h"
+#include "editor/shell/uMain.h"
+#include "tests/support/TestSupport.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QAction>
+#include <QDir>
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+using namespace corvane;
+using corvane::test::readFile;
+using corvane::test::writeFile;
+
+namespace {
+constexpr int EngineStart = 60000; // the first page starts the engine
+
+QVariant evaluate(QWebEngineView *view, const QString &script)
+{
+    QVariant result;
+    bool done = false;
+    view->page()->runJavaScript(script, [&](const QVariant &value) {
+        result = value;
+        done = true;
+    });
+    if (!QTest::qWaitFor([&] { return done; }, 10000))
+        qWarning("script did not answer: %s", qPrintable(script));
+    return result;
+}
+} // namespace
+
+class tst_LivePreview : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void nothingRunsWhileOff();
+    void typingRendersOnceAfterThePause();
+    void pageResolvesBesideTheDocument();
+    void untitledPageHasNoFolder();
+    void scrollPositionSurvivesRenders();
+    void stateAndSplitAreKept();
+
+private:
+    void makeWindow();
+    void turnOn();
+    QsciScintilla *editor() const { return m_window->editor(); }
+
+    std::unique_ptr<test::IsolatedSettings> m_settings;
+    std::unique_ptr<test::ScriptedDialogs> m_dialogs;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TfrmMain> m_window;
+    LivePreview *m_live = nullptr;
+    QAction *m_entry = nullptr;
+};
+
+void tst_LivePreview::initTestCase()
+{
+    registerPreviewScheme(); // no web engine object exists yet
+}
+
+void tst_LivePreview::init()
+{
+    m_settings = std::make_unique<test::IsolatedSettings>();
+    m_dialogs = std::make_unique<test::ScriptedDialogs>();
+    m_dir = std::make_unique<QTemporaryDir>();
+    makeWindow();
+}
+
+void tst_LivePreview::cleanup()
+{
+    m_window.reset();
+    m_dir.reset();
+    m_dialogs.reset();
+    m_settings.reset();
+}
+
+void tst_LivePreview::makeWindow()
+{
+    m_window = std::make_unique<TfrmMain>();
+    m_window->show();
+    m_live = m_window->findChild<LivePreview *>();
+    m_entry = m_window->action(QStringLiteral("mnuLivePreview"));
+    QVERIFY(m_live && m_entry && m_entry->isCheckable());
+    editor()->setFocus();
+}
+
+void tst_LivePreview::turnOn()
+{
+    QSignalSpy rendered(m_live, &LivePreview::rendered);
+    m_entry->trigger();
+    QVERIFY(m_live->isActive() && m_live->isVisible() && m_live->view());
+    QVERIFY(rendered.wait(EngineStart));
+    QVERIFY(rendered.first().first().toBool());
+}
+
+void tst_LivePreview::nothingRunsWhileOff()
+{
+    QTest::keyClicks(editor(), "<p>hidden</p>");
+    QVERIFY(!m_live->timer().isActive());
+    QVERIFY(!m_live->isVisible());
+    QVERIFY(m_window->findChildren<QWebEngineView *>().isEmpty());
+    QCOMPARE(m_live->renderCount(), 0);
+
+    turnOn();
+    QCOMPARE(m_window->findChildren<QWebEngineView *>().size(), 1);
+
+    m_entry->trigger();
+    QVERIFY(!m_live->isActive() && !m_live->isVisible());
+    const int renders = m_live->renderCount();
+    QTest::keyClicks(editor(), "<p>off again</p>");
+    QVERIFY(!m_live->timer().isActive());
+    QTest::qWait(LivePreview::Delay * 2);
+    QCOMPARE(m_live->renderCount(), renders);
+}
+
+void tst_LivePreview::typingRendersOnceAfterThePause()
+{
+    const QString doc = m_dir->filePath(QStringLiteral("index.html"));
+    writeFile(doc, "<html><body><p id=t>Saved</p></body></html>\n");
+    m_window->LoadFile(doc);
+    editor()->setCursorPosition(0, 20); // after "<p id=t>"
+    turnOn();
+    const int before = m_live->renderCount();
+
+    QSignalSpy rendered(m_live, &LivePreview::rendered);
+    // Pauses shorter than the delay: each keystroke restarts the wait.
+    QTest::keyClicks(editor(), "Unsaved ", Qt::NoModifier, LivePreview::Delay / 3);
+    QCOMPARE(m_live->renderCount(), before);
+    QVERIFY(rendered.wait(10000));
+    QTest::qWait(LivePreview::Delay * 2);
+    QCOMPARE(m_live->renderCount(), before + 1);
+    QCOMPARE(rendered.size(), 1);
+
+    // The editor's text, not the file.
+    QCOMPARE(evaluate(m_live->view(), QStringLiteral("document.getElementById('t').textContent")).toString(),
+             QStringLiteral("Unsaved Saved"));
+    QCOMPARE(readFile(doc), QByteArray("<html><body><p id=t>Saved</p></body></html>\n"));
+}
+
+void tst_LivePreview::pageResolvesBesideTheDocument()
+{
+    writeFile(m_dir->filePath(QStringLiteral("style.css")), "p { color: rgb(1, 2, 3); }\n");
+    const QString doc = m_dir->filePath(QStringLiteral("page.html"));
+    writeFile(doc,
+              "<html><head><link rel=stylesheet href=\"style.css\"></head><body><p>x</p></body></html>\n");
+    m_window->LoadFile(doc);
+    turnOn();
+    QCOMPARE(m_live->view()->url(), LivePreview::pageUrl(doc));
+    QCOMPARE(evaluate(m_live->view(), QStringLiteral("getComputedStyle(document.querySelector('p')).color"))
+                 .toString(),
+             QStringLiteral("rgb(1, 2, 3)"));
+    // Served from memory: nothing is written beside the document.
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files),
+             (QStringList{QStringLiteral("page.html"), QStringLiteral("style.css")}));
+}
+
+void tst_LivePreview::untitledPageHasNoFolder()
+{
+    // A style sheet in the current folder must not be reached either.
+    writeFile(m_dir->filePath(QStringLiteral("style.css")), "p { color: rgb(1, 2, 3); }\n");
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(m_dir->path());
+    m_window->InsertText(
+        "<html><head><link rel=stylesheet href=\"style.css\"></head><body><p>new</p></body></html>");
+    turnOn();
+    QDir::setCurrent(previous);
+    QCOMPARE(evaluate(m_live->view(), QStringLiteral("document.querySelector('p').textContent")).toString(),
+             QStringLiteral("new"));
+    QCOMPARE(evaluate(m_live->view(), QStringLiteral("getComputedStyle(document.querySelector('p')).color"))
+                 .toString(),
+             QStringLiteral("rgb(0, 0, 0)"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("style.css")});
+}
+
+void tst_LivePreview::scrollPositionSurvivesRenders()
+{
+    QByteArray page = "<html><body style=\"margin:0\">\n";
+    for (int i = 0; i < 200; ++i)
+        page += "<div style=\"height:50px\">" + QByteArray::number(i) + "</div>\n";
+    page += "</body></html>\n";
+    m_window->InsertText(page);
+    editor()->setCursorPosition(0, 0);
+    turnOn();
+    auto scrollY = [this] { return evaluate(m_live->view(), QStringLiteral("window.scrollY")).toInt(); };
+    evaluate(m_live->view(), QStringLiteral("window.scrollTo(0, 1000)"));
+    QTRY_COMPARE(scrollY(), 1000);
+
+    // An edit on the same line: the page is rendered anew and stays put.
+    QSignalSpy rendered(m_live, &LivePreview::rendered);
+    QTest::keyClicks(editor(), "<b>top</b>");
+    QVERIFY(rendered.wait(10000));
+    QCOMPARE(scrollY(), 1000);
+
+    // The caret at the last line takes the page to its end.
+    editor()->setCursorPosition(editor()->lines() - 1, 0);
+    const int bottom = evaluate(m_live->view(), QStringLiteral("document.documentElement.scrollHeight - "
+                                                               "window.innerHeight"))
+                           .toInt();
+    QTRY_COMPARE(scrollY(), bottom);
+}
+
+void tst_LivePreview::stateAndSplitAreKept()
+{
+    turnOn();
+    auto *split = m_window->findChild<QSplitter *>(QStringLiteral("splSource"));
+    QVERIFY(split);
+    const int width = split->width();
+    split->setSizes({width / 4, width - width / 4});
+    const QList<int> sizes = split->sizes();
+    m_window->close();
+
+    makeWindow();
+    QVERIFY(m_entry->isChecked());
+    QVERIFY(m_live->isActive() && m_live->view());
+    split = m_window->findChild<QSplitter *>(QStringLiteral("splSource"));
+    QTRY_VERIFY(qAbs(split->sizes().value(0) - sizes[0]) <= 4);
+
+    // Off is kept as well, and then nothing starts.
+    m_entry->trigger();
+    m_window->close();
+    makeWindow();
+    QVERIFY(!m_entry->isChecked());
+    QVERIFY(m_window->findChildren<QWebEngineView *>().isEmpty());
+}
+
+QTEST_MAIN(tst_LivePreview)
+#include "tst_LivePreview.moc"
