@@ -19,6 +19,6 @@ mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 python3 "$here/make_html.py" "$work/page100k.html" 0.0977
 python3 "$here/make_html.py" "$work/page1m.html" 1
 echo "pages: $(stat -c %s "$work/page100k.html") and $(stat -c %s "$work/page1m.html") bytes"
-"$driver" latency "$work/page100k.html" 2>/dev/null
-"$driver" typing "$work/page1m.html" off 2>/dev/null
-"$driver" typing "$work/page1m.html" on 2>/dev/null
+rm -rf "$XDG_CONFIG_HOME"; "$driver" latency "$work/page100k.html" 2>/dev/null
+rm -rf "$XDG_CONFIG_HOME"; "$driver" typing "$work/page1m.html" off 2>/dev/null
+rm -rf "$XDG_CONFIG_HOME"; "$driver" typing "$work/page1m.html" on 2>/dev/null

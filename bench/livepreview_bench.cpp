@@ -46,6 +46,8 @@ void key(QsciScintilla *editor, int i)
 
 bool turnOn(TfrmMain &frm, LivePreview *live)
 {
+    if (live->isActive())
+        return true;
     QSignalSpy rendered(live, &LivePreview::rendered);
     frm.action(QStringLiteral("mnuLivePreview"))->setChecked(true);
     return rendered.wait(120000);
@@ -75,7 +77,10 @@ int latency(TfrmMain &frm, LivePreview *live)
 
 int typing(TfrmMain &frm, LivePreview *live, bool on)
 {
-    if (on && !turnOn(frm, live))
+    // The window may come up with the preview on from an earlier run's settings.
+    if (!on)
+        frm.action(QStringLiteral("mnuLivePreview"))->setChecked(false);
+    else if (!turnOn(frm, live))
         return 1;
     QsciScintilla *editor = frm.editor();
     // Bursts of typing with pauses long enough for a render between them, so
@@ -100,6 +105,7 @@ int typing(TfrmMain &frm, LivePreview *live, bool on)
     report(on ? "keystroke_on_max_ms" : "keystroke_off_max_ms", *std::max_element(times.begin(), times.end()),
            "ms");
     report(on ? "renders_on" : "renders_off", live->renderCount(), "renders");
+    report(on ? "engine_on" : "engine_off", live->view() ? 1 : 0, "bool");
     return 0;
 }
 
