@@ -175,8 +175,8 @@ private:
     void PrintSource();
     QPrinter &printer();
 
-    PreviewPane *m_preview = nullptr;    // the "Preview (IE)" page; it runs both previews
-    QSplitter *m_splSource = nullptr;    // the "Source" page: the editor, the live preview beside it
+    PreviewPane *m_preview = nullptr; // the "Preview (IE)" page; it runs both previews
+    QSplitter *m_splSource = nullptr; // the "Source" page: the editor, the live preview beside it
     LivePreview *m_livePreview = nullptr;
     QList<int> m_sourceSizes;            // editor and live preview widths, while the preview is off
     std::shared_ptr<QPrinter> m_printer; // created at the first print; shared by source and page printing
