@@ -2,6 +2,7 @@
 #include "common/FileCompare.h"
 
 #include "common/RegularFile.h"
+#include "common/TextLines.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -11,63 +12,6 @@
 namespace corvane {
 
 namespace {
-
-// Walks a text's lines as views into it, by the same rule as splitTextLines,
-// without copying them. The next CR and LF are remembered, so a file that
-// uses only one kind of line end is still searched once, not once per line.
-class LineCursor
-{
-public:
-    explicit LineCursor(QByteArrayView text)
-        : m_pos(text.data())
-        , m_end(text.data() + text.size())
-    {
-        if (const void *nul = std::memchr(m_pos, 0, size_t(text.size())))
-            m_end = static_cast<const char *>(nul);
-        m_cr = find('\r');
-        m_lf = find('\n');
-    }
-
-    bool next(QByteArrayView &line)
-    {
-        if (m_pos == m_end)
-            return false;
-        if (m_cr < m_pos)
-            m_cr = find('\r');
-        if (m_lf < m_pos)
-            m_lf = find('\n');
-        const char *stop = std::min(m_cr, m_lf);
-        line = QByteArrayView(m_pos, stop - m_pos);
-        if (stop == m_end) {
-            m_pos = m_end;
-            return true;
-        }
-        m_pos = stop + 1;
-        if (*stop == '\r' && m_pos < m_end && *m_pos == '\n')
-            ++m_pos;
-        return true;
-    }
-
-    qsizetype countRest()
-    {
-        qsizetype count = 0;
-        for (QByteArrayView line; next(line);)
-            ++count;
-        return count;
-    }
-
-private:
-    const char *find(char c) const
-    {
-        const void *at = std::memchr(m_pos, c, size_t(m_end - m_pos));
-        return at ? static_cast<const char *>(at) : m_end;
-    }
-
-    const char *m_pos;
-    const char *m_end;
-    const char *m_cr = nullptr;
-    const char *m_lf = nullptr;
-};
 
 char upperAscii(char c)
 {
@@ -147,14 +91,14 @@ CompareReport compareTexts(QByteArrayView mainText, QByteArrayView compareText, 
                            const CompareProgress &progress)
 {
     CompareReport report;
-    report.mainLines = LineCursor(mainText).countRest();
+    report.mainLines = TextLineCursor(mainText).countRest();
     const qsizetype total = report.mainLines;
     qsizetype shownPercent = 0;
     if (progress)
         progress(0, total);
 
-    LineCursor mainLines(mainText);
-    LineCursor compareLines(compareText);
+    TextLineCursor mainLines(mainText);
+    TextLineCursor compareLines(compareText);
     QByteArrayView a, b;
     qsizetype index = 0;
     while (mainLines.next(a)) {

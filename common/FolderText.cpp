@@ -2,6 +2,7 @@
 #include "common/FolderText.h"
 
 #include "common/RegularFile.h"
+#include "common/TextLines.h"
 #include "common/uESStrUtils.h"
 #include "common/uFileUtils.h"
 
@@ -51,23 +52,12 @@ QByteArray folded(QByteArrayView bytes)
 // without a list of lines. Stops at the first NUL.
 QByteArray withCrLf(QByteArrayView bytes)
 {
-    if (bytes.isEmpty())
-        return {};
-    if (const void *nul = std::memchr(bytes.data(), 0, size_t(bytes.size())))
-        bytes = bytes.first(static_cast<const char *>(nul) - bytes.data());
     QByteArray out;
     out.reserve(bytes.size() + bytes.size() / 16 + 2);
-    const char *p = bytes.data();
-    const char *end = p + bytes.size();
-    while (p < end) {
-        const char *stop = p;
-        while (stop < end && *stop != '\n' && *stop != '\r')
-            ++stop;
-        out.append(p, stop - p);
+    TextLineCursor cursor(bytes);
+    for (QByteArrayView line; cursor.next(line);) {
+        out.append(line);
         out.append("\r\n", 2);
-        if (stop < end && *stop == '\r' && stop + 1 < end && stop[1] == '\n')
-            ++stop;
-        p = stop + 1;
     }
     return out;
 }

@@ -3,34 +3,63 @@
 
 #include "common/uFileUtils.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace corvane {
 
+TextLineCursor::TextLineCursor(QByteArrayView text)
+    : m_pos(text.data())
+    , m_end(text.data() + text.size())
+{
+    if (text.isEmpty())
+        return; // no memchr on what may be a null pointer
+    if (const void *nul = std::memchr(m_pos, 0, size_t(text.size())))
+        m_end = static_cast<const char *>(nul);
+    m_cr = find('\r');
+    m_lf = find('\n');
+}
+
+const char *TextLineCursor::find(char c) const
+{
+    const void *at = std::memchr(m_pos, c, size_t(m_end - m_pos));
+    return at ? static_cast<const char *>(at) : m_end;
+}
+
+bool TextLineCursor::next(QByteArrayView &line)
+{
+    if (m_pos == m_end)
+        return false;
+    if (m_cr < m_pos)
+        m_cr = find('\r');
+    if (m_lf < m_pos)
+        m_lf = find('\n');
+    const char *stop = std::min(m_cr, m_lf);
+    line = QByteArrayView(m_pos, stop - m_pos);
+    if (stop == m_end) {
+        m_pos = m_end;
+        return true;
+    }
+    m_pos = stop + 1;
+    if (*stop == '\r' && m_pos < m_end && *m_pos == '\n')
+        ++m_pos;
+    return true;
+}
+
+qsizetype TextLineCursor::countRest()
+{
+    qsizetype count = 0;
+    for (QByteArrayView line; next(line);)
+        ++count;
+    return count;
+}
+
 TextLines splitTextLines(QByteArrayView bytes)
 {
-    if (bytes.isEmpty())
-        return {};
-    if (const void *nul = std::memchr(bytes.data(), 0, bytes.size()))
-        bytes = bytes.first(static_cast<const char *>(nul) - bytes.data());
     TextLines lines;
-    const char *p = bytes.data();
-    const char *end = p + bytes.size();
-    const char *start = p;
-    while (p < end) {
-        const char c = *p;
-        if (c != '\n' && c != '\r') {
-            ++p;
-            continue;
-        }
-        lines.append(QByteArray(start, p - start));
-        ++p;
-        if (c == '\r' && p < end && *p == '\n')
-            ++p;
-        start = p;
-    }
-    if (start < end)
-        lines.append(QByteArray(start, end - start));
+    TextLineCursor cursor(bytes);
+    for (QByteArrayView line; cursor.next(line);)
+        lines.append(line.toByteArray());
     return lines;
 }
 

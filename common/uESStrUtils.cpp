@@ -169,6 +169,14 @@ QByteArray ReplaceString(const QByteArray &text, const QByteArray &pattern, cons
     return result;
 }
 
+QString asciiUpper(QString text)
+{
+    for (QChar &c : text)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 32);
+    return text;
+}
+
 void SplitString(QStringList &list, const QString &text, QChar delimiter)
 {
     if (text.isEmpty())

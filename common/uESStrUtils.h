@@ -23,6 +23,9 @@ QByteArray ReplaceString(const QByteArray &text, const QByteArray &pattern, cons
 // empty piece after a final delimiter is not added.
 void SplitString(QStringList &list, const QString &text, QChar delimiter);
 
+// Upper case for the letters a to z only; every other character stays.
+QString asciiUpper(QString text);
+
 // Whether bytes are well-formed UTF-8 (no overlongs, no surrogates).
 bool isValidUtf8(QByteArrayView bytes);
 

@@ -3,19 +3,12 @@
 
 #include "common/Errors.h"
 #include "common/RegularFile.h"
+#include "common/uESStrUtils.h"
 #include "common/uFileUtils.h"
 
 namespace corvane {
 
 namespace {
-
-QString asciiUpper(QString s)
-{
-    for (QChar &c : s)
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - 32);
-    return s;
-}
 
 struct Row
 {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/shell/Highlighters.h"
 
+#include "common/uESStrUtils.h"
 #include "common/uFileUtils.h"
 #include "editor/shell/NamedLexers.h"
 
@@ -61,15 +62,6 @@ constexpr ExtensionRow Extensions[] = {
     {".PAS", Highlighter::Pascal},   {".DPR", Highlighter::Pascal}, {".CORVANE", Highlighter::Ini},
     {".SML", Highlighter::Sml},
 };
-
-// Upper case for a to z only, as the extension test wants.
-QString asciiUpper(QString s)
-{
-    for (QChar &c : s)
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - 32);
-    return s;
-}
 
 } // namespace
 

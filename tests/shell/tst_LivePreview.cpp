@@ -4,6 +4,7 @@
 #include "editor/shell/LivePreview.h"
 #include "editor/shell/PreviewScheme.h"
 #include "editor/shell/uMain.h"
+#include "tests/support/PageScript.h"
 #include "tests/support/TestSupport.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -18,24 +19,12 @@
 #include <QWebEngineView>
 
 using namespace corvane;
+using corvane::test::evaluate;
 using corvane::test::readFile;
 using corvane::test::writeFile;
 
 namespace {
 constexpr int EngineStart = 60000; // the first page starts the engine
-
-QVariant evaluate(QWebEngineView *view, const QString &script)
-{
-    QVariant result;
-    bool done = false;
-    view->page()->runJavaScript(script, [&](const QVariant &value) {
-        result = value;
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, 10000))
-        qWarning("script did not answer: %s", qPrintable(script));
-    return result;
-}
 } // namespace
 
 class tst_LivePreview : public QObject

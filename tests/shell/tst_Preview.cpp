@@ -3,6 +3,7 @@
 #include "editor/shell/PreviewFindBar.h"
 #include "editor/shell/PreviewPane.h"
 #include "editor/shell/PreviewScheme.h"
+#include "tests/support/PageScript.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCheckBox>
@@ -21,6 +22,7 @@
 #include <QWebEngineView>
 
 using namespace corvane;
+using corvane::test::evaluate;
 using corvane::test::readFile;
 using corvane::test::writeFile;
 
@@ -34,19 +36,6 @@ QString pagePlainText(QWebEngineView *view)
     bool done = false;
     view->page()->toPlainText([&](const QString &text) {
         result = text;
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, 10000))
-        qWarning("the page did not answer");
-    return result;
-}
-
-QVariant evaluate(QWebEngineView *view, const QString &script)
-{
-    QVariant result;
-    bool done = false;
-    view->page()->runJavaScript(script, [&](const QVariant &value) {
-        result = value;
         done = true;
     });
     if (!QTest::qWaitFor([&] { return done; }, 10000))
