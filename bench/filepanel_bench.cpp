@@ -5,7 +5,6 @@
 #include "editor/browser/uBrowser.h"
 #include "editor/files/LocalFilePanel.h"
 #include "editor/files/SortListView.h"
-#include "editor/shell/PreviewScheme.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -35,7 +34,6 @@ private:
 
 int main(int argc, char **argv)
 {
-    corvane::registerPreviewScheme();
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 3)

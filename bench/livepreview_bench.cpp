@@ -6,7 +6,6 @@
 //                                           in bursts, the preview on or off
 // Prints one "name value unit" per line.
 #include "editor/shell/LivePreview.h"
-#include "editor/shell/PreviewScheme.h"
 #include "editor/shell/uMain.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -113,7 +112,7 @@ int typing(TfrmMain &frm, LivePreview *live, bool on)
 
 int main(int argc, char **argv)
 {
-    registerPreviewScheme();
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 3) {

@@ -2,11 +2,11 @@
 // Times the two costly things of the preview and printing: printing a long
 // source to PDF, and the first "Preview (IE)" of a page (web engine start
 // included). Prints one "key=value" line per measure for bench/preview.sh.
-#include "editor/shell/PagePrint.h"
-#include "editor/shell/PreviewScheme.h"
+#include "editor/shell/PreviewPane.h"
 #include "editor/shell/PrintSource.h"
 #include "editor/shell/PrinterSeams.h"
 #include "editor/shell/uMain.h"
+#include "editor/web/PagePrint.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -99,9 +99,8 @@ int timeWebPrint(TfrmMain &window, const QString &pdf, const QString &route)
         };
         printing::setSeams(seams);
         window.Print1Click();
-        auto *job = window.findChild<PagePrintJob *>();
-        QSignalSpy done(job, &PagePrintJob::finished);
-        if (!job || !done.wait(120000))
+        auto *pane = window.findChild<PreviewPane *>();
+        if (!pane->isPrinting() || !QTest::qWaitFor([pane] { return !pane->isPrinting(); }, 120000))
             return 1;
     } else {
         auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
@@ -135,7 +134,7 @@ int timeWebPrint(TfrmMain &window, const QString &pdf, const QString &route)
 
 int main(int argc, char *argv[])
 {
-    registerPreviewScheme(); // before the web engine can start
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 3)

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/CommandLine.h"
-#include "editor/shell/PreviewScheme.h"
 #include "editor/shell/StartOptions.h"
 #include "editor/shell/uMain.h"
 
@@ -27,7 +26,9 @@ int main(int argc, char *argv[])
         QCoreApplication app(argc, argv);
         return printCommandLineAnswer(corvane::readEditorCommandLine(corvane::programArguments(argc, argv)));
     }
-    corvane::registerPreviewScheme(); // before the web engine can start
+    // The web engine, loaded at the first page view, shares its OpenGL
+    // contexts; it can only ask for that before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvane"));
     QApplication::setOrganizationName(QStringLiteral("Talvoren"));

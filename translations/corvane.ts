@@ -678,7 +678,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::TfrmBrowser</name>
     <message>
-        <location filename="../editor/browser/uBrowser.cpp" line="+44"/>
+        <location filename="../editor/browser/uBrowser.cpp" line="+42"/>
         <source>Corvane File Browser</source>
         <translation type="unfinished"></translation>
     </message>
@@ -738,7 +738,7 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Page</source>
         <translation type="unfinished"></translation>
     </message>
@@ -748,7 +748,7 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+82"/>
         <source>Save %1To</source>
         <translation type="unfinished"></translation>
     </message>
@@ -779,7 +779,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::TfrmFileCompare</name>
     <message>
-        <location filename="../common/FileCompare.cpp" line="+127"/>
+        <location filename="../common/FileCompare.cpp" line="+71"/>
         <source>Line:%1 Only Matches %2%</source>
         <translation type="unfinished"></translation>
     </message>
@@ -889,13 +889,13 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::TfrmMain</name>
     <message>
-        <location filename="../editor/shell/PagePrint.cpp" line="+28"/>
+        <location filename="../editor/web/PagePrint.cpp" line="+28"/>
         <source>Cannot print the page</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
         <location filename="../editor/shell/PrintSource.cpp" line="+126"/>
+        <location filename="../editor/web/PagePrint.cpp" line="+4"/>
         <source>Cannot print to %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1151,6 +1151,11 @@ Edits HTML pages and web scripts.
     <message>
         <location filename="../editor/shell/uMainPreview.cpp" line="+26"/>
         <source>There is no default printer currently selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../editor/shell/WebPartsLoader.cpp" line="+67"/>
+        <source>Pages cannot be shown: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

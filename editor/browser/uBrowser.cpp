@@ -12,10 +12,10 @@
 #include "editor/files/FolderList.h"
 #include "editor/files/SortListView.h"
 #include "editor/shell/EditorSetup.h"
-#include "editor/shell/PagePrint.h"
-#include "editor/shell/PreviewScheme.h"
 #include "editor/shell/PrintSource.h"
 #include "editor/shell/PrinterSeams.h"
+#include "editor/shell/WebPartsLoader.h"
+#include "editor/web/WebParts.h"
 #include "widgets/ErrorDisplay.h"
 #include "widgets/UiSeams.h"
 
@@ -33,8 +33,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 namespace corvane {
 
@@ -110,10 +108,11 @@ TfrmBrowser::TfrmBrowser(MainHost &host, std::shared_ptr<QPrinter> printer, QWid
     m_editor->setReadOnly(true);
 
     // The web view is made here, not at first use: the window exists to show pages.
-    const LocalPageView made = createLocalPageView(this);
-    m_ieWB = made.view;
-    m_ieWB->setAccessibleName(tr("Page"));
-    m_ieWB->setFocusPolicy(Qt::StrongFocus);
+    m_ieWB = createLocalPage(this);
+    m_ieWBWidget = m_ieWB ? m_ieWB->widget() : new QWidget(this);
+    m_ieWBWidget->setObjectName(QStringLiteral("IEWB"));
+    m_ieWBWidget->setAccessibleName(tr("Page"));
+    m_ieWBWidget->setFocusPolicy(Qt::StrongFocus);
 
     auto *left = new QSplitter(Qt::Vertical, this);
     left->addWidget(m_lbDir);
@@ -121,7 +120,7 @@ TfrmBrowser::TfrmBrowser(MainHost &host, std::shared_ptr<QPrinter> printer, QWid
     left->setChildrenCollapsible(false);
     auto *views = new QSplitter(Qt::Vertical, this);
     views->addWidget(m_editor);
-    views->addWidget(m_ieWB);
+    views->addWidget(m_ieWBWidget);
     views->setChildrenCollapsible(false);
     auto *rightPane = new QWidget(this);
     auto *rightLayout = new QVBoxLayout(rightPane);
@@ -151,7 +150,7 @@ TfrmBrowser::TfrmBrowser(MainHost &host, std::shared_ptr<QPrinter> printer, QWid
     focusKey(Qt::Key_D, m_lbDir);
     focusKey(Qt::Key_L, m_lvLocal);
     focusKey(Qt::Key_S, m_editor);
-    focusKey(Qt::Key_W, m_ieWB);
+    focusKey(Qt::Key_W, m_ieWBWidget);
 
     connect(m_lbDir, &TFolderList::directoryChanged, this, &TfrmBrowser::lbDirChange);
     connect(m_cboFilter, &QComboBox::activated, this, &TfrmBrowser::cboFilterChange);
@@ -169,7 +168,7 @@ TfrmBrowser::TfrmBrowser(MainHost &host, std::shared_ptr<QPrinter> printer, QWid
 TfrmBrowser::~TfrmBrowser()
 {
     // The page must go before its profile, an older child.
-    delete m_ieWB;
+    delete m_ieWBWidget;
 }
 
 QToolButton *TfrmBrowser::addButton(const char *name, const QString &text, const QString &icon,
@@ -228,7 +227,8 @@ void TfrmBrowser::lvLocalClick()
         return;
     try {
         LoadFile(path);
-        m_ieWB->load(PreviewSchemeHandler::urlFor(path));
+        if (m_ieWB)
+            m_ieWB->showFile(path);
         m_lblMain->setText(printableFileName(path));
     } catch (const std::exception &) {
         // A file that cannot be read shows an empty source view; the page and
@@ -312,9 +312,10 @@ void TfrmBrowser::btnCopyClick()
     const QString focused = focusedControl();
     if (focused == QLatin1String("editor"))
         m_editor->copy();
-    else if (focused == QLatin1String("iewb"))
-        m_ieWB->triggerPageAction(QWebEnginePage::Copy); // nothing when no page is shown
-    else
+    else if (focused == QLatin1String("iewb")) {
+        if (m_ieWB)
+            m_ieWB->copy(); // nothing when no page is shown
+    } else
         ui::showPlainMessage(this, selectViewText());
 }
 
@@ -325,12 +326,11 @@ void TfrmBrowser::btnPrintClick()
         runGuarded(this, [this] { PrintEdit(); });
     } else if (focused == QLatin1String("iewb")) {
         // The page prints through its own dialog, on its own time; its errors are ignored.
-        if (m_ieWB->url().isEmpty() ||
+        if (!m_ieWB || m_ieWB->url().isEmpty() ||
             !printing::showDialog(this, printer(), printing::DialogKind::BrowserPrint) ||
             !printing::canPrint(printer()))
             return;
-        auto *job = new PagePrintJob(m_ieWB->page(), m_printer, this);
-        job->start();
+        m_ieWB->print(m_printer, {});
     } else {
         ui::showPlainMessage(this, selectViewText());
     }

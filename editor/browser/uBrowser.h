@@ -13,12 +13,12 @@ class QComboBox;
 class QPrinter;
 class QToolBar;
 class QToolButton;
-class QWebEngineView;
 class QsciLexer;
 class QsciScintilla;
 
 namespace corvane {
 
+class LocalPage;
 class MainHost;
 class TFolderList;
 class TScrollingLabel;
@@ -44,7 +44,8 @@ public:
     TFolderList *folderList() const { return m_lbDir; }
     TSortListView *fileList() const { return m_lvLocal; }
     QsciScintilla *sourceView() const { return m_editor; }
-    QWebEngineView *webView() const { return m_ieWB; }
+    // The page view; a blank stand-in when pages cannot be shown.
+    QWidget *webView() const { return m_ieWBWidget; }
     TScrollingLabel *banner() const { return m_lblMain; }
     QComboBox *filter() const { return m_cboFilter; }
     // The source view's highlighter; none until a file chose one.
@@ -80,7 +81,8 @@ private:
     TScrollingLabel *m_lblMain;
     QsciScintilla *m_editor;
     LineNumberGutter *m_gutter;
-    QWebEngineView *m_ieWB = nullptr;
+    LocalPage *m_ieWB = nullptr; // null when pages cannot be shown
+    QWidget *m_ieWBWidget = nullptr;
     TTreeScanner *m_sysScan;
     FolderFill m_fill;
     QHash<Highlighter, QsciLexer *> m_lexers;

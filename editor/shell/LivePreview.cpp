@@ -3,13 +3,12 @@
 
 #include "editor/shell/Document.h"
 #include "editor/shell/HtmlEncoding.h"
-#include "editor/shell/PreviewScheme.h"
+#include "editor/shell/WebPartsLoader.h"
+#include "editor/web/WebParts.h"
 
 #include <Qsci/qsciscintilla.h>
 
 #include <QVBoxLayout>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 namespace corvane {
 
@@ -34,17 +33,12 @@ LivePreview::LivePreview(Document *document, QWidget *parent)
 LivePreview::~LivePreview()
 {
     // The page must go before its profile, which is the older child.
-    delete m_view;
+    delete m_viewWidget;
 }
 
-QWebEngineView *LivePreview::view() const
+QString LivePreview::pagePath(const QString &documentPath)
 {
-    return m_view;
-}
-
-QUrl LivePreview::pageUrl(const QString &documentPath)
-{
-    return PreviewSchemeHandler::urlFor(documentPath.isEmpty() ? QLatin1String(UntitledPath) : documentPath);
+    return documentPath.isEmpty() ? QString::fromLatin1(UntitledPath) : documentPath;
 }
 
 void LivePreview::setActive(bool active)
@@ -60,7 +54,7 @@ void LivePreview::setActive(bool active)
         m_editorLinks.clear();
         return;
     }
-    if (!m_view)
+    if (!m_viewWidget)
         createView();
     QsciScintilla *editor = m_document->editor();
     int index = 0;
@@ -77,12 +71,13 @@ void LivePreview::setActive(bool active)
 
 void LivePreview::createView()
 {
-    const LocalPageView made = createLocalPageView(this);
-    m_view = made.view;
-    m_view->setObjectName(QStringLiteral("LiveWB"));
-    m_scheme = made.scheme;
-    layout()->addWidget(m_view);
-    connect(m_view, &QWebEngineView::loadFinished, this, &LivePreview::loadFinished);
+    m_view = createLocalPage(this);
+    if (!m_view)
+        return;
+    m_viewWidget = m_view->widget();
+    m_viewWidget->setObjectName(QStringLiteral("LiveWB"));
+    layout()->addWidget(m_viewWidget);
+    m_view->setLoadHandler([this](bool ok) { loadFinished(ok); }); // the view goes first
 }
 
 void LivePreview::editorUpdated(int updated)
@@ -105,7 +100,7 @@ void LivePreview::textChanged()
 void LivePreview::render()
 {
     m_timer.stop();
-    if (!m_view)
+    if (!m_viewWidget)
         return;
     const QString path = m_document->fileName();
     const QByteArray text = m_document->fileBytes();
@@ -118,19 +113,11 @@ void LivePreview::render()
     // A render that starts while the last one still loads keeps the place
     // the reader had before either.
     if (!m_loading && !m_view->url().isEmpty())
-        m_scroll = m_view->page()->scrollPosition();
+        m_scroll = m_view->scrollPosition();
     m_loading = true;
     ++m_renders;
     const QByteArray type = "text/html;charset=" + htmlCharset(text);
-    if (m_scheme) {
-        m_scheme->setMemoryPage(path.isEmpty() ? QLatin1String(UntitledPath) : path, type, text,
-                                !path.isEmpty());
-        m_view->load(pageUrl(path));
-    } else {
-        // Without the scheme the page goes inline, at most 2 MB.
-        m_view->setContent(text, QString::fromLatin1(type),
-                           path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path));
-    }
+    m_view->showMemoryPage(pagePath(path), type, text, !path.isEmpty());
 }
 
 void LivePreview::loadFinished(bool ok)
@@ -143,12 +130,11 @@ void LivePreview::loadFinished(bool ok)
         return;
     }
     QPointer<LivePreview> self = this;
-    m_view->page()->runJavaScript(
-        QStringLiteral("window.scrollTo(%1, %2)").arg(m_scroll.x()).arg(m_scroll.y()),
-        [self, ok](const QVariant &) {
-            if (self)
-                emit self->rendered(ok);
-        });
+    m_view->runScript(QStringLiteral("window.scrollTo(%1, %2)").arg(m_scroll.x()).arg(m_scroll.y()),
+                      [self, ok] {
+                          if (self)
+                              emit self->rendered(ok);
+                      });
 }
 
 void LivePreview::caretMoved(int line)
@@ -158,7 +144,7 @@ void LivePreview::caretMoved(int line)
     if (line == m_caretLine)
         return;
     m_caretLine = line;
-    if (m_loading || !m_view || m_view->url().isEmpty())
+    if (m_loading || !m_viewWidget || m_view->url().isEmpty())
         return;
     const int lines = m_document->editor()->lines();
     scrollToFraction(lines > 1 ? double(line) / (lines - 1) : 0.0);
@@ -166,10 +152,9 @@ void LivePreview::caretMoved(int line)
 
 void LivePreview::scrollToFraction(double fraction)
 {
-    m_view->page()->runJavaScript(
-        QStringLiteral("window.scrollTo(window.scrollX, %1 * Math.max(0, "
-                       "document.documentElement.scrollHeight - window.innerHeight))")
-            .arg(fraction, 0, 'f', 6));
+    m_view->runScript(QStringLiteral("window.scrollTo(window.scrollX, %1 * Math.max(0, "
+                                     "document.documentElement.scrollHeight - window.innerHeight))")
+                          .arg(fraction, 0, 'f', 6));
 }
 
 } // namespace corvane

@@ -4,15 +4,12 @@
 #include <QPointF>
 #include <QPointer>
 #include <QTimer>
-#include <QUrl>
 #include <QWidget>
-
-class QWebEngineView;
 
 namespace corvane {
 
 class Document;
-class PreviewSchemeHandler;
+class LocalPage;
 
 // The rendered page beside the source. It shows the editor's text, never the
 // file, a moment after typing stops; the text is served from memory at the
@@ -34,7 +31,7 @@ public:
     bool isActive() const { return m_active; }
 
     // Null until the preview is first turned on.
-    QWebEngineView *view() const;
+    QWidget *view() const { return m_viewWidget; }
     const QTimer &timer() const { return m_timer; }
     // Renders handed to the engine so far.
     int renderCount() const { return m_renders; }
@@ -42,7 +39,7 @@ public:
     // Where the page of a document is served: the document's own path, so
     // relative addresses resolve in its folder; a page of its own for an
     // untitled document.
-    static QUrl pageUrl(const QString &documentPath);
+    static QString pagePath(const QString &documentPath);
 
 signals:
     // A render has loaded, scrolled back to where the reader was.
@@ -59,8 +56,8 @@ private:
 
     Document *m_document;
     QTimer m_timer;
-    QPointer<QWebEngineView> m_view;
-    QPointer<PreviewSchemeHandler> m_scheme;
+    LocalPage *m_view = nullptr;                  // from the web plugin, at the first render
+    QPointer<QWidget> m_viewWidget;               // the same view; owned here
     QList<QMetaObject::Connection> m_editorLinks; // only while on
     bool m_active = false;
     bool m_loading = false;

@@ -3,26 +3,16 @@
 
 #include "editor/shell/HtmlEncoding.h"
 #include "editor/shell/InternalViewer.h"
-#include "editor/shell/PagePrint.h"
 #include "editor/shell/PreviewFindBar.h"
-#include "editor/shell/PreviewScheme.h"
 #include "editor/shell/PrinterSeams.h"
+#include "editor/shell/WebPartsLoader.h"
+#include "editor/web/WebParts.h"
 
 #include <QPrinter>
 #include <QTextBrowser>
 #include <QVBoxLayout>
-#include <QWebEngineFindTextResult>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
 
 namespace corvane {
-
-namespace {
-// Base64 makes four bytes of three; the engine's data addresses end at 2 MB.
-constexpr qsizetype LargestInlinePage = (2 * 1024 * 1024 - 1024) / 4 * 3;
-} // namespace
 
 PreviewPane::PreviewPane(QWidget *parent)
     : QWidget(parent)
@@ -39,7 +29,7 @@ PreviewPane::PreviewPane(QWidget *parent)
 PreviewPane::~PreviewPane()
 {
     // The page must go before its profile, which is the older child.
-    delete m_ieWB;
+    delete m_ieWBWidget;
 }
 
 void PreviewPane::show(Page page, const QString &documentPath, const QByteArray &text)
@@ -65,30 +55,24 @@ void PreviewPane::deletePreviewFile(const QString &documentPath)
 
 void PreviewPane::createWebView()
 {
-    // Off the record: a preview leaves no cache or cookies behind.
-    const LocalPageView made = createLocalPageView(this);
-    m_ieWB = made.view;
-    m_scheme = made.scheme;
-    layout()->addWidget(m_ieWB);
+    m_ieWB = createLocalPage(this);
+    if (!m_ieWB)
+        return;
+    m_ieWBWidget = m_ieWB->widget();
+    layout()->addWidget(m_ieWBWidget);
 }
 
 void PreviewPane::showWeb(const QString &path, const QByteArray &text)
 {
-    if (!m_ieWB)
+    if (!m_ieWBWidget)
         createWebView();
+    if (!m_ieWBWidget)
+        return; // no web engine: the page stays empty
     // The engine takes a ".~htm" file for plain text, so the page is handed
     // over as HTML with the preview file as its address: relative links,
     // style sheets, scripts and images resolve beside the document. The
-    // engine passes content as a data address of at most 2 MB; a larger page
-    // is read from the file through our own scheme, which serves it as HTML.
-    // The character set is decided here, as for the internal viewer.
-    const QByteArray type = "text/html;charset=" + htmlCharset(text);
-    if (text.size() <= LargestInlinePage || !m_scheme) {
-        m_ieWB->setContent(text, QString::fromLatin1(type), QUrl::fromLocalFile(path));
-    } else {
-        m_scheme->setHtmlFile(path, type);
-        m_ieWB->load(PreviewSchemeHandler::urlFor(path));
-    }
+    // character set is decided here, as for the internal viewer.
+    m_ieWB->showPreview(path, text, "text/html;charset=" + htmlCharset(text));
 }
 
 void PreviewPane::configureInternalViewer()
@@ -135,15 +119,15 @@ void PreviewPane::showInternal(const QString &path)
 
 void PreviewPane::find(Page page)
 {
-    QWidget *target = page == Page::Web ? static_cast<QWidget *>(m_ieWB) : m_intWB.data();
+    QWidget *target = page == Page::Web ? m_ieWBWidget.data() : m_intWB.data();
     if (!target)
         return; // no page has been shown yet
     if (!m_findBar) {
         m_findBar = new PreviewFindBar(this);
         connect(m_findBar, &PreviewFindBar::findRequested, this, &PreviewPane::runFind);
         connect(m_findBar, &PreviewFindBar::closed, this, [this] {
-            if (m_ieWB)
-                m_ieWB->findText(QString()); // clears the highlighted matches
+            if (m_ieWBWidget)
+                m_ieWB->find(QString(), false, false, {}); // clears the highlighted matches
         });
     }
     m_findPage = page == Page::Web ? static_cast<QWidget *>(this) : m_intWB.data();
@@ -158,16 +142,11 @@ void PreviewPane::hideFind()
 
 void PreviewPane::runFind(const QString &text, bool backward, bool matchCase)
 {
-    if (m_findPage == this && m_ieWB) {
-        QWebEnginePage::FindFlags flags;
-        if (backward)
-            flags |= QWebEnginePage::FindBackward;
-        if (matchCase)
-            flags |= QWebEnginePage::FindCaseSensitively;
+    if (m_findPage == this && m_ieWBWidget) {
         QPointer<PreviewFindBar> bar = m_findBar;
-        m_ieWB->findText(text, flags, [bar](const QWebEngineFindTextResult &result) {
+        m_ieWB->find(text, backward, matchCase, [bar](bool found) {
             if (bar)
-                bar->setFound(result.numberOfMatches() > 0);
+                bar->setFound(found);
         });
     } else if (m_findPage && m_findPage == m_intWB) {
         QTextDocument::FindFlags flags;
@@ -193,16 +172,18 @@ void PreviewPane::runFind(const QString &text, bool backward, bool matchCase)
 
 void PreviewPane::print(const std::shared_ptr<QPrinter> &printer)
 {
-    if (m_printing || !printer || !m_ieWB || m_ieWB->url().isEmpty())
+    if (m_printing || !printer || !m_ieWBWidget || m_ieWB->url().isEmpty())
         return;
     if (!printing::showDialog(window(), *printer, printing::DialogKind::BrowserPrint) ||
         !printing::canPrint(*printer))
         return;
     m_printing = true;
     // The page prints on its own time; its errors are of no consequence here.
-    auto *job = new PagePrintJob(m_ieWB->page(), printer, this);
-    connect(job, &PagePrintJob::finished, this, [this] { m_printing = false; });
-    job->start();
+    QPointer<PreviewPane> self = this;
+    m_ieWB->print(printer, [self](bool) {
+        if (self)
+            self->m_printing = false;
+    });
 }
 
 } // namespace corvane

@@ -4,17 +4,16 @@
 #include "editor/shell/PreviewFile.h"
 
 #include <QPointer>
+#include <QTextBrowser>
 #include <QWidget>
 #include <memory>
 
 class QPrinter;
-class QTextBrowser;
-class QWebEngineView;
 
 namespace corvane {
 
+class LocalPage;
 class PreviewFindBar;
-class PreviewSchemeHandler;
 
 // The rendered previews of the document. The pane itself is the
 // "Preview (IE)" page, which holds the web view once the first web preview
@@ -63,8 +62,8 @@ private:
     PreviewFile m_previewFile;
     QString m_previewFileName;
     QPointer<QTextBrowser> m_intWB; // the window's tab widget may own it
-    QPointer<QWebEngineView> m_ieWB;
-    QPointer<PreviewSchemeHandler> m_scheme; // serves pages too large to hand over inline
+    LocalPage *m_ieWB = nullptr;    // from the web plugin, at the first web preview
+    QPointer<QWidget> m_ieWBWidget; // the same view; the pane owns it
     QPointer<PreviewFindBar> m_findBar;
     QPointer<QWidget> m_findPage;
     bool m_intWBConfigured = false;

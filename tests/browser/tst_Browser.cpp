@@ -7,7 +7,6 @@
 #include "editor/browser/ScrollingLabel.h"
 #include "editor/browser/uBrowser.h"
 #include "editor/files/FolderList.h"
-#include "editor/shell/PreviewScheme.h"
 #include "editor/shell/PrinterSeams.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -74,7 +73,6 @@ class tst_Browser : public QObject
 private slots:
     void initTestCase()
     {
-        registerPreviewScheme(); // no web engine object exists yet
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         printing::Seams seams;
         seams.availablePrinters = [] { return QStringList(); };
@@ -187,7 +185,8 @@ private slots:
         writeFile(f.folder() + "p.html", "<title>Shown page</title><p>x</p>");
         f.browser->folderList()->setDirectory(f.dir.path());
         f.click("p.html");
-        QTRY_COMPARE(f.browser->webView()->title(), QStringLiteral("Shown page"));
+        QTRY_COMPARE(qobject_cast<QWebEngineView *>(f.browser->webView())->title(),
+                     QStringLiteral("Shown page"));
     }
 
     void badFilesKeepTheWindowUsable()
@@ -211,7 +210,8 @@ private slots:
         f.click("caf\\xe9.html");
         QCOMPARE(editortext::bytes(f.browser->sourceView()).toByteArray(),
                  QByteArray("<title>latin</title>"));
-        QTRY_COMPARE(f.browser->webView()->title(), QStringLiteral("latin")); // the page of that very file
+        QTRY_COMPARE(qobject_cast<QWebEngineView *>(f.browser->webView())->title(),
+                     QStringLiteral("latin")); // the page of that very file
     }
 
     void openHandsTheFileToTheMainWindow()

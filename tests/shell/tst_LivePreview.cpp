@@ -2,7 +2,6 @@
 // The live preview beside the source: it renders the editor's text once typing
 // pauses, from memory at the document's address, and costs nothing while off.
 #include "editor/shell/LivePreview.h"
-#include "editor/shell/PreviewScheme.h"
 #include "editor/shell/uMain.h"
 #include "tests/support/PageScript.h"
 #include "tests/support/TestSupport.h"
@@ -56,10 +55,7 @@ private:
     QAction *m_entry = nullptr;
 };
 
-void tst_LivePreview::initTestCase()
-{
-    registerPreviewScheme(); // no web engine object exists yet
-}
+void tst_LivePreview::initTestCase() {}
 
 void tst_LivePreview::init()
 {
@@ -148,7 +144,7 @@ void tst_LivePreview::pageResolvesBesideTheDocument()
               "<html><head><link rel=stylesheet href=\"style.css\"></head><body><p>x</p></body></html>\n");
     m_window->LoadFile(doc);
     turnOn();
-    QCOMPARE(m_live->view()->url(), LivePreview::pageUrl(doc));
+    QCOMPARE(qobject_cast<QWebEngineView *>(m_live->view())->url().path(), doc);
     QCOMPARE(evaluate(m_live->view(), QStringLiteral("getComputedStyle(document.querySelector('p')).color"))
                  .toString(),
              QStringLiteral("rgb(1, 2, 3)"));

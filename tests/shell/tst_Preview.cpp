@@ -2,7 +2,6 @@
 #include "editor/shell/InternalViewer.h"
 #include "editor/shell/PreviewFindBar.h"
 #include "editor/shell/PreviewPane.h"
-#include "editor/shell/PreviewScheme.h"
 #include "tests/support/PageScript.h"
 #include "tests/support/TestSupport.h"
 
@@ -50,7 +49,6 @@ class tst_Preview : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -81,13 +79,6 @@ private:
     std::unique_ptr<PreviewPane> m_pane;
     QTextBrowser *m_intWB = nullptr;
 };
-
-void tst_Preview::initTestCase()
-{
-    // No web engine object exists yet.
-    registerPreviewScheme();
-    QVERIFY(previewSchemeRegistered());
-}
 
 void tst_Preview::init()
 {

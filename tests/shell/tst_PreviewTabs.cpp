@@ -4,7 +4,6 @@
 #include "editor/base/EditorText.h"
 #include "editor/shell/PreviewFindBar.h"
 #include "editor/shell/PreviewPane.h"
-#include "editor/shell/PreviewScheme.h"
 #include "editor/shell/uMain.h"
 #include "tests/support/TestSupport.h"
 
@@ -58,10 +57,7 @@ private:
     QTextBrowser *m_intWB = nullptr;
 };
 
-void tst_PreviewTabs::initTestCase()
-{
-    registerPreviewScheme(); // no web engine object exists yet
-}
+void tst_PreviewTabs::initTestCase() {}
 
 void tst_PreviewTabs::init()
 {

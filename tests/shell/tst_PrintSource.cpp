@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editor/shell/PagePrint.h"
+#include "editor/shell/PreviewPane.h"
 #include "editor/shell/PrintSource.h"
 #include "editor/shell/PrinterSeams.h"
 #include "editor/shell/uMain.h"
+#include "editor/web/PagePrint.h"
 #include "tests/support/TestSupport.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -422,11 +423,9 @@ void tst_PrintSource::webPreviewPrintsThePageThroughItsOwnDialog()
 
     m_print->accept[DialogKind::BrowserPrint] = true;
     m_window->Print1Click();
-    auto *job = m_window->findChild<PagePrintJob *>();
-    QVERIFY(job);
-    QSignalSpy printed(job, &PagePrintJob::finished);
-    QVERIFY(printed.wait(20000));
-    QVERIFY(printed.first().first().toBool());
+    auto *pane = m_window->findChild<PreviewPane *>();
+    QVERIFY(pane->isPrinting());
+    QTRY_VERIFY_WITH_TIMEOUT(!pane->isPrinting(), 20000);
     QPdfDocument pdf;
     QVERIFY(loadPdf(pdf));
     QCOMPARE(pdf.pageCount(), 1);

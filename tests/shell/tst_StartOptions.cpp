@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's command line: parsed, and answered by the real program
-// without a display.
+// without a display; and the real program's start, which leaves the web
+// engine out until a page is shown.
 #include "common/RegularFile.h"
+#include "editor/base/Settings.h"
 #include "editor/shell/StartOptions.h"
+#include "editor/shell/uMainParts.h"
 
+#include <QFile>
 #include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace corvane;
@@ -84,6 +90,60 @@ private slots:
         QVERIFY2(printed.startsWith(out), printed.constData());
         if (exitCode != 0)
             QVERIFY(process.readAllStandardError().contains("Usage"));
+    }
+
+    void webEngineOnlyWithAPage_data()
+    {
+        QTest::addColumn<bool>("livePreview");
+        QTest::newRow("plain start") << false;
+        QTest::newRow("live preview kept on") << true;
+    }
+
+    // The engine's libraries are mapped once the plugin loads; a start that
+    // shows no page leaves them out.
+    void webEngineOnlyWithAPage()
+    {
+        QFETCH(bool, livePreview);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString page = home.filePath(QStringLiteral("page.html"));
+        QFile file(page);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<p>page</p>\n");
+        file.close();
+        {
+            QSettings store(home.filePath(QStringLiteral("%1/%2.conf")
+                                              .arg(QLatin1String(settings::Organization),
+                                                   QLatin1String(settings::Application))),
+                            QSettings::IniFormat);
+            store.setValue(QStringLiteral("%1/%2").arg(QLatin1String(settings::MainInterface),
+                                                       QLatin1String(mainwindow::LivePreviewVisibleKey)),
+                           livePreview);
+        }
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(CORVANE_BINARY), {page});
+        QVERIFY(process.waitForStarted());
+        const QString maps = QStringLiteral("/proc/%1/maps").arg(process.processId());
+        const auto mapped = [&maps](const char *library) {
+            QFile file(maps);
+            return file.open(QIODevice::ReadOnly) && file.readAll().contains(library);
+        };
+        // The window is up once its platform is; a page would load right after.
+        QTRY_VERIFY_WITH_TIMEOUT(mapped("libqoffscreen"), 20000);
+        if (livePreview)
+            QTRY_VERIFY_WITH_TIMEOUT(mapped("libQt6WebEngineCore"), 20000);
+        else
+            QTest::qWait(2000);
+        QCOMPARE(mapped("libQt6WebEngineCore"), livePreview);
+        QCOMPARE(mapped("corvane-web.so"), livePreview);
+        QCOMPARE(process.state(), QProcess::Running);
+        process.kill();
+        process.waitForFinished();
     }
 };
 

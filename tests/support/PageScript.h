@@ -11,8 +11,13 @@ namespace corvane::test {
 
 // Runs a script on the view's page and waits for its answer (an invalid
 // value, with a warning, when none comes within ten seconds).
-inline QVariant evaluate(QWebEngineView *view, const QString &script)
+inline QVariant evaluate(QWidget *page, const QString &script)
 {
+    auto *view = qobject_cast<QWebEngineView *>(page);
+    if (!view) {
+        qWarning("not a web view: %s", qPrintable(script));
+        return {};
+    }
     QVariant result;
     bool done = false;
     view->page()->runJavaScript(script, [&](const QVariant &value) {

@@ -5,13 +5,10 @@
 #include <QUrl>
 #include <QWebEngineUrlSchemeHandler>
 
-class QWebEngineView;
-class QWidget;
-
 namespace corvane {
 
-// Makes the preview's scheme known to the web engine. Call it once before the
-// QApplication is created (the engine takes no schemes once it has started).
+// Makes the preview's scheme known to the web engine. Call it before the
+// first page is made (the engine takes no schemes once it has started).
 void registerPreviewScheme();
 bool previewSchemeRegistered();
 
@@ -57,16 +54,5 @@ private:
     QByteArray m_memoryBytes;
     bool m_localFiles = true;
 };
-
-struct LocalPageView
-{
-    QWebEngineView *view = nullptr;
-    PreviewSchemeHandler *scheme = nullptr; // null when the scheme was not registered
-};
-
-// A web view for local pages: its own off-the-record profile (nothing is
-// cached or kept) with the preview's scheme installed. Profile and view are
-// children of parent; delete the view before the profile goes.
-LocalPageView createLocalPageView(QWidget *parent);
 
 } // namespace corvane

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editor/shell/PagePrint.h"
+#include "editor/web/PagePrint.h"
 
 #include "common/Errors.h"
 #include "common/uFileUtils.h"

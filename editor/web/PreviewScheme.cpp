@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editor/shell/PreviewScheme.h"
+#include "editor/web/PreviewScheme.h"
 
 #include "common/RegularFile.h"
 
@@ -7,12 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineSettings>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
-#include <QWebEngineView>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -79,21 +75,6 @@ void PreviewSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
             ? m_htmlType
             : QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name().toLatin1();
     job->reply(type, file);
-}
-
-LocalPageView createLocalPageView(QWidget *parent)
-{
-    LocalPageView made;
-    auto *profile = new QWebEngineProfile(parent);
-    profile->settings()->setDefaultTextEncoding(QStringLiteral("UTF-8"));
-    made.view = new QWebEngineView(parent);
-    made.view->setObjectName(QStringLiteral("IEWB"));
-    if (previewSchemeRegistered()) {
-        made.scheme = new PreviewSchemeHandler(profile);
-        profile->installUrlSchemeHandler(PreviewSchemeHandler::Scheme, made.scheme);
-    }
-    made.view->setPage(new QWebEnginePage(profile, made.view));
-    return made;
 }
 
 } // namespace corvane

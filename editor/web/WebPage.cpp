@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/web/WebPage.h"
+
+#include "editor/web/PagePrint.h"
+#include "editor/web/PreviewScheme.h"
+
+#include <QWebEngineFindTextResult>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+
+namespace corvane {
+
+namespace {
+// Base64 makes four bytes of three; the engine's data addresses end at 2 MB.
+constexpr qsizetype LargestInlinePage = (2 * 1024 * 1024 - 1024) / 4 * 3;
+} // namespace
+
+WebPage::WebPage(QWidget *parent)
+    : QWebEngineView(parent)
+{
+    setObjectName(QStringLiteral("IEWB"));
+    // Off the record: a page view leaves no cache or cookies behind. The
+    // profile is the parent's child, as the view must go before it.
+    registerPreviewScheme(); // before the first profile starts the engine
+    auto *profile = new QWebEngineProfile(parent);
+    profile->settings()->setDefaultTextEncoding(QStringLiteral("UTF-8"));
+    if (previewSchemeRegistered()) {
+        m_scheme = new PreviewSchemeHandler(profile);
+        profile->installUrlSchemeHandler(PreviewSchemeHandler::Scheme, m_scheme);
+    }
+    setPage(new QWebEnginePage(profile, this));
+    connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
+        if (m_loadHandler)
+            m_loadHandler(ok);
+    });
+}
+
+void WebPage::showPreview(const QString &path, const QByteArray &text, const QByteArray &type)
+{
+    // The engine passes content as a data address of at most 2 MB; a larger
+    // page is read from the file through our own scheme, as the given type.
+    if (text.size() <= LargestInlinePage || !m_scheme) {
+        setContent(text, QString::fromLatin1(type), QUrl::fromLocalFile(path));
+    } else {
+        m_scheme->setHtmlFile(path, type);
+        load(PreviewSchemeHandler::urlFor(path));
+    }
+}
+
+void WebPage::showFile(const QString &path)
+{
+    load(m_scheme ? PreviewSchemeHandler::urlFor(path) : QUrl::fromLocalFile(path));
+}
+
+void WebPage::showMemoryPage(const QString &path, const QByteArray &type, const QByteArray &bytes,
+                             bool localFiles)
+{
+    if (m_scheme) {
+        m_scheme->setMemoryPage(path, type, bytes, localFiles);
+        load(PreviewSchemeHandler::urlFor(path));
+    } else {
+        // Without the scheme the page goes inline, at most 2 MB.
+        setContent(bytes, QString::fromLatin1(type), localFiles ? QUrl::fromLocalFile(path) : QUrl());
+    }
+}
+
+void WebPage::setLoadHandler(std::function<void(bool)> handler)
+{
+    m_loadHandler = std::move(handler);
+}
+
+QPointF WebPage::scrollPosition() const
+{
+    return page()->scrollPosition();
+}
+
+void WebPage::runScript(const QString &script, std::function<void()> done)
+{
+    if (!done) {
+        page()->runJavaScript(script);
+        return;
+    }
+    page()->runJavaScript(script, [done = std::move(done)](const QVariant &) { done(); });
+}
+
+void WebPage::find(const QString &text, bool backward, bool matchCase, std::function<void(bool found)> done)
+{
+    QWebEnginePage::FindFlags flags;
+    if (backward)
+        flags |= QWebEnginePage::FindBackward;
+    if (matchCase)
+        flags |= QWebEnginePage::FindCaseSensitively;
+    findText(text, flags, [done = std::move(done)](const QWebEngineFindTextResult &result) {
+        if (done)
+            done(result.numberOfMatches() > 0);
+    });
+}
+
+void WebPage::copy()
+{
+    triggerPageAction(QWebEnginePage::Copy); // nothing when no page is shown
+}
+
+void WebPage::print(std::shared_ptr<QPrinter> printer, std::function<void(bool ok)> done)
+{
+    auto *job = new PagePrintJob(page(), std::move(printer), this);
+    connect(job, &PagePrintJob::finished, this, [done = std::move(done)](bool ok) {
+        if (done)
+            done(ok);
+    });
+    job->start();
+}
+
+LocalPage *WebPartsImpl::createLocalPage(QWidget *parent)
+{
+    return new WebPage(parent);
+}
+
+} // namespace corvane

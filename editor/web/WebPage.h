@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "editor/web/WebParts.h"
+
+#include <QPointer>
+#include <QWebEngineView>
+
+namespace corvane {
+
+class PreviewSchemeHandler;
+
+// The web plugin's page view.
+class WebPage : public QWebEngineView, public LocalPage
+{
+    Q_OBJECT
+
+public:
+    explicit WebPage(QWidget *parent);
+
+    QWidget *widget() override { return this; }
+    QUrl url() const override { return QWebEngineView::url(); }
+    void showPreview(const QString &path, const QByteArray &text, const QByteArray &type) override;
+    void showFile(const QString &path) override;
+    void showMemoryPage(const QString &path, const QByteArray &type, const QByteArray &bytes,
+                        bool localFiles) override;
+    void setLoadHandler(std::function<void(bool)> handler) override;
+    QPointF scrollPosition() const override;
+    void runScript(const QString &script, std::function<void()> done) override;
+    void find(const QString &text, bool backward, bool matchCase,
+              std::function<void(bool found)> done) override;
+    void copy() override;
+    void print(std::shared_ptr<QPrinter> printer, std::function<void(bool ok)> done) override;
+
+private:
+    PreviewSchemeHandler *m_scheme = nullptr; // null when the scheme could not be registered
+    std::function<void(bool)> m_loadHandler;
+};
+
+class WebPartsImpl : public WebParts
+{
+public:
+    LocalPage *createLocalPage(QWidget *parent) override;
+};
+
+} // namespace corvane

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// What the web plugin offers the rest of the program. Nothing here links the
+// web engine: the engine's libraries are mapped only once the plugin is
+// loaded, at the first page view. Only Qt types cross, so the plugin keeps
+// its own copies of our code to itself.
+
+#include <QByteArray>
+#include <QPointF>
+#include <QString>
+#include <QUrl>
+#include <QtPlugin>
+
+#include <functional>
+#include <memory>
+
+class QPrinter;
+class QWidget;
+
+namespace corvane {
+
+// A web view for local pages, with its own off-the-record profile (nothing
+// is cached or kept). It is a widget: deleting widget() deletes it.
+class LocalPage
+{
+public:
+    virtual ~LocalPage() = default;
+
+    virtual QWidget *widget() = 0;
+    // What the view shows; empty before the first page.
+    virtual QUrl url() const = 0;
+
+    // A preview: text as the page at path, so that relative addresses
+    // resolve beside it. Handed over inline while small enough; a larger
+    // page is read back from path, served as type.
+    virtual void showPreview(const QString &path, const QByteArray &text, const QByteArray &type) = 0;
+    // A local file as it is on disk, by its exact bytes.
+    virtual void showFile(const QString &path) = 0;
+    // bytes served from memory as the page at path, never read from disk.
+    // Without localFiles nothing else is served: the page reaches no folder.
+    virtual void showMemoryPage(const QString &path, const QByteArray &type, const QByteArray &bytes,
+                                bool localFiles) = 0;
+    // Called after every page load, with whether it loaded.
+    virtual void setLoadHandler(std::function<void(bool)> handler) = 0;
+
+    virtual QPointF scrollPosition() const = 0;
+    // done (when given) runs once the page has run the script.
+    virtual void runScript(const QString &script, std::function<void()> done = {}) = 0;
+    // Highlights the matches; an empty text clears them.
+    virtual void find(const QString &text, bool backward, bool matchCase,
+                      std::function<void(bool found)> done) = 0;
+    virtual void copy() = 0;
+    // Prints the page as the engine lays it out for paper, on its own time;
+    // done tells whether it printed.
+    virtual void print(std::shared_ptr<QPrinter> printer, std::function<void(bool ok)> done) = 0;
+};
+
+class WebParts
+{
+public:
+    virtual ~WebParts() = default;
+    // The view and its profile are children of parent; delete the view
+    // before parent's other children go.
+    virtual LocalPage *createLocalPage(QWidget *parent) = 0;
+};
+
+} // namespace corvane
+
+#define CorvaneWebParts_iid "org.talvoren.corvane.WebParts/1"
+Q_DECLARE_INTERFACE(corvane::WebParts, CorvaneWebParts_iid)
