@@ -4,7 +4,8 @@
 
 Times each program from launch until its main window is mapped (and, when a
 file is given, until the window's title names the file), and reads the
-process's resident memory at that moment. Prints medians and ratios.
+process's resident memory at that moment and its peak so far. Prints medians
+and ratios.
 Run it through bench/startup.sh, which provides the X server and the files.
 """
 import argparse
@@ -60,12 +61,15 @@ def wait_for_window(disp, proc, title_part, timeout=120.0):
     raise RuntimeError('no window titled %r' % title_part)
 
 
-def rss_kib(pid):
+def memory_kib(pid):
+    """Resident memory now and at its peak (VmRSS, VmHWM)."""
+    found = {}
     with open('/proc/%d/status' % pid) as f:
         for line in f:
-            if line.startswith('VmRSS:'):
-                return int(line.split()[1])
-    return 0
+            key = line.split(':')[0]
+            if key in ('VmRSS', 'VmHWM'):
+                found[key] = int(line.split()[1])
+    return found.get('VmRSS', 0), found.get('VmHWM', 0)
 
 
 def run_once(disp, argv, title_part, env):
@@ -80,11 +84,11 @@ def run_once(disp, argv, title_part, env):
         wait_for_window(disp, proc, title_part)
         elapsed = time.perf_counter() - start
         time.sleep(0.3)  # let the first paint settle before reading memory
-        rss = rss_kib(proc.pid)
+        rss, peak = memory_kib(proc.pid)
     finally:
         proc.kill()
         proc.wait()
-    return elapsed, rss
+    return elapsed, rss, peak
 
 
 def main():
@@ -109,24 +113,29 @@ def main():
                 cfg = tempfile.mkdtemp(prefix='bench-cfg-')
                 env = dict(os.environ, XDG_CONFIG_HOME=cfg, HOME=cfg)
                 try:
-                    t, rss = run_once(disp, make(cfg, f), titles[prog][0 if f is None else 1], env)
+                    measured = run_once(disp, make(cfg, f), titles[prog][0 if f is None else 1], env)
                 finally:
                     shutil.rmtree(cfg, ignore_errors=True)
-                results.setdefault((prog, scenario), []).append((t, rss))
+                results.setdefault((prog, scenario), []).append(measured)
 
     def med(prog, scenario, i):
         return statistics.median(r[i] for r in results[(prog, scenario)])
 
     print('runs: %d, file: %s (%.1f MiB)' % (args.runs, name, size_mib))
-    print('%-8s %12s %12s %14s %16s' % ('', 'start (s)', 'open (s)', 'start RSS MiB', 'open extra MiB'))
+    print('%-8s %12s %12s %14s %16s %14s' % ('', 'start (s)', 'open (s)', 'start RSS MiB', 'open extra MiB',
+                                           'open peak MiB'))
     for prog in programs:
         extra = (med(prog, 'open', 1) - med(prog, 'start', 1)) / 1024
-        print('%-8s %12.3f %12.3f %14.1f %16.1f' % (prog, med(prog, 'start', 0), med(prog, 'open', 0),
-                                                   med(prog, 'start', 1) / 1024, extra))
+        print('%-8s %12.3f %12.3f %14.1f %16.1f %14.1f' % (prog, med(prog, 'start', 0), med(prog, 'open', 0),
+                                                         med(prog, 'start', 1) / 1024, extra,
+                                                         med(prog, 'open', 2) / 1024))
     cs, gs = med('corvane', 'start', 0), med('geany', 'start', 0)
     co, go = med('corvane', 'open', 0), med('geany', 'open', 0)
     cextra = (med('corvane', 'open', 1) - med('corvane', 'start', 1)) / 1024
     print('ratio start-up   corvane/geany: %.2f  (goal <= 1)' % (cs / gs))
+    print('ratio start RSS  corvane/geany: %.2f' % (med('corvane', 'start', 1) / med('geany', 'start', 1)))
+    print('ratio peak RSS with the file open, corvane/geany: %.2f  (goal <= 1)'
+          % (med('corvane', 'open', 2) / med('geany', 'open', 2)))
     print('ratio open file  corvane/geany: %.2f  (goal < 2)' % (co / go))
     print('extra memory / file size (corvane): %.2f  (goal < 3)' % (cextra / size_mib))
 
