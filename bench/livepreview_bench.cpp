@@ -112,7 +112,6 @@ int typing(TfrmMain &frm, LivePreview *live, bool on)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 3) {

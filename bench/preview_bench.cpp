@@ -134,7 +134,6 @@ int timeWebPrint(TfrmMain &window, const QString &pdf, const QString &route)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 3)

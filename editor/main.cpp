@@ -26,9 +26,6 @@ int main(int argc, char *argv[])
         QCoreApplication app(argc, argv);
         return printCommandLineAnswer(corvane::readEditorCommandLine(corvane::programArguments(argc, argv)));
     }
-    // The web engine, loaded at the first page view, shares its OpenGL
-    // contexts; it can only ask for that before the application exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvane"));
     QApplication::setOrganizationName(QStringLiteral("Talvoren"));

@@ -5,11 +5,25 @@
 #include "widgets/UiSeams.h"
 
 #include <QCoreApplication>
+#include <QOpenGLContext>
 #include <QPluginLoader>
+
+// Qt's own hook for the context that all others share (exported by Qt GUI).
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
 
 namespace corvane {
 
 namespace {
+
+QtMessageHandler g_passOn = nullptr;
+
+// Sharing is asked for late on purpose (asked for at start, it would load
+// OpenGL at every start); Qt's reminder about that is no news.
+void quietAboutLateSharing(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (!message.startsWith(QLatin1String("Attribute Qt::AA_ShareOpenGLContexts must be set before")))
+        g_passOn(type, context, message);
+}
 
 struct Loaded
 {
@@ -38,11 +52,17 @@ WebParts *webParts()
     Loaded &state = loaded();
     if (!state.tried) {
         state.tried = true;
-        // The engine loaded late needs contexts shared from the start;
-        // without them it would crash on its first page.
-        if (!QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts)) {
-            state.error = QStringLiteral("Qt::AA_ShareOpenGLContexts is not set");
-            return nullptr;
+        // The engine renders through contexts shared with one made before
+        // it loads; without it the engine crashes on its first page. Made
+        // here, not at start, as making it loads the system's OpenGL.
+        if (!QOpenGLContext::globalShareContext()) {
+            auto *shared = new QOpenGLContext(qApp);
+            shared->setFormat(QSurfaceFormat::defaultFormat());
+            shared->create();
+            qt_gl_set_global_share_context(shared);
+            g_passOn = qInstallMessageHandler(quietAboutLateSharing);
+            QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+            qInstallMessageHandler(g_passOn);
         }
         // The loader may go: the plugin stays loaded for the rest of the run.
         QPluginLoader loader(webPluginFileName());

@@ -11,8 +11,7 @@ class LocalPage;
 class WebParts;
 
 // The web plugin beside the program, loaded the first time a page view is
-// wanted and kept. Null when it cannot be loaded. The program must set
-// Qt::AA_ShareOpenGLContexts before its QApplication exists.
+// wanted and kept. Null when it cannot be loaded.
 WebParts *webParts();
 QString webPluginFileName();
 

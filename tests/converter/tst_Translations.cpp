@@ -182,10 +182,6 @@ class tst_Translations : public QObject
 {
     Q_OBJECT
 
-public:
-    // The browser window loads the web plugin.
-    static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
-
 private slots:
     void init();
     void cleanup();

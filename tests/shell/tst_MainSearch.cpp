@@ -47,10 +47,6 @@ class tst_MainSearch : public QObject
 {
     Q_OBJECT
 
-public:
-    // The preview loads the web plugin.
-    static void initMain() { QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts); }
-
 private slots:
     void init();
     void cleanup();
