@@ -216,7 +216,9 @@ QList<PageFinding> runTidy(QByteArray &input, bool utf8)
     TidyBuffer source;
     tidyBufInit(&source);
     tidyBufAttach(&source, reinterpret_cast<byte *>(input.data()), static_cast<uint>(input.size()));
-    if (tidyParseBuffer(doc.get(), &source) >= 0)
+    // As the tidy command does: some warnings (elements W3C never approved,
+    // for one) only come from cleaning up the parsed page, which stays Tidy's.
+    if (tidyParseBuffer(doc.get(), &source) >= 0 && tidyCleanAndRepair(doc.get()) >= 0)
         tidyRunDiagnostics(doc.get());
     tidyBufDetach(&source);
     tidyBufFree(&unreported);
