@@ -205,7 +205,7 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Nothing to report.</source>
         <translation type="unfinished"></translation>
     </message>

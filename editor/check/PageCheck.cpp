@@ -201,7 +201,7 @@ QByteArray tidyInput(QByteArrayView page, qsizetype bom)
 QList<PageFinding> runTidy(QByteArray &input, bool utf8)
 {
     QList<PageFinding> findings;
-    const std::unique_ptr<std::remove_pointer_t<TidyDoc>, void (*)(TidyDoc)> doc(tidyCreate(), tidyRelease);
+    std::unique_ptr<std::remove_pointer_t<TidyDoc>, void (*)(TidyDoc)> doc(tidyCreate(), tidyRelease);
     TidyBuffer unreported; // anything not handed to the callback stays here, never on stderr
     tidyBufInit(&unreported);
     tidySetErrorBuffer(doc.get(), &unreported);
@@ -221,6 +221,7 @@ QList<PageFinding> runTidy(QByteArray &input, bool utf8)
     if (tidyParseBuffer(doc.get(), &source) >= 0 && tidyCleanAndRepair(doc.get()) >= 0)
         tidyRunDiagnostics(doc.get());
     tidyBufDetach(&source);
+    doc.reset(); // before the buffer it may still write to
     tidyBufFree(&unreported);
     return findings;
 }

@@ -54,8 +54,9 @@ void PageCheckPanel::showFindings(const QList<PageFinding> &findings)
     for (const PageFinding &finding : findings) {
         auto *item = new QTreeWidgetItem;
         if (finding.line > 0) {
-            item->setText(LineColumn, QString::number(finding.line));
-            item->setText(ColumnColumn, QString::number(finding.column));
+            // Counted from 0, as the gutter and Go To count lines.
+            item->setText(LineColumn, QString::number(finding.line - 1));
+            item->setText(ColumnColumn, QString::number(finding.column - 1));
             item->setData(LineColumn, LineRole, finding.line);
             item->setData(LineColumn, ColumnRole, finding.column);
         }

@@ -11,7 +11,8 @@ class QTreeWidgetItem;
 namespace corvane {
 
 // The page check's findings in a list at the bottom of the main window:
-// line, column, level and message. Double click or Enter on a finding asks
+// line and column (from 0, as the editor's gutter numbers lines), level and
+// message. Double click or Enter on a finding asks
 // for the caret there; Escape closes the panel.
 class PageCheckPanel : public QDockWidget
 {

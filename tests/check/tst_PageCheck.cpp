@@ -243,6 +243,7 @@ void tst_PageCheck::mainWindowListsAndJumps()
         }
         QVERIFY(unknown && closing);
         QCOMPARE(unknown->text(2), QStringLiteral("Error"));
+        QCOMPARE(unknown->text(0), QStringLiteral("2")); // as the gutter numbers the third line
 
         list->scrollToItem(unknown);
         QTRY_VERIFY(list->viewport()->rect().contains(list->visualItemRect(unknown))); // laid out
