@@ -163,6 +163,59 @@ Edits HTML pages and web scripts.
     </message>
 </context>
 <context>
+    <name>corvane::PageCheckPanel</name>
+    <message>
+        <location filename="../editor/check/PageCheckPanel.cpp" line="+19"/>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Page Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Nothing to report.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Page Check (errors: %1, warnings: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvane::PreviewFindBar</name>
     <message>
         <location filename="../editor/shell/PreviewFindBar.cpp" line="+26"/>
@@ -901,12 +954,12 @@ Edits HTML pages and web scripts.
     </message>
     <message>
         <location filename="../editor/shell/uMain.cpp" line="+196"/>
-        <location filename="../editor/shell/uMainLayout.cpp" line="+210"/>
+        <location filename="../editor/shell/uMainLayout.cpp" line="+212"/>
         <source>Application Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/shell/uMainLayout.cpp" line="-130"/>
+        <location filename="../editor/shell/uMainLayout.cpp" line="-132"/>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1032,13 +1085,13 @@ Edits HTML pages and web scripts.
     </message>
     <message>
         <location line="+1"/>
-        <location line="+93"/>
+        <location line="+95"/>
         <location line="+10"/>
         <source>Manager</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-103"/>
         <source>Live Preview</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1068,7 +1121,12 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Check &amp;Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1154,7 +1212,12 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/shell/WebPartsLoader.cpp" line="+67"/>
+        <location filename="../editor/shell/uMainCheck.cpp" line="+20"/>
+        <source>The page check is for HTML documents only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../editor/shell/WebPartsLoader.cpp" line="+87"/>
         <source>Pages cannot be shown: %1</source>
         <translation type="unfinished"></translation>
     </message>

@@ -106,6 +106,9 @@ public slots:
     void mnuFindInFilesClick();
     void mnuReplaceInFilesClick();
 
+    // Checks the page with HTML Tidy (uMainCheck.cpp)
+    void mnuCheckPageClick();
+
 protected:
     void setVisible(bool visible) override;
     void showEvent(QShowEvent *event) override;
@@ -195,6 +198,9 @@ private:
 
     // ---- local files state ----
     class TLocalFilePanel *m_localFiles = nullptr; // on the Manager's "&Local" tab
+
+    // ---- page check state ----
+    class PageCheckPanel *m_pageCheck = nullptr; // made at the first check
 };
 
 } // namespace corvane

@@ -152,6 +152,8 @@ void TfrmMain::createMenus()
     addMenuAction(tools, "mnuRTFToHTM", tr("RTF To HTML"), {}, &TfrmMain::mnuRTFToHTMClick);
     addMenuAction(tools, "mnuPlaintag", tr("Plaintag"), {}, &TfrmMain::mnuPlaintagClick);
     addMenuAction(tools, "mnuCompare", tr("&Compare Files"), {}, &TfrmMain::mnuCompareClick);
+    addMenuAction(tools, "mnuCheckPage", tr("Check &Page"), QKeySequence(Qt::SHIFT | Qt::Key_F9),
+                  &TfrmMain::mnuCheckPageClick);
 
     QMenu *help = bar->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("Help1"));

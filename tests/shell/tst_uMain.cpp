@@ -62,8 +62,8 @@ private slots:
                               "Replace In File&s|Ctrl+Shift+H", "-", "&Go To...|Ctrl+G"}));
         QCOMPARE(entries("View1"),
                  (QStringList{"&Special Characters|", "Manager|", "-", "Live Preview|F11"}));
-        QCOMPARE(entries("Tools1"),
-                 (QStringList{"&Meta Tag Generator|", "RTF To HTML|", "Plaintag|", "&Compare Files|"}));
+        QCOMPARE(entries("Tools1"), (QStringList{"&Meta Tag Generator|", "RTF To HTML|", "Plaintag|",
+                                                 "&Compare Files|", "Check &Page|Shift+F9"}));
         QCOMPARE(entries("Help1"), (QStringList{"&Contents|F1", "&Index|Ctrl+F1", "-", "&About...|Alt+F1"}));
     }
 

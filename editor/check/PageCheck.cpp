@@ -1,0 +1,269 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/check/PageCheck.h"
+
+#include "common/uESStrUtils.h"
+
+#include <tidy.h>
+#include <tidybuffio.h>
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+#include <numeric>
+#include <vector>
+
+namespace corvane {
+
+namespace {
+
+constexpr int TabSize = 8;
+constexpr char Bom[] = "\xEF\xBB\xBF";
+
+Bool TIDY_CALL collect(TidyMessage message)
+{
+    auto *findings = static_cast<QList<PageFinding> *>(tidyGetAppData(tidyGetMessageDoc(message)));
+    PageFinding finding;
+    switch (tidyGetMessageLevel(message)) {
+    case TidyInfo:
+        finding.level = PageFinding::Info;
+        break;
+    case TidyWarning:
+    case TidyAccess:
+        finding.level = PageFinding::Warning;
+        break;
+    case TidyError:
+    case TidyBadDocument:
+    case TidyFatal:
+        finding.level = PageFinding::Error;
+        break;
+    default:
+        return no; // our own configuration, and Tidy's summary lines that repeat the counts
+    }
+    finding.line = std::max(0, tidyGetMessageLine(message));
+    finding.column = finding.line > 0 ? std::max(1, tidyGetMessageColumn(message)) : 0;
+    finding.message = QString::fromUtf8(tidyGetMessage(message)).trimmed();
+    findings->append(finding);
+    return no; // nothing reaches Tidy's own output
+}
+
+bool isContinuation(QByteArrayView s, qsizetype i, uchar low = 0x80, uchar high = 0xBF)
+{
+    if (i >= s.size())
+        return false;
+    const auto b = static_cast<uchar>(s[i]);
+    return b >= low && b <= high;
+}
+
+// The bytes of the character starting at i as the editor steps over it: a
+// well-formed UTF-8 sequence is one character, except the noncharacters
+// (U+FDD0..U+FDEF, U+xFFFE, U+xFFFF), which it shows byte by byte like any
+// other byte that is not UTF-8.
+qsizetype editorCharLength(QByteArrayView s, qsizetype i)
+{
+    const auto b = static_cast<uchar>(s[i]);
+    char32_t cp = 0;
+    qsizetype length = 1;
+    if (b >= 0xC2 && b <= 0xDF && isContinuation(s, i + 1)) {
+        length = 2;
+        cp = b & 0x1F;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        const bool second = b == 0xE0   ? isContinuation(s, i + 1, 0xA0)
+                            : b == 0xED ? isContinuation(s, i + 1, 0x80, 0x9F)
+                                        : isContinuation(s, i + 1);
+        if (!second || !isContinuation(s, i + 2))
+            return 1;
+        length = 3;
+        cp = b & 0x0F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        const bool second = b == 0xF0   ? isContinuation(s, i + 1, 0x90)
+                            : b == 0xF4 ? isContinuation(s, i + 1, 0x80, 0x8F)
+                                        : isContinuation(s, i + 1);
+        if (!second || !isContinuation(s, i + 2) || !isContinuation(s, i + 3))
+            return 1;
+        length = 4;
+        cp = b & 0x07;
+    } else {
+        return 1;
+    }
+    for (qsizetype k = 1; k < length; ++k)
+        cp = (cp << 6) | (static_cast<uchar>(s[i + k]) & 0x3F);
+    const bool nonCharacter = (cp >= 0xFDD0 && cp <= 0xFDEF) || (cp & 0xFFFE) == 0xFFFE;
+    return nonCharacter ? 1 : length;
+}
+
+// Walks one line of the page twice over, Tidy's way (its columns) and the
+// editor's way (its caret index), turning a Tidy column into a caret index.
+// Columns must be asked for in rising order.
+class LineWalk
+{
+public:
+    LineWalk(QByteArrayView page, qsizetype start, qsizetype end, qsizetype tidyStart, bool utf8)
+        : m_page(page)
+        , m_start(start)
+        , m_end(end)
+        , m_tidyPos(tidyStart)
+        , m_editorPos(start)
+        , m_utf8(utf8)
+    {
+    }
+
+    qsizetype start() const { return m_start; }
+
+    // The 0-based caret index of the character at Tidy's column, or of the
+    // line's end when the column lies beyond it.
+    int caretIndex(int tidyColumn)
+    {
+        while (m_tidyPos < m_end) {
+            const qsizetype length = tidyCharLength();
+            const int advance = tidyAdvance();
+            if (advance > 0 && tidyColumn < m_column + advance)
+                break;
+            m_column += advance;
+            m_tidyPos += length;
+        }
+        // A Windows-1252 page may hold byte pairs the editor shows as one
+        // character: the caret goes to the start of the one Tidy points into.
+        while (m_editorPos < m_tidyPos) {
+            const qsizetype length = editorCharLength(m_page, m_editorPos);
+            if (m_editorPos + length > m_tidyPos)
+                break;
+            m_editorPos += length;
+            ++m_index;
+        }
+        return m_index;
+    }
+
+private:
+    uchar byteAt(qsizetype i) const { return static_cast<uchar>(m_page[i]); }
+
+    qsizetype tidyCharLength() const
+    {
+        if (!m_utf8)
+            return 1;
+        const uchar b = byteAt(m_tidyPos);
+        const qsizetype length = b < 0xC0 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        return std::min(length, m_end - m_tidyPos);
+    }
+
+    // Tidy expands tabs to its tab stops and drops the control characters
+    // (and the five bytes Windows-1252 leaves undefined) without a column.
+    int tidyAdvance() const
+    {
+        const uchar b = byteAt(m_tidyPos);
+        if (b == '\t')
+            return TabSize - (m_column - 1) % TabSize;
+        if (b < 0x20)
+            return 0;
+        if (!m_utf8 && (b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D))
+            return 0;
+        return 1;
+    }
+
+    QByteArrayView m_page;
+    qsizetype m_start;
+    qsizetype m_end;
+    qsizetype m_tidyPos;
+    qsizetype m_editorPos;
+    bool m_utf8;
+    int m_column = 1;
+    int m_index = 0;
+};
+
+qsizetype lineEnd(QByteArrayView page, qsizetype start)
+{
+    const auto *begin = page.data() + start;
+    const auto *end = page.data() + page.size();
+    return std::find_if(begin, end, [](char c) { return c == '\r' || c == '\n'; }) - page.data();
+}
+
+// Where the line after the one ending at end starts; CR LF, a lone CR and a
+// lone LF each end a line, for Tidy (after tidyInput) and the editor alike.
+qsizetype nextLineStart(QByteArrayView page, qsizetype end)
+{
+    if (end + 1 < page.size() && page[end] == '\r' && page[end + 1] == '\n')
+        return end + 2;
+    return end + 1;
+}
+
+// What Tidy reads: the page without a byte order mark (Tidy would take one
+// as a sign of UTF-8 even on a Windows-1252 page), and a lone CR as LF,
+// since Tidy counts its lines but not its columns the way the editor does.
+QByteArray tidyInput(QByteArrayView page, qsizetype bom)
+{
+    QByteArray input = page.sliced(bom).toByteArray();
+    for (qsizetype i = 0; i < input.size(); ++i) {
+        if (input[i] == '\r' && (i + 1 == input.size() || input[i + 1] != '\n'))
+            input[i] = '\n';
+    }
+    return input;
+}
+
+QList<PageFinding> runTidy(QByteArray &input, bool utf8)
+{
+    QList<PageFinding> findings;
+    std::unique_ptr<std::remove_pointer_t<TidyDoc>, void (*)(TidyDoc)> doc(tidyCreate(), tidyRelease);
+    TidyBuffer unreported; // anything not handed to the callback stays here, never on stderr
+    tidyBufInit(&unreported);
+    tidySetErrorBuffer(doc.get(), &unreported);
+    tidySetAppData(doc.get(), &findings);
+    tidySetMessageCallback(doc.get(), collect);
+    tidySetInCharEncoding(doc.get(), utf8 ? "utf8" : "win1252");
+    tidyOptSetInt(doc.get(), TidyTabSize, TabSize);
+    tidyOptSetInt(doc.get(), TidyShowErrors, std::numeric_limits<int>::max()); // all, not the first six
+    tidyOptSetBool(doc.get(), TidyShowWarnings, yes);
+    tidyOptSetBool(doc.get(), TidyShowInfo, yes);
+
+    TidyBuffer source;
+    tidyBufInit(&source);
+    tidyBufAttach(&source, reinterpret_cast<byte *>(input.data()), static_cast<uint>(input.size()));
+    // As the tidy command does: some warnings (elements W3C never approved,
+    // for one) only come from cleaning up the parsed page, which stays Tidy's.
+    if (tidyParseBuffer(doc.get(), &source) >= 0 && tidyCleanAndRepair(doc.get()) >= 0)
+        tidyRunDiagnostics(doc.get());
+    tidyBufDetach(&source);
+    doc.reset(); // before the buffer it may still write to
+    tidyBufFree(&unreported);
+    return findings;
+}
+
+} // namespace
+
+QList<PageFinding> checkPage(QByteArrayView page)
+{
+    const bool utf8 = isValidUtf8(page);
+    const qsizetype bom = page.startsWith(QByteArrayView(Bom)) ? 3 : 0;
+    QByteArray input = tidyInput(page, bom);
+    QList<PageFinding> findings = runTidy(input, utf8);
+
+    // One pass over the page: the findings in line and column order, each
+    // line walked once however many findings it has.
+    std::vector<qsizetype> order(findings.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        return std::pair(findings[a].line, findings[a].column) <
+               std::pair(findings[b].line, findings[b].column);
+    });
+    int line = 1;
+    qsizetype start = 0;
+    qsizetype end = lineEnd(page, 0);
+    LineWalk walk(page, start, end, bom, utf8);
+    for (const qsizetype i : order) {
+        PageFinding &finding = findings[i];
+        if (finding.line == 0)
+            continue;
+        while (line < finding.line && end < page.size()) {
+            start = nextLineStart(page, end);
+            end = lineEnd(page, start);
+            ++line;
+        }
+        if (walk.start() != start)
+            walk = LineWalk(page, start, end, start, utf8);
+        // Past the last line: its end.
+        const int tidyColumn = line < finding.line ? std::numeric_limits<int>::max() : finding.column;
+        finding.line = line;
+        finding.column = walk.caretIndex(tidyColumn) + 1;
+    }
+    return findings;
+}
+
+} // namespace corvane

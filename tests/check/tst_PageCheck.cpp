@@ -1,0 +1,286 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tidy's findings land on the character they are about, in the editor's own
+// counting, whatever the page's encoding, tabs and line ends; and the main
+// window's Check Page lists them and jumps to them without touching the page.
+#include "editor/base/EditorText.h"
+#include "editor/check/PageCheck.h"
+#include "editor/shell/uMain.h"
+#include "tests/support/TestSupport.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDockWidget>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+#include <QTest>
+#include <QTreeWidget>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+using namespace corvane;
+using Sci = QsciScintillaBase;
+
+namespace {
+
+QByteArray page(const QByteArray &faultLine, const QByteArray &eol = "\n", const QByteArray &start = {})
+{
+    return start + "<!DOCTYPE html>" + eol + "<html><head><title>t</title></head><body>" + eol + faultLine +
+           eol + "</body></html>" + eol;
+}
+
+// Where the editor puts the caret for a finding, as a byte position in page.
+long caretFor(QsciScintilla &editor, const PageFinding &finding)
+{
+    editor.setCursorPosition(finding.line - 1, finding.column - 1);
+    return editor.SendScintilla(Sci::SCI_GETCURRENTPOS);
+}
+
+// "<foo> is not recognized!" is about "<foo>", "discarding unexpected </foo>"
+// about "</foo>": the text each finding points at, or empty for others.
+QByteArray pointsAt(const PageFinding &finding)
+{
+    static const QRegularExpression tagMessage(
+        QStringLiteral("^(?:(<\\w+>) is not recognized!|discarding unexpected (</?\\w+>))$"));
+    const QRegularExpressionMatch m = tagMessage.match(finding.message);
+    return m.hasMatch() ? (m.captured(1) + m.captured(2)).toLatin1() : QByteArray();
+}
+
+} // namespace
+
+class tst_PageCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { m_settings = std::make_unique<test::IsolatedSettings>(); }
+    void cleanup() { m_settings.reset(); }
+
+    void caretOnTheFault_data();
+    void caretOnTheFault();
+    void levels_data();
+    void levels();
+    void cleanPage();
+    void emptyDocument();
+    void everyErrorIsReported();
+    void printsNothing();
+
+    void mainWindowListsAndJumps();
+    void otherDocumentsGetAMessage();
+
+private:
+    std::unique_ptr<test::IsolatedSettings> m_settings;
+};
+
+void tst_PageCheck::caretOnTheFault_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("plain ASCII") << page("<p>ab<foo>x</foo></p>");
+    QTest::newRow("UTF-8, multi-byte characters before")
+        << page("<p>\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80<foo>x</foo></p>");
+    QTest::newRow("UTF-8, a noncharacter the editor shows byte by byte")
+        << page("<p>\xEF\xBF\xBE<foo>x</foo></p>");
+    QTest::newRow("Windows-1252, high bytes before") << page("<p>\xE9\x80\x93<foo>x</foo></p>");
+    QTest::newRow("Windows-1252, a byte pair the editor reads as one character")
+        << page("<p>\xC3\xA9\xE9<foo>x</foo></p>");
+    QTest::newRow("tabs before") << page("<p>a\tb\t<foo>x</foo></p>");
+    QTest::newRow("a tab after a multi-byte character") << page("<p>\xC3\xA9\t<foo>x</foo></p>");
+    QTest::newRow("control characters before") << page("<p>a\x01\x1B<foo>x</foo></p>");
+    QTest::newRow("CR LF line ends") << page("<p>ab<foo>x</foo></p>", "\r\n");
+    QTest::newRow("lone CR line ends") << page("<p>ab<foo>x</foo></p>", "\r");
+    QTest::newRow("two faults on one line") << page("<p><foo>x</foo>\xE9<bar>y</bar></p>");
+    QTest::newRow("byte order mark, fault on the first line") << page("<foo>x</foo>", "\n", "\xEF\xBB\xBF");
+    QTest::newRow("byte order mark on a Windows-1252 page")
+        << page("<p>\xE9<foo>x</foo></p>", "\n", "\xEF\xBB\xBF");
+}
+
+void tst_PageCheck::caretOnTheFault()
+{
+    QFETCH(QByteArray, bytes);
+
+    const QList<PageFinding> findings = checkPage(bytes);
+    QsciScintilla editor;
+    editor.setUtf8(true);
+    editortext::load(&editor, bytes);
+    int checked = 0;
+    for (const PageFinding &finding : findings) {
+        const QByteArray target = pointsAt(finding);
+        if (target.isEmpty())
+            continue;
+        QVERIFY2(finding.line > 0 && finding.column > 0, qPrintable(finding.message));
+        QCOMPARE(caretFor(editor, finding), bytes.indexOf(target));
+        ++checked;
+    }
+    QVERIFY(checked >= 3); // the unknown tag and both of its discarded halves
+}
+
+void tst_PageCheck::levels_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("line");
+
+    QTest::newRow("unknown element: error")
+        << page("<p><foo>x</foo></p>") << int(PageFinding::Error) << "<foo> is not recognized!" << 3;
+    QTest::newRow("unknown entity: warning")
+        << page("<p>&bogus;</p>") << int(PageFinding::Warning) << "unknown entity \"&bogus\"" << 3;
+    QTest::newRow("about the whole page: info, on no line")
+        << page("<p>x</p>") << int(PageFinding::Info) << "Document content looks like HTML5" << 0;
+}
+
+void tst_PageCheck::levels()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, level);
+    QFETCH(QString, message);
+    QFETCH(int, line);
+
+    const QList<PageFinding> findings = checkPage(bytes);
+    const auto found = std::find_if(findings.begin(), findings.end(),
+                                    [&](const PageFinding &f) { return f.message.contains(message); });
+    QVERIFY2(found != findings.end(), qPrintable(message));
+    QCOMPARE(int(found->level), level);
+    QCOMPARE(found->line, line);
+    QCOMPARE(found->column == 0, line == 0);
+}
+
+void tst_PageCheck::cleanPage()
+{
+    for (const PageFinding &f : checkPage(page("<p>Caf\xC3\xA9</p>")))
+        QCOMPARE(int(f.level), int(PageFinding::Info));
+}
+
+void tst_PageCheck::emptyDocument()
+{
+    const QList<PageFinding> findings = checkPage({});
+    QVERIFY(!findings.isEmpty()); // at least the missing title
+    for (const PageFinding &f : findings) {
+        if (f.line > 0) {
+            QCOMPARE(f.line, 1);
+            QCOMPARE(f.column, 1);
+        }
+    }
+}
+
+// Tidy shows only the first six errors unless told otherwise.
+void tst_PageCheck::everyErrorIsReported()
+{
+    QByteArray tags;
+    for (char c = 'a'; c <= 'j'; ++c)
+        tags += QByteArray("<x") + c + ">";
+    const QList<PageFinding> findings = checkPage(page(tags));
+    QCOMPARE(std::count_if(findings.begin(), findings.end(),
+                           [](const PageFinding &f) { return f.level == PageFinding::Error; }),
+             10);
+}
+
+void tst_PageCheck::printsNothing()
+{
+#ifdef Q_OS_UNIX
+    QTemporaryFile sink;
+    QVERIFY(sink.open());
+    fflush(stdout);
+    fflush(stderr);
+    const int savedOut = dup(STDOUT_FILENO);
+    const int savedErr = dup(STDERR_FILENO);
+    dup2(sink.handle(), STDOUT_FILENO);
+    dup2(sink.handle(), STDERR_FILENO);
+    const qsizetype count = checkPage(page("<p><foo>\xE9</p>")).size();
+    fflush(stdout);
+    fflush(stderr);
+    dup2(savedOut, STDOUT_FILENO);
+    dup2(savedErr, STDERR_FILENO);
+    close(savedOut);
+    close(savedErr);
+    QVERIFY(count > 0);
+    QCOMPARE(sink.readAll(), QByteArray());
+#else
+    QSKIP("needs POSIX descriptors");
+#endif
+}
+
+// Shift+F9 on a saved Windows-1252 page with CR LF, then on the page once
+// changed: the list fills, the page stays as it was, and a double click or
+// Enter puts the caret on the fault in the editor.
+void tst_PageCheck::mainWindowListsAndJumps()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("page.html"));
+    const QByteArray bytes = page("\t<p>\xE9t\xE9<foo>x</foo></p>", "\r\n");
+    test::writeFile(path, bytes);
+    test::ScriptedDialogs dialogs;
+    TfrmMain w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.LoadFile(path);
+    QsciScintilla *editor = w.editor();
+
+    for (const bool changed : {false, true}) {
+        if (changed)
+            QTest::keyClicks(editor, QStringLiteral("a"));
+        const QByteArray before = editortext::bytes(editor).toByteArray();
+        editor->setFocus();
+        QTest::keyClick(editor, Qt::Key_F9, Qt::ShiftModifier);
+        QCOMPARE(editortext::bytes(editor).toByteArray(), before);
+        QCOMPARE(w.document()->isModified(), changed);
+
+        auto *list = w.findChild<QTreeWidget *>(QStringLiteral("lvPageCheck"));
+        QVERIFY(list && list->isVisible());
+        QCOMPARE(QApplication::focusWidget(), list);
+        QTreeWidgetItem *unknown = nullptr;
+        QTreeWidgetItem *closing = nullptr;
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *item = list->topLevelItem(i);
+            if (item->text(3) == QLatin1String("<foo> is not recognized!"))
+                unknown = item;
+            if (item->text(3) == QLatin1String("discarding unexpected </foo>"))
+                closing = item;
+        }
+        QVERIFY(unknown && closing);
+        QCOMPARE(unknown->text(2), QStringLiteral("Error"));
+        QCOMPARE(unknown->text(0), QStringLiteral("2")); // as the gutter numbers the third line
+
+        list->scrollToItem(unknown);
+        QTRY_VERIFY(list->viewport()->rect().contains(list->visualItemRect(unknown))); // laid out
+        const QRect row = list->visualItemRect(unknown);
+        // A real double click: the first click, then the second as Qt Test sends it.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
+        QCOMPARE(editor->SendScintilla(Sci::SCI_GETCURRENTPOS), before.indexOf("<foo>"));
+        QCOMPARE(QApplication::focusWidget(), editor);
+
+        list->setFocus();
+        list->setCurrentItem(closing);
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(editor->SendScintilla(Sci::SCI_GETCURRENTPOS), before.indexOf("</foo>"));
+
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Escape);
+        QVERIFY(!list->isVisible());
+        QCOMPARE(QApplication::focusWidget(), editor);
+    }
+    QVERIFY(dialogs.messages.isEmpty());
+    editortext::setUnmodified(editor);
+}
+
+void tst_PageCheck::otherDocumentsGetAMessage()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("style.css"));
+    test::writeFile(path, "p { color: red }\n");
+    test::ScriptedDialogs dialogs;
+    TfrmMain w;
+    w.LoadFile(path);
+    w.action(QStringLiteral("mnuCheckPage"))->trigger();
+    QCOMPARE(dialogs.messages.size(), 1);
+    QVERIFY(dialogs.messages.first().text.contains(QLatin1String("HTML")));
+    QVERIFY(!w.findChild<QTreeWidget *>(QStringLiteral("lvPageCheck")));
+}
+
+QTEST_MAIN(tst_PageCheck)
+#include "tst_PageCheck.moc"
