@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/base/EditorText.h"
 
+#include "common/RegularFile.h"
+
 #include <Qsci/qsciscintilla.h>
+
+#include <memory>
 
 namespace corvane::editortext {
 
@@ -15,6 +19,19 @@ QByteArrayView bytes(QsciScintilla *editor)
     return QByteArrayView(data, length);
 }
 
+namespace {
+
+void finishLoad(QsciScintilla *editor)
+{
+    editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1UL);
+    editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    // The caret is already at 0 after SCI_CLEARALL; moving it again would lay
+    // out the first line at once, which takes seconds for a line of megabytes.
+    editor->SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);
+}
+
+} // namespace
+
 void load(QsciScintilla *editor, QByteArrayView text)
 {
     editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL);
@@ -22,11 +39,25 @@ void load(QsciScintilla *editor, QByteArrayView text)
     if (!text.isEmpty())
         editor->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(text.size()),
                               text.data());
-    editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1UL);
-    editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
-    // The caret is already at 0 after SCI_CLEARALL; moving it again would lay
-    // out the first line at once, which takes seconds for a line of megabytes.
-    editor->SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);
+    finishLoad(editor);
+}
+
+void load(QsciScintilla *editor, QByteArrayView first, RegularFile &rest)
+{
+    load(editor, first);
+    editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL);
+    // Room for the whole file at once, so the buffer is not regrown (and
+    // briefly held twice) as the slices arrive. The slack keeps the editor's
+    // own first look at the whole text from regrowing it too.
+    if (rest.size() > first.size())
+        editor->SendScintilla(QsciScintillaBase::SCI_ALLOCATE,
+                              static_cast<unsigned long>(rest.size() + 4096));
+    constexpr qint64 Slice = 1024 * 1024;
+    const auto slice = std::make_unique<char[]>(Slice);
+    while (const qint64 got = rest.read(slice.get(), Slice))
+        editor->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(got),
+                              slice.get());
+    finishLoad(editor);
 }
 
 void insert(QsciScintilla *editor, QByteArrayView text)

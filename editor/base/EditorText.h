@@ -5,6 +5,10 @@
 
 class QsciScintilla;
 
+namespace corvane {
+class RegularFile;
+}
+
 // The editor holds the document as raw bytes. These helpers move bytes in and
 // out of it without a round trip through QString, so text that is not valid
 // UTF-8 (or holds NUL bytes) survives unchanged.
@@ -16,6 +20,10 @@ QByteArrayView bytes(QsciScintilla *editor);
 // Replaces the whole text without recording undo steps, and leaves the
 // document unmodified with an empty undo history.
 void load(QsciScintilla *editor, QByteArrayView text);
+// The same with first and then the rest of an open file, read straight into
+// the editor: a large file is never held twice. Throws when reading fails;
+// the editor then holds what was read so far.
+void load(QsciScintilla *editor, QByteArrayView first, RegularFile &rest);
 
 // Replaces the selection (or inserts at the caret) as one undoable edit; the
 // caret ends after the inserted text.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/shell/Document.h"
 
+#include "common/RegularFile.h"
 #include "common/uFileUtils.h"
 #include "editor/base/EditorText.h"
 #include "editor/shell/EditorSetup.h"
@@ -107,15 +108,28 @@ void Document::open()
 void Document::load(const QString &path)
 {
     promptSave();
-    // Read first, then switch: a failed read leaves the document as it was.
-    const QByteArray bytes = readWholeFile(path);
+    // Opened and read into first: a file that cannot be opened or read
+    // (missing, unreadable, not a regular file) leaves the document as it was.
+    RegularFile file(path);
+    QByteArray first(1024 * 1024, Qt::Uninitialized);
+    first.truncate(qsizetype(file.read(first.data(), first.size())));
     // Empty the editor before switching the highlighter: a new lexer colours
     // the whole text it finds, which costs seconds on a large document.
     editortext::load(m_editor, {});
     setHighlighter(highlighterForPath(path));
-    m_lineBreak = detectLineBreak(bytes);
+    try {
+        // The rest is read straight into the editor, so a large file is
+        // not held twice.
+        editortext::load(m_editor, first, file);
+    } catch (...) {
+        // Failed part way (an I/O error): no half file poses as the file.
+        editortext::load(m_editor, {});
+        setUnmodified();
+        setName(QString());
+        throw;
+    }
+    m_lineBreak = detectLineBreak(editortext::bytes(m_editor));
     m_editor->setEolMode(eolMode(m_lineBreak));
-    editortext::load(m_editor, bytes);
     setUnmodified();
     setName(path);
 }

@@ -280,13 +280,19 @@ private slots:
 
     // A failed read leaves the previous document exactly as it was, so a later
     // save cannot write an emptied text over the previous file.
-    void failedReadKeepsDocument_data() { test::addOddInputRows(); }
+    void failedReadKeepsDocument_data()
+    {
+        test::addOddInputRows();
+        // Opens as a regular file; reading it fails (EIO at address 0).
+        QTest::newRow("read error") << "read error";
+    }
 
     void failedReadKeepsDocument()
     {
         QFETCH(QString, kind);
         const QString kept = file("kept.css", "p{}\n");
-        const QString bad = test::oddInput(kind, m_dir.path());
+        const QString bad = kind == QLatin1String("read error") ? QStringLiteral("/proc/self/mem")
+                                                                : test::oddInput(kind, m_dir.path());
         test::ScriptedDialogs dialogs;
         Doc d;
         d.doc.load(kept);
@@ -342,6 +348,11 @@ private slots:
         for (int i = 0; i < binary.size(); ++i)
             binary[i] = char((i * 7919) & 0xff);
         QTest::newRow("binary") << binary;
+        // Read in slices of 1 MiB: the joins must not show.
+        QByteArray slices(5 * 512 * 1024 + 3, '\0');
+        for (int i = 0; i < slices.size(); ++i)
+            slices[i] = char((i * 7919 + i / 1021) & 0xff);
+        QTest::newRow("binary over several slices") << slices;
     }
 
     void largeAndOddFiles()
