@@ -16,12 +16,21 @@ namespace corvane {
 namespace {
 
 QtMessageHandler g_passOn = nullptr;
+QOpenGLContext *g_shared = nullptr;
+
+void dropSharedContext()
+{
+    qt_gl_set_global_share_context(nullptr);
+    delete g_shared;
+    g_shared = nullptr;
+}
 
 // Sharing is asked for late on purpose (asked for at start, it would load
 // OpenGL at every start); Qt's reminder about that is no news.
 void quietAboutLateSharing(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (!message.startsWith(QLatin1String("Attribute Qt::AA_ShareOpenGLContexts must be set before")))
+    if (g_passOn &&
+        !message.startsWith(QLatin1String("Attribute Qt::AA_ShareOpenGLContexts must be set before")))
         g_passOn(type, context, message);
 }
 
@@ -56,10 +65,11 @@ WebParts *webParts()
         // it loads; without it the engine crashes on its first page. Made
         // here, not at start, as making it loads the system's OpenGL.
         if (!QOpenGLContext::globalShareContext()) {
-            auto *shared = new QOpenGLContext(qApp);
-            shared->setFormat(QSurfaceFormat::defaultFormat());
-            shared->create();
-            qt_gl_set_global_share_context(shared);
+            g_shared = new QOpenGLContext;
+            g_shared->setFormat(QSurfaceFormat::defaultFormat());
+            g_shared->create();
+            qt_gl_set_global_share_context(g_shared);
+            qAddPostRoutine(dropSharedContext); // while the application still exists
             g_passOn = qInstallMessageHandler(quietAboutLateSharing);
             QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
             qInstallMessageHandler(g_passOn);
