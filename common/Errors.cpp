@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/Errors.h"
 
+#include "common/RegularFile.h"
+
 #include <QCoreApplication>
 
 namespace corvane {
@@ -13,12 +15,13 @@ Error::Error(QString message)
 
 QString cannotOpenText(const QString &path)
 {
-    return QCoreApplication::translate("corvane", "Cannot open file %1").arg(path);
+    // A name that is not UTF-8 shows its stray bytes as \xHH, not as boxes.
+    return QCoreApplication::translate("corvane", "Cannot open file %1").arg(printableFileName(path));
 }
 
 QString cannotCreateText(const QString &path)
 {
-    return QCoreApplication::translate("corvane", "Cannot create file %1").arg(path);
+    return QCoreApplication::translate("corvane", "Cannot create file %1").arg(printableFileName(path));
 }
 
 void throwCannotOpen(const QString &path)

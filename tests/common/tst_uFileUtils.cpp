@@ -169,6 +169,8 @@ private slots:
         QCOMPARE(FileSizeText(name), QString("5"));
         QVERIFY(fileIdentity(name).has_value());
         QVERIFY(::unlink(native.constData()) == 0);
+        // Its message names it readably, each stray byte as \xHH.
+        QCOMPARE(errorOf([&] { readWholeFile(name); }), "Cannot open file " + m_dir.path() + "/caf\\xe9.txt");
     }
 
     void identityFollowsLinks()
