@@ -21,6 +21,18 @@ QByteArrayView bytes(QsciScintilla *editor)
 
 namespace {
 
+void startLoad(QsciScintilla *editor)
+{
+    editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL);
+    editor->SendScintilla(QsciScintillaBase::SCI_CLEARALL);
+}
+
+void append(QsciScintilla *editor, const char *data, qint64 size)
+{
+    if (size > 0)
+        editor->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(size), data);
+}
+
 void finishLoad(QsciScintilla *editor)
 {
     editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1UL);
@@ -34,29 +46,25 @@ void finishLoad(QsciScintilla *editor)
 
 void load(QsciScintilla *editor, QByteArrayView text)
 {
-    editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL);
-    editor->SendScintilla(QsciScintillaBase::SCI_CLEARALL);
-    if (!text.isEmpty())
-        editor->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(text.size()),
-                              text.data());
+    startLoad(editor);
+    append(editor, text.data(), text.size());
     finishLoad(editor);
 }
 
 void load(QsciScintilla *editor, QByteArrayView first, RegularFile &rest)
 {
-    load(editor, first);
-    editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL);
+    startLoad(editor);
     // Room for the whole file at once, so the buffer is not regrown (and
     // briefly held twice) as the slices arrive. The slack keeps the editor's
     // own first look at the whole text from regrowing it too.
     if (rest.size() > first.size())
         editor->SendScintilla(QsciScintillaBase::SCI_ALLOCATE,
                               static_cast<unsigned long>(rest.size() + 4096));
+    append(editor, first.data(), first.size());
     constexpr qint64 Slice = 1024 * 1024;
     const auto slice = std::make_unique<char[]>(Slice);
     while (const qint64 got = rest.read(slice.get(), Slice))
-        editor->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(got),
-                              slice.get());
+        append(editor, slice.get(), got);
     finishLoad(editor);
 }
 

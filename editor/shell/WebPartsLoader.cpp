@@ -48,13 +48,13 @@ Loaded &loaded()
     return state;
 }
 
-} // namespace
-
 QString webPluginFileName()
 {
     // Beside the program, never from a search path: only our own plugin loads.
     return QCoreApplication::applicationDirPath() + QStringLiteral("/corvane-web.so");
 }
+
+} // namespace
 
 WebParts *webParts()
 {

@@ -13,7 +13,6 @@ class WebParts;
 // The web plugin beside the program, loaded the first time a page view is
 // wanted and kept. Null when it cannot be loaded.
 WebParts *webParts();
-QString webPluginFileName();
 
 // A page view from the plugin, or null after telling the user (once) why
 // there is none.
