@@ -8,7 +8,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
+#include <memory>
+#include <optional>
 
 namespace corvane::foldertext {
 
@@ -61,6 +62,133 @@ QByteArray withCrLf(QByteArrayView bytes)
     }
     return out;
 }
+
+// Splitting a text into lines and joining them with CR LF after each, for a
+// text that arrives in pieces: every CR LF, lone CR and lone LF becomes
+// CR LF, and a last line without an end gets one.
+class LineEnds
+{
+public:
+    void feed(QByteArrayView in, QByteArray &out)
+    {
+        const char *p = in.data();
+        const char *const end = p + in.size();
+        if (m_afterCr && p < end) {
+            if (*p == '\n')
+                ++p; // the second half of a CR LF split between pieces
+            m_afterCr = false;
+        }
+        const char *cr = nullptr;
+        const char *lf = nullptr;
+        while (p < end) {
+            if (cr < p)
+                cr = nextOf(p, end, '\r');
+            if (lf < p)
+                lf = nextOf(p, end, '\n');
+            const char *lineEnd = std::min(cr, lf);
+            if (lineEnd > p) {
+                out.append(p, lineEnd - p);
+                m_open = true;
+            }
+            if (lineEnd == end)
+                break;
+            out.append("\r\n", 2);
+            m_open = false;
+            p = lineEnd + 1;
+            if (*lineEnd == '\r') {
+                if (p == end)
+                    m_afterCr = true;
+                else if (*p == '\n')
+                    ++p;
+            }
+        }
+    }
+
+    void finish(QByteArray &out)
+    {
+        if (m_open)
+            out.append("\r\n", 2);
+        m_open = false;
+    }
+
+private:
+    static const char *nextOf(const char *p, const char *end, char c)
+    {
+        const void *at = std::memchr(p, c, size_t(end - p));
+        return at ? static_cast<const char *>(at) : end;
+    }
+
+    bool m_afterCr = false;
+    bool m_open = false; // the text so far ends inside a line
+};
+
+// Whether a text that arrives in pieces is UTF-8 as a whole.
+class Utf8Check
+{
+public:
+    void feed(QByteArrayView piece)
+    {
+        if (!m_valid)
+            return;
+        QByteArray data = m_tail + piece.toByteArray();
+        // A sequence cut at the end of the piece waits for the next one.
+        qsizetype cut = data.size();
+        for (qsizetype i = data.size() - 1; i >= 0 && i >= data.size() - 3; --i) {
+            const auto c = uchar(data.at(i));
+            if ((c & 0xC0) == 0x80)
+                continue;
+            const int length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+            if (i + length > data.size())
+                cut = i;
+            break;
+        }
+        m_tail = data.mid(cut);
+        m_valid = isValidUtf8(QByteArrayView(data).first(cut));
+    }
+    bool valid() const { return m_valid && m_tail.isEmpty(); }
+
+private:
+    QByteArray m_tail;
+    bool m_valid = true;
+};
+
+// The whole change of a file's text, a piece at a time: its lines, the
+// replacement, and the lines of the result.
+class TextReplacement
+{
+public:
+    TextReplacement(const QByteArray &find, const QByteArray &replacement, StringReplacer::Compare compare)
+        : m_replacer(find, replacement, compare)
+    {
+    }
+
+    void feed(QByteArrayView piece, QByteArray &out)
+    {
+        m_lines.clear();
+        m_replaced.clear();
+        m_textLines.feed(piece, m_lines);
+        m_replacer.feed(m_lines, m_replaced);
+        m_resultLines.feed(m_replaced, out);
+    }
+
+    void finish(QByteArray &out)
+    {
+        m_lines.clear();
+        m_replaced.clear();
+        m_textLines.finish(m_lines);
+        m_replacer.feed(m_lines, m_replaced);
+        m_replacer.finish(m_replaced);
+        m_resultLines.feed(m_replaced, out);
+        m_resultLines.finish(out);
+    }
+
+private:
+    LineEnds m_textLines;
+    StringReplacer m_replacer;
+    LineEnds m_resultLines;
+    QByteArray m_lines;
+    QByteArray m_replaced;
+};
 
 bool holdsLineEnd(QByteArrayView needle)
 {
@@ -118,9 +246,9 @@ bool streamHoldsText(const ReadFunction &read, QByteArrayView needle, bool match
     const QByteArray key = matchCase ? needle.toByteArray() : folded(needle);
     const qsizetype overlap = key.size() - 1;
 
-    thread_local std::vector<char> buffer;
-    buffer.resize(size_t(chunkSize + overlap));
-    char *data = buffer.data();
+    // This call's own: a search started from betweenChunks must not reach it.
+    const std::unique_ptr<char[]> buffer(new char[size_t(chunkSize + overlap)]);
+    char *data = buffer.get();
     qsizetype kept = 0; // bytes carried over from the chunk before, already folded
     for (;;) {
         const qint64 got = read(data + kept, chunkSize);
@@ -157,43 +285,87 @@ bool textHoldsText(QByteArrayView bytes, QByteArrayView needle, bool matchCase)
     return streamHoldsText(read, needle, matchCase, qMax<qsizetype>(bytes.size(), 1));
 }
 
-bool fileHoldsText(const QString &path, QByteArrayView needle, bool matchCase,
+bool fileHoldsText(const FileAt &at, QByteArrayView needle, bool matchCase,
                    const std::function<void()> &betweenChunks)
 {
-    RegularFile file(path);
+    RegularFile file(at);
     const auto read = [&file](char *data, qint64 max) { return file.read(data, max); };
     return streamHoldsText(read, needle, matchCase, chunkSizeFor(file.size()), betweenChunks);
 }
 
-QByteArray replaceInText(QByteArrayView textPart, const QByteArray &find, const QByteArray &replacement,
-                         bool matchCase)
+bool fileHoldsText(const QString &path, QByteArrayView needle, bool matchCase,
+                   const std::function<void()> &betweenChunks)
 {
-    const int flags = rfReplaceAll | (matchCase ? 0 : rfIgnoreCase);
-    return withCrLf(ReplaceString(withCrLf(textPart), find, replacement, flags));
+    return fileHoldsText(FileAt::fromPath(path), needle, matchCase, betweenChunks);
 }
 
-void replaceInFile(const QString &path, const QByteArray &find, const QByteArray &replacement, bool matchCase)
+QByteArray replaceInText(QByteArrayView textPart, const QByteArray &find, const QByteArray &replacement,
+                         bool matchCase, qsizetype chunkSize)
 {
-    // The text model ends at the first NUL, but the file does not: the text
-    // part is rewritten and everything from the NUL on is copied after it
-    // byte for byte, straight from the old file, so a file holding binary
-    // data keeps it and a big binary file is never held in memory.
-    RegularFile file(path);
-    QByteArray text;
-    QByteArray chunk(chunkSizeFor(file.size()), Qt::Uninitialized);
-    QByteArrayView binary;
-    while (const qint64 got = file.read(chunk.data(), chunk.size())) {
-        const QByteArrayView piece(chunk.constData(), got);
-        const qsizetype nul = piece.indexOf('\0');
-        if (nul >= 0) {
-            text.append(piece.first(nul));
-            binary = piece.sliced(nul);
-            break;
+    const qsizetype nul = textPart.indexOf('\0');
+    if (nul >= 0)
+        textPart = textPart.first(nul);
+    TextReplacement change(find, replacement,
+                           StringReplacer::compareFor(!matchCase, isValidUtf8(textPart), find));
+    QByteArray out;
+    chunkSize = qMax<qsizetype>(chunkSize, 1);
+    for (qsizetype at = 0; at < textPart.size(); at += chunkSize)
+        change.feed(textPart.sliced(at, qMin(chunkSize, textPart.size() - at)), out);
+    change.finish(out);
+    return out;
+}
+
+bool replaceInFile(const FileAt &at, const QByteArray &find, const QByteArray &replacement, bool matchCase,
+                   const std::function<void()> &betweenChunks)
+{
+    RegularFile file(at);
+    const qsizetype chunkSize = chunkSizeFor(file.size());
+    QByteArray chunk(chunkSize, Qt::Uninitialized);
+    const auto readPiece = [&]() -> std::optional<QByteArrayView> {
+        const qint64 got = file.read(chunk.data(), chunkSize);
+        return got > 0 ? std::optional<QByteArrayView>(QByteArrayView(chunk.constData(), got)) : std::nullopt;
+    };
+    const auto holdsNul = [](QByteArrayView piece) {
+        return std::memchr(piece.data(), 0, size_t(piece.size()));
+    };
+
+    StringReplacer::Compare compare = StringReplacer::Compare::Exact;
+    if (!matchCase) {
+        // How case is ignored hangs on whether the whole text is UTF-8: a
+        // first pass tells, and finds a NUL before anything is written.
+        Utf8Check utf8;
+        while (const auto piece = readPiece()) {
+            if (holdsNul(*piece))
+                return false;
+            utf8.feed(*piece);
         }
-        text.append(piece);
+        compare = StringReplacer::compareFor(true, utf8.valid(), find);
+        file.rewind();
     }
-    const QByteArray newText = replaceInText(text, find, replacement, matchCase);
-    writeWholeFile(path, {newText, binary}, binary.isEmpty() ? nullptr : &file);
+
+    FileReplacement output(at);
+    TextReplacement change(find, replacement, compare);
+    QByteArray out;
+    while (const auto piece = readPiece()) {
+        if (holdsNul(*piece))
+            return false; // the new file is dropped; the old one stays as it is
+        out.clear();
+        change.feed(*piece, out);
+        output.write(out);
+        if (betweenChunks && piece->size() == chunkSize)
+            betweenChunks();
+    }
+    out.clear();
+    change.finish(out);
+    output.write(out);
+    output.commit();
+    return true;
+}
+
+bool replaceInFile(const QString &path, const QByteArray &find, const QByteArray &replacement, bool matchCase,
+                   const std::function<void()> &betweenChunks)
+{
+    return replaceInFile(FileAt::fromPath(path), find, replacement, matchCase, betweenChunks);
 }
 
 } // namespace corvane::foldertext

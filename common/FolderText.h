@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/RegularFile.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -17,7 +19,8 @@ using ReadFunction = std::function<qint64(char *data, qint64 max)>;
 // Whether needle occurs in the text, comparing byte for byte, or folding only
 // the letters A to Z when matchCase is false. Reads in chunks of chunkSize,
 // calling betweenChunks after each full one, and stops at the first NUL, so a
-// file of any size is searched in little memory.
+// file of any size is searched in little memory. Each call has buffers of its
+// own: betweenChunks may start another search.
 bool streamHoldsText(const ReadFunction &read, QByteArrayView needle, bool matchCase,
                      qsizetype chunkSize = 1 << 20, const std::function<void()> &betweenChunks = {});
 
@@ -25,20 +28,26 @@ bool streamHoldsText(const ReadFunction &read, QByteArrayView needle, bool match
 bool textHoldsText(QByteArrayView bytes, QByteArrayView needle, bool matchCase);
 
 // The same over a file. Throws "Cannot open file".
+bool fileHoldsText(const FileAt &file, QByteArrayView needle, bool matchCase,
+                   const std::function<void()> &betweenChunks = {});
 bool fileHoldsText(const QString &path, QByteArrayView needle, bool matchCase,
                    const std::function<void()> &betweenChunks = {});
 
 // The text part (bytes before the first NUL) with every occurrence of find
 // replaced, as lines ending in CR LF. Case is ignored by ReplaceString's rules
-// unless matchCase.
+// unless matchCase. Worked through in pieces of chunkSize, as a file is.
 QByteArray replaceInText(QByteArrayView textPart, const QByteArray &find, const QByteArray &replacement,
-                         bool matchCase);
+                         bool matchCase, qsizetype chunkSize = 1 << 20);
 
-// Rewrites a file with replaceInText applied to its text part; the bytes from
-// the first NUL on follow unchanged. Throws "Cannot open file" when it cannot
-// be read and "Cannot create file" when it cannot be written, in which case
-// the file is as it was.
-void replaceInFile(const QString &path, const QByteArray &find, const QByteArray &replacement,
-                   bool matchCase);
+// Rewrites a file with replaceInText applied to its text, a chunk at a time,
+// so memory stays small whatever the file's size; betweenChunks is called
+// after each full chunk. A file that holds a NUL byte is not text: it is left
+// exactly as it is, and the answer is false. Throws "Cannot open file" when
+// the file cannot be read and "Cannot create file" when it cannot be
+// written, in which case it is as it was.
+bool replaceInFile(const FileAt &file, const QByteArray &find, const QByteArray &replacement, bool matchCase,
+                   const std::function<void()> &betweenChunks = {});
+bool replaceInFile(const QString &path, const QByteArray &find, const QByteArray &replacement, bool matchCase,
+                   const std::function<void()> &betweenChunks = {});
 
 } // namespace corvane::foldertext

@@ -137,18 +137,23 @@ void refuseToOverwrite(const QString &output, const QList<FileIdentity> &inputs)
 }
 
 RegularFile::RegularFile(const QString &path)
-    : m_path(path)
+    : RegularFile(FileAt::fromPath(path))
 {
-    if (path.isEmpty())
-        throwCannotOpen(path);
+}
+
+RegularFile::RegularFile(const FileAt &file)
+    : m_path(file.path)
+{
+    if (file.name.isEmpty())
+        throwCannotOpen(m_path);
     // Without O_NONBLOCK, opening a pipe waits for a writer.
-    m_fd = ::open(encodeFileName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    m_fd = ::openat(file.folder, file.name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (m_fd < 0)
-        throwCannotOpen(path);
+        throwCannotOpen(m_path);
     struct stat st;
     if (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(m_fd);
-        throwCannotOpen(path);
+        throwCannotOpen(m_path);
     }
     m_identity = FileIdentity{quint64(st.st_dev), quint64(st.st_ino)};
     m_size = st.st_size;

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHashFunctions>
 #include <QList>
 #include <QString>
 
+#include <fcntl.h>
 #include <optional>
 
 namespace corvane {
@@ -31,6 +33,23 @@ struct FileIdentity
     friend bool operator==(const FileIdentity &, const FileIdentity &) = default;
 };
 
+inline size_t qHash(const FileIdentity &id, size_t seed = 0)
+{
+    return ::qHash(id.inode, seed) ^ ::qHash(id.device, seed);
+}
+
+// A file named by an open folder and a name in it, which reaches files whose
+// whole path is longer than the system lets a path be. With AT_FDCWD the name
+// is a whole path.
+struct FileAt
+{
+    int folder = AT_FDCWD;
+    QByteArray name;
+    QString path; // the whole path, for messages and the user
+
+    static FileAt fromPath(const QString &path) { return {AT_FDCWD, encodeFileName(path), path}; }
+};
+
 // The identity of an existing file; none when the name names nothing.
 std::optional<FileIdentity> fileIdentity(const QString &path);
 
@@ -46,6 +65,7 @@ class RegularFile
 {
 public:
     explicit RegularFile(const QString &path); // throws "Cannot open file"
+    explicit RegularFile(const FileAt &file);  // throws "Cannot open file"
     ~RegularFile();
     RegularFile(const RegularFile &) = delete;
     RegularFile &operator=(const RegularFile &) = delete;

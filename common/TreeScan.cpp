@@ -2,12 +2,16 @@
 #include "common/TreeScan.h"
 
 #include "common/RegularFile.h"
+#include "common/uFileUtils.h"
 
 #include <QCollator>
 #include <QCoreApplication>
 #include <QDir>
+#include <QSet>
 
 #include <algorithm>
+#include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -48,16 +52,55 @@ bool wildcardMatch(QStringView name, QStringView mask)
 struct FileEntry
 {
     QString path;
+    QByteArray name;
     qint64 size = -1; // -1: not known from the listing
+    FileIdentity identity;
 };
 
-struct Frame
+struct FolderEntry
 {
-    QString folder;
-    FileIdentity identity;
-    QStringList subfolders;
-    qsizetype next = 0;
+    QString path; // ends with "/"
+    QByteArray name;
 };
+
+constexpr int FolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY;
+// Folder descriptors kept open per scan; deeper ones are opened again when
+// the walk comes back to them.
+constexpr qsizetype MaxOpenFolders = 32;
+
+FileIdentity identityOf(const struct stat &st)
+{
+    return {quint64(st.st_dev), quint64(st.st_ino)};
+}
+
+std::optional<FileIdentity> identityOfFd(int fd)
+{
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        return std::nullopt;
+    return identityOf(st);
+}
+
+void closeFd(int &fd)
+{
+    if (fd >= 0)
+        ::close(fd);
+    fd = -1;
+}
+
+bool isTemporaryOfOurs(QByteArrayView name)
+{
+    return name.startsWith(QByteArrayView(TemporaryFilePrefix));
+}
+
+// Left by a run that was killed: ours, a regular file, untouched for a day.
+void removeIfStale(int folderFd, const char *name)
+{
+    struct stat st;
+    if (::fstatat(folderFd, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+        st.st_uid == ::geteuid() && st.st_mtime < std::time(nullptr) - 24 * 60 * 60)
+        ::unlinkat(folderFd, name, 0);
+}
 
 } // namespace
 
@@ -70,8 +113,87 @@ bool matchesFileMask(QStringView name, QStringView mask)
 
 struct TTreeScanner::Listing
 {
-    QStringList subfolders;
+    QList<FolderEntry> subfolders;
     QList<FileEntry> files;
+};
+
+struct TTreeScanner::Frame
+{
+    QString folder;
+    QByteArray name; // in the parent folder
+    FileIdentity identity;
+    int fd = -1;
+    QList<FolderEntry> subfolders;
+    qsizetype next = 0;
+};
+
+// The folders being scanned, from the start folder down to the current one,
+// each with its descriptor while it is open. Owns the descriptors.
+class TTreeScanner::Walk
+{
+public:
+    Walk() = default;
+    Walk(const Walk &) = delete;
+    Walk &operator=(const Walk &) = delete;
+    ~Walk()
+    {
+        for (Frame &frame : frames)
+            closeFd(frame.fd);
+    }
+
+    void push(Frame frame)
+    {
+        frames.append(std::move(frame));
+        // The start folder stays open: every other one can be reached from it.
+        const qsizetype old = frames.size() - 1 - MaxOpenFolders;
+        if (old > 0)
+            closeFd(frames[old].fd);
+    }
+
+    // Pops the top frame and makes sure the one below is open when it still
+    // has folders to enter. False when that folder can't be reached any more.
+    bool pop()
+    {
+        Frame child = frames.takeLast();
+        bool reachable = true;
+        if (!frames.isEmpty()) {
+            Frame &parent = frames.last();
+            if (parent.fd < 0 && parent.next < parent.subfolders.size()) {
+                // ".." is the parent unless the child was reached through a link.
+                if (child.fd >= 0) {
+                    parent.fd = ::openat(child.fd, "..", FolderFlags);
+                    if (parent.fd >= 0 && identityOfFd(parent.fd) != parent.identity)
+                        closeFd(parent.fd);
+                }
+                if (parent.fd < 0)
+                    reachable = reopen(frames.size() - 1);
+            }
+        }
+        closeFd(child.fd);
+        return reachable;
+    }
+
+    QList<Frame> frames;
+    QSet<FileIdentity> entered;
+
+private:
+    // Opens frame i again by name from the nearest open folder above it.
+    bool reopen(qsizetype i)
+    {
+        qsizetype open = i;
+        while (open > 0 && frames[open].fd < 0)
+            --open;
+        if (frames[open].fd < 0)
+            return false;
+        for (qsizetype j = open + 1; j <= i; ++j) {
+            frames[j].fd = ::openat(frames[j - 1].fd, frames[j].name.constData(), FolderFlags);
+            if (frames[j].fd < 0 || identityOfFd(frames[j].fd) != frames[j].identity) {
+                closeFd(frames[j].fd);
+                return false;
+            }
+        }
+        return true;
+    }
 };
 
 TTreeScanner::TTreeScanner(QObject *parent)
@@ -85,39 +207,64 @@ void TTreeScanner::raise(const Handler &handler)
         handler(*this);
 }
 
-TTreeScanner::Listing TTreeScanner::listFolder(const QString &folder) const
+TTreeScanner::Listing TTreeScanner::listFolder(int folderFd, const QString &folder) const
 {
     Listing listing;
+    if (folderFd < 0)
+        return listing; // missing or unreadable: nothing to report
     // Names are bytes to the system: list them as such, so every reported
     // path opens the very file it names.
-    DIR *dir = ::opendir(encodeFileName(folder).constData());
+    DIR *dir = ::fdopendir(::fcntl(folderFd, F_DUPFD_CLOEXEC, 0));
     if (!dir)
-        return listing; // missing or unreadable: nothing to report
-    const int dirFd = ::dirfd(dir);
+        return listing;
+    ::rewinddir(dir);
     const QString mask = FileMask;
     while (const dirent *entry = ::readdir(dir)) {
-        const QByteArray raw(entry->d_name);
-        if (raw == "." || raw == "..")
+        const char *cname = entry->d_name;
+        if (std::strcmp(cname, ".") == 0 || std::strcmp(cname, "..") == 0)
             continue;
+        const QByteArray raw(cname);
+        if (isTemporaryOfOurs(raw)) {
+            if (RemoveStaleTemporaries)
+                removeIfStale(folderFd, cname);
+            continue;
+        }
+        const unsigned char type = entry->d_type;
+        const bool special = type == DT_FIFO || type == DT_SOCK || type == DT_CHR || type == DT_BLK;
         // The listing's own type saves a stat call per entry; links and
         // file systems that don't tell are looked at. Links are followed: a
         // link to a folder is a folder, to a file a file.
-        bool folderEntry = entry->d_type == DT_DIR;
-        qint64 size = -1;
-        if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
-            struct stat st;
-            const bool known = ::fstatat(dirFd, entry->d_name, &st, 0) == 0;
+        bool folderEntry = type == DT_DIR;
+        struct stat st;
+        bool known = false;
+        if (type == DT_UNKNOWN || type == DT_LNK) {
+            known = ::fstatat(folderFd, cname, &st, 0) == 0;
             folderEntry = known && S_ISDIR(st.st_mode);
-            size = known ? qint64(st.st_size) : 0;
         }
         if (folderEntry) {
             if (!raw.startsWith('.'))
-                listing.subfolders.append(folder + decodeFileName(raw) + QLatin1Char('/'));
+                listing.subfolders.append({folder + decodeFileName(raw) + QLatin1Char('/'), raw});
             continue;
         }
         const QString name = decodeFileName(raw);
-        if (!mask.isEmpty() && matchesFileMask(name, mask))
-            listing.files.append({folder + name, size});
+        if (mask.isEmpty() || !matchesFileMask(name, mask))
+            continue;
+        FileEntry file{folder + name, raw, -1, {}};
+        if (UniqueRegularFiles) {
+            if (special)
+                continue;
+            if (!known && ::fstatat(folderFd, cname, &st, 0) != 0)
+                continue; // a dangling link
+            if (!S_ISREG(st.st_mode))
+                continue;
+            file.identity = identityOf(st);
+            file.size = qint64(st.st_size);
+        } else if (known) {
+            file.size = qint64(st.st_size);
+        } else if (type == DT_LNK || type == DT_UNKNOWN) {
+            file.size = 0;
+        }
+        listing.files.append(std::move(file));
     }
     ::closedir(dir);
 
@@ -127,22 +274,22 @@ TTreeScanner::Listing TTreeScanner::listFolder(const QString &folder) const
     // Sort keys once per name rather than collating at every comparison: a
     // folder may hold tens of thousands of files. Sort keys ignore the
     // collator's case setting, so the names are folded first.
-    const auto sortByName = [&collator](auto &items, auto nameOf) {
+    const auto sortByPath = [&collator](auto &items) {
         using Item = std::decay_t<decltype(items.front())>;
         std::vector<std::pair<QCollatorSortKey, Item>> keyed;
         keyed.reserve(items.size());
         for (Item &item : items)
-            keyed.emplace_back(collator.sortKey(nameOf(item).toCaseFolded()), std::move(item));
-        std::sort(keyed.begin(), keyed.end(), [&nameOf](const auto &a, const auto &b) {
+            keyed.emplace_back(collator.sortKey(item.path.toCaseFolded()), std::move(item));
+        std::sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) {
             const int order = a.first.compare(b.first);
             // Names equal but for case: a fixed order.
-            return order != 0 ? order < 0 : nameOf(a.second) < nameOf(b.second);
+            return order != 0 ? order < 0 : a.second.path < b.second.path;
         });
         for (qsizetype i = 0; i < items.size(); ++i)
             items[i] = std::move(keyed[i].second);
     };
-    sortByName(listing.subfolders, [](const QString &path) -> const QString & { return path; });
-    sortByName(listing.files, [](const FileEntry &file) -> const QString & { return file.path; });
+    sortByPath(listing.subfolders);
+    sortByPath(listing.files);
     return listing;
 }
 
@@ -150,9 +297,14 @@ qint32 TTreeScanner::FileSize() const
 {
     if (m_fileSize < 0) {
         struct stat st;
-        m_fileSize = ::stat(encodeFileName(m_fileFound).constData(), &st) == 0 ? qint64(st.st_size) : 0;
+        m_fileSize = ::fstatat(m_foundFolder, m_foundName.constData(), &st, 0) == 0 ? qint64(st.st_size) : 0;
     }
     return qint32(quint32(quint64(m_fileSize) & 0xFFFFFFFFu));
+}
+
+FileAt TTreeScanner::FoundAt() const
+{
+    return {m_foundFolder, m_foundName, m_fileFound};
 }
 
 void TTreeScanner::StartScan()
@@ -166,43 +318,60 @@ void TTreeScanner::StartScan()
         InitialDirectory += QLatin1Char('/');
 
     // An explicit stack of the folders being scanned: a tree thousands of
-    // levels deep must not exhaust the call stack. Each frame's identity guards
-    // against links leading back to a folder the scan is inside.
-    QList<Frame> stack;
-    const auto enter = [&](const QString &folder) {
+    // levels deep must not exhaust the call stack. Each scan has its own, so
+    // a scan started from a handler leaves this one's folders alone.
+    Walk walk;
+    QSet<FileIdentity> reported;
+    const auto enter = [&](const QString &folder, const QByteArray &name, int fd) {
         QCoreApplication::processEvents();
         m_fileSize = 0;
         m_fileFound = folder;
+        Frame frame{folder, name, identityOfFd(fd).value_or(FileIdentity{}), fd, {}, 0};
+        if (fd >= 0)
+            walk.entered.insert(frame.identity);
+        walk.push(std::move(frame));
         raise(OnDirectoryFound);
-        Listing listing = listFolder(folder);
-        for (const FileEntry &file : listing.files) {
+        Listing listing = listFolder(walk.frames.last().fd, folder);
+        for (FileEntry &file : listing.files) {
+            if (UniqueRegularFiles) {
+                if (reported.contains(file.identity))
+                    continue; // reached before, through another name
+                reported.insert(file.identity);
+            }
             m_fileFound = file.path;
             m_fileSize = file.size;
+            m_foundFolder = walk.frames.last().fd;
+            m_foundName = file.name;
             raise(OnFileFound);
         }
         m_fileSize = 0;
-        stack.append({folder, fileIdentity(folder).value_or(FileIdentity{}), listing.subfolders, 0});
-    };
-    const auto insideAlready = [&stack](const QString &folder) {
-        const std::optional<FileIdentity> id = fileIdentity(folder);
-        return id && std::any_of(stack.cbegin(), stack.cend(),
-                                 [&id](const Frame &frame) { return frame.identity == *id; });
+        m_foundFolder = AT_FDCWD;
+        m_foundName.clear();
+        walk.frames.last().subfolders = std::move(listing.subfolders);
     };
 
-    enter(InitialDirectory);
-    while (!stack.isEmpty()) {
-        Frame &top = stack.last();
+    const QByteArray start = encodeFileName(InitialDirectory);
+    enter(InitialDirectory, start, ::open(start.constData(), FolderFlags));
+    while (!walk.frames.isEmpty()) {
+        Frame &top = walk.frames.last();
         if (top.next < top.subfolders.size()) {
-            const QString sub = top.subfolders.at(top.next++);
+            const FolderEntry sub = top.subfolders.at(top.next++);
             if (!Recursive) {
-                m_fileFound = sub;
+                m_fileFound = sub.path;
                 raise(OnDirectoryFound);
-            } else if (!insideAlready(sub)) {
-                enter(sub); // may grow the stack: top is not used after this
+                continue;
             }
+            const int fd = ::openat(top.fd, sub.name.constData(), FolderFlags);
+            const std::optional<FileIdentity> id = fd >= 0 ? identityOfFd(fd) : std::nullopt;
+            if (id && walk.entered.contains(*id)) {
+                ::close(fd); // reached before, through another name
+                continue;
+            }
+            enter(sub.path, sub.name, fd); // grows the stack: top is not used after this
             continue;
         }
-        stack.removeLast();
+        if (!walk.pop() && !walk.frames.isEmpty())
+            walk.frames.last().next = walk.frames.last().subfolders.size(); // gone: nothing more to enter
         raise(OnDirectoryDone);
     }
     m_searchInProgress = false;

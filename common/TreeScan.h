@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/RegularFile.h"
+
 #include <QObject>
 #include <QString>
 
@@ -16,7 +18,12 @@ namespace corvane {
 // Order: a folder's own files first, then its subfolders, both sorted by path
 // without regard to letter case; depth first. Hidden folders (a name starting
 // with ".") are neither entered nor reported; hidden files are reported. A link
-// back to a folder the scan is already inside is not followed.
+// to a folder the scan has already entered is not followed, so a folder is
+// scanned once however many links lead to it.
+//
+// Folders are opened relative to their parents, so a tree deeper than the
+// system's limit on a path's length is scanned whole; FoundAt() opens the
+// file being reported the same way.
 class TTreeScanner : public QObject
 {
     Q_OBJECT
@@ -38,9 +45,20 @@ public:
     qint32 FileSize() const;
     bool SearchInProgress() const { return m_searchInProgress; }
 
+    // The file being reported, by its folder and name: valid while its
+    // OnFileFound handler runs.
+    FileAt FoundAt() const;
+
     QString InitialDirectory; // empty: the current folder
     QString FileMask;         // one pattern; "*" and "?", case ignored; empty lists no files
     bool Recursive = true;
+    // For scans that read what they report: only regular files (links
+    // followed; a dangling link, a pipe, a socket or a device is passed
+    // over), each reported once however many names it has.
+    bool UniqueRegularFiles = false;
+    // Temporary files of ours are never reported; with this set, those of
+    // ours older than a day, left by a program that was killed, are removed.
+    bool RemoveStaleTemporaries = false;
 
     // Scans synchronously. An exception from a handler ends the whole scan and
     // reaches the caller, with SearchInProgress left true.
@@ -48,10 +66,14 @@ public:
 
 private:
     struct Listing;
-    Listing listFolder(const QString &folder) const;
+    struct Frame;
+    class Walk;
+    Listing listFolder(int folderFd, const QString &folder) const;
     void raise(const Handler &handler);
 
     QString m_fileFound;
+    int m_foundFolder = AT_FDCWD;
+    QByteArray m_foundName;
     // Looked up when asked for: most scans never ask, and the folder listing
     // can tell files from folders without a stat call per entry.
     mutable qint64 m_fileSize = 0; // -1: not looked up yet

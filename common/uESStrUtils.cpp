@@ -169,6 +169,71 @@ QByteArray ReplaceString(const QByteArray &text, const QByteArray &pattern, cons
     return result;
 }
 
+StringReplacer::Compare StringReplacer::compareFor(bool ignoreCase, bool textIsUtf8, QByteArrayView pattern)
+{
+    if (!ignoreCase)
+        return Compare::Exact;
+    return textIsUtf8 && isValidUtf8(pattern) ? Compare::IgnoreCaseUtf8 : Compare::IgnoreCaseWindows1252;
+}
+
+StringReplacer::StringReplacer(QByteArray pattern, QByteArray replacement, Compare compare)
+    : m_pattern(std::move(pattern))
+    , m_replacement(std::move(replacement))
+    , m_compare(compare)
+{
+    // Each character of the pattern matches one character of the text, which
+    // in UTF-8 may be up to four bytes long whatever the pattern's is.
+    m_longestMatch = m_pattern.size();
+    if (compare == Compare::IgnoreCaseUtf8) {
+        qsizetype characters = 0;
+        for (qsizetype pos = 0; pos < m_pattern.size(); ++characters)
+            nextCodePoint(m_pattern, pos);
+        m_longestMatch = 4 * characters;
+    }
+}
+
+void StringReplacer::feed(QByteArrayView piece, QByteArray &out)
+{
+    m_pending.append(piece);
+    settle(out, false);
+}
+
+void StringReplacer::finish(QByteArray &out)
+{
+    settle(out, true);
+}
+
+void StringReplacer::settle(QByteArray &out, bool atEnd)
+{
+    if (m_pattern.isEmpty()) {
+        out.append(m_pending);
+        m_pending.clear();
+        return;
+    }
+    const bool ignoreCase = m_compare != Compare::Exact;
+    const bool utf8 = m_compare == Compare::IgnoreCaseUtf8;
+    // A match may start only where the rest of it is surely here: further on,
+    // a position that fails now might match once more text has come.
+    qsizetype settled = atEnd ? m_pending.size() : m_pending.size() - m_longestMatch + 1;
+    if (utf8)
+        while (settled > 0 && settled < m_pending.size() && (uchar(m_pending.at(settled)) & 0xC0) == 0x80)
+            --settled;
+    qsizetype copied = 0;
+    while (copied < settled) {
+        const Match m = findFrom(m_pending, m_pattern, copied, ignoreCase, utf8);
+        if (m.pos < 0 || m.pos >= settled)
+            break;
+        out.append(m_pending.constData() + copied, m.pos - copied);
+        out.append(m_replacement);
+        copied = m.pos + m.length;
+    }
+    if (copied < settled) {
+        out.append(m_pending.constData() + copied, settled - copied);
+        copied = settled;
+    }
+    m_pending.remove(0, copied);
+}
+
 QString asciiUpper(QString text)
 {
     for (QChar &c : text)

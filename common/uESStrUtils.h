@@ -19,6 +19,32 @@ enum ReplaceFlag {
 QByteArray ReplaceString(const QByteArray &text, const QByteArray &pattern, const QByteArray &replacement,
                          int flags);
 
+// ReplaceString with rfReplaceAll over a text that arrives in pieces, in
+// memory bounded by the pattern's length. How case is ignored depends on
+// whether the whole text is UTF-8, so that is told at the start.
+class StringReplacer
+{
+public:
+    enum class Compare { Exact, IgnoreCaseUtf8, IgnoreCaseWindows1252 };
+    // The comparison ReplaceString makes for this text and pattern.
+    static Compare compareFor(bool ignoreCase, bool textIsUtf8, QByteArrayView pattern);
+
+    StringReplacer(QByteArray pattern, QByteArray replacement, Compare compare);
+    // Appends to out the replaced text as far as it is settled.
+    void feed(QByteArrayView piece, QByteArray &out);
+    // Appends the rest; the replacer is spent afterwards.
+    void finish(QByteArray &out);
+
+private:
+    void settle(QByteArray &out, bool atEnd);
+
+    QByteArray m_pattern;
+    QByteArray m_replacement;
+    Compare m_compare;
+    qsizetype m_longestMatch; // in text bytes
+    QByteArray m_pending;
+};
+
 // Splits text at every delimiter. An empty text leaves the list untouched; an
 // empty piece after a final delimiter is not added.
 void SplitString(QStringList &list, const QString &text, QChar delimiter);

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 #include <initializer_list>
@@ -10,6 +11,11 @@
 namespace corvane {
 
 class RegularFile;
+struct FileAt;
+
+// Our temporary files begin with this: hidden, and never reported by the
+// folder scanner.
+inline constexpr char TemporaryFilePrefix[] = ".corvane-tmp-";
 
 // Size of a file in bytes as plain decimal digits; throws when it cannot be opened.
 QString FileSizeText(const QString &path);
@@ -28,11 +34,63 @@ QString fileNamePart(const QString &path);
 // The whole file, byte for byte. Throws "Cannot open file" (directories included).
 QByteArray readWholeFile(const QString &path);
 
-// Replaces the file atomically: a temporary file beside the target is renamed
-// over it, so a failed write or a killed program leaves the old file as it
-// was. Keeps the target's permissions (and owner, where allowed) and writes
-// through a symbolic link to its target. A file without write permission is
-// refused before anything is written. Throws "Cannot create file".
+// The folder for what this user's runs of the program keep between runs
+// ($XDG_STATE_HOME/corvane).
+QString userStateFolder();
+
+// Writes a file's new content so that no failure loses the old one, and the
+// file stays the file it was: its owner, group, permissions, its other hard
+// links, and a symbolic link to it (written through to its target). A file
+// without write permission is refused before anything is written.
+//
+// Normally the content goes to a temporary file beside the target that is
+// renamed over it once complete, so a failed write or a killed program leaves
+// the old file whole. Where a rename would change what the file is (it has
+// other hard links, its owner could not be kept, or its folder can't be
+// written), the content is first completed in the per-user state folder;
+// then a copy of the old content is put aside there, the new one is written
+// over the file in place, and the copy is removed. A program killed in
+// between leaves the copy, which leftoverCopies() finds.
+class FileReplacement
+{
+public:
+    explicit FileReplacement(const FileAt &target); // throws "Cannot create file"
+    ~FileReplacement();                             // drops what was written unless committed
+    FileReplacement(const FileReplacement &) = delete;
+    FileReplacement &operator=(const FileReplacement &) = delete;
+
+    void write(QByteArrayView data); // throws "Cannot create file"
+    void commit();                   // throws "Cannot create file"
+
+private:
+    void createBeside();
+    void createInStateFolder();
+    void commitInPlace();
+
+    QString m_path;
+    int m_folder;
+    QByteArray m_name;
+    bool m_exists = false;
+    unsigned m_uid = 0, m_gid = 0, m_mode = 0;
+    bool m_inPlace = false;
+    int m_fd = -1;
+    int m_tempFolder;
+    QByteArray m_tempName;
+    QByteArray m_tag; // in the state folder: the stem of the names of this write's files
+    bool m_committed = false;
+};
+
+// A copy of a file's old content left by a program killed while it wrote the
+// file in place.
+struct LeftoverCopy
+{
+    QString original;
+    QString copy;
+};
+QList<LeftoverCopy> leftoverCopies();
+
+// Replaces the file's content with data, by FileReplacement. Throws "Cannot
+// create file".
 void writeWholeFile(const QString &path, QByteArrayView data);
 // The same with the content in parts, followed by what rest has still to
 // read (rest may be the target itself, opened before).

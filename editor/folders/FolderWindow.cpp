@@ -79,6 +79,9 @@ TFolderWindow::TFolderWindow(const FormSettings &settings, const QString &captio
     btnCancel = button("btnCancel", tr("&Cancel"));
     sysScan = new TTreeScanner(this);
     sysScan->setObjectName(QStringLiteral("sysScan"));
+    // Both windows read every file they are given, and Replace rewrites it.
+    sysScan->UniqueRegularFiles = true;
+    sysScan->RemoveStaleTemporaries = true;
 
     connect(btnBrowse, &QPushButton::clicked, this, &TFolderWindow::btnBrowseClick);
     connect(btnCancel, &QPushButton::clicked, this, &TFolderWindow::btnCancelClick);
@@ -130,12 +133,13 @@ void TFolderWindow::runScan()
     sysScan->InitialDirectory = cboDirectory->currentText();
     sysScan->Recursive = chkSub->isChecked();
     // A close asked for while the scan lets events run waits for its end,
-    // whether it ends normally or with an error.
+    // whether it ends normally or with an error; so does the caption.
     struct Running
     {
         TFolderWindow *window;
         ~Running()
         {
+            window->setWindowTitle(window->m_caption);
             if (--window->m_scans == 0 && window->m_closeWaiting) {
                 window->m_closeWaiting = false;
                 window->done(window->m_closeResult);
@@ -144,7 +148,6 @@ void TFolderWindow::runScan()
     } running{this};
     ++m_scans;
     sysScan->StartScan();
-    setWindowTitle(m_caption);
 }
 
 void TFolderWindow::done(int result)

@@ -67,8 +67,11 @@ protected:
     TFolderWindow(const FormSettings &settings, const QString &caption, QWidget *parent);
 
     // Sets the scanner from the boxes and runs it. An error ends the scan and
-    // reaches the caller with the caption left as "Searching for files....".
+    // reaches the caller; the caption returns to the window's own either way.
     void runScan();
+    // While a run goes on, a second press of its button starts nothing: two
+    // runs over the same files would change them twice.
+    bool scanRunning() const { return m_scans > 0; }
 
     // Tab visits the controls in this order.
     static void chainTabOrder(std::initializer_list<QWidget *> controls);
@@ -83,7 +86,7 @@ private:
     const FormSettings &m_settings;
     QString m_caption;
     QString m_lastPicked;
-    int m_scans = 0; // nested scans, started from inside a running one
+    int m_scans = 0; // scans running
     bool m_restored = false;
     bool m_closeWaiting = false;
     int m_closeResult = Rejected;

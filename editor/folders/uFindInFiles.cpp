@@ -77,7 +77,7 @@ TfrmFindInFiles::TfrmFindInFiles(MainHost &host, QWidget *parent)
 
 void TfrmFindInFiles::Button1Click()
 {
-    if (cboFind->currentText().isEmpty())
+    if (cboFind->currentText().isEmpty() || scanRunning())
         return;
     runGuarded(this, [this] {
         setWindowTitle(tr("Searching for files...."));
@@ -94,9 +94,10 @@ void TfrmFindInFiles::sysScanFileFound(TTreeScanner &sender)
     // Read anew for every file: an edit during the search counts from the
     // next file on.
     const QByteArray needle = cboFind->currentText().toUtf8();
-    const QString path = sender.FileFound();
+    const FileAt file = sender.FoundAt();
+    const QString &path = file.path;
     // A big file lets the window's events run between its chunks.
-    if (foldertext::fileHoldsText(path, needle, chkMatchCase->isChecked(),
+    if (foldertext::fileHoldsText(file, needle, chkMatchCase->isChecked(),
                                   [] { QCoreApplication::processEvents(); })) {
         // The path itself rides along: a name that is not UTF-8 is shown
         // readable but opened by its own bytes.

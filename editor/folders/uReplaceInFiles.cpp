@@ -99,7 +99,7 @@ TfrmReplaceInFiles::TfrmReplaceInFiles(QWidget *parent)
 
 void TfrmReplaceInFiles::Button1Click()
 {
-    if (memFind->toPlainText().isEmpty())
+    if (memFind->toPlainText().isEmpty() || scanRunning())
         return;
     runGuarded(this, [this] {
         setWindowTitle(tr("Searching for files...."));
@@ -112,7 +112,8 @@ void TfrmReplaceInFiles::Button1Click()
 void TfrmReplaceInFiles::sysScanFileFound(TTreeScanner &sender)
 {
     QCoreApplication::processEvents();
-    const QString path = sender.FileFound();
+    const FileAt file = sender.FoundAt();
+    const QString &path = file.path;
     if (!chkNoPrompt->isChecked()) {
         ui::MessageRequest question;
         question.icon = QMessageBox::Question;
@@ -125,8 +126,10 @@ void TfrmReplaceInFiles::sysScanFileFound(TTreeScanner &sender)
             return;
     }
     // Read anew for every file: an edit during the run counts from the next
-    // file on.
-    foldertext::replaceInFile(path, memFind->textBytes(), memReplace->textBytes(), chkMatchCase->isChecked());
+    // file on. A big file lets the window's events run between its chunks;
+    // a file that is not text is left alone.
+    foldertext::replaceInFile(file, memFind->textBytes(), memReplace->textBytes(), chkMatchCase->isChecked(),
+                              [] { QCoreApplication::processEvents(); });
 }
 
 } // namespace corvane

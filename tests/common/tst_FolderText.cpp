@@ -4,6 +4,8 @@
 #include "common/RegularFile.h"
 #include "common/TextLines.h"
 #include "common/TreeScan.h"
+#include "common/uESStrUtils.h"
+#include "common/uFileUtils.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -68,7 +70,10 @@ private slots:
     void sameFilesAsGrep();
     void replace_data();
     void replace();
-    void replaceKeepsBytesAfterNul();
+    void replaceInPieces_data();
+    void replaceInPieces();
+    void fileWithNulIsLeftAlone_data();
+    void fileWithNulIsLeftAlone();
     void replaceKeepsModeAndLinks();
     void readOnlyFileIsRefused();
     void killedRunLeavesWholeFile();
@@ -267,15 +272,82 @@ void tst_FolderText::replace()
     QCOMPARE(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"page.htm"});
 }
 
-void tst_FolderText::replaceKeepsBytesAfterNul()
+void tst_FolderText::replaceInPieces_data()
 {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("find");
+    QTest::addColumn<QByteArray>("replacement");
+    QTest::addColumn<bool>("matchCase");
+    QTest::newRow("line ends of every kind")
+        << QByteArray("a\r\nb\rc\nd\r\r\n\n") << QByteArray("b\r\nc") << QByteArray("X") << true;
+    QTest::newRow("matches meeting at seams")
+        << QByteArray("abababab\nabab") << QByteArray("bab") << QByteArray("-") << true;
+    QTest::newRow("last line without its end")
+        << QByteArray("one\ntwo") << QByteArray("two") << QByteArray("2") << true;
+    QTest::newRow("final line end replaced away")
+        << QByteArray("x\r\n") << QByteArray("\r\n") << QByteArray("") << true;
+    QTest::newRow("replacement with lone breaks")
+        << QByteArray("a-b-c") << QByteArray("-") << QByteArray("\r|\n") << true;
+    // Letters whose other case is longer or shorter in UTF-8.
+    QTest::newRow("utf-8 case of other lengths")
+        << QByteArray("\xc4\xb1 I \xc3\xa9t\xc3\xa9 \xc3\x89T\xc3\x89") << QByteArray("I")
+        << QByteArray("[i]") << false;
+    QTest::newRow("utf-8 word over seams") << QByteArray("caf\xc3\xa9 CAF\xc3\x89\ncaf\xc3\xa9")
+                                           << QByteArray("caf\xc3\xa9") << QByteArray("tea") << false;
+    QTest::newRow("windows-1252 case")
+        << QByteArray("caf\xe9 CAF\xc9 \x9a\x8a") << QByteArray("CAF\xe9 \x8a") << QByteArray("x") << false;
+}
+
+void tst_FolderText::replaceInPieces()
+{
+    // Worked through a piece at a time, as a file of any size is, the result
+    // is the plain rule's, whatever the pieces' size.
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, find);
+    QFETCH(QByteArray, replacement);
+    QFETCH(bool, matchCase);
+    const int flags = rfReplaceAll | (matchCase ? 0 : rfIgnoreCase);
+    const QByteArray expected = joinTextLines(
+        splitTextLines(ReplaceString(joinTextLines(splitTextLines(text)), find, replacement, flags)));
+    for (qsizetype chunk = 1; chunk <= text.size() + 1; ++chunk)
+        QVERIFY2(foldertext::replaceInText(text, find, replacement, matchCase, chunk) == expected,
+                 qPrintable(QString("pieces of %1").arg(chunk)));
+}
+
+void tst_FolderText::fileWithNulIsLeftAlone_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("matchCase");
+    const QByteArray png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR old", 21);
+    QTest::newRow("picture, case kept") << png << true;
+    QTest::newRow("picture, case ignored") << png << false;
+    // The NUL far past the first chunk: nothing may have been written by then.
+    QTest::newRow("NUL after megabytes of text")
+        << QByteArray("old\nline\r").repeated(1 << 19) + QByteArray("\0tail", 5) << true;
+}
+
+void tst_FolderText::fileWithNulIsLeftAlone()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, matchCase);
     QTemporaryDir tmp;
-    const QString path = tmp.path() + "/mixed.bin";
-    QByteArray tail("\0\x89PNG\r\n\x1a\n", 9);
-    tail += QByteArray(3 << 20, 'q') + "old\n"; // past a chunk or two
-    writeFile(path, "old\nline\r" + tail);
-    foldertext::replaceInFile(path, "old", "new", true);
-    QCOMPARE(readFile(path), "new\r\nline\r\n" + tail);
+    const QString path = tmp.path() + "/file.bin";
+    writeFile(path, bytes);
+    const QDateTime written = QDateTime::currentDateTime().addDays(-3);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
+    file.close();
+    const auto inode = fileIdentity(path);
+
+    QVERIFY(!foldertext::replaceInFile(path, "old", "new", matchCase));
+    QCOMPARE(readFile(path), bytes);
+    QCOMPARE(QFileInfo(path).lastModified(), written);
+    QCOMPARE(fileIdentity(path), inode);
+    QCOMPARE(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"file.bin"});
+    // Find still lists it for text before the NUL, and only for that.
+    QCOMPARE(foldertext::fileHoldsText(path, "old", matchCase),
+             bytes.first(bytes.indexOf('\0')).contains("old"));
 }
 
 void tst_FolderText::replaceKeepsModeAndLinks()
@@ -334,6 +406,9 @@ void tst_FolderText::killedRunLeavesWholeFile()
         const QByteArray now = readFile(path);
         QVERIFY2(now == before || now == after, qPrintable(QString("killed after %1 ms").arg(delayMs)));
         writeFile(path, before);
+        // What a kill leaves beside it is hidden and named as ours.
+        for (const QString &name : QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden))
+            QVERIFY2(name == "big.txt" || name.startsWith(TemporaryFilePrefix), qPrintable(name));
     }
 }
 

@@ -1,12 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/TreeScan.h"
+#include "common/uFileUtils.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 using namespace corvane;
+using namespace corvane::test;
 
 namespace {
 
@@ -49,8 +58,12 @@ private slots:
     void masks();
     void missingFolderReportsNothing();
     void emptyStartIsTheCurrentFolder();
-    void linkBackIsNotFollowed();
+    void eachFolderOnce();
+    void uniqueRegularFiles_data();
+    void uniqueRegularFiles();
+    void temporariesOfOurs();
     void deepTree();
+    void deeperThanAPath();
     void handlerErrorEndsTheScan();
 };
 
@@ -174,7 +187,7 @@ void tst_TreeScan::emptyStartIsTheCurrentFolder()
     QCOMPARE(found, QStringList{QDir(tmp.path()).canonicalPath() + "/here.txt"});
 }
 
-void tst_TreeScan::linkBackIsNotFollowed()
+void tst_TreeScan::eachFolderOnce()
 {
     QTemporaryDir tmp;
     const QString root = tmp.path() + "/";
@@ -182,7 +195,7 @@ void tst_TreeScan::linkBackIsNotFollowed()
     QVERIFY(QFile::link(root, root + "a/loop"));       // back to the start
     QVERIFY(QFile::link(root + "a", root + "a/self")); // to itself
     put(root + "elsewhere/other.txt");
-    QVERIFY(QFile::link(root + "elsewhere", root + "a/side")); // not above: followed
+    QVERIFY(QFile::link(root + "elsewhere", root + "a/side")); // not above: followed, once
 
     TTreeScanner scan;
     QStringList found;
@@ -190,7 +203,79 @@ void tst_TreeScan::linkBackIsNotFollowed()
     scan.FileMask = "*.txt";
     scan.InitialDirectory = root;
     scan.StartScan();
-    QCOMPARE(found, (QStringList{"a/file.txt", "a/side/other.txt", "elsewhere/other.txt"}));
+    QCOMPARE(found, (QStringList{"a/file.txt", "a/side/other.txt"}));
+}
+
+void tst_TreeScan::uniqueRegularFiles_data()
+{
+    QTest::addColumn<bool>("unique");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("every name") << false << QStringList{"a.txt",    "b-link.txt", "dangling.txt", "fifo.txt",
+                                                        "hard.txt", "socket.txt", "d/x.txt"};
+    QTest::newRow("each regular file once") << true << QStringList{"a.txt", "d/x.txt"};
+}
+
+void tst_TreeScan::uniqueRegularFiles()
+{
+    QFETCH(bool, unique);
+    QFETCH(QStringList, expected);
+    QTemporaryDir tmp;
+    const QString root = tmp.path() + "/";
+    put(root + "d/x.txt");
+    QVERIFY(QFile::link(root + "d", root + "e-alias")); // a folder is entered once in any case
+    put(root + "a.txt");
+    QVERIFY(QFile::link(root + "a.txt", root + "b-link.txt"));
+    QVERIFY(::link(QFile::encodeName(root + "a.txt").constData(),
+                   QFile::encodeName(root + "hard.txt").constData()) == 0);
+    QVERIFY(QFile::link(root + "nowhere", root + "dangling.txt"));
+    QVERIFY(::mkfifo(QFile::encodeName(root + "fifo.txt").constData(), 0600) == 0);
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketPath = QFile::encodeName(root + "socket.txt");
+    QVERIFY(size_t(socketPath.size()) < sizeof address.sun_path);
+    std::memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
+    QVERIFY(::bind(sock, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0);
+
+    TTreeScanner scan;
+    scan.UniqueRegularFiles = unique;
+    QStringList found;
+    scan.OnFileFound = [&found, root](TTreeScanner &s) { found << s.FileFound().mid(root.size()); };
+    scan.FileMask = "*.txt";
+    scan.InitialDirectory = root;
+    scan.StartScan();
+    ::close(sock);
+    QCOMPARE(found, expected);
+}
+
+void tst_TreeScan::temporariesOfOurs()
+{
+    // Left by a program killed while it wrote: never reported, and removed
+    // by a scan that is told to once they are a day old.
+    QTemporaryDir tmp;
+    const QString root = tmp.path() + "/";
+    const QString fresh = root + TemporaryFilePrefix + "a1-page.htm";
+    const QString stale = root + "sub/" + TemporaryFilePrefix + "b2-page.htm";
+    put(root + "page.htm");
+    put(fresh);
+    put(stale);
+    QFile old(stale);
+    QVERIFY(old.open(QIODevice::ReadWrite));
+    QVERIFY(old.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime));
+    old.close();
+
+    for (const bool remove : {false, true}) {
+        TTreeScanner scan;
+        scan.RemoveStaleTemporaries = remove;
+        QStringList found;
+        scan.OnFileFound = [&found, root](TTreeScanner &s) { found << s.FileFound().mid(root.size()); };
+        scan.FileMask = "*";
+        scan.InitialDirectory = root;
+        scan.StartScan();
+        QCOMPARE(found, QStringList{"page.htm"});
+        QVERIFY(QFile::exists(fresh));
+        QCOMPARE(QFile::exists(stale), !remove);
+    }
 }
 
 void tst_TreeScan::deepTree()
@@ -235,6 +320,44 @@ void tst_TreeScan::handlerErrorEndsTheScan()
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, scan.StartScan());
     QCOMPARE(calls, 1);
     QVERIFY(scan.SearchInProgress());
+}
+
+void tst_TreeScan::deeperThanAPath()
+{
+    // 3,000 levels make paths of over 6,000 bytes. Beside the chain, at some
+    // depths, a folder "e" holds a file: the walk must come back up to each
+    // after the bottom, with most folders of the chain closed meanwhile, and
+    // at depth 50 the chain goes on through a link to a folder elsewhere, so
+    // ".." does not lead back.
+    QTemporaryDir tmp;
+    const QString root = tmp.path() + "/root";
+    const QString away = tmp.path() + "/away";
+    const QList<int> depths{10, 1000, 2000, 2100, 3000};
+    for (int depth : depths) {
+        const int belowLink = depth - 50;
+        if (depth > 50)
+            writeDeepFile(away, QByteArrayList(belowLink, "d") << "e", "hit.txt", QByteArray::number(depth));
+        else
+            writeDeepFile(root, QByteArrayList(depth, "d") << "e", "hit.txt", QByteArray::number(depth));
+    }
+    writeDeepFile(root, QByteArrayList(49, "d"), "keep", "");
+    QVERIFY(QFile::link(away, root + QString("/d").repeated(49) + "/d"));
+
+    TTreeScanner scan;
+    scan.UniqueRegularFiles = true;
+    QStringList contents;
+    int longest = 0;
+    scan.OnFileFound = [&](TTreeScanner &s) {
+        QVERIFY(s.FileFound().endsWith("/e/hit.txt"));
+        longest = qMax(longest, int(s.FileFound().size()));
+        contents << QString(RegularFile(s.FoundAt()).readAll());
+    };
+    scan.FileMask = "*.txt";
+    scan.InitialDirectory = root;
+    scan.StartScan();
+    removeTree(tmp.path());
+    QVERIFY(longest > 6000);
+    QCOMPARE(contents, (QStringList{"3000", "2100", "2000", "1000", "10"}));
 }
 
 QTEST_GUILESS_MAIN(tst_TreeScan)

@@ -8,8 +8,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace corvane;
@@ -37,6 +40,37 @@ template <typename F> QString errorOf(F &&f)
     }
     return {};
 }
+// Runs f in a child process as the user nobody when the test runs as root,
+// as a normal user would; returns f's error message, or "" on success.
+template <typename F> QString asNormalUser(F &&f)
+{
+    if (::geteuid() != 0)
+        return errorOf(f);
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0)
+        return QStringLiteral("no pipe");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        QByteArray message;
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+            message = "cannot become nobody";
+        else
+            message = errorOf(f).toUtf8();
+        (void)!::write(pipeFds[1], message.constData(), size_t(message.size()));
+        ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    QByteArray message;
+    char buffer[512];
+    for (ssize_t got; (got = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        message.append(buffer, got);
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return QString::fromUtf8(message);
+}
+
 } // namespace
 
 class tst_uFileUtils : public QObject
@@ -243,6 +277,112 @@ private slots:
         QCOMPARE(errorOf([&] { writeWholeFile(path, "new text"); }), "Cannot create file " + path);
         if (kind == "readonly")
             QCOMPARE(get(path), QByteArray("keep me"));
+    }
+
+    void writeKeepsWhatTheFileIs_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder the user may not write") << "folder";
+        QTest::newRow("file of another owner") << "owner";
+        QTest::newRow("file with two names") << "hardlink";
+    }
+
+    // A normal user's write changes the content and nothing else: no new
+    // owner, no split from the file's other name, no refusal because the
+    // folder is closed. Such writes go in place, with the old content put
+    // aside meanwhile.
+    void writeKeepsWhatTheFileIs()
+    {
+        QFETCH(QString, kind);
+        if (kind != "hardlink" && ::geteuid() != 0)
+            QSKIP("making a file of another owner needs root");
+        QTemporaryDir tmp;
+        const QByteArray root = QFile::encodeName(tmp.path());
+        QVERIFY(::chmod(root.constData(), 0755) == 0);
+        const QString state = tmp.path() + "/state";
+        QVERIFY(QDir().mkpath(state));
+        QVERIFY(::chmod(QFile::encodeName(state).constData(), 0777) == 0);
+        qputenv("XDG_STATE_HOME", QFile::encodeName(state));
+        const QString folder = tmp.path() + "/site";
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + "/page.htm";
+        const QString other = folder + "/other-name.htm";
+        put(path, "old");
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0666) == 0);
+        // As root: a folder only root may write, or one open to all.
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), kind == "folder" ? 0755 : 0777) == 0);
+        if (kind == "hardlink")
+            QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()) == 0);
+        struct stat before;
+        QVERIFY(::stat(QFile::encodeName(path).constData(), &before) == 0);
+
+        QCOMPARE(asNormalUser([&] { writeWholeFile(path, "new"); }), QString());
+        qunsetenv("XDG_STATE_HOME");
+        QCOMPARE(get(path), QByteArray("new"));
+        struct stat after;
+        QVERIFY(::stat(QFile::encodeName(path).constData(), &after) == 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_uid, before.st_uid);
+        QCOMPARE(after.st_gid, before.st_gid);
+        QCOMPARE(after.st_mode, before.st_mode);
+        if (kind == "hardlink")
+            QCOMPARE(get(other), QByteArray("new"));
+        // Nothing is left behind, beside the file or aside.
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), kind == "hardlink" ? 2 : 1);
+        QCOMPARE(QDir(state + "/corvane/copies").entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    void killedWriteInPlaceLeavesACopy()
+    {
+        // Killed once the old content is aside, while the new one goes over
+        // the file in place, the copy stays, named with the file it belongs
+        // to, and holds the old content whole.
+        QTemporaryDir tmp;
+        const QString state = tmp.path() + "/state";
+        const QString path = tmp.path() + "/big.txt";
+        const QString other = tmp.path() + "/big-too.txt";
+        const QByteArray before = QByteArray("old line of text\r\n").repeated(4 << 20); // 72 MiB
+        const QByteArray after = QByteArray("new line of text\r\n").repeated(4 << 20);
+        qputenv("XDG_STATE_HOME", QFile::encodeName(state));
+        const QDir copies(state + "/corvane/copies");
+        int caught = 0;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            put(path, before);
+            QFile::remove(other);
+            // A second name makes the write go in place.
+            QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()) == 0);
+            const pid_t child = ::fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                try {
+                    writeWholeFile(path, after);
+                } catch (...) {
+                    ::_exit(1);
+                }
+                ::_exit(0);
+            }
+            int status = 0;
+            while (::waitpid(child, &status, WNOHANG) == 0) {
+                if (!copies.entryList({"*.old"}, QDir::Files).isEmpty()) {
+                    ::kill(child, SIGKILL);
+                    ::waitpid(child, &status, 0);
+                    break;
+                }
+                QTest::qSleep(1);
+            }
+            const QList<LeftoverCopy> left = leftoverCopies();
+            if (!left.isEmpty()) {
+                ++caught;
+                QCOMPARE(left.size(), 1);
+                QCOMPARE(left.first().original, path);
+                QCOMPARE(get(left.first().copy), before);
+            } else {
+                QVERIFY(get(path) == after);
+            }
+            QDir(state).removeRecursively();
+        }
+        qunsetenv("XDG_STATE_HOME");
+        QVERIFY(caught > 0);
     }
 };
 

@@ -13,13 +13,17 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace corvane;
@@ -40,6 +44,9 @@ private slots:
     void unreadableFileStopsTheSearch();
     void oddTreesNeverStop_data();
     void oddTreesNeverStop();
+    void fileReachedTwiceIsListedOnce();
+    void secondPressDuringSearchStartsNothing();
+    void deeperThanAPath();
     void nameThatIsNotUtf8IsOpenedByItsBytes();
     void doubleClickOpensTheFile();
     void browsePicksTheFolder();
@@ -166,15 +173,18 @@ void tst_FindInFiles::emptyFindDoesNothing()
 
 void tst_FindInFiles::unreadableFileStopsTheSearch()
 {
+    // A regular file whose reading fails, whoever runs the test: this
+    // process's own memory, from address 0.
     const QString root = m_dir->path();
     writeFile(root + "/a.txt", "needle");
-    const QString pipe = root + "/b.txt";
-    QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    const QString unreadable = root + "/b.txt";
+    QVERIFY(QFile::link("/proc/self/mem", unreadable));
     writeFile(root + "/c.txt", "needle");
     search("needle", "*.txt", root, true, true);
-    QCOMPARE(m_dialogs->messageTexts(), QStringList{"Cannot open file " + pipe});
+    QCOMPARE(m_dialogs->messageTexts(), QStringList{"Cannot open file " + unreadable});
     QCOMPARE(listed(root), QStringList{"a.txt"});
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Searching for files...."));
+    // The run is over, so the caption says so.
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Find In Files"));
 }
 
 void tst_FindInFiles::oddTreesNeverStop_data()
@@ -197,9 +207,11 @@ void tst_FindInFiles::oddTreesNeverStop_data()
                                 << "" << QStringList{} << "";
     QTest::newRow("link back up") << "loop"
                                   << "*.*" << QStringList{"a.txt"} << "";
-    // A link that leads nowhere is a file that cannot be opened.
+    // Not files to search: passed over, as grep -r does.
     QTest::newRow("link to itself") << "self"
-                                    << "*.*" << QStringList{"a.txt"} << "self";
+                                    << "*.*" << QStringList{"a.txt"} << "";
+    QTest::newRow("dangling link, pipe, socket, device") << "special"
+                                                         << "*.*" << QStringList{"a.txt", "z.txt"} << "";
     QTest::newRow("binary and big files") << "binary"
                                           << "*.*" << QStringList{"big.bin", "mixed.bin"} << "";
 }
@@ -227,6 +239,21 @@ void tst_FindInFiles::oddTreesNeverStop()
     } else if (kind == "self") {
         writeFile(root + "/a.txt", "needle");
         QVERIFY(QFile::link(root + "/self", root + "/self"));
+    } else if (kind == "special") {
+        writeFile(root + "/a.txt", "needle");
+        QVERIFY(QFile::link(root + "/nowhere", root + "/dangling.txt"));
+        QVERIFY(::mkfifo(QFile::encodeName(root + "/pipe.txt").constData(), 0600) == 0);
+        QVERIFY(QFile::link("/dev/zero", root + "/zero.txt"));
+        // A bound socket leaves its file behind once closed.
+        const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray socketPath = QFile::encodeName(root + "/socket.txt");
+        QVERIFY(size_t(socketPath.size()) < sizeof address.sun_path);
+        std::memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
+        QVERIFY(::bind(sock, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0);
+        ::close(sock);
+        writeFile(root + "/z.txt", "needle");
     } else if (kind == "binary") {
         // A sparse 2 GB file is read up to its first NUL only.
         writeFile(root + "/big.bin", "needle\n");
@@ -244,6 +271,57 @@ void tst_FindInFiles::oddTreesNeverStop()
     } else {
         QCOMPARE(m_dialogs->messageTexts(), QStringList{"Cannot open file " + root + "/" + unreadable});
     }
+}
+
+void tst_FindInFiles::fileReachedTwiceIsListedOnce()
+{
+    // A folder and a file, each with a second name through a link.
+    const QString root = m_dir->path();
+    writeFile(root + "/d/x.txt", "foo x");
+    QVERIFY(QFile::link(root + "/d", root + "/d-alias"));
+    writeFile(root + "/f.txt", "foo f");
+    QVERIFY(QFile::link(root + "/f.txt", root + "/f-link.txt"));
+    search("foo", "*", root, true, true);
+    const QStringList found = listed(root);
+    QCOMPARE(found.size(), 2);
+    QSet<QByteArray> contents;
+    for (const QString &name : found)
+        contents.insert(readFile(root + "/" + name));
+    QCOMPARE(contents, (QSet<QByteArray>{"foo x", "foo f"}));
+}
+
+void tst_FindInFiles::secondPressDuringSearchStartsNothing()
+{
+    const QString root = m_dir->path();
+    writeFile(root + "/a.txt", "xxneedle12");
+    writeFile(root + "/b.txt", "xxneedle1");
+    writeFile(root + "/sub/c.txt", "xxneedle12");
+    // While the search lets events run at its first folder, the user types
+    // one more character and presses Find again: the search under way goes
+    // on with the new text, and no second one starts.
+    QTimer::singleShot(0, m_window.get(), [this] {
+        typeInto(m_window->cboFind, "2");
+        QTest::mouseClick(m_window->Button1, Qt::LeftButton);
+    });
+    search("xxneedle1", "*.txt", root, true, true);
+    QCOMPARE(listed(root), (QStringList{"a.txt", "sub/c.txt"}));
+    QCOMPARE(m_window->cboFind->items(), QStringList{"xxneedle1"});
+    QVERIFY(m_dialogs->messages.isEmpty());
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Find In Files"));
+}
+
+void tst_FindInFiles::deeperThanAPath()
+{
+    const QString root = m_dir->path() + "/deep";
+    for (int depth : {10, 1000, 2000, 2100, 3000})
+        writeDeepFile(root, QByteArrayList(depth, "d"), "m.txt", "needle");
+    search("needle", "*.txt", root, true, true);
+    const int rows = m_window->lbFiles->count();
+    const int longest = rows ? int(m_window->lbFiles->item(rows - 1)->text().size()) : 0;
+    removeTree(root);
+    QCOMPARE(rows, 5);
+    QVERIFY(longest > 6000);
+    QVERIFY(m_dialogs->messages.isEmpty());
 }
 
 void tst_FindInFiles::nameThatIsNotUtf8IsOpenedByItsBytes()

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/RegularFile.h"
+#include "common/TreeScan.h"
 #include "editor/folders/uReplaceInFiles.h"
 #include "tests/folders/FolderFixture.h"
 #include "tests/support/AccessKeys.h"
@@ -6,11 +8,15 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
+#include <unistd.h>
 
 using namespace corvane;
 using namespace corvane::test;
@@ -35,6 +41,10 @@ private slots:
     void multiLineFindOverLfFile();
     void emptyFindDoesNothing();
     void readOnlyFileStopsTheRun();
+    void fileReachedTwiceIsReplacedOnce();
+    void secondPressReplacesNothingTwice();
+    void filesThatAreNotTextAreLeftAlone();
+    void deeperThanAPath();
     void textsAreReadAnewForEveryFile();
     void accessKeysReachTheirBoxes();
     void settingsSurviveReopening();
@@ -150,7 +160,89 @@ void tst_ReplaceInFiles::readOnlyFileStopsTheRun()
     QCOMPARE(readFile(root + "/a.txt"), "new\r\n");
     QCOMPARE(readFile(root + "/b.txt"), "old");
     QCOMPARE(readFile(root + "/c.txt"), "old");
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Searching for files...."));
+    // The run is over, so the caption says so.
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Replace In Files"));
+}
+
+void tst_ReplaceInFiles::fileReachedTwiceIsReplacedOnce()
+{
+    const QString root = m_dir->path();
+    writeFile(root + "/d/x.txt", "foo x");
+    QVERIFY(QFile::link(root + "/d", root + "/d-alias"));
+    writeFile(root + "/f.txt", "foo f");
+    QVERIFY(QFile::link(root + "/f.txt", root + "/f-link.txt"));
+    writeFile(root + "/g.txt", "foo g");
+    QVERIFY(::link(QFile::encodeName(root + "/g.txt").constData(),
+                   QFile::encodeName(root + "/h.txt").constData()) == 0);
+    QTest::mouseClick(m_window->chkSub, Qt::LeftButton);
+    run({"foo"}, {"foobar"}, "*", true);
+    QCOMPARE(readFile(root + "/d/x.txt"), "foobar x\r\n");
+    QCOMPARE(readFile(root + "/f.txt"), "foobar f\r\n");
+    QCOMPARE(readFile(root + "/g.txt"), "foobar g\r\n");
+    QCOMPARE(readFile(root + "/h.txt"), "foobar g\r\n"); // still the same file
+    QVERIFY(QFileInfo(root + "/f-link.txt").isSymLink());
+}
+
+void tst_ReplaceInFiles::secondPressReplacesNothingTwice()
+{
+    const QString root = m_dir->path();
+    writeFile(root + "/a.txt", "foo");
+    writeFile(root + "/sub/b.txt", "foo");
+    QTest::mouseClick(m_window->chkSub, Qt::LeftButton);
+    // The second press of a double click arrives while the run lets events
+    // run at its first folder.
+    QTimer::singleShot(0, m_window.get(), [this] { QTest::mouseClick(m_window->Button1, Qt::LeftButton); });
+    run({"foo"}, {"foobar"}, "*.txt", true);
+    QCOMPARE(readFile(root + "/a.txt"), "foobar\r\n");
+    QCOMPARE(readFile(root + "/sub/b.txt"), "foobar\r\n");
+    QVERIFY(m_dialogs->messages.isEmpty());
+}
+
+void tst_ReplaceInFiles::filesThatAreNotTextAreLeftAlone()
+{
+    const QString root = m_dir->path();
+    QProcess gzip;
+    gzip.start("gzip", {"-c"});
+    gzip.write(QByteArray("foo and more foo\n").repeated(1000));
+    gzip.closeWriteChannel();
+    QVERIFY(gzip.waitForFinished());
+    const QByteArray gz = gzip.readAllStandardOutput();
+    const QByteArray png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20);
+    writeFile(root + "/notes.txt.gz", gz);
+    writeFile(root + "/logo.png", png);
+    writeFile(root + "/page.htm", "foo\n");
+    run({"foo"}, {"bar"}, "*", true);
+    QCOMPARE(readFile(root + "/notes.txt.gz"), gz);
+    QCOMPARE(readFile(root + "/logo.png"), png);
+    QCOMPARE(QProcess::execute("gzip", {"-t", root + "/notes.txt.gz"}), 0);
+    QCOMPARE(readFile(root + "/page.htm"), "bar\r\n");
+    QVERIFY(m_dialogs->messages.isEmpty());
+}
+
+void tst_ReplaceInFiles::deeperThanAPath()
+{
+    const QString root = m_dir->path() + "/deep";
+    writeDeepFile(root, QByteArrayList(3000, "d"), "m.txt", "old\n");
+    writeFile(root + "/top.txt", "old\n");
+    QTest::mouseClick(m_window->chkSub, Qt::LeftButton);
+    typeLines(m_window->memFind, {"old"});
+    typeLines(m_window->memReplace, {"new"});
+    typeInto(m_window->cboFiles, "*.txt");
+    typeInto(m_window->cboDirectory, root);
+    QTest::mouseClick(m_window->chkNoPrompt, Qt::LeftButton);
+    QTest::mouseClick(m_window->Button1, Qt::LeftButton);
+    // Read back the way it was written: folder by folder.
+    QByteArray deep;
+    {
+        TTreeScanner scan;
+        scan.FileMask = "m.txt";
+        scan.InitialDirectory = root;
+        scan.OnFileFound = [&deep](TTreeScanner &s) { deep = RegularFile(s.FoundAt()).readAll(); };
+        scan.StartScan();
+    }
+    removeTree(root);
+    QVERIFY(m_dialogs->messages.isEmpty());
+    QCOMPARE(deep, "new\r\n");
 }
 
 void tst_ReplaceInFiles::textsAreReadAnewForEveryFile()

@@ -6,10 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSettings>
 #include <QTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace corvane::test {
 
@@ -55,6 +58,37 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         QTest::qFail(qPrintable(QStringLiteral("cannot write %1").arg(path)), __FILE__, __LINE__);
+}
+
+void writeDeepFile(const QString &root, const QByteArrayList &folders, const QByteArray &name,
+                   const QByteArray &bytes)
+{
+    QDir().mkpath(root);
+    int fd = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (const QByteArray &folder : folders) {
+        if (fd < 0)
+            break;
+        ::mkdirat(fd, folder.constData(), 0755);
+        const int inner = ::openat(fd, folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::close(fd);
+        fd = inner;
+    }
+    const int file =
+        fd < 0 ? -1 : ::openat(fd, name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const bool written = file >= 0 && ::write(file, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    if (file >= 0)
+        ::close(file);
+    if (fd >= 0)
+        ::close(fd);
+    if (!written)
+        QTest::qFail(qPrintable(QStringLiteral("cannot write %1 deep in %2").arg(QString(name), root)),
+                     __FILE__, __LINE__);
+}
+
+void removeTree(const QString &root)
+{
+    // rm walks by descriptors; Qt's removal goes by whole paths.
+    QProcess::execute(QStringLiteral("rm"), {QStringLiteral("-rf"), QStringLiteral("--"), root});
 }
 
 QByteArray readFile(const QString &path)

@@ -56,6 +56,14 @@ private:
 void writeFile(const QString &path, const QByteArray &bytes);
 QByteArray readFile(const QString &path);
 
+// Writes bytes to root/folders.../name, making each folder inside the one
+// before by its descriptor, so the whole path may be longer than a path can
+// be. Fails the test on error.
+void writeDeepFile(const QString &root, const QByteArrayList &folders, const QByteArray &name,
+                   const QByteArray &bytes);
+// Removes a tree however deep it goes.
+void removeTree(const QString &root);
+
 // Rows of inputs that cannot be read as a document: a missing file, a folder,
 // an endless device and a pipe nobody writes to. oddInput makes the one named
 // in the row inside dir and returns its path.
