@@ -34,15 +34,16 @@ int main(int argc, char **argv)
     scan.FileMask = QStringLiteral("*.*");
     scan.InitialDirectory = args.at(2);
     scan.Recursive = true;
+    scan.UniqueRegularFiles = true; // as the windows scan
     long files = 0, hits = 0;
     QByteArray out;
     scan.OnFileFound = [&](TTreeScanner &s) {
         ++files;
         if (!find) {
-            foldertext::replaceInFile(s.FileFound(), text, replacement, matchCase);
+            foldertext::replaceInFile(s.FoundAt(), text, replacement, matchCase);
             return;
         }
-        if (foldertext::fileHoldsText(s.FileFound(), text, matchCase,
+        if (foldertext::fileHoldsText(s.FoundAt(), text, matchCase,
                                       [] { QCoreApplication::processEvents(); })) {
             ++hits;
             out += s.FileFound().toUtf8() + '\n';

@@ -7,6 +7,7 @@
 #include <QCollator>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QSet>
 
 #include <algorithm>
@@ -64,6 +65,8 @@ struct FolderEntry
 };
 
 constexpr int FolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY;
+constexpr qint64 EventInterval = 10; // ms
+
 // Folder descriptors kept open per scan; deeper ones are opened again when
 // the walk comes back to them.
 constexpr qsizetype MaxOpenFolders = 32;
@@ -322,8 +325,14 @@ void TTreeScanner::StartScan()
     // a scan started from a handler leaves this one's folders alone.
     Walk walk;
     QSet<FileIdentity> reported;
+    // Events run on entering a folder, but not more often than a person can
+    // notice: asking the window system costs more than a small folder does.
+    QElapsedTimer sinceEvents;
     const auto enter = [&](const QString &folder, const QByteArray &name, int fd) {
-        QCoreApplication::processEvents();
+        if (!sinceEvents.isValid() || sinceEvents.hasExpired(EventInterval)) {
+            QCoreApplication::processEvents();
+            sinceEvents.start();
+        }
         m_fileSize = 0;
         m_fileFound = folder;
         Frame frame{folder, name, identityOfFd(fd).value_or(FileIdentity{}), fd, {}, 0};

@@ -12,8 +12,9 @@ namespace corvane {
 
 // Walks a folder, and optionally every folder below it, reporting each file
 // whose name matches one wildcard pattern. Runs on the calling thread and lets
-// pending events run at every folder, so the owning window stays usable (and
-// may even change the properties or start another scan from a handler).
+// pending events run on entering a folder (at the first one, and then at most
+// every few milliseconds), so the owning window stays usable (and may even
+// change the properties or start another scan from a handler).
 //
 // Order: a folder's own files first, then its subfolders, both sorted by path
 // without regard to letter case; depth first. Hidden folders (a name starting

@@ -16,11 +16,66 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
 
 namespace corvane {
 
 namespace {
 const QSize ClientSize(401, 379);
+
+// New rows join the list at most this often during a search: each batch
+// costs the list one layout of all its rows.
+constexpr qint64 RowsInterval = 50; // ms
+
+// The result list, whose rows are laid out from sizes known when they are
+// added: measuring each row's text at every layout made a search slower with
+// every row it had found.
+class ResultList : public QListWidget
+{
+public:
+    using QListWidget::QListWidget;
+
+    void append(const QList<QListWidgetItem *> &items)
+    {
+        for (QListWidgetItem *item : items) {
+            addItem(item);
+            if (m_rowHeight < 0) {
+                // The style's own measure once, for the padding and the height.
+                QStyleOptionViewItem option;
+                initViewItemOption(&option);
+                const QSize hint = itemDelegate()->sizeHint(option, indexFromItem(item));
+                m_padding = hint.width() - fontMetrics().horizontalAdvance(item->text());
+                m_rowHeight = hint.height();
+            }
+            item->setSizeHint(QSize(textWidth(item->text()) + m_padding, m_rowHeight));
+        }
+    }
+
+private:
+    // Character by character, without shaping the whole text: a path needs
+    // room, not typesetting, and a search may list thousands.
+    int textWidth(const QString &text) const
+    {
+        const QFontMetrics metrics = fontMetrics();
+        int width = 0;
+        for (const QChar c : text)
+            width += metrics.horizontalAdvance(c);
+        return width;
+    }
+
+public:
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            m_rowHeight = -1;
+        QListWidget::changeEvent(event);
+    }
+
+private:
+    int m_padding = 0;
+    int m_rowHeight = -1;
+};
 
 const FormSettings FindInFilesSettings(QLatin1String(settings::FindInFiles), {
                                                                                  {"cboDirectory.Items"},
@@ -45,7 +100,7 @@ TfrmFindInFiles::TfrmFindInFiles(MainHost &host, QWidget *parent)
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setBuddy(cboFind);
     Button1->setText(tr("&Find"));
-    lbFiles = new QListWidget(this);
+    lbFiles = new ResultList(this);
     lbFiles->setObjectName(QStringLiteral("lbFiles"));
 
     auto *options = new QHBoxLayout(GroupBox1);
@@ -85,8 +140,22 @@ void TfrmFindInFiles::Button1Click()
         addToHistory(cboFiles);
         addToHistory(cboDirectory);
         lbFiles->clear();
+        // The rows found so far are shown however the search ends.
+        struct ShowRest
+        {
+            TfrmFindInFiles *window;
+            ~ShowRest() { window->showFoundRows(); }
+        } showRest{this};
+        m_sinceRowsShown.invalidate();
         runScan();
     });
+}
+
+void TfrmFindInFiles::showFoundRows()
+{
+    static_cast<ResultList *>(lbFiles)->append(m_foundRows);
+    m_foundRows.clear();
+    m_sinceRowsShown.start();
 }
 
 void TfrmFindInFiles::sysScanFileFound(TTreeScanner &sender)
@@ -101,8 +170,11 @@ void TfrmFindInFiles::sysScanFileFound(TTreeScanner &sender)
                                   [] { QCoreApplication::processEvents(); })) {
         // The path itself rides along: a name that is not UTF-8 is shown
         // readable but opened by its own bytes.
-        auto *item = new QListWidgetItem(printableFileName(path), lbFiles);
+        auto *item = new QListWidgetItem(printableFileName(path));
         item->setData(Qt::UserRole, path);
+        m_foundRows.append(item);
+        if (!m_sinceRowsShown.isValid() || m_sinceRowsShown.hasExpired(RowsInterval))
+            showFoundRows();
     }
 }
 

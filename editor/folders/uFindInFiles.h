@@ -3,7 +3,11 @@
 
 #include "editor/folders/FolderWindow.h"
 
+#include <QElapsedTimer>
+#include <QList>
+
 class QListWidget;
+class QListWidgetItem;
 
 namespace corvane {
 
@@ -27,8 +31,11 @@ public slots:
 
 private:
     void sysScanFileFound(TTreeScanner &sender);
+    void showFoundRows();
 
     MainHost &m_host;
+    QList<QListWidgetItem *> m_foundRows; // found, not shown yet
+    QElapsedTimer m_sinceRowsShown;
 };
 
 } // namespace corvane

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Find In Files and Replace In Files through their windows, as a user waits
+// for them: from the press of the button until the run has ended and the
+// window has painted its last row.
+//   folders_window_bench find <folder> <text> [--ignore-case]   prints each listed path
+//   folders_window_bench replace <folder> <find> <replacement>  every file, no questions
+// The time goes to stderr. Settings go to a folder of their own.
+#include "editor/base/MainHost.h"
+#include "editor/folders/uFindInFiles.h"
+#include "editor/folders/uReplaceInFiles.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+using namespace corvane;
+
+namespace {
+
+class BenchHost : public MainHost
+{
+public:
+    void LoadFile(const QString &) override {}
+    void SetDocumentName(const QString &) override {}
+    void InsertText(const QByteArray &) override {}
+    void ShowTrimmedMessage(const QString &) override {}
+    QsciScintilla *editor() override { return nullptr; }
+    QWidget *window() override { return &m_window; }
+
+private:
+    QWidget m_window;
+};
+
+// Presses the window's button and waits until what it shows is painted.
+qint64 pressAndWait(TFolderWindow &window, QWidget *shows)
+{
+    QElapsedTimer timer;
+    timer.start();
+    window.Button1->click(); // returns when the run has ended
+    QCoreApplication::processEvents();
+    shows->repaint();
+    return timer.elapsed();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const bool find = args.size() >= 4 && args.at(1) == "find";
+    const bool replace = args.size() >= 5 && args.at(1) == "replace";
+    if (!find && !replace) {
+        std::fprintf(stderr, "usage: folders_window_bench find <folder> <text> [--ignore-case]\n"
+                             "       folders_window_bench replace <folder> <find> <replacement>\n");
+        return 2;
+    }
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    BenchHost host;
+    if (find) {
+        TfrmFindInFiles window(host);
+        window.show();
+        window.cboFind->setEditText(args.at(3));
+        window.cboFiles->setEditText(QStringLiteral("*"));
+        window.cboDirectory->setEditText(args.at(2));
+        window.chkSub->setChecked(true);
+        window.chkMatchCase->setChecked(!(args.size() > 4 && args.at(4) == "--ignore-case"));
+        QCoreApplication::processEvents();
+        window.lbFiles->scrollToBottom();
+        const qint64 ms = pressAndWait(window, window.lbFiles);
+        QByteArray out;
+        for (int i = 0; i < window.lbFiles->count(); ++i)
+            out += window.lbFiles->item(i)->text().toUtf8() + '\n';
+        std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+        std::fprintf(stderr, "find through the window: %d listed, %lld ms\n", window.lbFiles->count(), ms);
+        return 0;
+    }
+    TfrmReplaceInFiles window;
+    window.show();
+    window.memFind->setPlainText(args.at(3));
+    window.memReplace->setPlainText(args.at(4));
+    window.cboFiles->setEditText(QStringLiteral("*"));
+    window.cboDirectory->setEditText(args.at(2));
+    window.chkSub->setChecked(true);
+    window.chkMatchCase->setChecked(true);
+    window.chkNoPrompt->setChecked(true);
+    QCoreApplication::processEvents();
+    const qint64 ms = pressAndWait(window, &window);
+    std::fprintf(stderr, "replace through the window: %lld ms\n", ms);
+    return 0;
+}
