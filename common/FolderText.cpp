@@ -69,15 +69,34 @@ QByteArray withCrLf(QByteArrayView bytes)
 class LineEnds
 {
 public:
+    // A text whose only line ends are CR LF already needs no more than a
+    // last line end.
+    explicit LineEnds(bool onlyCrLf = false)
+        : m_onlyCrLf(onlyCrLf)
+    {
+    }
+
     void feed(QByteArrayView in, QByteArray &out)
     {
+        if (in.isEmpty())
+            return;
+        if (m_onlyCrLf) {
+            out.append(in);
+            m_open = in.back() != '\n';
+            return;
+        }
         const char *p = in.data();
         const char *const end = p + in.size();
-        if (m_afterCr && p < end) {
+        if (m_afterCr) {
             if (*p == '\n')
                 ++p; // the second half of a CR LF split between pieces
             m_afterCr = false;
         }
+        // Room for the worst case, every byte a line end, written through a
+        // pointer: a file of short lines has millions of them.
+        const qsizetype start = out.size();
+        out.resize(start + 2 * (end - p));
+        char *w = out.data() + start;
         const char *cr = nullptr;
         const char *lf = nullptr;
         while (p < end) {
@@ -87,12 +106,14 @@ public:
                 lf = nextOf(p, end, '\n');
             const char *lineEnd = std::min(cr, lf);
             if (lineEnd > p) {
-                out.append(p, lineEnd - p);
+                std::memcpy(w, p, size_t(lineEnd - p));
+                w += lineEnd - p;
                 m_open = true;
             }
             if (lineEnd == end)
                 break;
-            out.append("\r\n", 2);
+            *w++ = '\r';
+            *w++ = '\n';
             m_open = false;
             p = lineEnd + 1;
             if (*lineEnd == '\r') {
@@ -102,6 +123,7 @@ public:
                     ++p;
             }
         }
+        out.resize(w - out.constData());
     }
 
     void finish(QByteArray &out)
@@ -118,9 +140,22 @@ private:
         return at ? static_cast<const char *>(at) : end;
     }
 
+    bool m_onlyCrLf;
     bool m_afterCr = false;
     bool m_open = false; // the text so far ends inside a line
 };
+
+// Whether every CR and LF in bytes is part of a CR LF.
+bool onlyCrLfPairs(QByteArrayView bytes)
+{
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))
+            return false;
+        if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r'))
+            return false;
+    }
+    return true;
+}
 
 // Whether a text that arrives in pieces is UTF-8 as a whole.
 class Utf8Check
@@ -157,15 +192,19 @@ private:
 class TextReplacement
 {
 public:
+    // The text's lines end in CR LF only; when the texts' do too, no match
+    // can split one, and so the result's are whole as well.
     TextReplacement(const QByteArray &find, const QByteArray &replacement, StringReplacer::Compare compare)
         : m_replacer(find, replacement, compare)
+        , m_resultLines(onlyCrLfPairs(find) && onlyCrLfPairs(replacement))
     {
     }
 
+    // Buffers are emptied, not freed: each piece fills them again.
     void feed(QByteArrayView piece, QByteArray &out)
     {
-        m_lines.clear();
-        m_replaced.clear();
+        m_lines.resize(0);
+        m_replaced.resize(0);
         m_textLines.feed(piece, m_lines);
         m_replacer.feed(m_lines, m_replaced);
         m_resultLines.feed(m_replaced, out);
@@ -173,8 +212,8 @@ public:
 
     void finish(QByteArray &out)
     {
-        m_lines.clear();
-        m_replaced.clear();
+        m_lines.resize(0);
+        m_replaced.resize(0);
         m_textLines.finish(m_lines);
         m_replacer.feed(m_lines, m_replaced);
         m_replacer.finish(m_replaced);
@@ -349,13 +388,13 @@ bool replaceInFile(const FileAt &at, const QByteArray &find, const QByteArray &r
     while (const auto piece = readPiece()) {
         if (holdsNul(*piece))
             return false; // the new file is dropped; the old one stays as it is
-        out.clear();
+        out.resize(0);
         change.feed(*piece, out);
         output.write(out);
         if (betweenChunks && piece->size() == chunkSize)
             betweenChunks();
     }
-    out.clear();
+    out.resize(0);
     change.finish(out);
     output.write(out);
     output.commit();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/shell/uMain.h"
 
+#include "common/RegularFile.h"
 #include "common/uFileUtils.h"
 #include "editor/base/AppPaths.h"
 #include "editor/base/EditorText.h"
@@ -115,6 +116,21 @@ void TfrmMain::FormShow()
     if (!m_arguments.isEmpty()) {
         const QString path = m_arguments.first();
         guarded([this, path] { LoadFile(path); });
+    }
+    tellOfLeftoverCopies();
+}
+
+void TfrmMain::tellOfLeftoverCopies()
+{
+    // A run stopped while it wrote a file in place left the file's old
+    // content aside; only the user can say which version is right.
+    for (const LeftoverCopy &left : leftoverCopies()) {
+        ui::MessageRequest message;
+        message.icon = QMessageBox::Warning;
+        message.title = QCoreApplication::applicationName();
+        message.text = tr("Corvane was stopped while it wrote %1.\nWhat the file held before is kept in %2.")
+                           .arg(printableFileName(left.original), printableFileName(left.copy));
+        ui::showMessage(this, message);
     }
 }
 

@@ -119,6 +119,7 @@ protected:
 private:
     void FormCreate();
     void FormShow();
+    void tellOfLeftoverCopies();
     void FormClose();
 
     void createEditor();

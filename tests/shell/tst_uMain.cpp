@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDockWidget>
+#include <QFile>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
@@ -105,6 +106,28 @@ private slots:
             QCOMPARE(panel->width(), widths[i]);
             QCOMPARE(panel->text(), texts[i]);
         }
+    }
+
+    void tellsOfACopyLeftByAStoppedWrite()
+    {
+        // What a write in place stopped halfway leaves: the old content and
+        // the name of the file it belongs to.
+        const QString state = m_dir.path() + "/state";
+        test::writeFile(state + "/corvane/copies/k3x.old", "old content");
+        test::writeFile(state + "/corvane/copies/k3x.path", "/site/page.htm");
+        qputenv("XDG_STATE_HOME", QFile::encodeName(state));
+        test::ScriptedDialogs dialogs;
+        {
+            TfrmMain w;
+            w.show();
+        }
+        qunsetenv("XDG_STATE_HOME");
+        QCOMPARE(dialogs.messageTexts(),
+                 QStringList{
+                     "Corvane was stopped while it wrote /site/page.htm.\nWhat the file held before is kept "
+                     "in " +
+                     state + "/corvane/copies/k3x.old."});
+        QVERIFY(QFile::exists(state + "/corvane/copies/k3x.old")); // the user's to keep or remove
     }
 
     void startsUntitled()
