@@ -23,7 +23,7 @@ Do you want to replace it?</source>
 <context>
     <name>corvane</name>
     <message>
-        <location filename="../common/Errors.cpp" line="+16"/>
+        <location filename="../common/Errors.cpp" line="+19"/>
         <source>Cannot open file %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -67,7 +67,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::Document</name>
     <message>
-        <location filename="../editor/shell/Document.cpp" line="+19"/>
+        <location filename="../editor/shell/Document.cpp" line="+20"/>
         <source>All Known Types (*.html *.htm *.txt *.cfml *.asp *.js *.vbs *.sht *.sql *.tcl *.pl *.perl *.ps);;HTML Files (*.htm *.html *.cfml *.php);;Script Files (*.sql *.tcl *.pl *.perl *.ps);;All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -77,7 +77,7 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+60"/>
         <source>Save File</source>
         <translation type="unfinished"></translation>
     </message>
@@ -108,7 +108,12 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::HttpDownload</name>
     <message>
-        <location filename="../editor/about/HttpDownload.cpp" line="+49"/>
+        <location filename="../editor/about/HttpDownload.cpp" line="+30"/>
+        <source>Nothing received for %1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>Not an http or https address: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -118,8 +123,13 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>The server announced no length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The server announced %1 bytes, more than %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -129,6 +139,11 @@ Edits HTML pages and web scripts.
     </message>
     <message>
         <location line="+13"/>
+        <source>More than %1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <location line="+39"/>
         <source>Cannot write file %1</source>
         <translation type="unfinished"></translation>
@@ -536,7 +551,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::TfrmAbout</name>
     <message>
-        <location filename="../editor/about/uAbout.cpp" line="+37"/>
+        <location filename="../editor/about/uAbout.cpp" line="+42"/>
         <source>Click this button to begin the download of update.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -603,7 +618,7 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+29"/>
         <source>About</source>
         <translation type="unfinished"></translation>
     </message>
@@ -693,7 +708,7 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+38"/>
         <source>Corvane</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1217,7 +1232,7 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/shell/WebPartsLoader.cpp" line="+87"/>
+        <location filename="../editor/shell/WebPartsLoader.cpp" line="+97"/>
         <source>Pages cannot be shown: %1</source>
         <translation type="unfinished"></translation>
     </message>

@@ -6,11 +6,12 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSaveFile>
+#include <QTimer>
 
 namespace corvane {
 
 namespace {
-constexpr int transferTimeoutMs = 60000; // no byte for a minute: give up
+std::chrono::milliseconds idleTimeout = HttpDownload::defaultIdleTimeout;
 
 int httpStatus(QNetworkReply *reply)
 {
@@ -21,7 +22,17 @@ int httpStatus(QNetworkReply *reply)
 HttpDownload::HttpDownload(QObject *parent)
     : QObject(parent)
     , m_manager(new QNetworkAccessManager(this))
+    , m_idle(new QTimer(this))
 {
+    // A server that stalls would otherwise hold the transfer, and its window, for good.
+    m_idle->setSingleShot(true);
+    connect(m_idle, &QTimer::timeout, this,
+            [this] { fail(tr("Nothing received for %1 seconds").arg(m_idle->interval() / 1000.0)); });
+}
+
+void HttpDownload::setIdleTimeout(std::chrono::milliseconds timeout)
+{
+    idleTimeout = timeout;
 }
 
 HttpDownload::~HttpDownload()
@@ -75,13 +86,18 @@ void HttpDownload::getFile()
     request.setRawHeader("Accept-Encoding", "identity");
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    request.setTransferTimeout(transferTimeoutMs);
     m_reply = m_manager->get(request);
+    m_idle->start(idleTimeout);
     connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
+        m_idle->start();
         const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
         m_total = length.isValid() ? length.toLongLong() : -1;
-        if (m_binary && m_total < 0 && httpStatus(m_reply) / 100 == 2)
+        if (httpStatus(m_reply) / 100 != 2)
+            return;
+        if (m_binary && m_total < 0)
             fail(tr("The server announced no length"));
+        else if (tooLong(m_total))
+            fail(tr("The server announced %1 bytes, more than %2").arg(m_total).arg(m_maximum));
     });
     connect(m_reply, &QNetworkReply::readyRead, this, &HttpDownload::readBody);
     connect(m_reply, &QNetworkReply::finished, this, &HttpDownload::finished);
@@ -101,6 +117,11 @@ void HttpDownload::readBody()
     // An error page is not the file asked for.
     if (block.isEmpty() || httpStatus(m_reply) / 100 != 2)
         return;
+    m_idle->start();
+    if (tooLong(m_received + block.size())) {
+        fail(tr("More than %1 bytes").arg(m_maximum));
+        return;
+    }
     if (m_file) {
         if (m_file->write(block) != block.size()) {
             fail(tr("Cannot write file %1").arg(m_fileName));
@@ -161,6 +182,7 @@ void HttpDownload::fail(const QString &why)
 
 void HttpDownload::release()
 {
+    m_idle->stop();
     m_file.reset();
     if (QNetworkReply *reply = m_reply) {
         m_reply = nullptr;

@@ -7,10 +7,12 @@
 #include <QPointer>
 #include <QString>
 #include <QUrl>
+#include <chrono>
 #include <memory>
 
 class QFileDevice;
 class QNetworkAccessManager;
+class QTimer;
 
 namespace corvane {
 
@@ -36,6 +38,15 @@ public:
     // Text downloads replace the file only once the whole body is in, so a
     // failed one keeps the earlier file.
 
+    // A body longer than this fails, at once when the server announces it;
+    // -1: no limit.
+    void setMaximumSize(qint64 bytes) { m_maximum = bytes; }
+
+    // A transfer that receives nothing for this long fails.
+    static constexpr std::chrono::milliseconds defaultIdleTimeout{15000};
+    // For tests, which cannot wait that long; applies to transfers started later.
+    static void setIdleTimeout(std::chrono::milliseconds timeout);
+
     // Starts the download and returns at once; does nothing while one runs.
     void getFile();
     // Ends a running download as failed.
@@ -55,16 +66,19 @@ signals:
 
 private:
     void readBody();
+    bool tooLong(qint64 bytes) const { return m_maximum >= 0 && bytes > m_maximum; }
     void finished();
     void fail(const QString &why);
     void release();
 
     QNetworkAccessManager *m_manager;
+    QTimer *m_idle;
     QPointer<QNetworkReply> m_reply;
     std::unique_ptr<QFileDevice> m_file;
     QUrl m_url;
     QString m_fileName;
     bool m_binary = true;
+    qint64 m_maximum = -1;
     qint64 m_total = -1;
     qint64 m_received = 0;
     QByteArray m_data;

@@ -4,6 +4,7 @@
 #include "common/TextLines.h"
 #include "editor/about/AboutFiles.h"
 #include "editor/about/HttpDownload.h"
+#include "editor/about/PartialFile.h"
 #include "widgets/ErrorDisplay.h"
 #include "widgets/FileNameEdit.h"
 #include "widgets/GradientProgress.h"
@@ -25,12 +26,16 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace corvane {
 
 namespace {
 const QColor navy(0, 0, 128);
 const QColor green(0, 128, 0);
+// A signature is 128 hex digits; the news a page of lines.
+constexpr qint64 signatureMaximum = 4 * 1024;
+constexpr qint64 newsMaximum = 1024 * 1024;
 
 QString updateReadyCaption()
 {
@@ -160,21 +165,16 @@ TfrmAbout::TfrmAbout(QWidget *parent, const QByteArray &publicKey)
     m_HTTPGet->setBinaryData(true);
     m_HTTPGetSig = new HttpDownload(this);
     m_HTTPGetSig->setBinaryData(false);
+    m_HTTPGetSig->setMaximumSize(signatureMaximum);
     m_HTTPGetNews = new HttpDownload(this);
     m_HTTPGetNews->setObjectName(QStringLiteral("HTTPGetNews"));
     m_HTTPGetNews->setBinaryData(false);
+    m_HTTPGetNews->setMaximumSize(newsMaximum);
     connect(m_HTTPGet, &HttpDownload::progress, this, &TfrmAbout::HTTPGetProgress);
     connect(m_HTTPGet, &HttpDownload::doneFile, this, &TfrmAbout::updateBodyDone);
     connect(m_HTTPGet, &HttpDownload::error, this, &TfrmAbout::HTTPGetError);
-    connect(m_HTTPGetSig, &HttpDownload::doneFile, this, [this] {
-        m_signature = m_HTTPGetSig->data();
-        HTTPGetDoneFile(m_HTTPGet->fileName(), QFileInfo(m_HTTPGet->fileName()).size());
-    });
-    connect(m_HTTPGetSig, &HttpDownload::error, this, [this] {
-        // An update without its signature can never be opened: don't keep it.
-        QFile::remove(m_HTTPGet->fileName());
-        HTTPGetError();
-    });
+    connect(m_HTTPGetSig, &HttpDownload::doneFile, this, &TfrmAbout::signatureDone);
+    connect(m_HTTPGetSig, &HttpDownload::error, this, &TfrmAbout::HTTPGetError);
     connect(m_HTTPGetNews, &HttpDownload::progress, this, &TfrmAbout::HTTPGetNewsProgress);
     connect(m_HTTPGetNews, &HttpDownload::doneFile, this, &TfrmAbout::HTTPGetNewsDoneFile);
     connect(m_HTTPGetNews, &HttpDownload::error, this, &TfrmAbout::HTTPGetNewsError);
@@ -215,6 +215,14 @@ TfrmAbout::TfrmAbout(QWidget *parent, const QByteArray &publicKey)
     layout->addWidget(m_OKButton, 0, Qt::AlignHCenter);
 
     FormCreate();
+}
+
+TfrmAbout::~TfrmAbout()
+{
+    // The partial update goes with the window; its writer lets go of it first.
+    m_updateDropped = true;
+    m_HTTPGetSig->abort();
+    m_HTTPGet->abort();
 }
 
 QWidget *TfrmAbout::createAboutPage()
@@ -372,16 +380,13 @@ void TfrmAbout::done(int result)
 {
     if (m_leaving)
         return;
+    m_leaving = true;
     m_updateEnded = true;
     m_updateDropped = true;
     m_HTTPGetSig->abort();
     m_HTTPGet->abort();
-    // A running news download holds the window open until it ends.
-    if (!m_newsEnded) {
-        m_closeAfterNews = result;
-        return;
-    }
-    m_leaving = true;
+    // A slow news server must not hold the window open either.
+    m_HTTPGetNews->abort();
     FormClose();
     QDialog::done(result);
 }
@@ -456,22 +461,21 @@ void TfrmAbout::newsFinished()
 {
     m_newsEnded = true;
     m_Button2->setEnabled(true);
-    if (m_closeAfterNews >= 0)
-        done(m_closeAfterNews);
 }
 
 void TfrmAbout::Button1Click()
 {
-    const QString destination = m_feDest->fileName().trimmed();
     if (m_Button1->text() == updateCompleteCaption()) {
-        if (!verifyUpdateFile(destination, m_signature, m_publicKey)) {
-            // Never opened, and not left where it might be opened by hand.
-            QFile::remove(destination);
+        // The file this window wrote, whatever the box says by now.
+        const QString update = std::exchange(m_updateFile, QString());
+        if (!verifyUpdateFile(update, m_signature, m_publicKey)) {
+            // Changed since it was checked: never opened, and not left to be opened by hand.
+            QFile::remove(update);
             HTTPGetError();
             return;
         }
         m_lblInfo->setText(infoLaunch());
-        ui::openWithDesktop(QUrl::fromLocalFile(QFileInfo(destination).absoluteFilePath()));
+        ui::openWithDesktop(QUrl::fromLocalFile(update));
         WaitSeconds(m_launchWait);
         if (m_programEnd)
             m_programEnd();
@@ -479,18 +483,24 @@ void TfrmAbout::Button1Click()
     }
     if (m_HTTPGet->isBusy() || m_HTTPGetSig->isBusy())
         return;
+    const QString destination = m_feDest->fileName().trimmed();
     if (destination.isEmpty()) {
         ui::showPlainMessage(this, noDestination());
         return;
     }
     m_HTTPGet->setUrl(QUrl(m_txtURL->text()));
     m_lblInfo->setText(infoInitial());
-    if (QFileInfo::exists(destination))
-        QFile::remove(destination);
-    m_HTTPGet->setFileName(destination);
+    // An earlier file at the destination is replaced only by a verified update.
+    m_partial = std::make_unique<PartialFile>(destination);
+    m_updateFile.clear();
     m_signature.clear();
     m_updateEnded = false;
     m_Button1->setEnabled(false);
+    if (!m_partial->isValid()) {
+        HTTPGetError();
+        return;
+    }
+    m_HTTPGet->setFileName(m_partial->path());
     m_HTTPGet->getFile();
 }
 
@@ -500,10 +510,25 @@ void TfrmAbout::HTTPGetProgress(qint64 totalSize, qint64 readed)
     m_pbar->setPosition(readed);
 }
 
-void TfrmAbout::updateBodyDone(const QString &, qint64)
+void TfrmAbout::updateBodyDone()
 {
     m_HTTPGetSig->setUrl(QUrl(m_HTTPGet->url().toString() + QStringLiteral(".sig")));
     m_HTTPGetSig->getFile();
+}
+
+void TfrmAbout::signatureDone()
+{
+    // Checked before it is announced or put where anyone could open it.
+    const QByteArray signature = m_HTTPGetSig->data();
+    if (!m_partial || !verifyUpdateFile(m_partial->path(), signature, m_publicKey) ||
+        !m_partial->putInPlace()) {
+        HTTPGetError();
+        return;
+    }
+    m_updateFile = m_partial->destination();
+    m_signature = signature;
+    m_partial.reset();
+    HTTPGetDoneFile(m_updateFile, QFileInfo(m_updateFile).size());
 }
 
 void TfrmAbout::HTTPGetDoneFile(const QString &, qint64)
@@ -518,6 +543,8 @@ void TfrmAbout::HTTPGetDoneFile(const QString &, qint64)
 
 void TfrmAbout::HTTPGetError()
 {
+    // Whatever arrived is not the update; the destination keeps what it had.
+    m_partial.reset();
     if (m_updateDropped)
         return;
     m_Button1->setText(updateRetryCaption());

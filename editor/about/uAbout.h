@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDialog>
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QLabel;
@@ -19,6 +20,7 @@ namespace corvane {
 class FileNameEdit;
 class GradientProgress;
 class HttpDownload;
+class PartialFile;
 
 // Whether a line may be handed to the desktop as a web address: in lower
 // case it begins with "http:" or "https:" and holds no blank.
@@ -33,6 +35,7 @@ class TfrmAbout : public QDialog
 public:
     // publicKey: the maker's Ed25519 key an update must be signed with.
     explicit TfrmAbout(QWidget *parent = nullptr, const QByteArray &publicKey = builtInUpdateKey());
+    ~TfrmAbout() override;
 
     // What ends the program after a verified update was handed to the desktop.
     void setProgramEnd(std::function<void()> end) { m_programEnd = std::move(end); }
@@ -74,7 +77,8 @@ private:
     QWidget *createUpdatesPage();
     QListWidget *createList(const char *name, const QStringList &lines);
 
-    void updateBodyDone(const QString &fileName, qint64 fileSize);
+    void updateBodyDone();
+    void signatureDone();
     void newsFinished();
 
     QByteArray m_publicKey;
@@ -82,10 +86,11 @@ private:
     double m_launchWait = 3;
     bool m_updateEnded = true;
     bool m_newsEnded = true;
-    bool m_leaving = false;       // closed: nothing more to do
-    bool m_updateDropped = false; // leaving: the update reports nothing any more
-    int m_closeAfterNews = -1;    // a close that waits for the news download
-    QByteArray m_signature;       // of the update in the destination box
+    bool m_leaving = false;                 // closed: nothing more to do
+    bool m_updateDropped = false;           // leaving: the update reports nothing any more
+    std::unique_ptr<PartialFile> m_partial; // the update while it downloads
+    QString m_updateFile;                   // the verified update, by the name it was written under
+    QByteArray m_signature;                 // of m_updateFile
 
     QTabWidget *m_notebook = nullptr;
     QPushButton *m_OKButton = nullptr;

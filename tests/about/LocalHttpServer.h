@@ -5,13 +5,18 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
+#include <memory>
 
 namespace corvane::test {
 
 // A tiny HTTP server on 127.0.0.1 inside the test, so downloads never leave
-// the machine. Each path answers with a fixed response; requests are recorded.
+// the machine. Each path answers with a fixed response, which can misbehave:
+// stop short, drop the connection, trickle, or stream a huge body it never
+// holds in memory. Requests are recorded.
 class LocalHttpServer : public QObject
 {
     Q_OBJECT
@@ -21,8 +26,12 @@ public:
     {
         int status = 200;
         QByteArray body;
-        qint64 announced = -2; // -2: the body's length, -1: no Content-Length
-        qint64 sendOnly = -1;  // send this many bytes, then hold the connection open
+        qint64 announced = -2; // -2: the body's length (filler included), -1: no Content-Length
+        qint64 sendOnly = -1;  // send this many bytes of the body, then hold the connection open
+        bool drop = false;     // with sendOnly: reset the connection instead of holding it
+        int trickleMs = 0;     // send the body one byte every so many milliseconds
+        qint64 filler = 0;     // after the body, stream this many 'x' bytes as the client reads
+        bool silent = false;   // accept the request and never answer
     };
     struct Request
     {
@@ -37,6 +46,7 @@ public:
             while (QTcpSocket *socket = m_server.nextPendingConnection()) {
                 socket->setParent(this);
                 connect(socket, &QTcpSocket::readyRead, this, [this, socket] { serve(socket); });
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
             }
         });
     }
@@ -49,6 +59,8 @@ public:
 
     QList<Request> requests;
     int openConnections() const { return findChildren<QTcpSocket *>().size(); }
+    // Body bytes handed to the network so far, filler included.
+    qint64 bodyBytesSent = 0;
 
 private:
     void serve(QTcpSocket *socket)
@@ -70,19 +82,69 @@ private:
         m_pending.remove(socket);
 
         const Response r = m_routes.value(request.path, Response{404, "not here"});
+        if (r.silent)
+            return;
         QByteArray head = "HTTP/1.1 " + QByteArray::number(r.status) + " X\r\nConnection: close\r\n";
-        const qint64 announced = r.announced == -2 ? r.body.size() : r.announced;
+        const qint64 announced = r.announced == -2 ? r.body.size() + r.filler : r.announced;
         if (announced >= 0)
             head += "Content-Length: " + QByteArray::number(announced) + "\r\n";
         socket->write(head + "\r\n");
         if (r.sendOnly >= 0) {
-            socket->write(r.body.left(r.sendOnly));
-            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            return;
+            send(socket, r.body.left(r.sendOnly));
+            if (r.drop) {
+                socket->flush();
+                socket->abort();
+            }
+        } else if (r.trickleMs > 0) {
+            trickle(socket, r.body, r.trickleMs);
+        } else if (r.filler > 0) {
+            send(socket, r.body);
+            stream(socket, r.filler);
+        } else {
+            send(socket, r.body);
+            socket->disconnectFromHost();
         }
-        socket->write(r.body);
-        socket->disconnectFromHost();
-        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    }
+
+    void send(QTcpSocket *socket, const QByteArray &bytes)
+    {
+        bodyBytesSent += bytes.size();
+        socket->write(bytes);
+    }
+
+    void trickle(QTcpSocket *socket, const QByteArray &body, int everyMs)
+    {
+        auto *timer = new QTimer(socket);
+        auto sent = std::make_shared<qsizetype>(0);
+        connect(timer, &QTimer::timeout, socket, [this, socket, timer, body, sent] {
+            if (*sent == body.size()) {
+                timer->stop();
+                socket->disconnectFromHost();
+                return;
+            }
+            send(socket, body.mid((*sent)++, 1));
+        });
+        timer->start(everyMs);
+    }
+
+    // Writes a block whenever the last one has left, so a huge body never
+    // sits in this process's memory.
+    void stream(QTcpSocket *socket, qint64 bytes)
+    {
+        auto left = std::make_shared<qint64>(bytes);
+        auto next = [this, socket, left] {
+            if (socket->bytesToWrite() > 0)
+                return;
+            if (*left == 0) {
+                socket->disconnectFromHost();
+                return;
+            }
+            const qint64 n = qMin<qint64>(*left, 64 * 1024);
+            *left -= n;
+            send(socket, QByteArray(n, 'x'));
+        };
+        connect(socket, &QTcpSocket::bytesWritten, socket, next);
+        next();
     }
 
     QTcpServer m_server;

@@ -25,6 +25,7 @@
 using namespace corvane;
 using namespace corvane::test;
 using Response = LocalHttpServer::Response;
+Q_DECLARE_METATYPE(Response)
 
 namespace {
 const QString completeCaption = "Download Of Update Is Complete, Click Here to Shutdown";
@@ -51,6 +52,17 @@ struct KeyPair
         return sig.toHex() + "\n";
     }
 };
+
+// The maker's key for tables, whose rows are built before the test runs.
+const KeyPair &maker()
+{
+    static const KeyPair key = [] {
+        if (sodium_init() < 0)
+            qFatal("libsodium cannot start");
+        return KeyPair();
+    }();
+    return key;
+}
 
 // Stands in for the desktop: records what would be opened.
 struct DesktopRecorder
@@ -97,11 +109,27 @@ class tst_uAbout : public QObject
         return c;
     }
 
+    // Replaces whatever the box holds, as a person selecting it all and typing would.
     static void typeDestination(TfrmAbout *form, const QString &path)
     {
         QLineEdit *edit = child<FileNameEdit>(form, "feDest")->lineEdit();
         edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(edit, path);
+    }
+
+    // Partial downloads left in the test's folder.
+    QStringList leftovers() const
+    {
+        return QDir(m_folder.path()).entryList({".corvane-tmp-*"}, QDir::Files | QDir::Hidden);
+    }
+
+    static QStringList lines(QListWidget *list)
+    {
+        QStringList shown;
+        for (int i = 0; i < list->count(); ++i)
+            shown << list->item(i)->text();
+        return shown;
     }
 
     static void doubleClickLine(QListWidget *list, int row)
@@ -127,7 +155,12 @@ private slots:
         QFile::remove(abtFile());
     }
 
-    void cleanup() { setProgramFolderForTesting({}); }
+    void cleanup()
+    {
+        setProgramFolderForTesting({});
+        HttpDownload::setIdleTimeout(HttpDownload::defaultIdleTimeout);
+        QVERIFY(leftovers().isEmpty());
+    }
 
     void webAddress_data()
     {
@@ -258,29 +291,38 @@ private slots:
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<qint64>("announced");
+        QTest::addColumn<qint64>("sendOnly");
+        QTest::addColumn<qint64>("filler");
         QTest::addColumn<bool>("fails");
-        QTest::newRow("server error") << 500 << qint64(-2) << true;
-        QTest::newRow("body shorter than announced") << 200 << qint64(100) << true;
-        QTest::newRow("no length announced: the news is complete") << 200 << qint64(-1) << false;
+        const qint64 mib = 1024 * 1024;
+        QTest::newRow("server error") << 500 << qint64(-2) << qint64(-1) << qint64(0) << true;
+        QTest::newRow("body shorter than announced") << 200 << qint64(100) << qint64(-1) << qint64(0) << true;
+        QTest::newRow("no length announced: the news is complete")
+            << 200 << qint64(-1) << qint64(-1) << qint64(0) << false;
+        // The connection is held open: only refusing the announced length ends it in time.
+        QTest::newRow("more than 1 MiB announced") << 200 << 2 * mib << qint64(0) << qint64(0) << true;
+        QTest::newRow("more than 1 MiB without a length")
+            << 200 << qint64(-1) << qint64(-1) << 2 * mib << true;
     }
 
     void newsFailures()
     {
         QFETCH(int, status);
         QFETCH(qint64, announced);
+        QFETCH(qint64, sendOnly);
+        QFETCH(qint64, filler);
         QFETCH(bool, fails);
         LocalHttpServer server;
-        server.route("/news", {status, "one\ntwo\n", announced});
+        Response news{status, "one\ntwo\n", announced, sendOnly};
+        news.filler = filler;
+        server.route("/news", news);
         const QString newsFile = m_folder.filePath(QCoreApplication::applicationName() + ".news");
         writeFile(newsFile, "earlier news\n");
         auto form = window(server, {});
         child<QPushButton>(form.get(), "Button2")->click();
         QTRY_VERIFY(form->newsEnded());
-        QStringList shown;
-        auto *list = child<QListWidget>(form.get(), "lbNews");
-        for (int i = 0; i < list->count(); ++i)
-            shown << list->item(i)->text();
-        QCOMPARE(shown, fails ? newsErrorLines : QStringList({"one", "two"}));
+        QCOMPARE(lines(child<QListWidget>(form.get(), "lbNews")),
+                 fails ? newsErrorLines : QStringList({"one", "two"}));
         // A failed download keeps the earlier news file whole.
         QCOMPARE(readFile(newsFile), fails ? QByteArray("earlier news\n") : QByteArray("one\ntwo\n"));
         QVERIFY(child<QPushButton>(form.get(), "Button2")->isEnabled());
@@ -324,70 +366,94 @@ private slots:
     void refusedUpdates_data()
     {
         QTest::addColumn<QByteArray>("served");
-        QTest::addColumn<int>("signature"); // 0 good, 1 other key, 2 malformed, 3 missing
-        QTest::addColumn<bool>("failsAtDownload");
-        QTest::newRow("tampered update") << QByteArray("tampered") << 0 << false;
-        QTest::newRow("signed with another key") << QByteArray("genuine") << 1 << false;
-        QTest::newRow("malformed signature") << QByteArray("genuine") << 2 << false;
-        QTest::newRow("missing signature") << QByteArray("genuine") << 3 << true;
+        QTest::addColumn<Response>("signature");
+        const KeyPair &key = maker();
+        KeyPair other;
+        const qint64 gib = qint64(1) << 30;
+        QTest::newRow("tampered update") << QByteArray("tampered") << Response{200, key.signHex("genuine")};
+        QTest::newRow("signed with another key")
+            << QByteArray("genuine") << Response{200, other.signHex("genuine")};
+        QTest::newRow("malformed signature")
+            << QByteArray("genuine") << Response{200, key.signHex("genuine").left(100)};
+        QTest::newRow("missing signature") << QByteArray("genuine") << Response{404, "not here"};
+        QTest::newRow("signature server error")
+            << QByteArray("genuine") << Response{500, key.signHex("genuine")};
+        // Held open after the head: only refusing the length at once ends it in time.
+        QTest::newRow("signature of 1 GiB announced") << QByteArray("genuine") << Response{200, "", gib, 0};
+        Response endless{200, key.signHex("genuine"), -1};
+        endless.filler = 256 * 1024 * 1024;
+        QTest::newRow("signature of 256 MiB without a length") << QByteArray("genuine") << endless;
     }
 
+    // The signature is checked as soon as both downloads are in; a file that
+    // fails is never announced and never replaces what the destination held.
     void refusedUpdates()
     {
         QFETCH(QByteArray, served);
-        QFETCH(int, signature);
-        QFETCH(bool, failsAtDownload);
-        KeyPair key, other;
+        QFETCH(Response, signature);
         LocalHttpServer server;
         server.route("/update.zip", {200, served});
-        if (signature == 0)
-            server.route("/update.zip.sig", {200, key.signHex("genuine")});
-        else if (signature == 1)
-            server.route("/update.zip.sig", {200, other.signHex("genuine")});
-        else if (signature == 2)
-            server.route("/update.zip.sig", {200, key.signHex("genuine").left(100)});
+        server.route("/update.zip.sig", signature);
         DesktopRecorder desktop;
-        auto form = window(server, key.publicKey);
+        auto form = window(server, maker().publicKey);
         int ended = 0;
         form->setProgramEnd([&ended] { ++ended; });
         const QString dest = m_folder.filePath("refused.zip");
+        writeFile(dest, "an older file");
         typeDestination(form.get(), dest);
         auto *button = child<QPushButton>(form.get(), "Button1");
         button->click();
         QTRY_VERIFY(form->updateEnded());
-        if (!failsAtDownload) {
-            QCOMPARE(button->text(), completeCaption);
-            button->click();
-        }
         QCOMPARE(button->text(), retryCaption);
+        QVERIFY(button->isEnabled());
         QCOMPARE(child<QLabel>(form.get(), "lblInfo")->text(),
                  "There has been an error downloading the file, this could be due to no update file being "
                  "available or could just mean that the file is temporarily unavailable");
-        QVERIFY(!QFile::exists(dest));
+        QCOMPARE(server.requests.size(), 2);
+        // An endless signature is given up early, not read to its end.
+        QVERIFY(server.bodyBytesSent < 64 * 1024 * 1024);
+        QCOMPARE(readFile(dest), "an older file");
+        QVERIFY(leftovers().isEmpty());
+
+        // Retrying into an existing document fails the same way and leaves it alone.
+        const QString document = m_folder.filePath("document.html");
+        writeFile(document, "<p>my page</p>");
+        typeDestination(form.get(), document);
+        button->click();
+        QTRY_VERIFY(form->updateEnded());
+        QCOMPARE(button->text(), retryCaption);
+        QCOMPARE(readFile(document), "<p>my page</p>");
+        QCOMPARE(readFile(dest), "an older file");
         QVERIFY(desktop.opened.isEmpty());
         QCOMPARE(ended, 0);
+        QFile::remove(document);
+        QFile::remove(dest);
     }
 
     void failedUpdateDownloads_data()
     {
-        QTest::addColumn<int>("status");
-        QTest::addColumn<qint64>("announced");
-        QTest::newRow("server error") << 404 << qint64(-2);
-        QTest::newRow("body shorter than announced") << 200 << qint64(5000);
-        QTest::newRow("no length announced") << 200 << qint64(-1);
+        QTest::addColumn<Response>("served");
+        const QByteArray update(20000, 'p');
+        QTest::newRow("server error 404") << Response{404, update};
+        QTest::newRow("server error 500") << Response{500, update};
+        QTest::newRow("body shorter than announced") << Response{200, update, 50000};
+        QTest::newRow("no length announced") << Response{200, update, -1};
+        QTest::newRow("connection dropped mid-download") << Response{200, update, -2, 8000, true};
     }
 
+    // A failed download never touches the destination and leaves no partial file.
     void failedUpdateDownloads()
     {
-        QFETCH(int, status);
-        QFETCH(qint64, announced);
-        KeyPair key;
+        QFETCH(Response, served);
+        const KeyPair &key = maker();
         LocalHttpServer server;
-        server.route("/update.zip", {status, "partial", announced});
-        server.route("/update.zip.sig", {200, key.signHex("partial")});
+        server.route("/update.zip", served);
+        server.route("/update.zip.sig", {200, key.signHex(served.body)});
         DesktopRecorder desktop;
         auto form = window(server, key.publicKey);
-        typeDestination(form.get(), m_folder.filePath("failed.zip"));
+        const QString dest = m_folder.filePath("failed.zip");
+        writeFile(dest, "an older file");
+        typeDestination(form.get(), dest);
         auto *button = child<QPushButton>(form.get(), "Button1");
         button->click();
         QTRY_VERIFY(form->updateEnded());
@@ -396,11 +462,16 @@ private slots:
         QVERIFY(desktop.opened.isEmpty());
         // The signature is never asked for an update that did not arrive.
         QCOMPARE(server.requests.size(), 1);
+        QCOMPARE(readFile(dest), "an older file");
+        QVERIFY(leftovers().isEmpty());
 
-        // The next click tries again.
-        server.route("/update.zip", {200, "partial"});
+        // The next click tries again, and a verified update replaces the old file.
+        server.route("/update.zip", {200, served.body});
         button->click();
         QTRY_COMPARE(button->text(), completeCaption);
+        QCOMPARE(readFile(dest), served.body);
+        QVERIFY(leftovers().isEmpty());
+        QFile::remove(dest);
     }
 
     void okAbortsASlowUpdate()
@@ -424,6 +495,168 @@ private slots:
         QTRY_COMPARE(server.openConnections(), 0);
         QCOMPARE(button->text(), before); // nothing reported once closed
         QVERIFY(desktop.opened.isEmpty());
+    }
+
+    void closingAbortsRunningDownloads_data()
+    {
+        QTest::addColumn<bool>("news");
+        QTest::addColumn<bool>("update");
+        QTest::addColumn<QString>("how");
+        QTest::newRow("news, OK") << true << false << "OK";
+        QTest::newRow("news, Escape") << true << false << "Escape";
+        QTest::newRow("news, window closed") << true << false << "close";
+        QTest::newRow("news and update, Escape") << true << true << "Escape";
+    }
+
+    // A server that trickles a byte now and then never holds the window open.
+    void closingAbortsRunningDownloads()
+    {
+        QFETCH(bool, news);
+        QFETCH(bool, update);
+        QFETCH(QString, how);
+        LocalHttpServer server;
+        Response slow{200, QByteArray(1000, 'n')};
+        slow.trickleMs = 100;
+        server.route("/news", slow);
+        server.route("/update.zip", slow);
+        const QString newsFile = m_folder.filePath(QCoreApplication::applicationName() + ".news");
+        writeFile(newsFile, "earlier news\n");
+        const QString dest = m_folder.filePath("slow.zip");
+        writeFile(dest, "an older file");
+        DesktopRecorder desktop;
+        auto form = window(server, maker().publicKey);
+        if (news) {
+            child<QPushButton>(form.get(), "Button2")->click();
+            QTRY_VERIFY(child<GradientProgress>(form.get(), "pbarNews")->position() > 0);
+        }
+        if (update) {
+            typeDestination(form.get(), dest);
+            child<QPushButton>(form.get(), "Button1")->click();
+            QTRY_VERIFY(child<GradientProgress>(form.get(), "pbar")->position() > 0);
+            // The download goes to a hidden file beside the destination.
+            QCOMPARE(leftovers().size(), 1);
+            QCOMPARE(readFile(dest), "an older file");
+        }
+        QVERIFY(!form->newsEnded() || !news);
+        if (how == "OK")
+            QTest::mouseClick(child<QPushButton>(form.get(), "OKButton"), Qt::LeftButton);
+        else if (how == "Escape")
+            QTest::keyClick(form.get(), Qt::Key_Escape);
+        else
+            form->close();
+        QVERIFY(!form->isVisible());
+        QVERIFY(form->newsEnded());
+        QVERIFY(form->updateEnded());
+        QVERIFY(!form->HTTPGetNews()->isBusy());
+        QVERIFY(!form->HTTPGet()->isBusy());
+        QTRY_COMPARE(server.openConnections(), 0);
+        QCOMPARE(readFile(newsFile), "earlier news\n");
+        QCOMPARE(readFile(dest), "an older file");
+        QVERIFY(leftovers().isEmpty());
+        QVERIFY(desktop.opened.isEmpty());
+        QFile::remove(dest);
+    }
+
+    void stalledTransfers_data()
+    {
+        QTest::addColumn<QString>("download");
+        QTest::addColumn<Response>("served");
+        QTest::addColumn<Response>("signature");
+        QTest::addColumn<bool>("completes");
+        const KeyPair &key = maker();
+        const QByteArray body("one\ntwo\n");
+        const Response sig{200, key.signHex(body)};
+        Response trickle{200, body};
+        trickle.trickleMs = 60; // 8 bytes: longer than the timeout in all, never idle that long
+        Response silent;
+        silent.silent = true;
+        QTest::newRow("news server never answers") << "news" << silent << sig << false;
+        QTest::newRow("news stalls mid-body") << "news" << Response{200, body, -2, 3} << sig << false;
+        QTest::newRow("news trickles faster than the timeout") << "news" << trickle << sig << true;
+        QTest::newRow("update server never answers") << "update" << silent << sig << false;
+        QTest::newRow("update stalls mid-body") << "update" << Response{200, body, -2, 3} << sig << false;
+        QTest::newRow("signature stalls")
+            << "update" << Response{200, body} << Response{200, sig.body, -2, 10} << false;
+        QTest::newRow("update trickles faster than the timeout") << "update" << trickle << sig << true;
+    }
+
+    // A transfer that receives nothing for a while fails as any other would.
+    void stalledTransfers()
+    {
+        QFETCH(QString, download);
+        QFETCH(Response, served);
+        QFETCH(Response, signature);
+        QFETCH(bool, completes);
+        HttpDownload::setIdleTimeout(std::chrono::milliseconds(300));
+        LocalHttpServer server;
+        server.route("/news", served);
+        server.route("/update.zip", served);
+        server.route("/update.zip.sig", signature);
+        auto form = window(server, maker().publicKey);
+        if (download == "news") {
+            child<QPushButton>(form.get(), "Button2")->click();
+            QTRY_VERIFY(form->newsEnded());
+            QCOMPARE(lines(child<QListWidget>(form.get(), "lbNews")),
+                     completes ? QStringList({"one", "two"}) : newsErrorLines);
+        } else {
+            const QString dest = m_folder.filePath("stalled.zip");
+            typeDestination(form.get(), dest);
+            auto *button = child<QPushButton>(form.get(), "Button1");
+            button->click();
+            QTRY_VERIFY(form->updateEnded());
+            QCOMPARE(button->text(), completes ? completeCaption : retryCaption);
+            QCOMPARE(QFile::exists(dest), completes);
+            QFile::remove(dest);
+        }
+        QTRY_COMPARE(server.openConnections(), 0);
+    }
+
+    void updateOpenedIsTheFileDownloaded_data()
+    {
+        QTest::addColumn<bool>("changedOnDisk");
+        QTest::newRow("box names another document afterwards") << false;
+        QTest::newRow("update changed on disk, box names another document") << true;
+    }
+
+    // The click after a completed download checks and opens, or deletes, the
+    // file that was written, never one the box names by then.
+    void updateOpenedIsTheFileDownloaded()
+    {
+        QFETCH(bool, changedOnDisk);
+        const KeyPair &key = maker();
+        LocalHttpServer server;
+        const QByteArray update(5000, 'u');
+        server.route("/update.zip", {200, update});
+        server.route("/update.zip.sig", {200, key.signHex(update)});
+        DesktopRecorder desktop;
+        auto form = window(server, key.publicKey);
+        int ended = 0;
+        form->setProgramEnd([&ended] { ++ended; });
+        const QString dest = m_folder.filePath("CorvaneUpdate.zip");
+        typeDestination(form.get(), dest);
+        auto *button = child<QPushButton>(form.get(), "Button1");
+        button->click();
+        QTRY_COMPARE(button->text(), completeCaption);
+        QCOMPARE(readFile(dest), update);
+
+        if (changedOnDisk)
+            writeFile(dest, update + "x");
+        const QString document = m_folder.filePath("document.html");
+        writeFile(document, "<p>my page</p>");
+        typeDestination(form.get(), document);
+        button->click();
+        QCOMPARE(readFile(document), "<p>my page</p>");
+        if (changedOnDisk) {
+            QCOMPARE(button->text(), retryCaption);
+            QVERIFY(!QFile::exists(dest));
+            QVERIFY(desktop.opened.isEmpty());
+            QCOMPARE(ended, 0);
+        } else {
+            QCOMPARE(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(dest)});
+            QCOMPARE(ended, 1);
+        }
+        QFile::remove(dest);
+        QFile::remove(document);
     }
 
     void emptyDestinationAsksForOne()
