@@ -3,8 +3,9 @@
 // picks Match Case and the chunk size, the second the needle's length; then
 // come the needle and the file. The answer, read in chunks of that size, must
 // be the one of the literal rule: lines up to the first NUL, joined with
-// CR LF, A to Z folded unless Match Case, then a substring search. Replacing
-// must give what splitting, joining, ReplaceString, splitting and joining give.
+// CR LF, A to Z folded unless Match Case, then a substring search. Replacing,
+// whole or in pieces of the chunk size, must give what splitting, joining,
+// ReplaceString, splitting and joining give.
 #include "common/FolderText.h"
 #include "common/TextLines.h"
 #include "common/uESStrUtils.h"
@@ -72,7 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArray replacement = needle.isEmpty() ? QByteArray("R") : needle.left(1) + "\nR";
     const QByteArray literal = joinTextLines(
         splitTextLines(ReplaceString(joinTextLines(splitTextLines(file)), needle, replacement, flags)));
-    if (foldertext::replaceInText(file, needle, replacement, matchCase) != literal) {
+    // The same in pieces of the chunk size, as a file is streamed.
+    if (foldertext::replaceInText(file, needle, replacement, matchCase) != literal ||
+        foldertext::replaceInText(file, needle, replacement, matchCase, chunk) != literal) {
         fprintf(stderr, "folder_find_fuzzer: replacement differs\n");
         std::abort();
     }

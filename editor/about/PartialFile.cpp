@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/about/PartialFile.h"
 
+#include "common/uFileUtils.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <filesystem>
@@ -9,7 +11,8 @@ namespace corvane {
 
 PartialFile::PartialFile(const QString &destination)
     : m_destination(QFileInfo(destination).absoluteFilePath())
-    , m_file(QFileInfo(m_destination).absoluteDir().filePath(QStringLiteral(".corvane-tmp-XXXXXX")))
+    , m_file(QFileInfo(m_destination).absoluteDir().filePath(QLatin1String(TemporaryFilePrefix) +
+                                                              QStringLiteral("XXXXXX")))
 {
     // Opened only to claim a unique name; the download writes it by name.
     m_valid = m_file.open();

@@ -72,6 +72,7 @@ private slots:
     void replace();
     void replaceInPieces_data();
     void replaceInPieces();
+    void replaceLetsEventsRun();
     void fileWithNulIsLeftAlone_data();
     void fileWithNulIsLeftAlone();
     void replaceKeepsModeAndLinks();
@@ -312,6 +313,19 @@ void tst_FolderText::replaceInPieces()
     for (qsizetype chunk = 1; chunk <= text.size() + 1; ++chunk)
         QVERIFY2(foldertext::replaceInText(text, find, replacement, matchCase, chunk) == expected,
                  qPrintable(QString("pieces of %1").arg(chunk)));
+}
+
+void tst_FolderText::replaceLetsEventsRun()
+{
+    // A big file is worked through a chunk at a time, with the window's
+    // events let in between; its lines still come out whole.
+    QTemporaryDir tmp;
+    const QString path = tmp.path() + "/big.txt";
+    writeFile(path, QByteArray("an old line\n").repeated(400000)); // 4.8 MB
+    int between = 0;
+    QVERIFY(foldertext::replaceInFile(path, "old", "new", false, [&between] { ++between; }));
+    QVERIFY(between >= 4);
+    QCOMPARE(readFile(path), QByteArray("a new line\r\n").repeated(400000));
 }
 
 void tst_FolderText::fileWithNulIsLeftAlone_data()
