@@ -212,15 +212,30 @@ void StringReplacer::settle(QByteArray &out, bool atEnd)
     }
     const bool ignoreCase = m_compare != Compare::Exact;
     const bool utf8 = m_compare == Compare::IgnoreCaseUtf8;
+    // Characters are compared whole: a piece may end inside one.
+    const auto startsCharacter = [this](qsizetype at) { return (uchar(m_pending.at(at)) & 0xC0) != 0x80; };
+    qsizetype whole = m_pending.size();
+    if (utf8 && !atEnd) {
+        qsizetype lead = whole;
+        while (lead > 0 && lead > whole - 4 && !startsCharacter(lead - 1))
+            --lead;
+        if (lead > 0) {
+            const auto c = uchar(m_pending.at(lead - 1));
+            const qsizetype length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+            if (lead - 1 + length > whole)
+                whole = lead - 1;
+        }
+    }
+    const QByteArrayView text = QByteArrayView(m_pending).first(whole);
     // A match may start only where the rest of it is surely here: further on,
     // a position that fails now might match once more text has come.
-    qsizetype settled = atEnd ? m_pending.size() : m_pending.size() - m_longestMatch + 1;
+    qsizetype settled = atEnd ? whole : whole - m_longestMatch + 1;
     if (utf8)
-        while (settled > 0 && settled < m_pending.size() && (uchar(m_pending.at(settled)) & 0xC0) == 0x80)
+        while (settled > 0 && settled < whole && !startsCharacter(settled))
             --settled;
     qsizetype copied = 0;
     while (copied < settled) {
-        const Match m = findFrom(m_pending, m_pattern, copied, ignoreCase, utf8);
+        const Match m = findFrom(text, m_pattern, copied, ignoreCase, utf8);
         if (m.pos < 0 || m.pos >= settled)
             break;
         out.append(m_pending.constData() + copied, m.pos - copied);
