@@ -35,6 +35,17 @@ bool givesOption(int argc, char **argv, std::initializer_list<const char *> opti
     return false;
 }
 
+bool canShowWindow(int argc, char **argv)
+{
+    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (!qEnvironmentVariableIsEmpty(variable))
+            return true;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return true;
+    return false;
+}
+
 CommandLine readCommandLine(QCommandLineParser &parser, const QString &program, const QString &helpText,
                             const QStringList &arguments)
 {

@@ -21,6 +21,10 @@ QStringList programArguments(int argc, char **argv);
 // for decisions made before any application object exists.
 bool givesOption(int argc, char **argv, std::initializer_list<const char *> options);
 
+// Whether a window could be shown: something names a display or a platform.
+// Without one, making a GUI application would abort with Qt's own message.
+bool canShowWindow(int argc, char **argv);
+
 // What a command line asks for, once parsed.
 struct CommandLine
 {

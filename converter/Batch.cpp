@@ -19,17 +19,6 @@ bool isHeadlessCommand(int argc, char **argv)
     return givesOption(argc, argv, {"--batch", "--help", "-h", "--version"});
 }
 
-bool canShowWindow(int argc, char **argv)
-{
-    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        if (!qEnvironmentVariableIsEmpty(variable))
-            return true;
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
-            return true;
-    return false;
-}
-
 QString noDisplayText()
 {
     return QCoreApplication::translate("plaintag", "plaintag: the converter window needs a display; "

@@ -15,9 +15,7 @@ namespace corvane::plaintag {
 // before any application object exists.
 bool isHeadlessCommand(int argc, char **argv);
 
-// Whether a window can be shown: a display is named in the environment, or
-// a platform is chosen (QT_QPA_PLATFORM or -platform).
-bool canShowWindow(int argc, char **argv);
+// What the window says, on standard error, when no display can be had.
 QString noDisplayText();
 
 // Reads the command line (arguments after the program name); batch tells

@@ -21,9 +21,15 @@ int main(int argc, char *argv[])
         QTextStream err(stderr);
         return runHeadless(corvane::programArguments(argc, argv), out, err);
     }
-    // Without a display Qt would abort with its own platform message.
-    if (!canShowWindow(argc, argv)) {
-        std::fputs(qPrintable(noDisplayText()), stderr);
+    // Without a display Qt would abort with its own platform message. A
+    // command line it could not run anyway is answered as such first.
+    if (!corvane::canShowWindow(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        bool batch = false;
+        const corvane::CommandLine line =
+            readPlaintagCommandLine(corvane::programArguments(argc, argv), &batch);
+        const QString answer = line.action == corvane::CommandLine::Action::Refuse ? line.text : noDisplayText();
+        std::fputs(answer.toLocal8Bit().constData(), stderr);
         return 2;
     }
     QApplication app(argc, argv);

@@ -26,6 +26,16 @@ int main(int argc, char *argv[])
         QCoreApplication app(argc, argv);
         return printCommandLineAnswer(corvane::readEditorCommandLine(corvane::programArguments(argc, argv)));
     }
+    // Without a display Qt would abort with its own platform message. A
+    // command line it could not run anyway is answered as such first.
+    if (!corvane::canShowWindow(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        const corvane::CommandLine line = corvane::readEditorCommandLine(corvane::programArguments(argc, argv));
+        if (line.action != corvane::CommandLine::Action::Run)
+            return printCommandLineAnswer(line);
+        std::fputs(corvane::editorNoDisplayText().toLocal8Bit().constData(), stderr);
+        return 2;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvane"));
     QApplication::setOrganizationName(QStringLiteral("Talvoren"));

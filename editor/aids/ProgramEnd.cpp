@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QMetaObject>
+#include <QThread>
 #include <QWidget>
 
 namespace corvane {
@@ -21,6 +22,12 @@ void endProgram()
     QMetaObject::invokeMethod(
         qApp,
         [] {
+            // Events let through before the loop runs (a folder scan while the
+            // window is made) must not take the request: queue it again.
+            if (QThread::currentThread()->loopLevel() == 0) {
+                endProgram();
+                return;
+            }
             QApplication::closeAllWindows();
             for (QWidget *w : QApplication::topLevelWidgets())
                 if (w->isVisible() && w->isWindow() && w->windowType() == Qt::Window)

@@ -6,6 +6,11 @@
 
 namespace corvane {
 
+QString editorNoDisplayText()
+{
+    return QCoreApplication::translate("corvane", "corvane: the editor needs a display.\n");
+}
+
 QString editorHelpText()
 {
     return QCoreApplication::translate(

@@ -237,6 +237,26 @@ private slots:
         QCOMPARE(w.findChild<QTabWidget *>("pgToolBar")->count(), 0);
     }
 
+    // At start the request waits for the event loop, even though the Local
+    // panel's scan lets events through while the window is made.
+    void missingToolbarIniEndsTheProgramAtStart()
+    {
+        IsolatedSettings settings;
+        ScriptedDialogs dialogs;
+        ProgramFolder folder;
+        ProgramFolder::copyTree(CORVANE_TEST_DATA "/aids/Snipetts", folder.path("Snipetts"));
+        setProgramEndHandler({});
+        TfrmMain w;
+        w.show();
+        QTimer watchdog; // stopped with the test
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+        watchdog.start(10000);
+        QCOMPARE(QCoreApplication::exec(), 0); // 1: it never ended
+        QVERIFY(!w.isVisible());
+        QCOMPARE(dialogs.messageTexts(), QStringList{missingToolbarIniText()});
+    }
+
     // The real end: the window closes the usual way, so a changed document is
     // offered for saving before the program quits.
     void programEndClosesTheWindow()

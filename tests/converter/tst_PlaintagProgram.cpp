@@ -253,6 +253,9 @@ void tst_PlaintagProgram::windowWithoutDisplayExplains()
     QCOMPARE(m_err.count('\n'), 1);
     QVERIFY2(m_err.contains("needs a display") && m_err.contains("--batch"), m_err.constData());
     QVERIFY(!QFile::exists(work + "/a.html"));
+    // A command line it could not run anyway says so, display or none.
+    QCOMPARE(run({"--bogus"}, Display::NotSet), 2);
+    QVERIFY2(m_err.startsWith("plaintag: Unknown option 'bogus'."), m_err.constData());
 }
 
 void tst_PlaintagProgram::batchRefusesWhatItCannotConvert()

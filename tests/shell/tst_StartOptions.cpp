@@ -66,10 +66,18 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QByteArray>("out");
-        QTest::newRow("help") << QStringList{"--help"} << 0 << QByteArray("Usage: corvane [FILE]\n");
-        QTest::newRow("version") << QStringList{"--version"} << 0
-                                 << QByteArray("corvane " CORVANE_VERSION "\n");
-        QTest::newRow("help with a file") << QStringList{"--help", "x"} << 2 << QByteArray();
+        QTest::addColumn<QByteArray>("err"); // the one line it starts with
+        QTest::newRow("help") << QStringList{"--help"} << 0 << QByteArray("Usage: corvane [FILE]\n") << QByteArray();
+        QTest::newRow("version") << QStringList{"--version"} << 0 << QByteArray("corvane " CORVANE_VERSION "\n")
+                                 << QByteArray();
+        QTest::newRow("help with a file") << QStringList{"--help", "x"} << 2 << QByteArray() << QByteArray("corvane: ");
+        // Not an abort with Qt's platform message: one line, and exit 2.
+        QTest::newRow("a file") << QStringList{"page.html"} << 2 << QByteArray()
+                                << QByteArray("corvane: the editor needs a display.\n");
+        QTest::newRow("no file") << QStringList{} << 2 << QByteArray()
+                                 << QByteArray("corvane: the editor needs a display.\n");
+        QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << QByteArray()
+                                        << QByteArray("corvane: Unknown option 'bogus'.");
     }
 
     void programAnswersWithoutDisplay()
@@ -77,6 +85,7 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(int, exitCode);
         QFETCH(QByteArray, out);
+        QFETCH(QByteArray, err);
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -88,8 +97,8 @@ private slots:
         QCOMPARE(process.exitCode(), exitCode);
         const QByteArray printed = process.readAllStandardOutput();
         QVERIFY2(printed.startsWith(out), printed.constData());
-        if (exitCode != 0)
-            QVERIFY(process.readAllStandardError().contains("Usage"));
+        const QByteArray complained = process.readAllStandardError();
+        QVERIFY2(complained.startsWith(err), complained.constData());
     }
 
     void webEngineOnlyWithAPage_data()
