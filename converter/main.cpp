@@ -28,7 +28,8 @@ int main(int argc, char *argv[])
         bool batch = false;
         const corvane::CommandLine line =
             readPlaintagCommandLine(corvane::programArguments(argc, argv), &batch);
-        const QString answer = line.action == corvane::CommandLine::Action::Refuse ? line.text : noDisplayText();
+        const QString answer =
+            line.action == corvane::CommandLine::Action::Refuse ? line.text : noDisplayText();
         std::fputs(answer.toLocal8Bit().constData(), stderr);
         return 2;
     }

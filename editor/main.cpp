@@ -30,7 +30,8 @@ int main(int argc, char *argv[])
     // command line it could not run anyway is answered as such first.
     if (!corvane::canShowWindow(argc, argv)) {
         QCoreApplication app(argc, argv);
-        const corvane::CommandLine line = corvane::readEditorCommandLine(corvane::programArguments(argc, argv));
+        const corvane::CommandLine line =
+            corvane::readEditorCommandLine(corvane::programArguments(argc, argv));
         if (line.action != corvane::CommandLine::Action::Run)
             return printCommandLineAnswer(line);
         std::fputs(corvane::editorNoDisplayText().toLocal8Bit().constData(), stderr);
@@ -50,5 +51,8 @@ int main(int argc, char *argv[])
         return printCommandLineAnswer(line);
     corvane::TfrmMain window(line.files);
     window.show();
+    // Ended already while it opened (a quit before the loop runs is lost).
+    if (!window.isVisible())
+        return 0;
     return QApplication::exec();
 }

@@ -11,8 +11,9 @@ namespace corvane {
 
 PartialFile::PartialFile(const QString &destination)
     : m_destination(QFileInfo(destination).absoluteFilePath())
-    , m_file(QFileInfo(m_destination).absoluteDir().filePath(QLatin1String(TemporaryFilePrefix) +
-                                                              QStringLiteral("XXXXXX")))
+    , m_file(QFileInfo(m_destination)
+                 .absoluteDir()
+                 .filePath(QLatin1String(TemporaryFilePrefix) + QStringLiteral("XXXXXX")))
 {
     // Opened only to claim a unique name; the download writes it by name.
     m_valid = m_file.open();

@@ -15,6 +15,14 @@ ProgramEndHandler &handler()
     return h;
 }
 
+bool anyWindowShown()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->isWindow() && w->windowType() == Qt::Window)
+            return true;
+    return false;
+}
+
 void endProgram()
 {
     // Queued: at start-up the event loop is not running yet, and quit() alone
@@ -22,16 +30,16 @@ void endProgram()
     QMetaObject::invokeMethod(
         qApp,
         [] {
-            // Events let through before the loop runs (a folder scan while the
-            // window is made) must not take the request: queue it again.
-            if (QThread::currentThread()->loopLevel() == 0) {
+            // Events let through while the window is still being made (its
+            // folder scan) come before there is anything to close, and a quit
+            // then would be lost: wait for the window or the event loop.
+            if (QThread::currentThread()->loopLevel() == 0 && !anyWindowShown()) {
                 endProgram();
                 return;
             }
             QApplication::closeAllWindows();
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (w->isVisible() && w->isWindow() && w->windowType() == Qt::Window)
-                    return; // a window refused to close (its save failed): keep its text
+            if (anyWindowShown())
+                return; // a window refused to close (its save failed): keep its text
             QCoreApplication::quit();
         },
         Qt::QueuedConnection);

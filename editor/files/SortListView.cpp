@@ -41,8 +41,13 @@ TSortListView::TSortListView(QWidget *parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setAlternatingRowColors(false);
     setIconSize(QSize(16, 16));
+    // A style sheet for the grid lines takes the item's painting over, the
+    // selected state's colours included: name them, or the text is drawn in
+    // the selection's own colour.
     setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid palette(midlight);"
-                                 " border-bottom: 1px solid palette(midlight); }"));
+                                 " border-bottom: 1px solid palette(midlight); }"
+                                 " QTreeView::item:selected { background: palette(highlight);"
+                                 " color: palette(highlighted-text); }"));
     header()->setSectionsClickable(true);
     header()->setSectionsMovable(false);
     header()->setStretchLastSection(false);

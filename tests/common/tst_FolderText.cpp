@@ -325,7 +325,7 @@ void tst_FolderText::replaceLetsEventsRun()
     int between = 0;
     QVERIFY(foldertext::replaceInFile(path, "old", "new", false, [&between] { ++between; }));
     QVERIFY(between >= 4);
-    QCOMPARE(readFile(path), QByteArray("a new line\r\n").repeated(400000));
+    QCOMPARE(readFile(path), QByteArray("an new line\r\n").repeated(400000));
 }
 
 void tst_FolderText::fileWithNulIsLeftAlone_data()

@@ -7,6 +7,8 @@
 #include "editor/files/LocalFilePanel.h"
 
 #include <QDir>
+#include <QHash>
+#include <QImage>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -115,6 +117,45 @@ private slots:
         makeFile(f.folder() + "sub/y.txt", 40);
         f.panel.setFolder(f.folder() + "sub");
         QCOMPARE(list->columnTexts(TSortListView::Size), QStringList({"5", "40"}));
+    }
+
+    void selectedRowShowsItsText()
+    {
+        Fixture f;
+        makeFile(f.folder() + "a-long-name-to-see.txt", 1234567);
+        f.show();
+        f.panel.setFolder(f.dir.path());
+        TSortListView *list = f.panel.fileList();
+        QTreeWidgetItem *row = list->topLevelItem(0);
+        list->setCurrentItem(row);
+        for (const bool focused : {true, false}) {
+            if (focused)
+                list->setFocus();
+            else
+                list->clearFocus();
+            const QImage image = list->viewport()->grab().toImage();
+            const QRect cell = list->visualItemRect(row).intersected(image.rect()).adjusted(2, 2, -2, -2);
+            // The text stands out from the row's own colour, the commonest there.
+            QHash<QRgb, int> counts;
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                for (int x = cell.left(); x <= cell.right(); ++x)
+                    ++counts[image.pixel(x, y)];
+            QRgb commonest = 0;
+            for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+                if (it.value() > counts.value(commonest))
+                    commonest = it.key();
+            const QColor back = QColor::fromRgb(commonest);
+            int standOut = 0;
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                for (int x = cell.left(); x <= cell.right(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    if (qAbs(c.red() - back.red()) + qAbs(c.green() - back.green()) +
+                            qAbs(c.blue() - back.blue()) >
+                        200)
+                        ++standOut;
+                }
+            QVERIFY2(standOut > 20, focused ? "focused" : "not focused");
+        }
     }
 
     void unreadableFilesGetNoRow()

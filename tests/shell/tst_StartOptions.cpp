@@ -67,17 +67,19 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QByteArray>("out");
         QTest::addColumn<QByteArray>("err"); // the one line it starts with
-        QTest::newRow("help") << QStringList{"--help"} << 0 << QByteArray("Usage: corvane [FILE]\n") << QByteArray();
-        QTest::newRow("version") << QStringList{"--version"} << 0 << QByteArray("corvane " CORVANE_VERSION "\n")
-                                 << QByteArray();
-        QTest::newRow("help with a file") << QStringList{"--help", "x"} << 2 << QByteArray() << QByteArray("corvane: ");
+        QTest::newRow("help") << QStringList{"--help"} << 0 << QByteArray("Usage: corvane [FILE]\n")
+                              << QByteArray();
+        QTest::newRow("version") << QStringList{"--version"} << 0
+                                 << QByteArray("corvane " CORVANE_VERSION "\n") << QByteArray();
+        QTest::newRow("help with a file")
+            << QStringList{"--help", "x"} << 2 << QByteArray() << QByteArray("corvane: ");
         // Not an abort with Qt's platform message: one line, and exit 2.
         QTest::newRow("a file") << QStringList{"page.html"} << 2 << QByteArray()
                                 << QByteArray("corvane: the editor needs a display.\n");
         QTest::newRow("no file") << QStringList{} << 2 << QByteArray()
                                  << QByteArray("corvane: the editor needs a display.\n");
-        QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << QByteArray()
-                                        << QByteArray("corvane: Unknown option 'bogus'.");
+        QTest::newRow("unknown option")
+            << QStringList{"--bogus"} << 2 << QByteArray() << QByteArray("corvane: Unknown option 'bogus'.");
     }
 
     void programAnswersWithoutDisplay()
