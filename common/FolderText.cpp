@@ -328,8 +328,18 @@ bool fileHoldsText(const FileAt &at, QByteArrayView needle, bool matchCase,
                    const std::function<void()> &betweenChunks)
 {
     RegularFile file(at);
-    const auto read = [&file](char *data, qint64 max) { return file.read(data, max); };
-    return streamHoldsText(read, needle, matchCase, chunkSizeFor(file.size()), betweenChunks);
+    // Read as far as the size it had when opened, which saves asking again
+    // only to hear that it has ended; a size of 0 may be untrue (/proc).
+    const qint64 size = file.size();
+    qint64 total = 0;
+    const auto read = [&file, size, &total](char *data, qint64 max) -> qint64 {
+        if (size > 0 && total >= size)
+            return 0;
+        const qint64 got = file.read(data, max);
+        total += got;
+        return got;
+    };
+    return streamHoldsText(read, needle, matchCase, chunkSizeFor(size), betweenChunks);
 }
 
 bool fileHoldsText(const QString &path, QByteArrayView needle, bool matchCase,

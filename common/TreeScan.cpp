@@ -210,7 +210,8 @@ void TTreeScanner::raise(const Handler &handler)
         handler(*this);
 }
 
-TTreeScanner::Listing TTreeScanner::listFolder(int folderFd, const QString &folder) const
+TTreeScanner::Listing TTreeScanner::listFolder(int folderFd, quint64 folderDevice,
+                                               const QString &folder) const
 {
     Listing listing;
     if (folderFd < 0)
@@ -253,7 +254,11 @@ TTreeScanner::Listing TTreeScanner::listFolder(int folderFd, const QString &fold
         if (mask.isEmpty() || !matchesFileMask(name, mask))
             continue;
         FileEntry file{folder + name, raw, -1, {}};
-        if (UniqueRegularFiles) {
+        if (UniqueRegularFiles && type == DT_REG) {
+            // The listing tells the inode, and a file is on its folder's
+            // device: no stat call for the common case.
+            file.identity = {folderDevice, quint64(entry->d_ino)};
+        } else if (UniqueRegularFiles) {
             if (special)
                 continue;
             if (!known && ::fstatat(folderFd, cname, &st, 0) != 0)
@@ -340,7 +345,7 @@ void TTreeScanner::StartScan()
             walk.entered.insert(frame.identity);
         walk.push(std::move(frame));
         raise(OnDirectoryFound);
-        Listing listing = listFolder(walk.frames.last().fd, folder);
+        Listing listing = listFolder(walk.frames.last().fd, walk.frames.last().identity.device, folder);
         for (FileEntry &file : listing.files) {
             if (UniqueRegularFiles) {
                 if (reported.contains(file.identity))

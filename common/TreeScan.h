@@ -69,7 +69,7 @@ private:
     struct Listing;
     struct Frame;
     class Walk;
-    Listing listFolder(int folderFd, const QString &folder) const;
+    Listing listFolder(int folderFd, quint64 folderDevice, const QString &folder) const;
     void raise(const Handler &handler);
 
     QString m_fileFound;
