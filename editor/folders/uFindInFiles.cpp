@@ -38,16 +38,20 @@ public:
     void append(const QList<QListWidgetItem *> &items)
     {
         for (QListWidgetItem *item : items) {
-            addItem(item);
             if (m_rowHeight < 0) {
                 // The style's own measure once, for the padding and the height.
+                addItem(item);
                 QStyleOptionViewItem option;
                 initViewItemOption(&option);
                 const QSize hint = itemDelegate()->sizeHint(option, indexFromItem(item));
                 m_padding = hint.width() - fontMetrics().horizontalAdvance(item->text());
                 m_rowHeight = hint.height();
+                item->setSizeHint(QSize(textWidth(item->text()) + m_padding, m_rowHeight));
+                continue;
             }
+            // Sized before it joins, so the list hears of it once.
             item->setSizeHint(QSize(textWidth(item->text()) + m_padding, m_rowHeight));
+            addItem(item);
         }
     }
 
