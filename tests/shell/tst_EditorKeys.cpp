@@ -700,6 +700,8 @@ void tst_EditorKeys::firstItemInMenuOrderTakesTheKey()
     QCOMPARE(editorKeys()->menuItemFor(QKeyCombination(Qt::Key_F3)), m_frm->action(QStringLiteral("Find2")));
     QCOMPARE(editorKeys()->menuItemFor(Qt::CTRL | Qt::ALT | Qt::Key_F12),
              m_frm->action(QStringLiteral("mnuBrowser")));
+    QCOMPARE(editorKeys()->menuItemFor(Qt::CTRL | Qt::SHIFT | Qt::Key_O),
+             m_frm->action(QStringLiteral("mnuBrowser")));
     QCOMPARE(editorKeys()->menuItemFor(QKeyCombination(Qt::Key_F2)), nullptr);
     QSignalSpy gotoSpy(gotoLine, &QAction::triggered);
     QSignalSpy nextSpy(m_frm->action(QStringLiteral("Find2")), &QAction::triggered);

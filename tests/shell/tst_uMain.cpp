@@ -52,9 +52,10 @@ private slots:
         };
         QCOMPARE(entries("File1").mid(0, 10),
                  (QStringList{"New &File|Ctrl+N", "&Open File|Ctrl+O", "&Save File|Ctrl+S",
-                              "Save &As|Ctrl+F12", "-", "File &Browser|Ctrl+Alt+F12", "-", "&Print...|Ctrl+P",
+                              "Save &As|Ctrl+F12", "-", "File &Browser|Ctrl+Shift+O", "-", "&Print...|Ctrl+P",
                               "P&rint Setup...|Ctrl+Y", "-"}));
         QCOMPARE(entries("File1")[10], QString("E&xit|Alt+F4"));
+        QCOMPARE(w.action("mnuBrowser")->shortcuts().value(1), QKeySequence("Ctrl+Alt+F12"));
         QCOMPARE(entries("Edit1"), (QStringList{"&Undo|Ctrl+Z", "&Repeat|Ctrl+Shift+Z", "-", "Cu&t|Ctrl+X",
                                                 "&Copy|Ctrl+C", "&Paste|Ctrl+V"}));
         QCOMPARE(entries("Search1"),
