@@ -43,12 +43,18 @@ Do you want to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../common/CommandLine.cpp" line="+57"/>
+        <location filename="../common/CommandLine.cpp" line="+68"/>
         <source>%1: --help and --version stand alone</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../editor/shell/StartOptions.cpp" line="+11"/>
+        <source>corvane: the editor needs a display.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Usage: corvane [FILE]
        corvane --help | --version
 
@@ -61,6 +67,11 @@ Edits HTML pages and web scripts.
   corvane -- FILE    takes FILE as a file name even when it starts with &quot;-&quot;.
   corvane --help     shows this text; --version shows the version.
 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../common/uFileUtils.cpp" line="+319"/>
+        <source>Its earlier content is kept in %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -322,7 +333,7 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>Browse For Folder To Search</source>
         <translation type="unfinished"></translation>
     </message>
@@ -915,7 +926,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::TfrmFindInFiles</name>
     <message>
-        <location filename="../editor/folders/uFindInFiles.cpp" line="+38"/>
+        <location filename="../editor/folders/uFindInFiles.cpp" line="+97"/>
         <source>Find In Files</source>
         <translation type="unfinished"></translation>
     </message>
@@ -968,13 +979,19 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/shell/uMain.cpp" line="+196"/>
-        <location filename="../editor/shell/uMainLayout.cpp" line="+212"/>
+        <location filename="../editor/shell/uMain.cpp" line="+131"/>
+        <source>Corvane was stopped while it wrote %1.
+What the file held before is kept in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <location filename="../editor/shell/uMainLayout.cpp" line="+215"/>
         <source>Application Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/shell/uMainLayout.cpp" line="-132"/>
+        <location filename="../editor/shell/uMainLayout.cpp" line="-135"/>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1004,7 +1021,7 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>&amp;Print...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1389,7 +1406,7 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1496,7 +1513,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>plaintag</name>
     <message>
-        <location filename="../converter/Batch.cpp" line="+35"/>
+        <location filename="../converter/Batch.cpp" line="+24"/>
         <source>plaintag: the converter window needs a display; &quot;plaintag --batch FILE...&quot; converts without one.
 </source>
         <translation type="unfinished"></translation>
