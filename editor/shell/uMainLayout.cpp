@@ -88,8 +88,9 @@ void TfrmMain::createMenus()
     QAction *saveAs = addMenuAction(m_fileMenu, "SaveAs1", tr("Save &As"),
                                     QKeySequence(Qt::CTRL | Qt::Key_F12), &TfrmMain::SaveAs1Click);
     m_fileMenu->addSeparator();
-    QAction *browser = addMenuAction(m_fileMenu, "mnuBrowser", tr("File &Browser"),
-                                     QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F12), &TfrmMain::mnuBrowserClick);
+    QAction *browser =
+        addMenuAction(m_fileMenu, "mnuBrowser", tr("File &Browser"),
+                      QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F12), &TfrmMain::mnuBrowserClick);
     // X11 keeps Ctrl+Alt+F12 for switching to a text console: a second key
     // that reaches the program, shown in the menu, the first still working.
     browser->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), browser->shortcut()});
