@@ -8,10 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cstring>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 using namespace corvane;
@@ -229,13 +226,7 @@ void tst_TreeScan::uniqueRegularFiles()
                    QFile::encodeName(root + "hard.txt").constData()) == 0);
     QVERIFY(QFile::link(root + "nowhere", root + "dangling.txt"));
     QVERIFY(::mkfifo(QFile::encodeName(root + "fifo.txt").constData(), 0600) == 0);
-    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray socketPath = QFile::encodeName(root + "socket.txt");
-    QVERIFY(size_t(socketPath.size()) < sizeof address.sun_path);
-    std::memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
-    QVERIFY(::bind(sock, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0);
+    makeSocketFile(root + "socket.txt");
 
     TTreeScanner scan;
     scan.UniqueRegularFiles = unique;
@@ -244,7 +235,6 @@ void tst_TreeScan::uniqueRegularFiles()
     scan.FileMask = "*.txt";
     scan.InitialDirectory = root;
     scan.StartScan();
-    ::close(sock);
     QCOMPARE(found, expected);
 }
 

@@ -4,8 +4,10 @@
 #pragma once
 
 #include "tests/aids/StandInHost.h"
+#include "tests/support/TestSupport.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -36,6 +38,16 @@ inline void typeLines(QPlainTextEdit *memo, const QStringList &lines)
             QTest::keyClick(memo, Qt::Key_Return);
         QTest::keyClicks(memo, lines.at(i));
     }
+}
+
+// A folder and a file, each with a second name through a link:
+// d/x.txt ("foo x") also as d-alias/x.txt, f.txt ("foo f") also as f-link.txt.
+inline void makeLinkedTree(const QString &root)
+{
+    writeFile(root + "/d/x.txt", "foo x");
+    QVERIFY(QFile::link(root + "/d", root + "/d-alias"));
+    writeFile(root + "/f.txt", "foo f");
+    QVERIFY(QFile::link(root + "/f.txt", root + "/f-link.txt"));
 }
 
 } // namespace corvane::test

@@ -18,12 +18,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include <cstring>
 #include <fcntl.h>
 #include <memory>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 using namespace corvane;
@@ -244,15 +241,7 @@ void tst_FindInFiles::oddTreesNeverStop()
         QVERIFY(QFile::link(root + "/nowhere", root + "/dangling.txt"));
         QVERIFY(::mkfifo(QFile::encodeName(root + "/pipe.txt").constData(), 0600) == 0);
         QVERIFY(QFile::link("/dev/zero", root + "/zero.txt"));
-        // A bound socket leaves its file behind once closed.
-        const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const QByteArray socketPath = QFile::encodeName(root + "/socket.txt");
-        QVERIFY(size_t(socketPath.size()) < sizeof address.sun_path);
-        std::memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
-        QVERIFY(::bind(sock, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0);
-        ::close(sock);
+        makeSocketFile(root + "/socket.txt");
         writeFile(root + "/z.txt", "needle");
     } else if (kind == "binary") {
         // A sparse 2 GB file is read up to its first NUL only.
@@ -275,12 +264,8 @@ void tst_FindInFiles::oddTreesNeverStop()
 
 void tst_FindInFiles::fileReachedTwiceIsListedOnce()
 {
-    // A folder and a file, each with a second name through a link.
     const QString root = m_dir->path();
-    writeFile(root + "/d/x.txt", "foo x");
-    QVERIFY(QFile::link(root + "/d", root + "/d-alias"));
-    writeFile(root + "/f.txt", "foo f");
-    QVERIFY(QFile::link(root + "/f.txt", root + "/f-link.txt"));
+    makeLinkedTree(root);
     search("foo", "*", root, true, true);
     const QStringList found = listed(root);
     QCOMPARE(found.size(), 2);

@@ -167,10 +167,7 @@ void tst_ReplaceInFiles::readOnlyFileStopsTheRun()
 void tst_ReplaceInFiles::fileReachedTwiceIsReplacedOnce()
 {
     const QString root = m_dir->path();
-    writeFile(root + "/d/x.txt", "foo x");
-    QVERIFY(QFile::link(root + "/d", root + "/d-alias"));
-    writeFile(root + "/f.txt", "foo f");
-    QVERIFY(QFile::link(root + "/f.txt", root + "/f-link.txt"));
+    makeLinkedTree(root);
     writeFile(root + "/g.txt", "foo g");
     QVERIFY(::link(QFile::encodeName(root + "/g.txt").constData(),
                    QFile::encodeName(root + "/h.txt").constData()) == 0);

@@ -10,8 +10,11 @@
 #include <QSettings>
 #include <QTest>
 
+#include <cstring>
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace corvane::test {
@@ -83,6 +86,21 @@ void writeDeepFile(const QString &root, const QByteArrayList &folders, const QBy
     if (!written)
         QTest::qFail(qPrintable(QStringLiteral("cannot write %1 deep in %2").arg(QString(name), root)),
                      __FILE__, __LINE__);
+}
+
+void makeSocketFile(const QString &path)
+{
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray native = QFile::encodeName(path);
+    const bool fits = size_t(native.size()) < sizeof address.sun_path;
+    if (fits)
+        std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+    const bool bound = fits && ::bind(sock, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    ::close(sock);
+    if (!bound)
+        QTest::qFail(qPrintable(QStringLiteral("cannot make a socket at %1").arg(path)), __FILE__, __LINE__);
 }
 
 void removeTree(const QString &root)

@@ -61,6 +61,8 @@ QByteArray readFile(const QString &path);
 // be. Fails the test on error.
 void writeDeepFile(const QString &root, const QByteArrayList &folders, const QByteArray &name,
                    const QByteArray &bytes);
+// Leaves a socket's file at path, as a bound and closed socket does.
+void makeSocketFile(const QString &path);
 // Removes a tree however deep it goes.
 void removeTree(const QString &root);
 
