@@ -2,7 +2,8 @@
 // Find In Files and Replace In Files through their windows, as a user waits
 // for them: from the press of the button until the run has ended and the
 // window has painted its last row.
-//   folders_window_bench find <folder> <text> [--ignore-case]   prints each listed path
+//   folders_window_bench find <folder> <text> [--ignore-case] [--shot FILE.png]
+//                                            prints each listed path; --shot saves the window
 //   folders_window_bench replace <folder> <find> <replacement>  every file, no questions
 // The time goes to stderr. Settings go to a folder of their own.
 #include "editor/base/MainHost.h"
@@ -13,6 +14,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -71,10 +73,13 @@ int main(int argc, char **argv)
         window.cboFiles->setEditText(QStringLiteral("*"));
         window.cboDirectory->setEditText(args.at(2));
         window.chkSub->setChecked(true);
-        window.chkMatchCase->setChecked(!(args.size() > 4 && args.at(4) == "--ignore-case"));
+        window.chkMatchCase->setChecked(!args.contains(QStringLiteral("--ignore-case")));
         QCoreApplication::processEvents();
         window.lbFiles->scrollToBottom();
         const qint64 ms = pressAndWait(window, window.lbFiles);
+        const qsizetype shot = args.indexOf(QStringLiteral("--shot"));
+        if (shot > 0 && shot + 1 < args.size())
+            window.grab().save(args.at(shot + 1));
         QByteArray out;
         for (int i = 0; i < window.lbFiles->count(); ++i)
             out += window.lbFiles->item(i)->text().toUtf8() + '\n';
