@@ -757,7 +757,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::TfrmBrowser</name>
     <message>
-        <location filename="../editor/browser/uBrowser.cpp" line="+42"/>
+        <location filename="../editor/browser/uBrowser.cpp" line="+44"/>
         <source>Corvane File Browser</source>
         <translation type="unfinished"></translation>
     </message>
@@ -822,12 +822,17 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+104"/>
         <source>File Browser [%1]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+51"/>
+        <source>Only the first %1 of this file&apos;s %2 bytes are shown here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <source>Save %1To</source>
         <translation type="unfinished"></translation>
     </message>
@@ -986,12 +991,12 @@ What the file held before is kept in %2.</source>
     </message>
     <message>
         <location line="+81"/>
-        <location filename="../editor/shell/uMainLayout.cpp" line="+215"/>
+        <location filename="../editor/shell/uMainLayout.cpp" line="+216"/>
         <source>Application Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/shell/uMainLayout.cpp" line="-135"/>
+        <location filename="../editor/shell/uMainLayout.cpp" line="-136"/>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1016,7 +1021,7 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>File &amp;Browser</source>
         <translation type="unfinished"></translation>
     </message>

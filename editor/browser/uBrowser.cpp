@@ -26,6 +26,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
 #include <QPrinter>
 #include <QScopeGuard>
 #include <QShortcut>
@@ -118,10 +120,25 @@ TfrmBrowser::TfrmBrowser(MainHost &host, std::shared_ptr<QPrinter> printer, QWid
     left->addWidget(m_lbDir);
     left->addWidget(m_lvLocal);
     left->setChildrenCollapsible(false);
+    m_lblPartShown = new QLabel(this);
+    m_lblPartShown->setObjectName(QStringLiteral("lblPartShown"));
+    m_lblPartShown->setWordWrap(true);
+    m_lblPartShown->hide();
+    auto *source = new QWidget(this);
+    auto *sourceLayout = new QVBoxLayout(source);
+    sourceLayout->setContentsMargins(0, 0, 0, 0);
+    sourceLayout->setSpacing(0);
+    sourceLayout->addWidget(m_lblPartShown);
+    sourceLayout->addWidget(m_editor, 1);
     auto *views = new QSplitter(Qt::Vertical, this);
-    views->addWidget(m_editor);
+    views->addWidget(source);
     views->addWidget(m_ieWBWidget);
     views->setChildrenCollapsible(false);
+    // Source and page share the height from the start: the page view would
+    // otherwise begin with none.
+    views->setStretchFactor(0, 1);
+    views->setStretchFactor(1, 1);
+    views->setSizes({241, 241});
     auto *rightPane = new QWidget(this);
     auto *rightLayout = new QVBoxLayout(rightPane);
     rightLayout->setContentsMargins(0, 0, 0, 0);
@@ -244,8 +261,17 @@ void TfrmBrowser::LoadFile(const QString &path)
     m_editor->setReadOnly(false);
     const auto readOnlyAgain = qScopeGuard([this] { m_editor->setReadOnly(true); });
     editortext::load(m_editor, {});
-    editortext::load(m_editor, readFileStart(path, SourceViewLimit));
+    m_lblPartShown->hide();
+    qint64 wholeSize = 0;
+    const QByteArray shown = readFileStart(path, SourceViewLimit, &wholeSize);
+    editortext::load(m_editor, shown);
     editortext::setUnmodified(m_editor);
+    if (shown.size() < wholeSize) {
+        const QLocale locale;
+        m_lblPartShown->setText(tr("Only the first %1 of this file's %2 bytes are shown here.")
+                                    .arg(locale.toString(qint64(shown.size())), locale.toString(wholeSize)));
+        m_lblPartShown->show();
+    }
 }
 
 void TfrmBrowser::setHighlighter(Highlighter kind)

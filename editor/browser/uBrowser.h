@@ -10,6 +10,7 @@
 #include <memory>
 
 class QComboBox;
+class QLabel;
 class QPrinter;
 class QToolBar;
 class QToolButton;
@@ -35,7 +36,8 @@ class TfrmBrowser : public QDialog
 public:
     // At most this much of a file goes into the source view, so that a huge
     // file cannot stall the window; the web view reads the whole file itself.
-    static constexpr qint64 SourceViewLimit = 4 * 1024 * 1024;
+    // A file cut there says so above the source.
+    static constexpr qint64 SourceViewLimit = 16 * 1024 * 1024;
 
     // printer: the one the main window prints on; null makes one at the first print.
     TfrmBrowser(MainHost &host, std::shared_ptr<QPrinter> printer, QWidget *parent = nullptr);
@@ -47,6 +49,8 @@ public:
     // The page view; a blank stand-in when pages cannot be shown.
     QWidget *webView() const { return m_ieWBWidget; }
     TScrollingLabel *banner() const { return m_lblMain; }
+    // Says how much of a file the source view shows when that is not all of it.
+    QLabel *partShown() const { return m_lblPartShown; }
     QComboBox *filter() const { return m_cboFilter; }
     // The source view's highlighter; none until a file chose one.
     Highlighter highlighter() const { return m_highlighter; }
@@ -79,6 +83,7 @@ private:
     TFolderList *m_lbDir;
     TSortListView *m_lvLocal;
     TScrollingLabel *m_lblMain;
+    QLabel *m_lblPartShown;
     QsciScintilla *m_editor;
     LineNumberGutter *m_gutter;
     LocalPage *m_ieWB = nullptr; // null when pages cannot be shown

@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLocale>
 #include <QPdfDocument>
 #include <QPrinter>
 #include <QSignalSpy>
@@ -163,6 +165,14 @@ private slots:
         QCOMPARE(f.browser->windowTitle(), "File Browser [" + f.folder() + "sub/]");
     }
 
+    void sourceAndPageShareTheHeight()
+    {
+        Fixture f;
+        f.open();
+        QTRY_VERIFY(f.browser->webView()->height() > 100);
+        QVERIFY(f.browser->sourceView()->height() > 100);
+    }
+
     void clickShowsTheFile()
     {
         Fixture f;
@@ -198,10 +208,17 @@ private slots:
         makeRawFile(f.dir.path(), "caf\xe9.html", "<title>latin</title>");
         f.open();
 
-        f.click("big.txt"); // only the start goes into the source view
+        f.click("big.txt"); // only the start goes into the source view, and it says so
         QCOMPARE(f.browser->sourceView()->length(), int(TfrmBrowser::SourceViewLimit));
+        QVERIFY(f.browser->partShown()->isVisible());
+        const QLocale locale;
+        QCOMPARE(f.browser->partShown()->text(),
+                 QString("Only the first %1 of this file's %2 bytes are shown here.")
+                     .arg(locale.toString(TfrmBrowser::SourceViewLimit),
+                          locale.toString(TfrmBrowser::SourceViewLimit + 4096)));
 
         f.click("ok.html");
+        QVERIFY(!f.browser->partShown()->isVisible()); // a whole file says nothing
         QVERIFY(QFile::remove(f.folder() + "gone.html"));
         f.click("gone.html"); // source emptied; page and banner keep what they showed
         QCOMPARE(f.browser->sourceView()->length(), 0);
