@@ -2,8 +2,10 @@
 #include "editor/web/WebPage.h"
 
 #include "editor/web/PagePrint.h"
+#include "editor/web/PageReadGuard.h"
 #include "editor/web/PreviewScheme.h"
 
+#include <QFileInfo>
 #include <QWebEngineFindTextResult>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -14,6 +16,7 @@ namespace corvane {
 namespace {
 // Base64 makes four bytes of three; the engine's data addresses end at 2 MB.
 constexpr qsizetype LargestInlinePage = (2 * 1024 * 1024 - 1024) / 4 * 3;
+
 } // namespace
 
 WebPage::WebPage(QWidget *parent)
@@ -23,23 +26,36 @@ WebPage::WebPage(QWidget *parent)
     // Off the record: a page view leaves no cache or cookies behind. The
     // profile is the parent's child, as the view must go before it.
     registerPreviewScheme(); // before the first profile starts the engine
-    auto *profile = new QWebEngineProfile(parent);
-    profile->settings()->setDefaultTextEncoding(QStringLiteral("UTF-8"));
+    m_profile = new QWebEngineProfile(parent);
+    QWebEngineSettings *settings = m_profile->settings();
+    settings->setDefaultTextEncoding(QStringLiteral("UTF-8"));
+    // Local pages load the files they link only while this is on; what
+    // their scripts may read is the guard's to say.
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    m_guard = new PageReadGuard(m_profile);
+    m_profile->setUrlRequestInterceptor(m_guard);
     if (previewSchemeRegistered()) {
-        m_scheme = new PreviewSchemeHandler(profile);
-        profile->installUrlSchemeHandler(PreviewSchemeHandler::Scheme, m_scheme);
+        m_scheme = new PreviewSchemeHandler(m_profile);
+        m_profile->installUrlSchemeHandler(PreviewSchemeHandler::Scheme, m_scheme);
     }
-    setPage(new QWebEnginePage(profile, this));
+    setPage(new QWebEnginePage(m_profile, this));
     connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
         if (m_loadHandler)
             m_loadHandler(ok);
     });
 }
 
+void WebPage::guardFolderOf(const QString &path)
+{
+    m_guard->setFolder(path.isEmpty() ? QString() : QFileInfo(path).absolutePath());
+}
+
 void WebPage::showPreview(const QString &path, const QByteArray &text, const QByteArray &type)
 {
     // The engine passes content as a data address of at most 2 MB; a larger
     // page is read from the file through our own scheme, as the given type.
+    guardFolderOf(path);
     if (text.size() <= LargestInlinePage || !m_scheme) {
         setContent(text, QString::fromLatin1(type), QUrl::fromLocalFile(path));
     } else {
@@ -50,12 +66,14 @@ void WebPage::showPreview(const QString &path, const QByteArray &text, const QBy
 
 void WebPage::showFile(const QString &path)
 {
+    guardFolderOf(path);
     load(m_scheme ? PreviewSchemeHandler::urlFor(path) : QUrl::fromLocalFile(path));
 }
 
 void WebPage::showMemoryPage(const QString &path, const QByteArray &type, const QByteArray &bytes,
                              bool localFiles)
 {
+    guardFolderOf(localFiles ? path : QString());
     if (m_scheme) {
         m_scheme->setMemoryPage(path, type, bytes, localFiles);
         load(PreviewSchemeHandler::urlFor(path));

@@ -6,8 +6,11 @@
 #include <QPointer>
 #include <QWebEngineView>
 
+class QWebEngineProfile;
+
 namespace corvane {
 
+class PageReadGuard;
 class PreviewSchemeHandler;
 
 // The web plugin's page view.
@@ -33,7 +36,12 @@ public:
     void print(std::shared_ptr<QPrinter> printer, std::function<void(bool ok)> done) override;
 
 private:
+    // What the page's scripts may read: nothing outside the folder of path.
+    void guardFolderOf(const QString &path);
+
+    QWebEngineProfile *m_profile = nullptr;   // the parent's child: it outlives the pages
     PreviewSchemeHandler *m_scheme = nullptr; // null when the scheme could not be registered
+    PageReadGuard *m_guard = nullptr;
     std::function<void(bool)> m_loadHandler;
 };
 

@@ -21,7 +21,9 @@ class QWidget;
 namespace corvane {
 
 // A web view for local pages, with its own off-the-record profile (nothing
-// is cached or kept). It is a widget: deleting widget() deletes it.
+// is cached or kept). It is a widget: deleting widget() deletes it. A page
+// loads what it links wherever that lies, but its scripts read no local
+// file outside the page's own folder tree.
 class LocalPage
 {
 public:

@@ -41,6 +41,7 @@ private slots:
     void untitledPageHasNoFolder();
     void scrollPositionSurvivesRenders();
     void stateAndSplitAreKept();
+    void scriptsReadNoFileOutsideThePageFolder();
 
 private:
     void makeWindow();
@@ -169,6 +170,12 @@ void tst_LivePreview::untitledPageHasNoFolder()
                  .toString(),
              QStringLiteral("rgb(0, 0, 0)"));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("style.css")});
+    // Nor can its script read it.
+    const QString read =
+        QStringLiteral("(function () { try { var x = new XMLHttpRequest(); x.open('GET', '%1', false); "
+                       "x.send(); return x.responseText; } catch (e) { return 'refused'; } })()")
+            .arg(m_dir->filePath(QStringLiteral("style.css")));
+    QCOMPARE(evaluate(m_live->view(), read).toString(), QStringLiteral("refused"));
 }
 
 void tst_LivePreview::scrollPositionSurvivesRenders()
@@ -220,6 +227,15 @@ void tst_LivePreview::stateAndSplitAreKept()
     makeWindow();
     QVERIFY(!m_entry->isChecked());
     QVERIFY(m_window->findChildren<QWebEngineView *>().isEmpty());
+}
+
+void tst_LivePreview::scriptsReadNoFileOutsideThePageFolder()
+{
+    const test::ReadProbeSite site(m_dir->path());
+    writeFile(site.page, site.text);
+    m_window->LoadFile(site.page);
+    turnOn();
+    test::ReadProbeSite::verifyReads(m_live->view());
 }
 
 QTEST_MAIN(tst_LivePreview)
