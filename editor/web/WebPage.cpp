@@ -5,6 +5,7 @@
 #include "editor/web/PageReadGuard.h"
 #include "editor/web/PreviewScheme.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QWebEngineFindTextResult>
 #include <QWebEnginePage>
@@ -17,7 +18,48 @@ namespace {
 // Base64 makes four bytes of three; the engine's data addresses end at 2 MB.
 constexpr qsizetype LargestInlinePage = (2 * 1024 * 1024 - 1024) / 4 * 3;
 
+// The engine's own question before leaving a page that asks to stay.
+constexpr char EngineContext[] = "QWebEnginePage";
+constexpr char LeaveQuestion[] =
+    "Are you sure you want to leave this page? Changes that you made may not be saved.";
 } // namespace
+
+// A page whose script boxes can be taken over by the view's owner.
+class ViewPage : public QWebEnginePage
+{
+public:
+    using QWebEnginePage::QWebEnginePage;
+
+    std::function<void(LocalPage::Dialog, const QString &)> dialogs;
+
+protected:
+    void javaScriptAlert(const QUrl &origin, const QString &text) override
+    {
+        if (!dialogs)
+            return QWebEnginePage::javaScriptAlert(origin, text);
+        dialogs(LocalPage::Dialog::Alert, text);
+    }
+    bool javaScriptConfirm(const QUrl &origin, const QString &text) override
+    {
+        if (!dialogs)
+            return QWebEnginePage::javaScriptConfirm(origin, text);
+        // The engine asks whether a page that wants to stay may be left in
+        // this same way, in its own words. It is only ever left for the next
+        // page the owner shows, which no page may hold up.
+        if (text == QCoreApplication::translate(EngineContext, LeaveQuestion))
+            return true;
+        dialogs(LocalPage::Dialog::Confirm, text);
+        return false;
+    }
+    bool javaScriptPrompt(const QUrl &origin, const QString &text, const QString &value,
+                          QString *result) override
+    {
+        if (!dialogs)
+            return QWebEnginePage::javaScriptPrompt(origin, text, value, result);
+        dialogs(LocalPage::Dialog::Prompt, text);
+        return false;
+    }
+};
 
 WebPage::WebPage(QWidget *parent)
     : QWebEngineView(parent)
@@ -39,11 +81,18 @@ WebPage::WebPage(QWidget *parent)
         m_scheme = new PreviewSchemeHandler(m_profile);
         m_profile->installUrlSchemeHandler(PreviewSchemeHandler::Scheme, m_scheme);
     }
-    setPage(new QWebEnginePage(m_profile, this));
+    setPage(newPage());
     connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
         if (m_loadHandler)
             m_loadHandler(ok);
     });
+}
+
+ViewPage *WebPage::newPage()
+{
+    auto *page = new ViewPage(m_profile, this);
+    page->dialogs = m_dialogHandler;
+    return page;
 }
 
 void WebPage::guardFolderOf(const QString &path)
@@ -86,6 +135,26 @@ void WebPage::showMemoryPage(const QString &path, const QByteArray &type, const 
 void WebPage::setLoadHandler(std::function<void(bool)> handler)
 {
     m_loadHandler = std::move(handler);
+}
+
+bool WebPage::hasRenderer() const
+{
+    return page()->renderProcessPid() != 0;
+}
+
+void WebPage::dropPage()
+{
+    // Deleting the page ends its renderer, even one caught in an endless
+    // script, which no stop or new load would reach.
+    QWebEnginePage *old = page();
+    setPage(newPage());
+    delete old;
+}
+
+void WebPage::setDialogHandler(std::function<void(Dialog kind, const QString &text)> handler)
+{
+    m_dialogHandler = std::move(handler);
+    static_cast<ViewPage *>(page())->dialogs = m_dialogHandler;
 }
 
 QPointF WebPage::scrollPosition() const

@@ -45,6 +45,17 @@ public:
                                 bool localFiles) = 0;
     // Called after every page load, with whether it loaded.
     virtual void setLoadHandler(std::function<void(bool)> handler) = 0;
+    // Whether a renderer process runs the view's page.
+    virtual bool hasRenderer() const = 0;
+    // Ends the page and its renderer process, whatever its script is doing.
+    // The view is empty until the next page is shown.
+    virtual void dropPage() = 0;
+
+    enum class Dialog { Alert, Confirm, Prompt };
+    // With a handler, the page's script opens no box: the handler is told
+    // what was asked, and confirms and prompts are answered Cancel. Without
+    // one the boxes are modal.
+    virtual void setDialogHandler(std::function<void(Dialog kind, const QString &text)> handler) = 0;
 
     virtual QPointF scrollPosition() const = 0;
     // done (when given) runs once the page has run the script.
@@ -69,5 +80,5 @@ public:
 
 } // namespace corvane
 
-#define CorvaneWebParts_iid "org.talvoren.corvane.WebParts/1"
+#define CorvaneWebParts_iid "org.talvoren.corvane.WebParts/2"
 Q_DECLARE_INTERFACE(corvane::WebParts, CorvaneWebParts_iid)
