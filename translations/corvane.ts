@@ -63,6 +63,11 @@ Edits HTML pages and web scripts.
 </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../common/uFileUtils.cpp" line="+319"/>
+        <source>Its earlier content is kept in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>corvane::Document</name>
@@ -156,6 +161,24 @@ Edits HTML pages and web scripts.
     <message>
         <location line="+7"/>
         <source>Received %1 of %2 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvane::LivePreview</name>
+    <message>
+        <location filename="../editor/shell/LivePreview.cpp" line="+104"/>
+        <source>The page says: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The page asks: %1 (answered Cancel)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>The page&apos;s script did not finish, so the page was stopped.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -322,7 +345,7 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>Browse For Folder To Search</source>
         <translation type="unfinished"></translation>
     </message>
@@ -915,7 +938,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::TfrmFindInFiles</name>
     <message>
-        <location filename="../editor/folders/uFindInFiles.cpp" line="+38"/>
+        <location filename="../editor/folders/uFindInFiles.cpp" line="+93"/>
         <source>Find In Files</source>
         <translation type="unfinished"></translation>
     </message>
@@ -957,7 +980,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::TfrmMain</name>
     <message>
-        <location filename="../editor/web/PagePrint.cpp" line="+28"/>
+        <location filename="../editor/web/PagePrint.cpp" line="+151"/>
         <source>Cannot print the page</source>
         <translation type="unfinished"></translation>
     </message>
@@ -968,7 +991,13 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/shell/uMain.cpp" line="+196"/>
+        <location filename="../editor/shell/uMain.cpp" line="+131"/>
+        <source>Corvane was stopped while it wrote %1.
+What the file held before is kept in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+81"/>
         <location filename="../editor/shell/uMainLayout.cpp" line="+212"/>
         <source>Application Options</source>
         <translation type="unfinished"></translation>
@@ -1389,7 +1418,7 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
     </message>
