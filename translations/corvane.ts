@@ -171,6 +171,24 @@ Edits HTML pages and web scripts.
     </message>
 </context>
 <context>
+    <name>corvane::LivePreview</name>
+    <message>
+        <location filename="../editor/shell/LivePreview.cpp" line="+104"/>
+        <source>The page says: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The page asks: %1 (answered Cancel)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>The page&apos;s script did not finish, so the page was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvane::MRUFileList</name>
     <message>
         <location filename="../editor/shell/MRUFileList.cpp" line="+22"/>
@@ -973,7 +991,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::TfrmMain</name>
     <message>
-        <location filename="../editor/web/PagePrint.cpp" line="+28"/>
+        <location filename="../editor/web/PagePrint.cpp" line="+151"/>
         <source>Cannot print the page</source>
         <translation type="unfinished"></translation>
     </message>

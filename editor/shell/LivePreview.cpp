@@ -8,6 +8,7 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace corvane {
@@ -15,6 +16,8 @@ namespace corvane {
 namespace {
 // An untitled page lives nowhere: nothing beside it is served.
 constexpr char UntitledPath[] = "/untitled";
+// How often to look whether the renderer of a render has started.
+constexpr int RendererPoll = 100;
 } // namespace
 
 LivePreview::LivePreview(Document *document, QWidget *parent)
@@ -24,9 +27,19 @@ LivePreview::LivePreview(Document *document, QWidget *parent)
     setObjectName(QStringLiteral("LivePreview"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_notice = new QLabel(this);
+    m_notice->setObjectName(QStringLiteral("lblLiveNotice"));
+    m_notice->setTextFormat(Qt::PlainText); // the page's words, never markup
+    m_notice->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
+    m_notice->setMargin(2);
+    m_notice->hide();
+    layout->addWidget(m_notice);
     m_timer.setSingleShot(true);
     m_timer.setInterval(Delay);
     connect(&m_timer, &QTimer::timeout, this, &LivePreview::render);
+    m_watchdog.setSingleShot(true);
+    connect(&m_watchdog, &QTimer::timeout, this, &LivePreview::renderTimedOut);
     QWidget::setVisible(false);
 }
 
@@ -52,6 +65,11 @@ void LivePreview::setActive(bool active)
         for (const auto &link : std::as_const(m_editorLinks))
             disconnect(link);
         m_editorLinks.clear();
+        // Off means no renderer either: whatever the page's script is
+        // doing ends now. The reader's place is kept for the next time.
+        if (m_viewWidget && !m_loading && !m_view->url().isEmpty())
+            m_scroll = m_view->scrollPosition();
+        dropPage();
         return;
     }
     if (!m_viewWidget)
@@ -77,7 +95,15 @@ void LivePreview::createView()
     m_viewWidget = m_view->widget();
     m_viewWidget->setObjectName(QStringLiteral("LiveWB"));
     layout()->addWidget(m_viewWidget);
-    m_view->setLoadHandler([this](bool ok) { loadFinished(ok); }); // the view goes first
+    // The view goes before this object, so these never outlive it.
+    m_view->setLoadHandler([this](bool ok) { loadFinished(ok); });
+    // A box would take the keyboard from the editor at every render; the
+    // page's question is told on the line instead and answered Cancel.
+    m_view->setDialogHandler([this](LocalPage::Dialog kind, const QString &text) {
+        const QString line = text.simplified();
+        showNotice(kind == LocalPage::Dialog::Alert ? tr("The page says: %1").arg(line)
+                                                    : tr("The page asks: %1 (answered Cancel)").arg(line));
+    });
 }
 
 void LivePreview::editorUpdated(int updated)
@@ -105,36 +131,107 @@ void LivePreview::render()
     const QString path = m_document->fileName();
     const QByteArray text = m_document->fileBytes();
     // The editor's updates include colouring; a page that has not changed
-    // is left as it is.
-    if (!m_view->url().isEmpty() && path == m_shownPath && text == m_shownText)
+    // is left as it is, and so is one that was stopped in its script.
+    if (m_shown && path == m_shownPath && text == m_shownText)
         return;
+    m_shown = true;
     m_shownPath = path;
     m_shownText = text;
     // A render that starts while the last one still loads keeps the place
-    // the reader had before either.
-    if (!m_loading && !m_view->url().isEmpty())
-        m_scroll = m_view->scrollPosition();
+    // the reader had before either, and the time the first one started.
+    if (!m_loading) {
+        if (!m_view->url().isEmpty())
+            m_scroll = m_view->scrollPosition();
+        m_watchedPath = path;
+        m_watchedText = text;
+    }
     m_loading = true;
     ++m_renders;
+    m_notice->hide();
+    armWatchdog();
     const QByteArray type = "text/html;charset=" + htmlCharset(text);
     m_view->showMemoryPage(pagePath(path), type, text, !path.isEmpty());
+}
+
+void LivePreview::armWatchdog()
+{
+    // Timed from when the renderer runs: starting the engine for the first
+    // page is not the page's fault. A later render does not restart it, as
+    // a renderer caught in a script takes no new page either.
+    if (!m_loading || m_watchdog.isActive())
+        return;
+    m_timing = m_view->hasRenderer();
+    m_watchdog.start(m_timing ? m_renderLimit : RendererPoll);
 }
 
 void LivePreview::loadFinished(bool ok)
 {
     if (!m_loading)
         return;
-    m_loading = false;
-    if (!ok || m_scroll.isNull()) {
-        emit rendered(ok);
+    if (!ok) {
+        finishRender(false);
         return;
     }
+    // The page is done once it answers a script: one that keeps its
+    // renderer busy after loading does not answer, and the watchdog ends it.
+    const int render = m_renders;
     QPointer<LivePreview> self = this;
-    m_view->runScript(QStringLiteral("window.scrollTo(%1, %2)").arg(m_scroll.x()).arg(m_scroll.y()),
-                      [self, ok] {
-                          if (self)
-                              emit self->rendered(ok);
-                      });
+    const QString script =
+        m_scroll.isNull() ? QStringLiteral("0")
+                          : QStringLiteral("window.scrollTo(%1, %2)").arg(m_scroll.x()).arg(m_scroll.y());
+    m_view->runScript(script, [self, render] {
+        if (self && self->m_loading && self->m_renders == render)
+            self->finishRender(true);
+    });
+}
+
+void LivePreview::finishRender(bool ok)
+{
+    m_loading = false;
+    m_watchdog.stop();
+    emit rendered(ok);
+}
+
+void LivePreview::renderTimedOut()
+{
+    if (!m_loading)
+        return;
+    if (!m_timing) {
+        armWatchdog(); // the renderer has not started yet
+        return;
+    }
+    const bool newer = m_shownPath != m_watchedPath || m_shownText != m_watchedText;
+    const QString path = m_shownPath;
+    const QByteArray text = m_shownText;
+    dropPage();
+    showNotice(tr("The page's script did not finish, so the page was stopped."));
+    if (newer) {
+        // The text changed while the renderer was caught: the new text gets
+        // a fresh page of its own.
+        render();
+        return;
+    }
+    // Kept as shown, so that the same text is not rendered into the same trap.
+    m_shown = true;
+    m_shownPath = path;
+    m_shownText = text;
+    emit rendered(false);
+}
+
+void LivePreview::dropPage()
+{
+    m_watchdog.stop();
+    m_loading = false;
+    m_shown = false;
+    m_notice->hide();
+    if (m_viewWidget)
+        m_view->dropPage();
+}
+
+void LivePreview::showNotice(const QString &text)
+{
+    m_notice->setText(text);
+    m_notice->show();
 }
 
 void LivePreview::caretMoved(int line)

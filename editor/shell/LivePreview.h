@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QWidget>
 
+class QLabel;
+
 namespace corvane {
 
 class Document;
@@ -15,7 +17,9 @@ class LocalPage;
 // file, a moment after typing stops; the text is served from memory at the
 // document's own address, so what lies beside the file (style sheets,
 // pictures, scripts) loads as it would for the saved page. While it is off
-// nothing of it runs: no web engine until it is first turned on, no timer.
+// nothing of it runs: no web engine until it is first turned on, no timer,
+// no page. The page's script never opens a box here, and a render that does
+// not finish in time is stopped.
 class LivePreview : public QWidget
 {
     Q_OBJECT
@@ -23,6 +27,9 @@ class LivePreview : public QWidget
 public:
     // How long typing must pause before the page is rendered again.
     static constexpr int Delay = 300;
+    // How long a render may take once its renderer runs, in milliseconds,
+    // before its page is dropped as caught in its script.
+    static constexpr int RenderLimit = 5000;
 
     LivePreview(Document *document, QWidget *parent = nullptr);
     ~LivePreview() override;
@@ -35,6 +42,11 @@ public:
     const QTimer &timer() const { return m_timer; }
     // Renders handed to the engine so far.
     int renderCount() const { return m_renders; }
+    // The line above the page that tells what the page's script asked or
+    // that it was stopped; hidden while there is nothing to tell.
+    QLabel *notice() const { return m_notice; }
+    // Tests shorten the render limit here.
+    void setRenderLimit(int milliseconds) { m_renderLimit = milliseconds; }
 
     // Where the page of a document is served: the document's own path, so
     // relative addresses resolve in its folder; a page of its own for an
@@ -42,7 +54,8 @@ public:
     static QString pagePath(const QString &documentPath);
 
 signals:
-    // A render has loaded, scrolled back to where the reader was.
+    // A render has loaded, scrolled back to where the reader was; false
+    // when it failed or was stopped.
     void rendered(bool ok);
 
 private:
@@ -51,18 +64,30 @@ private:
     void textChanged();
     void render();
     void loadFinished(bool ok);
+    void finishRender(bool ok);
+    void armWatchdog();
+    void renderTimedOut();
+    void dropPage();
+    void showNotice(const QString &text);
     void caretMoved(int line);
     void scrollToFraction(double fraction);
 
     Document *m_document;
     QTimer m_timer;
+    QTimer m_watchdog; // runs while a render is unfinished
+    int m_renderLimit = RenderLimit;
+    bool m_timing = false; // the watchdog times the render, not the renderer's start
+    QLabel *m_notice = nullptr;
     LocalPage *m_view = nullptr;                  // from the web plugin, at the first render
     QPointer<QWidget> m_viewWidget;               // the same view; owned here
     QList<QMetaObject::Connection> m_editorLinks; // only while on
     bool m_active = false;
-    bool m_loading = false;
-    QString m_shownPath; // what the page shows
+    bool m_loading = false; // a render has not finished yet
+    bool m_shown = false;   // the page holds, or is loading, m_shownPath and m_shownText
+    QString m_shownPath;
     QByteArray m_shownText;
+    QByteArray m_watchedText; // the render the watchdog times, the first of those unfinished
+    QString m_watchedPath;
     QPointF m_scroll; // the reader's place, put back after each render
     int m_caretLine = -1;
     int m_renders = 0;

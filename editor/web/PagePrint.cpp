@@ -11,9 +11,132 @@
 #include <QPdfDocument>
 #include <QPdfDocumentRenderOptions>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QWebEnginePage>
 
+#include <optional>
+
 namespace corvane {
+
+namespace {
+
+// The entries of a PDF dictionary's inside, each "/Name value" as written,
+// but the one named skip. None when the text cannot be read to its end.
+std::optional<QByteArrayList> dictionaryEntries(const QByteArray &inside, const QByteArray &skip)
+{
+    QByteArrayList entries;
+    qsizetype i = 0;
+    const auto isSpace = [&](qsizetype at) { return QByteArrayView(" \t\r\n\f").contains(inside[at]); };
+    const auto isDelimiter = [&](qsizetype at) {
+        return isSpace(at) || QByteArrayView("/<>[]()").contains(inside[at]);
+    };
+    while (true) {
+        while (i < inside.size() && isSpace(i))
+            ++i;
+        if (i == inside.size())
+            return entries;
+        if (inside[i] != '/')
+            return std::nullopt;
+        const qsizetype start = i++;
+        while (i < inside.size() && !isDelimiter(i))
+            ++i;
+        const QByteArray name = inside.mid(start + 1, i - start - 1);
+        while (i < inside.size() && isSpace(i))
+            ++i;
+        if (i == inside.size())
+            return std::nullopt;
+        if (inside[i] == '(') { // a literal string: nested brackets, escapes
+            int depth = 0;
+            for (; i < inside.size(); ++i) {
+                if (inside[i] == '\\')
+                    ++i;
+                else if (inside[i] == '(')
+                    ++depth;
+                else if (inside[i] == ')' && --depth == 0)
+                    break;
+            }
+            if (i >= inside.size())
+                return std::nullopt;
+            ++i;
+        } else if (inside[i] == '<' || inside[i] == '[') { // a hex string or a plain array
+            i = inside.indexOf(inside[i] == '<' ? '>' : ']', i);
+            if (i < 0)
+                return std::nullopt;
+            ++i;
+        } else { // a number, a name or a reference: up to the next entry
+            if (inside[i] == '/')
+                ++i;
+            while (i < inside.size() &&
+                   (!isDelimiter(i) || (isSpace(i) && i + 1 < inside.size() && inside[i + 1] != '/')))
+                ++i;
+        }
+        if (name != skip)
+            entries.append(inside.mid(start, i - start).trimmed());
+    }
+}
+
+} // namespace
+
+QByteArray withPdfTitle(const QByteArray &pdf, const QString &title)
+{
+    // The update adds a new information object and a cross-reference
+    // section for it, whose trailer points back to the one before.
+    static const QRegularExpression end(QStringLiteral("startxref\\s+(\\d+)\\s+%%EOF\\s*$"));
+    static const QRegularExpression trailer(QStringLiteral("trailer\\s*<<"));
+    static const QRegularExpression size(QStringLiteral("/Size\\s+(\\d+)"));
+    static const QRegularExpression root(QStringLiteral("/Root\\s+(\\d+\\s+\\d+\\s+R)"));
+    static const QRegularExpression info(QStringLiteral("/Info\\s+(\\d+)\\s+(\\d+)\\s+R"));
+    static const QRegularExpression id(QStringLiteral("/ID\\s*\\[[^\\]]*\\]"));
+    const QString text = QString::fromLatin1(pdf);
+    const QRegularExpressionMatch last = end.match(text);
+    const qsizetype trailerAt = text.lastIndexOf(trailer);
+    const qsizetype trailerEnd = trailerAt < 0 ? -1 : text.indexOf(QLatin1String(">>"), trailerAt);
+    if (!last.hasMatch() || trailerEnd < 0)
+        return pdf;
+    const QString trailerText = text.mid(trailerAt, trailerEnd - trailerAt);
+    const QRegularExpressionMatch sizeMatch = size.match(trailerText);
+    const QRegularExpressionMatch rootMatch = root.match(trailerText);
+    if (!sizeMatch.hasMatch() || !rootMatch.hasMatch())
+        return pdf;
+    const int object = sizeMatch.captured(1).toInt();
+
+    // What the information held before, but its title.
+    QByteArrayList entries;
+    if (const QRegularExpressionMatch infoMatch = info.match(trailerText); infoMatch.hasMatch()) {
+        const QRegularExpression body(QStringLiteral("(?:^|\\s)%1\\s+%2\\s+obj\\s*<<")
+                                          .arg(infoMatch.captured(1), infoMatch.captured(2)));
+        const QRegularExpressionMatch bodyMatch = body.match(text);
+        const qsizetype bodyEnd =
+            bodyMatch.hasMatch() ? text.indexOf(QLatin1String("endobj"), bodyMatch.capturedEnd()) : -1;
+        const QByteArray inside =
+            bodyEnd < 0 ? QByteArray()
+                        : pdf.mid(bodyMatch.capturedEnd(), bodyEnd - bodyMatch.capturedEnd()).trimmed();
+        if (inside.endsWith(">>")) {
+            if (auto kept = dictionaryEntries(inside.chopped(2), "Title"))
+                entries = *kept;
+        }
+    }
+    QByteArray encoded = "<FEFF"; // UTF-16 with its byte order mark
+    for (const QChar c : title)
+        encoded += QByteArray::number(c.unicode(), 16).rightJustified(4, '0').toUpper();
+    entries.append("/Title " + encoded + '>');
+
+    QByteArray out = pdf;
+    if (!out.endsWith('\n'))
+        out += '\n';
+    const qsizetype objectAt = out.size();
+    out += QByteArray::number(object) + " 0 obj\n<<" + entries.join(' ') + ">>\nendobj\n";
+    const qsizetype xrefAt = out.size();
+    out += "xref\n" + QByteArray::number(object) + " 1\n" +
+           QByteArray::number(objectAt).rightJustified(10, '0') + " 00000 n \n";
+    out += "trailer\n<</Size " + QByteArray::number(object + 1) + " /Root " +
+           rootMatch.captured(1).toLatin1() + " /Info " + QByteArray::number(object) + " 0 R /Prev " +
+           last.captured(1).toLatin1();
+    if (const QRegularExpressionMatch idMatch = id.match(trailerText); idMatch.hasMatch())
+        out += ' ' + idMatch.captured(0).toLatin1();
+    out += ">>\nstartxref\n" + QByteArray::number(xrefAt) + "\n%%EOF\n";
+    return out;
+}
 
 // A whole page at a printer's resolution may need hundreds of megabytes: it
 // is drawn in bands of bandPixels.
@@ -90,7 +213,7 @@ void PagePrintJob::print(const QByteArray &pdf)
     bool ok = !pdf.isEmpty();
     try {
         if (ok && m_printer->outputFormat() == QPrinter::PdfFormat)
-            writeWholeFile(m_printer->outputFileName(), pdf);
+            writeWholeFile(m_printer->outputFileName(), withPdfTitle(pdf, m_printer->docName()));
         else if (ok)
             printPdfPages(pdf, *m_printer);
     } catch (const std::exception &) {

@@ -17,9 +17,15 @@ namespace corvane {
 // cannot be read or the printer cannot start the job.
 int printPdfPages(const QByteArray &pdf, QPrinter &printer, qint64 bandPixels = 4 * 1024 * 1024);
 
+// The PDF with title as its document title, set by an update appended to
+// the file; the rest of its information is kept. The PDF as it is when its
+// end cannot be read.
+QByteArray withPdfTitle(const QByteArray &pdf, const QString &title);
+
 // Prints a web page as the engine lays it out for paper, with its text as
-// text: into a PDF file the engine's PDF is written as it is; for a printer
-// its pages are drawn by printPdfPages. Runs on its own time and deletes
+// text: into a PDF file the engine's PDF is written as it is, titled with
+// the printer's document name; for a printer its pages are drawn by
+// printPdfPages, in a job of that name. Runs on its own time and deletes
 // itself when done.
 class PagePrintJob : public QObject
 {

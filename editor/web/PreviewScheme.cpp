@@ -39,10 +39,14 @@ QUrl PreviewSchemeHandler::urlFor(const QString &localPath)
     return url;
 }
 
+QString PreviewSchemeHandler::localPathOf(const QUrl &url)
+{
+    return decodeFileName(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+}
+
 void PreviewSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
 {
-    const QString path = decodeFileName(
-        QByteArray::fromPercentEncoding(job->requestUrl().path(QUrl::FullyEncoded).toLatin1()));
+    const QString path = localPathOf(job->requestUrl());
     if (!m_memoryPath.isEmpty() && path == m_memoryPath) {
         auto *page = new QBuffer(job);
         page->setData(m_memoryBytes); // shared, not copied

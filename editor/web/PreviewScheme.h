@@ -27,6 +27,8 @@ public:
 
     // Carries the path's exact bytes, names that are not UTF-8 included.
     static QUrl urlFor(const QString &localPath);
+    // The local path an address of the scheme stands for.
+    static QString localPathOf(const QUrl &url);
     // The preview file and its type, "text/html" with its character set.
     void setHtmlFile(const QString &path, const QByteArray &type)
     {

@@ -6,9 +6,13 @@
 #include <QPointer>
 #include <QWebEngineView>
 
+class QWebEngineProfile;
+
 namespace corvane {
 
+class PageReadGuard;
 class PreviewSchemeHandler;
+class ViewPage;
 
 // The web plugin's page view.
 class WebPage : public QWebEngineView, public LocalPage
@@ -25,6 +29,9 @@ public:
     void showMemoryPage(const QString &path, const QByteArray &type, const QByteArray &bytes,
                         bool localFiles) override;
     void setLoadHandler(std::function<void(bool)> handler) override;
+    bool hasRenderer() const override;
+    void dropPage() override;
+    void setDialogHandler(std::function<void(Dialog kind, const QString &text)> handler) override;
     QPointF scrollPosition() const override;
     void runScript(const QString &script, std::function<void()> done) override;
     void find(const QString &text, bool backward, bool matchCase,
@@ -33,8 +40,15 @@ public:
     void print(std::shared_ptr<QPrinter> printer, std::function<void(bool ok)> done) override;
 
 private:
+    ViewPage *newPage();
+    // What the page's scripts may read: nothing outside the folder of path.
+    void guardFolderOf(const QString &path);
+
+    QWebEngineProfile *m_profile = nullptr;   // the parent's child: it outlives the pages
     PreviewSchemeHandler *m_scheme = nullptr; // null when the scheme could not be registered
+    PageReadGuard *m_guard = nullptr;
     std::function<void(bool)> m_loadHandler;
+    std::function<void(Dialog, const QString &)> m_dialogHandler;
 };
 
 class WebPartsImpl : public WebParts

@@ -21,7 +21,9 @@ class QWidget;
 namespace corvane {
 
 // A web view for local pages, with its own off-the-record profile (nothing
-// is cached or kept). It is a widget: deleting widget() deletes it.
+// is cached or kept). It is a widget: deleting widget() deletes it. A page
+// loads what it links wherever that lies, but its scripts read no local
+// file outside the page's own folder tree.
 class LocalPage
 {
 public:
@@ -43,6 +45,17 @@ public:
                                 bool localFiles) = 0;
     // Called after every page load, with whether it loaded.
     virtual void setLoadHandler(std::function<void(bool)> handler) = 0;
+    // Whether a renderer process runs the view's page.
+    virtual bool hasRenderer() const = 0;
+    // Ends the page and its renderer process, whatever its script is doing.
+    // The view is empty until the next page is shown.
+    virtual void dropPage() = 0;
+
+    enum class Dialog { Alert, Confirm, Prompt };
+    // With a handler, the page's script opens no box: the handler is told
+    // what was asked, and confirms and prompts are answered Cancel. Without
+    // one the boxes are modal.
+    virtual void setDialogHandler(std::function<void(Dialog kind, const QString &text)> handler) = 0;
 
     virtual QPointF scrollPosition() const = 0;
     // done (when given) runs once the page has run the script.
@@ -67,5 +80,5 @@ public:
 
 } // namespace corvane
 
-#define CorvaneWebParts_iid "org.talvoren.corvane.WebParts/1"
+#define CorvaneWebParts_iid "org.talvoren.corvane.WebParts/2"
 Q_DECLARE_INTERFACE(corvane::WebParts, CorvaneWebParts_iid)

@@ -9,7 +9,10 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTemporaryDir>
@@ -24,6 +27,38 @@ using corvane::test::writeFile;
 
 namespace {
 constexpr int EngineStart = 60000; // the first page starts the engine
+
+// Whether a process runs: it exists and has not ended.
+bool processRunning(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const qsizetype state = line.lastIndexOf(')') + 2; // the name may hold anything
+    return state < line.size() && line[state] != 'Z' && line[state] != 'X';
+}
+
+// Records and closes every modal window that opens while it lives.
+class ModalWatch : public QObject
+{
+public:
+    ModalWatch()
+    {
+        m_timer.setInterval(50);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                opened.append(modal->windowTitle());
+                modal->close();
+            }
+        });
+        m_timer.start();
+    }
+    QStringList opened;
+
+private:
+    QTimer m_timer;
+};
 } // namespace
 
 class tst_LivePreview : public QObject
@@ -41,6 +76,12 @@ private slots:
     void untitledPageHasNoFolder();
     void scrollPositionSurvivesRenders();
     void stateAndSplitAreKept();
+    void scriptsReadNoFileOutsideThePageFolder();
+    void pageBoxesBecomeALine_data();
+    void pageBoxesBecomeALine();
+    void pageCannotRefuseTheNextRender();
+    void endlessScriptIsStopped_data();
+    void endlessScriptIsStopped();
 
 private:
     void makeWindow();
@@ -169,6 +210,12 @@ void tst_LivePreview::untitledPageHasNoFolder()
                  .toString(),
              QStringLiteral("rgb(0, 0, 0)"));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("style.css")});
+    // Nor can its script read it.
+    const QString read =
+        QStringLiteral("(function () { try { var x = new XMLHttpRequest(); x.open('GET', '%1', false); "
+                       "x.send(); return x.responseText; } catch (e) { return 'refused'; } })()")
+            .arg(m_dir->filePath(QStringLiteral("style.css")));
+    QCOMPARE(evaluate(m_live->view(), read).toString(), QStringLiteral("refused"));
 }
 
 void tst_LivePreview::scrollPositionSurvivesRenders()
@@ -220,6 +267,125 @@ void tst_LivePreview::stateAndSplitAreKept()
     makeWindow();
     QVERIFY(!m_entry->isChecked());
     QVERIFY(m_window->findChildren<QWebEngineView *>().isEmpty());
+}
+
+void tst_LivePreview::scriptsReadNoFileOutsideThePageFolder()
+{
+    const test::ReadProbeSite site(m_dir->path());
+    writeFile(site.page, site.text);
+    m_window->LoadFile(site.page);
+    turnOn();
+    test::ReadProbeSite::verifyReads(m_live->view());
+}
+
+void tst_LivePreview::pageBoxesBecomeALine_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("answer"); // what the script got back
+    QTest::newRow("alert") << "alert('Hello\\n  there')"
+                           << "The page says: Hello there"
+                           << "undefined";
+    QTest::newRow("confirm") << "confirm('Delete it?')"
+                             << "The page asks: Delete it? (answered Cancel)"
+                             << "false";
+    QTest::newRow("prompt") << "prompt('Your name?', 'Ann')"
+                            << "The page asks: Your name? (answered Cancel)"
+                            << "null";
+}
+
+// A page's box would take the keyboard from the editor at every render.
+void tst_LivePreview::pageBoxesBecomeALine()
+{
+    QFETCH(QString, call);
+    QFETCH(QString, line);
+    QFETCH(QString, answer);
+    ModalWatch modals;
+    m_window->InsertText(
+        ("<html><body><p>asks</p><script>document.title = String(" + call + ");</script></body></html>")
+            .toUtf8());
+    turnOn();
+    QCOMPARE(evaluate(m_live->view(), QStringLiteral("document.title")).toString(), answer);
+    QVERIFY(m_live->notice()->isVisible());
+    QCOMPARE(m_live->notice()->text(), line);
+    QVERIFY(modals.opened.isEmpty());
+
+    // Every render asks again, and again only on the line.
+    QSignalSpy rendered(m_live, &LivePreview::rendered);
+    QTest::keyClicks(editor(), "<p>more</p>");
+    QVERIFY(rendered.wait(10000));
+    QCOMPARE(m_live->notice()->text(), line);
+    QVERIFY(modals.opened.isEmpty());
+}
+
+void tst_LivePreview::pageCannotRefuseTheNextRender()
+{
+    m_window->InsertText("<html><body><p id=t>first</p><script>onbeforeunload = function (e) { "
+                         "e.preventDefault(); e.returnValue = 'stay'; };</script></body></html>");
+    turnOn();
+    // The engine asks about leaving only a page the reader has used.
+    auto *view = qobject_cast<QWebEngineView *>(m_live->view());
+    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTRY_VERIFY(evaluate(view, QStringLiteral("navigator.userActivation.hasBeenActive")).toBool());
+    editor()->setFocus();
+    QSignalSpy rendered(m_live, &LivePreview::rendered);
+    QTest::keyClicks(editor(), "<p>second</p>");
+    QVERIFY(rendered.wait(10000));
+    QVERIFY(rendered.first().first().toBool());
+    QCOMPARE(evaluate(view, QStringLiteral("document.body.textContent.includes('second')")).toBool(), true);
+    QVERIFY(!m_live->notice()->isVisible());
+}
+
+void tst_LivePreview::endlessScriptIsStopped_data()
+{
+    QTest::addColumn<bool>("turnOff"); // instead of waiting for the limit
+    QTest::newRow("after the render limit") << false;
+    QTest::newRow("when the preview is turned off") << true;
+}
+
+void tst_LivePreview::endlessScriptIsStopped()
+{
+    QFETCH(bool, turnOff);
+    // Turning off must not wait for the limit.
+    m_live->setRenderLimit(turnOff ? 10 * 60 * 1000 : 1000);
+    const QString doc = m_dir->filePath(QStringLiteral("loop.html"));
+    writeFile(doc, "<html><body><p id=t>caught</p><script>while (true) {}</script></body></html>\n");
+    m_window->LoadFile(doc);
+    QSignalSpy rendered(m_live, &LivePreview::rendered);
+    m_entry->trigger();
+    auto *view = qobject_cast<QWebEngineView *>(m_live->view());
+    QVERIFY(view);
+    QTRY_VERIFY_WITH_TIMEOUT(view->page()->renderProcessPid() != 0, EngineStart);
+    const qint64 renderer = view->page()->renderProcessPid();
+    QVERIFY(processRunning(renderer));
+
+    if (turnOff) {
+        m_entry->trigger();
+        QVERIFY(!m_live->isActive());
+    } else {
+        QVERIFY(rendered.wait(EngineStart));
+        QCOMPARE(rendered.size(), 1);
+        QCOMPARE(rendered.first().first().toBool(), false);
+        QVERIFY(m_live->notice()->isVisible());
+        QCOMPARE(m_live->notice()->text(),
+                 QStringLiteral("The page's script did not finish, so the page was stopped."));
+        // The same text is not rendered into the same trap again.
+        QTest::qWait(LivePreview::Delay * 2);
+        QCOMPARE(m_live->renderCount(), 1);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!processRunning(renderer), 5000);
+
+    // The fixed page renders as any other.
+    rendered.clear();
+    editor()->selectAll();
+    QTest::keyClicks(editor(), "<html><body><p id=t>fixed</p></body></html>");
+    if (turnOff)
+        m_entry->trigger();
+    QVERIFY(rendered.wait(EngineStart));
+    QCOMPARE(rendered.last().first().toBool(), true);
+    QCOMPARE(evaluate(view, QStringLiteral("document.getElementById('t').textContent")).toString(),
+             QStringLiteral("fixed"));
+    QVERIFY(!m_live->notice()->isVisible());
 }
 
 QTEST_MAIN(tst_LivePreview)

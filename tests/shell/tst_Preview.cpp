@@ -66,6 +66,8 @@ private slots:
     void unwritableFolderLeavesThePageAsItWas();
     void findInTheInternalViewer();
     void findInTheWebPage();
+    void scriptsReadNoFileOutsideThePageFolder_data();
+    void scriptsReadNoFileOutsideThePageFolder();
 
 private:
     // Shows the bytes as the preview of the document, which is written with
@@ -380,6 +382,24 @@ void tst_Preview::findInTheWebPage()
         found = QTest::qWaitFor([&] { return text->styleSheet().isEmpty(); }, 1000);
     }
     QVERIFY(found);
+}
+
+void tst_Preview::scriptsReadNoFileOutsideThePageFolder_data()
+{
+    QTest::addColumn<int>("padding"); // bytes of comment that make the page too large to hand over inline
+    QTest::newRow("page handed over inline") << 0;
+    QTest::newRow("large page read from the preview file") << 2 * 1024 * 1024;
+}
+
+void tst_Preview::scriptsReadNoFileOutsideThePageFolder()
+{
+    QFETCH(int, padding);
+    const test::ReadProbeSite site(m_dir->path());
+    const QByteArray text = site.text + "<!--" + QByteArray(padding, '-') + "-->\n";
+    preview(Page::Web, site.page, text, text);
+    QWebEngineView *view = loadedWebView();
+    QVERIFY(view);
+    test::ReadProbeSite::verifyReads(view);
 }
 
 QTEST_MAIN(tst_Preview)

@@ -114,7 +114,10 @@ private slots:
     void dialogLeavingNoPrinterSaysSoAndPrintsNothing();
     void setUpChoiceIsUsedByLaterPrints();
     void webPreviewPrintsThePageThroughItsOwnDialog();
+    void webPreviewPrintIsNamedAfterTheDocument_data();
+    void webPreviewPrintIsNamedAfterTheDocument();
     void pdfPagesPrintInBandsAtThePrinterResolution();
+    void pdfTitleIsReplacedAndTheRestKept();
 
 private:
     void open(const QString &name, const QByteArray &bytes);
@@ -434,6 +437,42 @@ void tst_PrintSource::webPreviewPrintsThePageThroughItsOwnDialog()
     QVERIFY(QFileInfo(m_print->pdf).size() < 100 * 1024);
 }
 
+void tst_PrintSource::webPreviewPrintIsNamedAfterTheDocument_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("page");
+    QTest::newRow("page without a title") << "index.html" << QByteArray("<h1>Printed page</h1>\r\n");
+    QTest::newRow("page with a title of its own")
+        << "index.html" << QByteArray("<title>Welcome</title><h1>Printed page</h1>\r\n");
+    QTest::newRow("name beyond Latin-1")
+        << "\u00fcber \u65e5\u672c (1).htm" << QByteArray("<h1>Printed page</h1>\r\n");
+}
+
+// The job carries the document's name, as a source print's does.
+void tst_PrintSource::webPreviewPrintIsNamedAfterTheDocument()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, page);
+    m_window->show();
+    open(name, page);
+    auto *pages = m_window->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    pages->setCurrentIndex(1);
+    auto *view = m_window->findChild<QWebEngineView *>(QStringLiteral("IEWB"));
+    QVERIFY(view);
+    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+    QVERIFY(loaded.wait(20000));
+    QStringList namesAsked;
+    m_print->choose = [&](QPrinter &printer) { namesAsked.append(printer.docName()); };
+    m_window->Print1Click();
+    auto *pane = m_window->findChild<PreviewPane *>();
+    QTRY_VERIFY_WITH_TIMEOUT(!pane->isPrinting(), 20000);
+    QCOMPARE(namesAsked, QStringList{name});
+    QPdfDocument pdf;
+    QVERIFY(loadPdf(pdf));
+    QCOMPARE(pdf.metaData(QPdfDocument::MetaDataField::Title).toString(), name);
+    QVERIFY(pageText(pdf, 0).contains(QStringLiteral("Printed page")));
+}
+
 namespace {
 
 // Rows of a page picture that are mostly dark: the bars of the test page.
@@ -501,6 +540,36 @@ void tst_PrintSource::pdfPagesPrintInBandsAtThePrinterResolution()
         for (const int y : printed)
             QVERIFY2(near(expected, y), qPrintable(QStringLiteral("page %1: row %2 stray").arg(page).arg(y)));
     }
+}
+
+void tst_PrintSource::pdfTitleIsReplacedAndTheRestKept()
+{
+    QByteArray source;
+    {
+        QBuffer buffer(&source);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setTitle(QStringLiteral("Old (nested) title"));
+        writer.setCreator(QStringLiteral("Maker \\ (1)"));
+        QPainter painter(&writer);
+        painter.drawText(100, 100, QStringLiteral("Body text"));
+        writer.newPage();
+    }
+    const QByteArray titled = withPdfTitle(source, QStringLiteral("\u00fcber.html"));
+    QVERIFY(titled.startsWith(source)); // an update appended, nothing rewritten
+    QBuffer buffer;
+    buffer.setData(titled);
+    buffer.open(QIODevice::ReadOnly);
+    QPdfDocument pdf;
+    pdf.load(&buffer);
+    QCOMPARE(pdf.status(), QPdfDocument::Status::Ready);
+    QCOMPARE(pdf.metaData(QPdfDocument::MetaDataField::Title).toString(), QStringLiteral("\u00fcber.html"));
+    QCOMPARE(pdf.metaData(QPdfDocument::MetaDataField::Creator).toString(), QStringLiteral("Maker \\ (1)"));
+    QCOMPARE(pdf.pageCount(), 2);
+    QVERIFY(pageText(pdf, 0).contains(QStringLiteral("Body text")));
+
+    // A file whose end cannot be read is written as it is.
+    QCOMPARE(withPdfTitle("%PDF-1.4 cut short", QStringLiteral("x")), QByteArray("%PDF-1.4 cut short"));
 }
 
 QTEST_MAIN(tst_PrintSource)
