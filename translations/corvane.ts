@@ -775,7 +775,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::TfrmBrowser</name>
     <message>
-        <location filename="../editor/browser/uBrowser.cpp" line="+44"/>
+        <location filename="../editor/browser/uBrowser.cpp" line="+45"/>
         <source>Corvane File Browser</source>
         <translation type="unfinished"></translation>
     </message>
@@ -830,7 +830,7 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Source</source>
         <translation type="unfinished"></translation>
     </message>
@@ -840,12 +840,12 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+106"/>
         <source>File Browser [%1]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+66"/>
         <source>Only the first %1 of this file&apos;s %2 bytes are shown here.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPrinter>
@@ -103,6 +104,8 @@ TfrmBrowser::TfrmBrowser(MainHost &host, std::shared_ptr<QPrinter> printer, QWid
     m_sysScan->FileMask = QStringLiteral("*.*");
 
     m_editor->setObjectName(QStringLiteral("editor"));
+    // The source view takes Escape for itself; the window should close.
+    m_editor->installEventFilter(this);
     m_editor->setAccessibleName(tr("Source"));
     m_editor->setUtf8(true);
     applyEditorLook(m_editor);
@@ -217,7 +220,9 @@ void TfrmBrowser::FormCreate()
 void TfrmBrowser::lbDirChange()
 {
     const QString folder = m_lbDir->directory();
-    setWindowTitle(tr("File Browser [%1]").arg(printableFileName(folder)));
+    // The folder as a person names it: no separator at the end but the root's.
+    const QString named = folder.size() > 1 && folder.endsWith(QLatin1Char('/')) ? folder.chopped(1) : folder;
+    setWindowTitle(tr("File Browser [%1]").arg(printableFileName(named)));
     const QString filterText = m_filterText;
     m_fill.fill(folder, [filterText](const QString &path, QStringList &texts, QIcon &) {
         const QString name = fileNamePart(path);
@@ -251,6 +256,21 @@ void TfrmBrowser::lvLocalClick()
         // A file that cannot be read shows an empty source view; the page and
         // the banner keep what they showed.
     }
+}
+
+bool TfrmBrowser::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_editor &&
+        (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+            if (event->type() == QEvent::KeyPress)
+                reject();
+            event->accept();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TfrmBrowser::LoadFile(const QString &path)

@@ -64,6 +64,9 @@ public slots:
     void btnCopyClick();
     void btnPrintClick();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void FormCreate();
     void LoadFile(const QString &path);

@@ -7,12 +7,46 @@
 #include <QDir>
 #include <QFileIconProvider>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 #include <dirent.h>
 #include <sys/stat.h>
 
 namespace corvane {
+
+namespace {
+
+constexpr int IndentRole = Qt::UserRole + 1;
+
+// Levels are indented by the view, not by spaces in the text, so typing a
+// folder's first letters finds it.
+class IndentDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem indented = option;
+        indented.rect.setLeft(option.rect.left() + indentOf(option, index));
+        QStyledItemDelegate::paint(painter, indented, index);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(indentOf(option, index), 0);
+    }
+
+private:
+    static int indentOf(const QStyleOptionViewItem &option, const QModelIndex &index)
+    {
+        return index.data(IndentRole).toInt() * option.fontMetrics.horizontalAdvance(QStringLiteral("  "));
+    }
+};
+
+} // namespace
 
 QStringList subfolderNames(const QString &folder)
 {
@@ -48,6 +82,7 @@ TFolderList::TFolderList(QWidget *parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setIconSize(QSize(16, 16));
     setUniformItemSizes(true);
+    setItemDelegate(new IndentDelegate(this));
     connect(this, &QListWidget::itemActivated, this, &TFolderList::openEntry);
 }
 
@@ -103,7 +138,8 @@ void TFolderList::rebuild()
     }
     int depth = 0;
     const auto add = [&](const QString &path, const QString &label, int indent) {
-        auto *entry = new QListWidgetItem(folderIcon, QString(indent * 2, QLatin1Char(' ')) + label, this);
+        auto *entry = new QListWidgetItem(folderIcon, label, this);
+        entry->setData(IndentRole, indent);
         entry->setData(PathRole, path);
         entry->setToolTip(printableFileName(path));
         entry->setData(Qt::AccessibleTextRole, label);

@@ -3,6 +3,7 @@
 // caption, the recent files and the command state.
 #include "editor/shell/uMain.h"
 
+#include "common/RegularFile.h"
 #include "common/uFileUtils.h"
 #include "editor/base/EditorText.h"
 #include "editor/shell/Document.h"
@@ -60,7 +61,8 @@ void TfrmMain::SetDocumentName(const QString &path)
 // Whoever named the document: the caption and the commands follow.
 void TfrmMain::documentNamed(const QString &path)
 {
-    setWindowTitle(fileNamePart(path));
+    // A name that is not UTF-8 shows its stray bytes as \xHH, as messages do.
+    setWindowTitle(printableFileName(fileNamePart(path)));
     UpdateCommands();
 }
 

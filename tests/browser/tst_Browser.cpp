@@ -140,7 +140,7 @@ private slots:
         makeFile(f.folder() + "notes", 1);
         makeFile(f.folder() + "x.jsp", 1);
         f.open();
-        QCOMPARE(f.browser->windowTitle(), "File Browser [" + f.folder() + "]");
+        QCOMPARE(f.browser->windowTitle(), "File Browser [" + f.dir.path() + "]");
         QCOMPARE(f.names(), QStringList({"A.css", "b.html"}));
         QCOMPARE(f.browser->fileList()->columnTexts(TSortListView::Size), QStringList({"3", "12"}));
         QCOMPARE(f.browser->banner()->text(), QStringLiteral("Corvane File Browser"));
@@ -162,7 +162,16 @@ private slots:
         QCOMPARE(f.names(), QStringList({"a.pl", "b.html"}));
         f.browser->folderList()->setDirectory(f.folder() + "sub");
         QCOMPARE(f.names(), QStringList({"c.pl"}));
-        QCOMPARE(f.browser->windowTitle(), "File Browser [" + f.folder() + "sub/]");
+        QCOMPARE(f.browser->windowTitle(), "File Browser [" + f.folder() + "sub]");
+    }
+
+    void escapeClosesFromTheSourceView()
+    {
+        Fixture f;
+        f.open();
+        f.browser->sourceView()->setFocus();
+        QTest::keyClick(f.browser->sourceView(), Qt::Key_Escape);
+        QTRY_VERIFY(!f.browser->isVisible());
     }
 
     void sourceAndPageShareTheHeight()

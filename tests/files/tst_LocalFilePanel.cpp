@@ -119,6 +119,19 @@ private slots:
         QCOMPARE(list->columnTexts(TSortListView::Size), QStringList({"5", "40"}));
     }
 
+    void typingFindsAFolder()
+    {
+        Fixture f;
+        QVERIFY(QDir().mkpath(f.folder() + "alpha"));
+        QVERIFY(QDir().mkpath(f.folder() + "beta"));
+        f.show();
+        f.panel.setFolder(f.dir.path());
+        TFolderList *list = f.panel.folderList();
+        list->setFocus();
+        QTest::keyClicks(list, "be");
+        QCOMPARE(list->currentItem()->data(TFolderList::PathRole).toString(), f.folder() + "beta/");
+    }
+
     void selectedRowShowsItsText()
     {
         Fixture f;

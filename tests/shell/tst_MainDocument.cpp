@@ -3,6 +3,7 @@
 // the command line and the error display. What the document does with its
 // bytes is tst_Document's.
 #include "common/Errors.h"
+#include "common/RegularFile.h"
 #include "editor/shell/MRUFileList.h"
 #include "editor/shell/uMain.h"
 #include "tests/support/TestSupport.h"
@@ -15,7 +16,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace corvane;
 
@@ -63,6 +66,23 @@ private slots:
         w.Open1Click(); // cancelled: nothing changes
         QCOMPARE(w.document()->fileName(), a);
         QCOMPARE(w.recentFiles()->items(), QStringList{a});
+    }
+
+    void captionShowsStrayBytes()
+    {
+        // Named by bytes that are not UTF-8; Qt's own file classes can't name it.
+        const QByteArray native = QFile::encodeName(m_dir.path()) + "/caf\xe9.txt";
+        {
+            QFile out;
+            const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            QVERIFY(fd >= 0);
+            QVERIFY(out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+            out.write("text\n");
+        }
+        TfrmMain w;
+        w.LoadFile(decodeFileName(native));
+        ::unlink(native.constData());
+        QCOMPARE(w.windowTitle(), QString("caf\\xe9.txt"));
     }
 
     void saveAsNamesWithoutRecentFiles()
