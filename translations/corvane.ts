@@ -775,7 +775,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::TfrmBrowser</name>
     <message>
-        <location filename="../editor/browser/uBrowser.cpp" line="+45"/>
+        <location filename="../editor/browser/uBrowser.cpp" line="+47"/>
         <source>Corvane File Browser</source>
         <translation type="unfinished"></translation>
     </message>
@@ -840,12 +840,12 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+128"/>
         <source>File Browser [%1]</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+78"/>
         <source>Only the first %1 of this file&apos;s %2 bytes are shown here.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -6,6 +6,7 @@
 #include "common/uFileUtils.h"
 #include "editor/base/EditorText.h"
 #include "editor/base/MainHost.h"
+#include "editor/base/Settings.h"
 #include "editor/browser/BrowserRules.h"
 #include "editor/browser/ScrollingLabel.h"
 #include "editor/files/FileFacts.h"
@@ -31,6 +32,7 @@
 #include <QLocale>
 #include <QPrinter>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
 #include <QToolBar>
@@ -120,6 +122,7 @@ TfrmBrowser::TfrmBrowser(MainHost &host, std::shared_ptr<QPrinter> printer, QWid
     m_ieWBWidget->setFocusPolicy(Qt::StrongFocus);
 
     auto *left = new QSplitter(Qt::Vertical, this);
+    left->setObjectName(QStringLiteral("splLeft"));
     left->addWidget(m_lbDir);
     left->addWidget(m_lvLocal);
     left->setChildrenCollapsible(false);
@@ -134,6 +137,7 @@ TfrmBrowser::TfrmBrowser(MainHost &host, std::shared_ptr<QPrinter> printer, QWid
     sourceLayout->addWidget(m_lblPartShown);
     sourceLayout->addWidget(m_editor, 1);
     auto *views = new QSplitter(Qt::Vertical, this);
+    views->setObjectName(QStringLiteral("splViews"));
     views->addWidget(source);
     views->addWidget(m_ieWBWidget);
     views->setChildrenCollapsible(false);
@@ -149,6 +153,7 @@ TfrmBrowser::TfrmBrowser(MainHost &host, std::shared_ptr<QPrinter> printer, QWid
     rightLayout->addWidget(m_lblMain);
     rightLayout->addWidget(views, 1);
     auto *panes = new QSplitter(Qt::Horizontal, this);
+    panes->setObjectName(QStringLiteral("splPanes"));
     panes->addWidget(left);
     panes->addWidget(rightPane);
     panes->setChildrenCollapsible(false);
@@ -182,13 +187,32 @@ TfrmBrowser::TfrmBrowser(MainHost &host, std::shared_ptr<QPrinter> printer, QWid
     });
 
     FormCreate();
+    restoreSplitters();
     m_editor->setFocus();
 }
 
 TfrmBrowser::~TfrmBrowser()
 {
+    saveSplitters();
     // The page must go before its profile, an older child.
     delete m_ieWBWidget;
+}
+
+// Where the user put the inner borders comes back with the next opening.
+void TfrmBrowser::restoreSplitters()
+{
+    const std::unique_ptr<QSettings> store = settings::open();
+    store->beginGroup(QLatin1String(settings::FileBrowser));
+    for (QSplitter *splitter : findChildren<QSplitter *>())
+        splitter->restoreState(store->value(splitter->objectName() + QStringLiteral(".State")).toByteArray());
+}
+
+void TfrmBrowser::saveSplitters() const
+{
+    const std::unique_ptr<QSettings> store = settings::open();
+    store->beginGroup(QLatin1String(settings::FileBrowser));
+    for (const QSplitter *splitter : findChildren<QSplitter *>())
+        store->setValue(splitter->objectName() + QStringLiteral(".State"), splitter->saveState());
 }
 
 QToolButton *TfrmBrowser::addButton(const char *name, const QString &text, const QString &icon,
@@ -256,6 +280,18 @@ void TfrmBrowser::lvLocalClick()
         // A file that cannot be read shows an empty source view; the page and
         // the banner keep what they showed.
     }
+}
+
+void TfrmBrowser::showEvent(QShowEvent *event)
+{
+    // Centred on the main window, which a window manager may not do for us.
+    if (!m_placed && parentWidget()) {
+        m_placed = true;
+        QRect frame = frameGeometry();
+        frame.moveCenter(parentWidget()->window()->frameGeometry().center());
+        move(frame.topLeft());
+    }
+    QDialog::showEvent(event);
 }
 
 bool TfrmBrowser::eventFilter(QObject *watched, QEvent *event)

@@ -66,9 +66,14 @@ public slots:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void FormCreate();
+    void restoreSplitters();
+    void saveSplitters() const;
+
+    bool m_placed = false;
     void LoadFile(const QString &path);
     void PrintEdit();
     void setHighlighter(Highlighter kind);

@@ -20,6 +20,7 @@
 #include <QPdfDocument>
 #include <QPrinter>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QWebEngineView>
@@ -41,6 +42,7 @@ class tst_Browser : public QObject
             printer->setOutputFileName(dir.path() + "/../" + QFileInfo(dir.path()).fileName() + "-print.pdf");
         }
         ~Fixture() { QFile::remove(printer->outputFileName()); }
+        IsolatedSettings settings;
         QTemporaryDir dir;
         QString folder() const { return dir.path() + QLatin1Char('/'); }
         RecordingHost host;
@@ -165,6 +167,20 @@ private slots:
         QCOMPARE(f.browser->windowTitle(), "File Browser [" + f.folder() + "sub]");
     }
 
+    void opensCentredOnTheMainWindow()
+    {
+        IsolatedSettings settings;
+        QWidget main;
+        main.setGeometry(300, 200, 900, 700);
+        main.show();
+        RecordingHost host;
+        TfrmBrowser browser(host, std::make_shared<QPrinter>(), &main);
+        browser.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&browser));
+        const QPoint off = browser.frameGeometry().center() - main.frameGeometry().center();
+        QVERIFY2(off.manhattanLength() <= 4, qPrintable(QString("%1,%2").arg(off.x()).arg(off.y())));
+    }
+
     void escapeClosesFromTheSourceView()
     {
         Fixture f;
@@ -180,6 +196,14 @@ private slots:
         f.open();
         QTRY_VERIFY(f.browser->webView()->height() > 100);
         QVERIFY(f.browser->sourceView()->height() > 100);
+        // Where the user moves the border is where it is next time.
+        auto *views = f.browser->findChild<QSplitter *>("splViews");
+        const int whole = views->sizes().value(0) + views->sizes().value(1);
+        views->setSizes({whole / 4, whole - whole / 4});
+        const QList<int> chosen = views->sizes();
+        f.browser.reset();
+        f.open();
+        QCOMPARE(f.browser->findChild<QSplitter *>("splViews")->sizes(), chosen);
     }
 
     void clickShowsTheFile()
