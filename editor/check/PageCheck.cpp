@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/check/PageCheck.h"
 
+#include "common/HtmlEncoding.h"
 #include "common/uESStrUtils.h"
 
 #include <tidy.h>
@@ -136,13 +137,19 @@ public:
 private:
     uchar byteAt(qsizetype i) const { return static_cast<uchar>(m_page[i]); }
 
+    // A sequence cut short or broken (a page declared UTF-8 that is not)
+    // is one character to Tidy: its lead byte and the continuation bytes
+    // that follow it.
     qsizetype tidyCharLength() const
     {
         if (!m_utf8)
             return 1;
         const uchar b = byteAt(m_tidyPos);
         const qsizetype length = b < 0xC0 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-        return std::min(length, m_end - m_tidyPos);
+        qsizetype taken = 1;
+        while (taken < length && m_tidyPos + taken < m_end && (byteAt(m_tidyPos + taken) & 0xC0) == 0x80)
+            ++taken;
+        return taken;
     }
 
     // Tidy expands tabs to its tab stops and drops the control characters
@@ -230,7 +237,10 @@ QList<PageFinding> runTidy(QByteArray &input, bool utf8)
 
 QList<PageFinding> checkPage(QByteArrayView page)
 {
-    const bool utf8 = isValidUtf8(page);
+    // Read as the previews read it: a page declared UTF-8 is checked as
+    // UTF-8 even where its bytes are not, so Tidy reports them.
+    const QByteArray charset = htmlCharset(page).toLower();
+    const bool utf8 = charset == "utf-8" || charset == "utf8";
     const qsizetype bom = page.startsWith(QByteArrayView(Bom)) ? 3 : 0;
     QByteArray input = tidyInput(page, bom);
     QList<PageFinding> findings = runTidy(input, utf8);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/shell/LivePreview.h"
 
+#include "common/HtmlEncoding.h"
 #include "editor/shell/Document.h"
-#include "editor/shell/HtmlEncoding.h"
 #include "editor/shell/WebPartsLoader.h"
 #include "editor/web/WebParts.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/shell/PreviewPane.h"
 
-#include "editor/shell/HtmlEncoding.h"
+#include "common/HtmlEncoding.h"
 #include "editor/shell/InternalViewer.h"
 #include "editor/shell/PreviewFindBar.h"
 #include "editor/shell/PrinterSeams.h"

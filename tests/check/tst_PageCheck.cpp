@@ -96,6 +96,12 @@ void tst_PageCheck::caretOnTheFault_data()
     QTest::newRow("byte order mark, fault on the first line") << page("<foo>x</foo>", "\n", "\xEF\xBB\xBF");
     QTest::newRow("byte order mark on a Windows-1252 page")
         << page("<p>\xE9<foo>x</foo></p>", "\n", "\xEF\xBB\xBF");
+    // Declared UTF-8, as the previews read it: each stray byte, and each
+    // sequence cut short, is one character to Tidy.
+    QTest::newRow("declared UTF-8, Windows-1252 bytes before")
+        << page("<p>caf\xE9 \xE9\xE9x<foo>x</foo></p>", "\n", "<meta charset=\"utf-8\">");
+    QTest::newRow("declared UTF-8, a sequence cut short before")
+        << page("<p>\xE2\x82<foo>x</foo></p>", "\n", "<meta charset=\"utf-8\">");
 }
 
 void tst_PageCheck::caretOnTheFault()
@@ -129,6 +135,9 @@ void tst_PageCheck::levels_data()
         << page("<p><foo>x</foo></p>") << int(PageFinding::Error) << "<foo> is not recognized!" << 3;
     QTest::newRow("unknown entity: warning")
         << page("<p>&bogus;</p>") << int(PageFinding::Warning) << "unknown entity \"&bogus\"" << 3;
+    QTest::newRow("declared UTF-8, bytes that are not: warning")
+        << page("<p>caf\xE9</p>", "\n", "<meta charset=\"utf-8\">") << int(PageFinding::Warning)
+        << "replacing invalid UTF-8 bytes" << 3;
     QTest::newRow("about the whole page: info, on no line")
         << page("<p>x</p>") << int(PageFinding::Info) << "Document content looks like HTML5" << 0;
 }

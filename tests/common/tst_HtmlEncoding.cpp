@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editor/shell/HtmlEncoding.h"
+#include "common/HtmlEncoding.h"
 
 #include <QTest>
 
