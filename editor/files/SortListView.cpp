@@ -60,10 +60,14 @@ void TSortListView::beginFill()
     qDeleteAll(m_pending);
     m_pending.clear();
     clear();
+    m_longestSize.clear();
 }
 
 void TSortListView::addRow(const QString &path, const QStringList &texts, const QIcon &icon)
 {
+    // Sizes are digits: the one with most of them is the widest.
+    if (texts.value(Size).size() > m_longestSize.size())
+        m_longestSize = texts.value(Size);
     auto *row = new TextRow(texts);
     row->setData(Name, PathRole, path);
     row->setToolTip(Name, texts.value(Name));
@@ -85,6 +89,10 @@ void TSortListView::endFill()
 {
     flushRows();
     applySort();
+    // The size column opens wider when a size would not fit, never narrower.
+    const int needed = fontMetrics().horizontalAdvance(m_longestSize + QStringLiteral("00"));
+    if (needed > columnWidth(Size))
+        setColumnWidth(Size, needed);
 }
 
 QString TSortListView::selectedPath() const

@@ -43,6 +43,7 @@ private:
     QList<QTreeWidgetItem *> m_pending;
     int m_sortColumn = -1; // none until a heading is clicked: the scan's order
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    QString m_longestSize; // of the rows filled in, for the Size column
 };
 
 } // namespace corvane

@@ -119,6 +119,20 @@ private slots:
         QCOMPARE(list->columnTexts(TSortListView::Size), QStringList({"5", "40"}));
     }
 
+    void sizesFitTheirColumn()
+    {
+        Fixture f;
+        makeFile(f.folder() + "small.txt", 20);
+        QFile big(f.folder() + "big.bin");
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(15200000)); // sparse: eight digits of size, no writing
+        big.close();
+        f.panel.setFolder(f.dir.path());
+        TSortListView *list = f.panel.fileList();
+        QVERIFY(list->columnWidth(TSortListView::Size) > list->fontMetrics().horizontalAdvance("15200000"));
+        QCOMPARE(list->columnWidth(TSortListView::Type), 150);
+    }
+
     void typingFindsAFolder()
     {
         Fixture f;
