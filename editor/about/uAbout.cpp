@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -181,7 +182,11 @@ TfrmAbout::TfrmAbout(QWidget *parent, const QByteArray &publicKey)
 
     m_notebook = new QTabWidget(this);
     m_notebook->setObjectName(QStringLiteral("TabbedNotebook1"));
-    m_notebook->setStyleSheet(QStringLiteral("QTabBar::tab { color: navy; font-style: italic; }"));
+    // Six tabs share the window's width: with the style's own padding the
+    // last ones hid behind scroll arrows.
+    m_notebook->setStyleSheet(
+        QStringLiteral("QTabBar::tab { color: navy; font-style: italic; padding: 3px 5px; min-width: 0; }"));
+    m_notebook->tabBar()->setExpanding(false);
     m_notebook->addTab(createAboutPage(), tr("About"));
     m_notebook->addTab(createNewsPage(), tr("News"));
     QListWidget *talvoren = createList(

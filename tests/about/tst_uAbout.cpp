@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <sodium.h>
@@ -182,6 +183,19 @@ private slots:
         QFETCH(QString, line);
         QFETCH(bool, opens);
         QCOMPARE(isWebAddress(line), opens);
+    }
+
+    void everyTabInView()
+    {
+        TfrmAbout form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTabBar *tabs = child<QTabWidget>(&form, "TabbedNotebook1")->tabBar();
+        QCOMPARE(tabs->count(), 6);
+        // The last tab lies within the bar: no scroll arrows hide it.
+        QVERIFY2(tabs->tabRect(5).right() < tabs->width(),
+                 qPrintable(QString("%1 of %2").arg(tabs->tabRect(5).right()).arg(tabs->width())));
+        child<QPushButton>(&form, "OKButton")->click();
     }
 
     void addressesOutliveTheWindow()
