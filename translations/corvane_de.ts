@@ -1220,7 +1220,7 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
     <message>
         <location line="+27"/>
         <source>File Controls</source>
-        <translation>Datei</translation>
+        <translation>Dateileiste</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1241,7 +1241,7 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
     <message>
         <location line="+42"/>
         <source>Basic</source>
-        <translation>Grundlegend</translation>
+        <translation>Grundlagen</translation>
     </message>
     <message>
         <location line="+3"/>
