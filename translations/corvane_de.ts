@@ -81,9 +81,8 @@ Bearbeitet HTML-Seiten und Web-Skripte.
 
   corvane            öffnet den Editor mit einem unbenannten Dokument.
   corvane DATEI      öffnet den Editor mit DATEI, hervorgehoben nach ihrer Endung.
-                     Eine Datei, die nicht gelesen werden kann, wird im Fenster
-                     gemeldet, das dann unbenannt beginnt. Weitere Namen werden
-                     nicht beachtet.
+                     Eine nicht lesbare Datei wird im Fenster gemeldet,
+                     das dann unbenannt beginnt. Weitere Namen zählen nicht.
   corvane -- DATEI   nimmt DATEI als Dateinamen, auch wenn er mit „-“ beginnt.
   corvane --help     zeigt diesen Text; --version zeigt die Version.
 </translation>
@@ -1596,18 +1595,16 @@ Wandelt reine Textdateien in HTML-Seiten um.
   plaintag               öffnet das Fenster zum Umwandeln.
   plaintag DATEI         wandelt DATEI in eine Datei gleichen Namens mit der
                          Endung „.html“ um, mit dem Dateinamen als Titel, und
-                         endet; ein Fehler wird gezeigt, und das Fenster
-                         bleibt offen.
+                         endet; ein Fehler wird im offenen Fenster gezeigt.
   plaintag --batch DATEI...
                          wandelt jede DATEI ebenso um, ohne Fenster und ohne
                          Anzeige, eine nach der anderen. Jedes Argument nach
                          --batch ist ein Dateiname. Es gelten die im Fenster
                          gespeicherten Optionen: die Felder &lt;P&gt; und &lt;BR&gt;,
-                         Kopf- und Fußzeilendateien; die Farben sind die
-                         voreingestellten. Eine Ausgabeseite wird erst
-                         ersetzt, wenn ihre Datei ganz umgewandelt ist.
-                         Fehler gehen auf die Standardfehlerausgabe; die
-                         übrigen Dateien werden trotzdem umgewandelt.
+                         Kopf- und Fußzeilendateien; Farben wie voreingestellt.
+                         Eine Ausgabeseite wird erst ersetzt, wenn ihre Datei
+                         ganz umgewandelt ist. Fehler gehen in die Standard-
+                         fehlerausgabe; die übrigen Dateien werden umgewandelt.
   plaintag --help        zeigt diesen Text; --version zeigt die Version.
   plaintag -- DATEI      nimmt DATEI als Dateinamen, auch wenn er mit „-“
                          beginnt.

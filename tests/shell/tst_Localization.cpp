@@ -236,7 +236,7 @@ void tst_Localization::germanTranslationIsComplete()
             faults.append(context + QLatin1String(": ") + source +
                           QLatin1String(": missing (run tools/update-translations)"));
     faults.sort();
-    QCOMPARE(faults, QStringList());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("\n"))));
 }
 
 int main(int argc, char *argv[])
