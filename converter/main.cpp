@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/CommandLine.h"
+#include "common/Translations.h"
 #include "converter/Batch.h"
 #include "converter/uMain.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char *argv[])
     // application is made.
     if (isHeadlessCommand(argc, argv)) {
         QCoreApplication app(argc, argv);
+        corvane::installTranslations(app);
         QCoreApplication::setApplicationName(QStringLiteral("Plaintag"));
         QTextStream out(stdout);
         QTextStream err(stderr);
@@ -25,6 +27,7 @@ int main(int argc, char *argv[])
     // command line it could not run anyway is answered as such first.
     if (!corvane::canShowWindow(argc, argv)) {
         QCoreApplication app(argc, argv);
+        corvane::installTranslations(app);
         bool batch = false;
         const corvane::CommandLine line =
             readPlaintagCommandLine(corvane::programArguments(argc, argv), &batch);
@@ -34,6 +37,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     QApplication app(argc, argv);
+    corvane::installTranslations(app);
     QApplication::setApplicationName(QStringLiteral("Plaintag"));
     QApplication::setApplicationVersion(corvane::programVersion());
     QApplication::setDesktopFileName(QStringLiteral("org.talvoren.plaintag"));

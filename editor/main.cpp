@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/CommandLine.h"
+#include "common/Translations.h"
 #include "editor/shell/StartOptions.h"
 #include "editor/shell/uMain.h"
 
@@ -24,12 +25,14 @@ int main(int argc, char *argv[])
     // Help and version need no display.
     if (corvane::givesOption(argc, argv, {"--help", "-h", "--version"})) {
         QCoreApplication app(argc, argv);
+        corvane::installTranslations(app);
         return printCommandLineAnswer(corvane::readEditorCommandLine(corvane::programArguments(argc, argv)));
     }
     // Without a display Qt would abort with its own platform message. A
     // command line it could not run anyway is answered as such first.
     if (!corvane::canShowWindow(argc, argv)) {
         QCoreApplication app(argc, argv);
+        corvane::installTranslations(app);
         const corvane::CommandLine line =
             corvane::readEditorCommandLine(corvane::programArguments(argc, argv));
         if (line.action != corvane::CommandLine::Action::Run)
@@ -38,6 +41,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     QApplication app(argc, argv);
+    corvane::installTranslations(app);
     QApplication::setApplicationName(QStringLiteral("Corvane"));
     QApplication::setOrganizationName(QStringLiteral("Talvoren"));
     QApplication::setApplicationVersion(corvane::programVersion());

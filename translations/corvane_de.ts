@@ -1,0 +1,1627 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>NewPageWizard</name>
+    <message>
+        <location filename="../wizards/newpage/NewPage.cpp" line="+19"/>
+        <source>New page</source>
+        <translation>Neue Seite</translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>HTML pages (*.html *.htm);;All files (*)</source>
+        <translation>HTML-Seiten (*.html *.htm);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existiert bereits.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>corvane</name>
+    <message>
+        <location filename="../common/CommandLine.cpp" line="+68"/>
+        <source>%1: --help and --version stand alone</source>
+        <translation>%1: --help und --version werden allein angegeben</translation>
+    </message>
+    <message>
+        <location filename="../common/Errors.cpp" line="+19"/>
+        <source>Cannot open file %1</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cannot create file %1</source>
+        <translation>Die Datei %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <location filename="../common/uFileUtils.cpp" line="+319"/>
+        <source>Its earlier content is kept in %1</source>
+        <translation>Der frühere Inhalt ist in %1 erhalten</translation>
+    </message>
+    <message>
+        <location filename="../widgets/ErrorDisplay.cpp" line="+29"/>
+        <source>Out of memory</source>
+        <translation>Nicht genügend Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <location filename="../editor/shell/StartOptions.cpp" line="+11"/>
+        <source>corvane: the editor needs a display.
+</source>
+        <translation>corvane: Der Editor braucht eine grafische Anzeige.
+</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Usage: corvane [FILE]
+       corvane --help | --version
+
+Edits HTML pages and web scripts.
+
+  corvane            opens the editor with an untitled document.
+  corvane FILE       opens the editor with FILE, highlighted by its extension.
+                     A file that cannot be read is reported in the window,
+                     which then starts untitled. Further names are ignored.
+  corvane -- FILE    takes FILE as a file name even when it starts with &quot;-&quot;.
+  corvane --help     shows this text; --version shows the version.
+</source>
+        <translation>Aufruf: corvane [DATEI]
+       corvane --help | --version
+
+Bearbeitet HTML-Seiten und Web-Skripte.
+
+  corvane            öffnet den Editor mit einem unbenannten Dokument.
+  corvane DATEI      öffnet den Editor mit DATEI, hervorgehoben nach ihrer Endung.
+                     Eine nicht lesbare Datei wird im Fenster gemeldet,
+                     das dann unbenannt beginnt. Weitere Namen zählen nicht.
+  corvane -- DATEI   nimmt DATEI als Dateinamen, auch wenn er mit „-“ beginnt.
+  corvane --help     zeigt diesen Text; --version zeigt die Version.
+</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::Document</name>
+    <message>
+        <location filename="../editor/shell/Document.cpp" line="+20"/>
+        <source>All Known Types (*.html *.htm *.txt *.cfml *.asp *.js *.vbs *.sht *.sql *.tcl *.pl *.perl *.ps);;HTML Files (*.htm *.html *.cfml *.php);;Script Files (*.sql *.tcl *.pl *.perl *.ps);;All files (*)</source>
+        <translation>Alle bekannten Typen (*.html *.htm *.txt *.cfml *.asp *.js *.vbs *.sht *.sql *.tcl *.pl *.perl *.ps);;HTML-Dateien (*.htm *.html *.cfml *.php);;Skriptdateien (*.sql *.tcl *.pl *.perl *.ps);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>Open File</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>Save File</source>
+        <translation>Datei speichern</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File Has Changed, Do You Wish To Save</source>
+        <translation>Die Datei wurde geändert. Möchten Sie sie speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::FormSettingsStore</name>
+    <message>
+        <location filename="../widgets/FormSettingsStore.cpp" line="+239"/>
+        <source>Cannot write the settings file %1</source>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The settings file %1 is damaged</source>
+        <translation>Die Einstellungsdatei %1 ist beschädigt</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::HttpDownload</name>
+    <message>
+        <location filename="../editor/about/HttpDownload.cpp" line="+30"/>
+        <source>Nothing received for %1 seconds</source>
+        <translation>Seit %1 Sekunden nichts empfangen</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Not an http or https address: %1</source>
+        <translation>Keine http- oder https-Adresse: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cannot create file %1</source>
+        <translation>Die Datei %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>The server announced no length</source>
+        <translation>Der Server hat keine Länge angegeben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The server announced %1 bytes, more than %2</source>
+        <translation>Der Server hat %1 Bytes angekündigt, mehr als %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Operation canceled</source>
+        <translation>Vorgang abgebrochen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>More than %1 bytes</source>
+        <translation>Mehr als %1 Bytes</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+39"/>
+        <source>Cannot write file %1</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>HTTP status %1</source>
+        <translation>HTTP-Status %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Received %1 of %2 bytes</source>
+        <translation>%1 von %2 Bytes empfangen</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::LivePreview</name>
+    <message>
+        <location filename="../editor/shell/LivePreview.cpp" line="+104"/>
+        <source>The page says: %1</source>
+        <translation>Die Seite meldet: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The page asks: %1 (answered Cancel)</source>
+        <translation>Die Seite fragt: %1 (mit „Abbrechen“ beantwortet)</translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>The page&apos;s script did not finish, so the page was stopped.</source>
+        <translation>Das Skript der Seite endete nicht, darum wurde die Seite angehalten.</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::MRUFileList</name>
+    <message>
+        <location filename="../editor/shell/MRUFileList.cpp" line="+22"/>
+        <source>Reopen</source>
+        <translation>Erneut öffnen</translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>&amp;Clear MRU List</source>
+        <translation>Liste &amp;leeren</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Remove Obsolete</source>
+        <translation>Nicht mehr &amp;vorhandene entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::PageCheckPanel</name>
+    <message>
+        <location filename="../editor/check/PageCheckPanel.cpp" line="+19"/>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Page Check</source>
+        <translation>Seitenprüfung</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Column</source>
+        <translation>Spalte</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Nothing to report.</source>
+        <translation>Nichts zu melden.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Page Check (errors: %1, warnings: %2)</source>
+        <translation>Seitenprüfung (Fehler: %1, Warnungen: %2)</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::PreviewFindBar</name>
+    <message>
+        <location filename="../editor/shell/PreviewFindBar.cpp" line="+26"/>
+        <source>Find in page</source>
+        <translation>In der Seite suchen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Match case</source>
+        <translation>Groß-/Kleinschreibung beachten</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::TConfirmReplaceDialog</name>
+    <message>
+        <location filename="../editor/search/dlgConfirmReplace.cpp" line="+15"/>
+        <source>Confirm replace</source>
+        <translation>Ersetzen bestätigen</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yes to &amp;all</source>
+        <translation>Ja, &amp;alle</translation>
+    </message>
+    <message>
+        <location filename="../editor/search/EditorSearch.cpp" line="+573"/>
+        <source>Replace this occurence of &quot;%1&quot;?</source>
+        <translation>Dieses Vorkommen von „%1“ ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::TFileListBox</name>
+    <message>
+        <location filename="../editor/aids/FileListBox.cpp" line="+24"/>
+        <source>Cannot open folder %1</source>
+        <translation>Der Ordner %1 kann nicht geöffnet werden</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::TFolderWindow</name>
+    <message>
+        <location filename="../editor/folders/FolderWindow.cpp" line="+69"/>
+        <source>&amp;In Files</source>
+        <translation>&amp;In Dateien</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In &amp;Dir</source>
+        <translation>In &amp;Ordner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Options</source>
+        <translation>O&amp;ptionen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Match Case</source>
+        <translation>&amp;Groß-/Kleinschreibung beachten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Search Subdirectories</source>
+        <translation>&amp;Unterordner durchsuchen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Browse</source>
+        <translation>&amp;Durchsuchen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Browse For Folder To Search</source>
+        <translation>Zu durchsuchenden Ordner wählen</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Searching for files....</source>
+        <translation>Dateien werden gesucht....</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::TLocalFilePanel</name>
+    <message>
+        <location filename="../editor/files/LocalFilePanel.cpp" line="+76"/>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::TShortcutBars</name>
+    <message>
+        <location filename="../editor/aids/ShortcutBars.cpp" line="+61"/>
+        <source>An important configuration file is missing please reinstall Corvane</source>
+        <translation>Eine wichtige Konfigurationsdatei fehlt. Bitte installieren Sie Corvane neu.</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::TSnippetPanel</name>
+    <message>
+        <location filename="../editor/aids/SnippetPanel.cpp" line="+35"/>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scripts</source>
+        <translation>Skripte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DHTML</source>
+        <translation>DHTML</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inserts</source>
+        <translation>Einfügungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wizards</source>
+        <translation>Assistenten</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::TSortListView</name>
+    <message>
+        <location filename="../editor/files/SortListView.cpp" line="+31"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::TTextReplaceDialog</name>
+    <message>
+        <location filename="../editor/search/dlgReplaceText.cpp" line="+33"/>
+        <source>Replace text</source>
+        <translation>Text ersetzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Replace with:</source>
+        <translation>Ersetzen &amp;durch:</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::TTextSearchDialog</name>
+    <message>
+        <location filename="../editor/search/dlgSearchText.cpp" line="+49"/>
+        <source>Search Text</source>
+        <translation>Text suchen</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;Search for:</source>
+        <translation>&amp;Suchen nach:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>C&amp;ase sensitivity</source>
+        <translation>&amp;Groß-/Kleinschreibung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Whole words only</source>
+        <translation>Nur ganze &amp;Wörter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Search from &amp;caret</source>
+        <translation>Ab &amp;Einfügemarke suchen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Selected text only</source>
+        <translation>Nur &amp;markierter Text</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Direction</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vorwärts</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Backward</source>
+        <translation>&amp;Rückwärts</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::TextToHtmlForm</name>
+    <message>
+        <location filename="../widgets/TextToHtmlForm.cpp" line="+18"/>
+        <source>Text Files (*.txt)</source>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HTML Files (*.html *.htm)</source>
+        <translation>HTML-Dateien (*.html *.htm)</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>&amp;Input</source>
+        <translation>&amp;Eingabe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Output</source>
+        <translation>&amp;Ausgabe</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Title</source>
+        <translation>&amp;Titel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;BG Color</source>
+        <translation>Hinter&amp;grund</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>F&amp;orecolor</source>
+        <translation>Vor&amp;dergrund</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A&amp;Link</source>
+        <translation>A&amp;Link</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;VLink</source>
+        <translation>&amp;VLink</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;HLink</source>
+        <translation>&amp;HLink</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Heade&amp;r</source>
+        <translation>&amp;Kopfzeile</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Footer</source>
+        <translation>&amp;Fußzeile</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Output File</source>
+        <translation>Ausgabedatei</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::TfrmAbout</name>
+    <message>
+        <location filename="../editor/about/uAbout.cpp" line="+42"/>
+        <source>Click this button to begin the download of update.</source>
+        <translation>Klicken Sie auf diese Schaltfläche, um das Update herunterzuladen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Download Of Update Is Complete, Click Here to Shutdown</source>
+        <translation>Das Update ist heruntergeladen. Klicken Sie hier, um das Programm zu beenden.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>There has been an error click here to retry</source>
+        <translation>Es ist ein Fehler aufgetreten. Klicken Sie hier, um es erneut zu versuchen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Talvoren updates consist of bug fixes, feature tweaks and other such functionality, one the file is downloaded please run close the appication and run the file from the location you downloaded it to and this will update the file.</source>
+        <translation>Talvoren-Updates bringen Fehlerbehebungen, kleine Verbesserungen und Ähnliches. Sobald die Datei heruntergeladen ist, schließen Sie bitte das Programm und starten die Datei an dem Ort, an den Sie sie heruntergeladen haben; so wird das Programm aktualisiert.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Download is complete, The file will now be launched and the application will terminate</source>
+        <translation>Das Herunterladen ist abgeschlossen. Die Datei wird jetzt gestartet und das Programm beendet.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>There has been an error downloading the file, this could be due to no update file being available or could just mean that the file is temporarily unavailable</source>
+        <translation>Beim Herunterladen der Datei ist ein Fehler aufgetreten. Vielleicht gibt es kein Update, oder die Datei ist nur vorübergehend nicht erreichbar.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Unable to retrieve news file, this could mean that the file is unavailable</source>
+        <translation>Die Neuigkeiten konnten nicht abgerufen werden. Vielleicht ist die Datei nicht verfügbar</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>or that there is a temporary problem with the web site.  Please Try Again Later</source>
+        <translation>oder die Website hat ein vorübergehendes Problem.  Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please note that you should only use this check box
+<byte value="xd"/>when directed to do so by Talvoren support
+<byte value="xd"/></source>
+        <translation>Bitte verwenden Sie dieses Kontrollkästchen nur,
+wenn der Talvoren-Support Sie dazu auffordert.
+</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>changing the address of the news file can result in the news failing to update</source>
+        <translation>Mit einer geänderten Adresse der Neuigkeiten werden diese womöglich nicht mehr aktualisiert</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>changing the address of the update file can result in the update mechanism failing</source>
+        <translation>Mit einer geänderten Adresse der Update-Datei funktioniert das Aktualisieren womöglich nicht mehr</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Please enter a location to download the update to</source>
+        <translation>Bitte geben Sie an, wohin das Update heruntergeladen werden soll</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>About - Corvane</source>
+        <translation>Über Corvane</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>News</source>
+        <translation>Neuigkeiten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Talvoren writes small, careful tools for people who</source>
+        <translation>Talvoren schreibt kleine, sorgfältige Werkzeuge für Menschen, die</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>write their web pages by hand.</source>
+        <translation>ihre Webseiten von Hand schreiben.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>We believe an editor should open at once, keep every byte</source>
+        <translation>Wir finden, ein Editor sollte sofort öffnen, jedes Byte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>of a file as it was, and never stand between the author</source>
+        <translation>einer Datei lassen, wie es war, und nie zwischen Autor</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>and the page.</source>
+        <translation>und Seite stehen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Our programs are free software under the GNU GPL.</source>
+        <translation>Unsere Programme sind freie Software unter der GNU GPL.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Talvoren</source>
+        <translation>Talvoren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Corvane - the editor for HTML and web scripts</source>
+        <translation>Corvane - der Editor für HTML und Web-Skripte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Plaintag - plain text to HTML, one file at a time</source>
+        <translation>Plaintag - aus reinem Text wird HTML, Datei für Datei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New Page Wizard - a fresh page from a few answers</source>
+        <translation>Assistent „Neue Seite“ - eine neue Seite aus wenigen Antworten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Products</source>
+        <translation>Produkte</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Help with Corvane and Plaintag</source>
+        <translation>Hilfe zu Corvane und Plaintag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tools made to measure for web authors</source>
+        <translation>Maßgeschneiderte Werkzeuge für Web-Autoren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Services</source>
+        <translation>Dienstleistungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Updates</source>
+        <translation>Updates</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;OK, I&apos;m Done</source>
+        <translation>&amp;OK, fertig</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Corvane</source>
+        <translation>Corvane</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Corvane comes with ABSOLUTELY NO WARRANTY. It is free software: you may share and change it under the GNU General Public License, version 3 or later.</source>
+        <translation>Corvane wird OHNE JEDE GEWÄHRLEISTUNG bereitgestellt. Es ist freie Software: Sie dürfen es unter der GNU General Public License, Version 3 oder später, weitergeben und verändern.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Version 1.0alpha</source>
+        <translation>Version 1.0alpha</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copyright (C) Talvoren and the Corvane developers</source>
+        <translation>Copyright (C) Talvoren und die Corvane-Entwickler</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Click here to download the latest news from Talvoren</source>
+        <translation>Klicken Sie hier, um die neuesten Nachrichten von Talvoren zu laden</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Updates For Corvane</source>
+        <translation>Updates für Corvane</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Enter Location To Download To Here :- </source>
+        <translation>Zielort für das Herunterladen hier eingeben :- </translation>
+    </message>
+</context>
+<context>
+    <name>corvane::TfrmBrowser</name>
+    <message>
+        <location filename="../editor/browser/uBrowser.cpp" line="+47"/>
+        <source>Corvane File Browser</source>
+        <translation>Corvane-Dateibrowser</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please select either Browser or Editor for this function</source>
+        <translation>Bitte wählen Sie für diese Funktion entweder den Browser oder den Editor</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>There is no default printer currently selected</source>
+        <translation>Derzeit ist kein Standarddrucker ausgewählt</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>File Browser</source>
+        <translation>Dateibrowser</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save &amp;As</source>
+        <translation>Speichern &amp;unter</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Print</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Source</source>
+        <translation>Quelltext</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <location line="+128"/>
+        <source>File Browser [%1]</source>
+        <translation>Dateibrowser [%1]</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>Only the first %1 of this file&apos;s %2 bytes are shown here.</source>
+        <translation>Hier werden nur die ersten %1 der %2 Bytes dieser Datei gezeigt.</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Save %1To</source>
+        <translation>%1 speichern unter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Files</source>
+        <translation>%1-Dateien</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Unable to copy file %1</source>
+        <translation>Die Datei %1 kann nicht kopiert werden</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::TfrmChar</name>
+    <message>
+        <location filename="../editor/aids/uChars.cpp" line="+28"/>
+        <source>Special Characters</source>
+        <translation>Sonderzeichen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Characters</source>
+        <translation>&amp;Zeichen</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::TfrmFileCompare</name>
+    <message>
+        <location filename="../common/FileCompare.cpp" line="+71"/>
+        <source>Line:%1 Only Matches %2%</source>
+        <translation>Zeile:%1 stimmt nur zu %2% überein</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Main file has (%1) Lines</source>
+        <translation>Hauptdatei hat (%1) Zeilen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Compare file has (%1) Lines</source>
+        <translation>Vergleichsdatei hat (%1) Zeilen</translation>
+    </message>
+    <message>
+        <location filename="../editor/compare/uFileCompare.cpp" line="+23"/>
+        <source>File Compare</source>
+        <translation>Dateivergleich</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>&amp;Main File</source>
+        <translation>&amp;Hauptdatei</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Compare File</source>
+        <translation>&amp;Vergleichsdatei</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Ignore Case</source>
+        <translation>Groß-/Kleinschreibung &amp;ignorieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Difference &amp;Report</source>
+        <translation>Unterschieds&amp;bericht</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>Please enter a main filename</source>
+        <translation>Bitte geben Sie den Namen der Hauptdatei ein</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please enter filename to compare with main file</source>
+        <translation>Bitte geben Sie den Namen der Datei ein, die mit der Hauptdatei verglichen werden soll</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Working....</source>
+        <translation>Wird bearbeitet....</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::TfrmFindInFiles</name>
+    <message>
+        <location filename="../editor/folders/uFindInFiles.cpp" line="+97"/>
+        <source>Find In Files</source>
+        <translation>In Dateien suchen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+3"/>
+        <source>&amp;Find</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Searching for files....</source>
+        <translation>Dateien werden gesucht....</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::TfrmGoto</name>
+    <message>
+        <location filename="../editor/search/uGotoLine.cpp" line="+60"/>
+        <source>Go To Line</source>
+        <translation>Gehe zu Zeile</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Line &amp;Number</source>
+        <translation>Zeilen&amp;nummer</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::TfrmMain</name>
+    <message>
+        <location filename="../editor/shell/PrintSource.cpp" line="+126"/>
+        <location filename="../editor/web/PagePrint.cpp" line="+155"/>
+        <source>Cannot print to %1</source>
+        <translation>Drucken nach %1 nicht möglich</translation>
+    </message>
+    <message>
+        <location filename="../editor/shell/uMain.cpp" line="+131"/>
+        <source>Corvane was stopped while it wrote %1.
+What the file held before is kept in %2.</source>
+        <translation>Corvane wurde beendet, während es %1 schrieb.
+Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <location filename="../editor/shell/uMainLayout.cpp" line="+216"/>
+        <source>Application Options</source>
+        <translation>Programmoptionen</translation>
+    </message>
+    <message>
+        <location filename="../editor/shell/uMainCheck.cpp" line="+20"/>
+        <source>The page check is for HTML documents only.</source>
+        <translation>Die Seitenprüfung gibt es nur für HTML-Dokumente.</translation>
+    </message>
+    <message>
+        <location filename="../editor/shell/uMainLayout.cpp" line="-136"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New &amp;File</source>
+        <translation>&amp;Neue Datei</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Open File</source>
+        <translation>Datei ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Save File</source>
+        <translation>Datei &amp;speichern</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save &amp;As</source>
+        <translation>Speichern &amp;unter</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>File &amp;Browser</source>
+        <translation>Dateibro&amp;wser</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>P&amp;rint Setup...</source>
+        <translation>Drucker ein&amp;richten...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Repeat</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Search</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Find...</source>
+        <translation>&amp;Suchen...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Find &amp;Last</source>
+        <translation>&amp;Vorheriges suchen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Find &amp;Next</source>
+        <translation>&amp;Weitersuchen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Find In Fil&amp;es</source>
+        <translation>In &amp;Dateien suchen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>R&amp;eplace...</source>
+        <translation>&amp;Ersetzen...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Replace In File&amp;s</source>
+        <translation>In Dateie&amp;n ersetzen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Go To...</source>
+        <translation>&amp;Gehe zu...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Special Characters</source>
+        <translation>&amp;Sonderzeichen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+95"/>
+        <location line="+10"/>
+        <source>Manager</source>
+        <translation>Manager</translation>
+    </message>
+    <message>
+        <location line="-103"/>
+        <source>Live Preview</source>
+        <translation>Live-Vorschau</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Meta Tag Generator</source>
+        <translation>&amp;Meta-Tag-Generator</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RTF To HTML</source>
+        <translation>RTF nach HTML</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Plaintag</source>
+        <translation>Plaintag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Compare Files</source>
+        <translation>Dateien &amp;vergleichen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check &amp;Page</source>
+        <translation>Seite &amp;prüfen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Index</source>
+        <translation>In&amp;dex</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber...</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>File Controls</source>
+        <translation>Dateileiste</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Full Screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+4"/>
+        <source>Shortcuts</source>
+        <translation>Schnellzugriff</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Basic</source>
+        <translation>Grundlagen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Local</source>
+        <translation>&amp;Lokal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Snippet</source>
+        <translation>&amp;Bausteine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Tags</source>
+        <translation>&amp;Tags</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Source</source>
+        <translation>Quelltext</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Preview (IE)</source>
+        <translation>Vorschau (IE)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Preview (Internal)</source>
+        <translation>Vorschau (intern)</translation>
+    </message>
+    <message>
+        <location filename="../editor/shell/uMainParts.h" line="+8"/>
+        <source>Corvane</source>
+        <translation>Corvane</translation>
+    </message>
+    <message>
+        <location filename="../editor/shell/uMainPreview.cpp" line="+26"/>
+        <source>There is no default printer currently selected</source>
+        <translation>Derzeit ist kein Standarddrucker ausgewählt</translation>
+    </message>
+    <message>
+        <location filename="../editor/shell/WebPartsLoader.cpp" line="+97"/>
+        <source>Pages cannot be shown: %1</source>
+        <translation>Seiten können nicht angezeigt werden: %1</translation>
+    </message>
+    <message>
+        <location filename="../editor/web/PagePrint.cpp" line="-4"/>
+        <source>Cannot print the page</source>
+        <translation>Die Seite kann nicht gedruckt werden</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::TfrmMeta</name>
+    <message>
+        <location filename="../editor/aids/uMetaTag.cpp" line="+65"/>
+        <source>Meta Tags</source>
+        <translation>Meta-Tags</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Simple</source>
+        <translation>&amp;Einfach</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Site Description</source>
+        <translation>Beschreibung der Website</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keywords</source>
+        <translation>Schlüsselwörter</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::TfrmPlaintag</name>
+    <message>
+        <location filename="../editor/convert/uTxtConvert.cpp" line="+51"/>
+        <source>Plaintag</source>
+        <translation>Plaintag</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>&amp;Use &lt;P&gt;&lt;/P&gt;</source>
+        <translation>&amp;Mit &lt;P&gt;&lt;/P&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>U&amp;se &lt;BR&gt;</source>
+        <translation>M&amp;it &lt;BR&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Use None</source>
+        <translation>&amp;Ohne</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Go</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::TfrmRTFConvert</name>
+    <message>
+        <location filename="../editor/convert/RtfReader.cpp" line="+20"/>
+        <source>Failed to Load Stream</source>
+        <translation>Die Datei konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <location filename="../editor/convert/uRTFConv.cpp" line="+30"/>
+        <source>RTF To HTML</source>
+        <translation>RTF nach HTML</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Working</source>
+        <translation>Wird bearbeitet</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Rich Text Files (*.rtf)</source>
+        <translation>RTF-Dateien (*.rtf)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>HTML Files (*.html)</source>
+        <translation>HTML-Dateien (*.html)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>RTF File</source>
+        <translation>RTF-Datei</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>HTML File</source>
+        <translation>HTML-Datei</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::TfrmReplaceInFiles</name>
+    <message>
+        <location filename="../editor/folders/uReplaceInFiles.cpp" line="+42"/>
+        <source>Replace In Files</source>
+        <translation>In Dateien ersetzen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Find</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Re&amp;place</source>
+        <translation>Ersetzen &amp;durch</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Do Not Prompt</source>
+        <translation>Nicht nachfragen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Replace</source>
+        <translation>&amp;Ersetzen</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Searching for files....</source>
+        <translation>Dateien werden gesucht....</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Do you wish to replace all occurances in (%1)?</source>
+        <translation>Möchten Sie alle Vorkommen in (%1) ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::newpage::NewPageDialog</name>
+    <message>
+        <location filename="../wizards/newpage/NewPageDialog.cpp" line="+16"/>
+        <source>New page</source>
+        <translation>Neue Seite</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>none</source>
+        <translation>keines</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Language:</source>
+        <translation>&amp;Sprache:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Style sheet:</source>
+        <translation>Styles&amp;heet:</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::plaintag::TfrmAbout</name>
+    <message>
+        <location filename="../converter/uAbout.cpp" line="+29"/>
+        <source>About - Plaintag</source>
+        <translation>Über Plaintag</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Plaintag</source>
+        <translation>Plaintag</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Version 1.0</source>
+        <translation>Version 1.0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copyright © Ferrow - Development</source>
+        <translation>Copyright © Ferrow - Development</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Turns plain text files into HTML pages. Provided as is, without warranty of any kind.</source>
+        <translation>Wandelt reine Textdateien in HTML-Seiten um. Bereitgestellt, wie es ist, ohne jede Gewährleistung.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::plaintag::TfrmMain</name>
+    <message>
+        <location filename="../converter/uMain.cpp" line="+43"/>
+        <source>Plaintag</source>
+        <translation>Plaintag</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>&amp;Use &lt;P&gt;&lt;/P&gt;</source>
+        <translation>&amp;Mit &lt;P&gt;&lt;/P&gt;</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>U&amp;se &lt;BR&gt;</source>
+        <translation>M&amp;it &lt;BR&gt;</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Go</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+</context>
+<context>
+    <name>plaintag</name>
+    <message>
+        <location filename="../converter/Batch.cpp" line="+24"/>
+        <source>plaintag: the converter window needs a display; &quot;plaintag --batch FILE...&quot; converts without one.
+</source>
+        <translation>plaintag: Das Fenster zum Umwandeln braucht eine grafische Anzeige; „plaintag --batch DATEI...“ wandelt ohne sie um.
+</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Usage: plaintag [FILE]
+       plaintag --batch FILE...
+       plaintag --help | --version
+
+Turns plain text files into HTML pages.
+
+  plaintag               opens the converter window.
+  plaintag FILE          converts FILE to the same name with the extension
+                         &quot;.html&quot;, titled by the file&apos;s name, and ends; a
+                         failure is shown and the window stays open.
+  plaintag --batch FILE...
+                         converts each FILE the same way without a window or
+                         display, one after another. Every argument after
+                         --batch is a file name. The options stored by the
+                         window are used: the &lt;P&gt; and &lt;BR&gt; boxes, header and
+                         footer files; colours are the defaults. An output
+                         page is only replaced once its file is fully
+                         converted. Errors go to standard error; the other
+                         files are still converted.
+  plaintag --help        shows this text; --version shows the version.
+  plaintag -- FILE       takes FILE as a file name even when it starts
+                         with &quot;-&quot;.
+
+Exit status: 0 when every file was converted, 1 when any file failed,
+2 when the command line is not understood.
+</source>
+        <translation>Aufruf: plaintag [DATEI]
+       plaintag --batch DATEI...
+       plaintag --help | --version
+
+Wandelt reine Textdateien in HTML-Seiten um.
+
+  plaintag               öffnet das Fenster zum Umwandeln.
+  plaintag DATEI         wandelt DATEI in eine Datei gleichen Namens mit der
+                         Endung „.html“ um, mit dem Dateinamen als Titel, und
+                         endet; ein Fehler wird im offenen Fenster gezeigt.
+  plaintag --batch DATEI...
+                         wandelt jede DATEI ebenso um, ohne Fenster und ohne
+                         Anzeige, eine nach der anderen. Jedes Argument nach
+                         --batch ist ein Dateiname. Es gelten die im Fenster
+                         gespeicherten Optionen: die Felder &lt;P&gt; und &lt;BR&gt;,
+                         Kopf- und Fußzeilendateien; Farben wie voreingestellt.
+                         Eine Ausgabeseite wird erst ersetzt, wenn ihre Datei
+                         ganz umgewandelt ist. Fehler gehen in die Standard-
+                         fehlerausgabe; die übrigen Dateien werden umgewandelt.
+  plaintag --help        zeigt diesen Text; --version zeigt die Version.
+  plaintag -- DATEI      nimmt DATEI als Dateinamen, auch wenn er mit „-“
+                         beginnt.
+
+Rückgabewert: 0, wenn jede Datei umgewandelt wurde, 1, wenn eine Datei
+fehlschlug, 2, wenn die Befehlszeile nicht verstanden wird.
+</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>plaintag: Out of memory converting %1</source>
+        <translation>plaintag: Nicht genügend Arbeitsspeicher beim Umwandeln von %1</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>plaintag: --batch needs at least one FILE</source>
+        <translation>plaintag: --batch braucht mindestens eine DATEI</translation>
+    </message>
+</context>
+</TS>
