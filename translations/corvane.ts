@@ -580,7 +580,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::TfrmAbout</name>
     <message>
-        <location filename="../editor/about/uAbout.cpp" line="+42"/>
+        <location filename="../editor/about/uAbout.cpp" line="+43"/>
         <source>Click this button to begin the download of update.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -647,7 +647,7 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
         <source>About</source>
         <translation type="unfinished"></translation>
     </message>

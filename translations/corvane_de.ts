@@ -593,7 +593,7 @@ Bearbeitet HTML-Seiten und Web-Skripte.
 <context>
     <name>corvane::TfrmAbout</name>
     <message>
-        <location filename="../editor/about/uAbout.cpp" line="+42"/>
+        <location filename="../editor/about/uAbout.cpp" line="+43"/>
         <source>Click this button to begin the download of update.</source>
         <translation>Klicken Sie auf diese Schaltfläche, um das Update herunterzuladen.</translation>
     </message>
@@ -662,7 +662,7 @@ wenn der Talvoren-Support Sie dazu auffordert.
         <translation>Über Corvane</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
         <source>About</source>
         <translation>Über</translation>
     </message>
