@@ -44,6 +44,7 @@
 #include <utility>
 
 using namespace corvane;
+using corvane::test::readTsText;
 
 namespace {
 
@@ -64,26 +65,6 @@ public:
 
     mutable QSet<std::pair<QString, QString>> asked;
 };
-
-// A text of the template; lupdate writes control characters as <byte value="xd"/>.
-QString readTsText(QXmlStreamReader &xml)
-{
-    QString text;
-    while (xml.readNext() != QXmlStreamReader::EndElement || xml.name() != u"source") {
-        if (xml.atEnd())
-            break;
-        if (xml.isCharacters()) {
-            text += xml.text();
-        } else if (xml.isStartElement() && xml.name() == u"byte") {
-            const QStringView value = xml.attributes().value(QLatin1String("value"));
-            bool ok = false;
-            const uint code = value.startsWith(u'x') ? value.mid(1).toUInt(&ok, 16) : value.toUInt(&ok);
-            if (ok)
-                text += QChar(char16_t(code));
-        }
-    }
-    return text;
-}
 
 QSet<std::pair<QString, QString>> templateMessages()
 {

@@ -23,6 +23,7 @@
 #include <memory>
 
 using namespace corvane;
+using corvane::test::readTsText;
 
 namespace {
 
@@ -43,25 +44,6 @@ struct TsMessage
     QString translation;
     QString type; // "unfinished", "vanished", "obsolete" or empty
 };
-
-// The text of <source> or <translation>; lupdate writes control characters as <byte value="xd"/>.
-QString readTsText(QXmlStreamReader &xml)
-{
-    const QString element = xml.name().toString();
-    QString text;
-    while (!xml.atEnd() && (xml.readNext() != QXmlStreamReader::EndElement || xml.name() != element)) {
-        if (xml.isCharacters()) {
-            text += xml.text();
-        } else if (xml.isStartElement() && xml.name() == u"byte") {
-            const QStringView value = xml.attributes().value(QLatin1String("value"));
-            bool ok = false;
-            const uint code = value.startsWith(u'x') ? value.mid(1).toUInt(&ok, 16) : value.toUInt(&ok);
-            if (ok)
-                text += QChar(char16_t(code));
-        }
-    }
-    return text;
-}
 
 QList<TsMessage> readTs(const QString &name)
 {

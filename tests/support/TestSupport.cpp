@@ -88,6 +88,24 @@ void writeDeepFile(const QString &root, const QByteArrayList &folders, const QBy
                      __FILE__, __LINE__);
 }
 
+QString readTsText(QXmlStreamReader &xml)
+{
+    const QString element = xml.name().toString();
+    QString text;
+    while (!xml.atEnd() && (xml.readNext() != QXmlStreamReader::EndElement || xml.name() != element)) {
+        if (xml.isCharacters()) {
+            text += xml.text();
+        } else if (xml.isStartElement() && xml.name() == u"byte") {
+            const QStringView value = xml.attributes().value(QLatin1String("value"));
+            bool ok = false;
+            const uint code = value.startsWith(u'x') ? value.mid(1).toUInt(&ok, 16) : value.toUInt(&ok);
+            if (ok)
+                text += QChar(char16_t(code));
+        }
+    }
+    return text;
+}
+
 void makeSocketFile(const QString &path)
 {
     const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);

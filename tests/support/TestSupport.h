@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariantMap>
+#include <QXmlStreamReader>
 #include <memory>
 
 class QsciScintilla;
@@ -61,6 +62,11 @@ QByteArray readFile(const QString &path);
 // be. Fails the test on error.
 void writeDeepFile(const QString &root, const QByteArrayList &folders, const QByteArray &name,
                    const QByteArray &bytes);
+// The text of the element the reader stands on in a translation file
+// (<source>, <translation>); lupdate writes control characters as
+// <byte value="xd"/>.
+QString readTsText(QXmlStreamReader &xml);
+
 // Leaves a socket's file at path, as a bound and closed socket does.
 void makeSocketFile(const QString &path);
 // Removes a tree however deep it goes.
