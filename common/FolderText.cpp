@@ -324,10 +324,9 @@ bool textHoldsText(QByteArrayView bytes, QByteArrayView needle, bool matchCase)
     return streamHoldsText(read, needle, matchCase, qMax<qsizetype>(bytes.size(), 1));
 }
 
-bool fileHoldsText(const FileAt &at, QByteArrayView needle, bool matchCase,
+bool fileHoldsText(RegularFile &file, QByteArrayView needle, bool matchCase,
                    const std::function<void()> &betweenChunks)
 {
-    RegularFile file(at);
     // Read as far as the size it had when opened, which saves asking again
     // only to hear that it has ended; a size of 0 may be untrue (/proc).
     const qint64 size = file.size();
@@ -340,6 +339,13 @@ bool fileHoldsText(const FileAt &at, QByteArrayView needle, bool matchCase,
         return got;
     };
     return streamHoldsText(read, needle, matchCase, chunkSizeFor(size), betweenChunks);
+}
+
+bool fileHoldsText(const FileAt &at, QByteArrayView needle, bool matchCase,
+                   const std::function<void()> &betweenChunks)
+{
+    RegularFile file(at);
+    return fileHoldsText(file, needle, matchCase, betweenChunks);
 }
 
 bool fileHoldsText(const QString &path, QByteArrayView needle, bool matchCase,

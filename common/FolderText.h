@@ -27,7 +27,9 @@ bool streamHoldsText(const ReadFunction &read, QByteArrayView needle, bool match
 // The same over bytes in memory.
 bool textHoldsText(QByteArrayView bytes, QByteArrayView needle, bool matchCase);
 
-// The same over a file. Throws "Cannot open file".
+// The same over a file, from where it is. Throws "Cannot open file".
+bool fileHoldsText(RegularFile &file, QByteArrayView needle, bool matchCase,
+                   const std::function<void()> &betweenChunks = {});
 bool fileHoldsText(const FileAt &file, QByteArrayView needle, bool matchCase,
                    const std::function<void()> &betweenChunks = {});
 bool fileHoldsText(const QString &path, QByteArrayView needle, bool matchCase,

@@ -59,20 +59,37 @@ bool isEscapedByte(const QString &name, qsizetype i)
 
 QString decodeFileName(QByteArrayView native)
 {
+    // Runs of valid UTF-8 are decoded in one go; names are nearly always
+    // one such run.
     QString name;
-    name.reserve(native.size());
-    const auto *p = reinterpret_cast<const unsigned char *>(native.data());
+    const auto *begin = reinterpret_cast<const unsigned char *>(native.data());
+    const auto *p = begin;
     const auto *end = p + native.size();
+    const auto *run = p;
+    const auto flushRun = [&] {
+        if (p > run) {
+            const QString decoded = QString::fromUtf8(reinterpret_cast<const char *>(run), p - run);
+            if (run == begin && p == end)
+                name = decoded;
+            else
+                name.append(decoded);
+        }
+    };
     while (p < end) {
-        const int length = validSequence(p, end);
-        if (length == 0) {
-            name.append(QChar(char16_t(EscapeBase + *p)));
+        if (*p < 0x80) {
             ++p;
             continue;
         }
-        name.append(QString::fromUtf8(reinterpret_cast<const char *>(p), length));
-        p += length;
+        const int length = validSequence(p, end);
+        if (length > 0) {
+            p += length;
+            continue;
+        }
+        flushRun();
+        name.append(QChar(char16_t(EscapeBase + *p)));
+        run = ++p;
     }
+    flushRun();
     return name;
 }
 
@@ -100,12 +117,15 @@ QByteArray encodeFileName(const QString &name)
 
 QString printableFileName(const QString &name)
 {
-    QString printable;
-    printable.reserve(name.size());
-    for (qsizetype i = 0; i < name.size(); ++i) {
+    qsizetype i = 0;
+    while (i < name.size() && !isEscapedByte(name, i))
+        ++i;
+    if (i == name.size())
+        return name; // the usual case: nothing to spell out
+    QString printable = name.first(i);
+    for (; i < name.size(); ++i) {
         const char16_t u = name.at(i).unicode();
-        const bool escaped = isEscapedByte(name, i);
-        if (escaped)
+        if (isEscapedByte(name, i))
             printable += QStringLiteral("\\x%1").arg(unsigned(u - EscapeBase), 2, 16, QLatin1Char('0'));
         else
             printable += name.at(i);

@@ -61,16 +61,27 @@ public:
     // ours older than a day, left by a program that was killed, are removed.
     bool RemoveStaleTemporaries = false;
 
+    // For scans that read each file they report: a test of a file, run on a
+    // thread of the scan's own, which then also walks the tree, ahead of the
+    // reports. Reports still come in order on the calling thread, and
+    // OnFileFound reads the file's answer from AheadResult(). The test must be
+    // safe to run on another thread, and should answer NotTested for what
+    // would take long (a big file), since an early end of the scan waits for
+    // it. The properties are read once, when the scan starts.
+    static constexpr int NotTested = -1;
+    std::function<int(const FileAt &file)> TestAhead;
+    // The answer of TestAhead for the file being reported; NotTested without one.
+    int AheadResult() const { return m_aheadResult; }
+
     // Scans synchronously. An exception from a handler ends the whole scan and
     // reaches the caller, with SearchInProgress left true.
     void StartScan();
 
 private:
-    struct Listing;
-    struct Frame;
-    class Walk;
-    Listing listFolder(int folderFd, quint64 folderDevice, const QString &folder) const;
+    class DirectSink;
+    class AheadScan;
     void raise(const Handler &handler);
+    void reportFile(const QString &path, const QByteArray &name, int folderFd, qint64 size, int aheadResult);
 
     QString m_fileFound;
     int m_foundFolder = AT_FDCWD;
@@ -78,6 +89,7 @@ private:
     // Looked up when asked for: most scans never ask, and the folder listing
     // can tell files from folders without a stat call per entry.
     mutable qint64 m_fileSize = 0; // -1: not looked up yet
+    int m_aheadResult = NotTested;
     bool m_searchInProgress = false;
 };
 

@@ -18,6 +18,9 @@
 #include <QPushButton>
 #include <QStyleOptionViewItem>
 
+#include <algorithm>
+#include <iterator>
+
 namespace corvane {
 
 namespace {
@@ -27,13 +30,21 @@ const QSize ClientSize(401, 379);
 // costs the list one layout of all its rows.
 constexpr qint64 RowsInterval = 50; // ms
 
+// Files up to this size are tested on the thread that walks ahead; bigger
+// ones here, where the window's events run between their chunks.
+constexpr qint64 AheadSizeLimit = 4 << 20;
+
 // The result list, whose rows are laid out from sizes known when they are
 // added: measuring each row's text at every layout made a search slower with
 // every row it had found.
 class ResultList : public QListWidget
 {
 public:
-    using QListWidget::QListWidget;
+    explicit ResultList(QWidget *parent)
+        : QListWidget(parent)
+    {
+        std::fill(std::begin(m_asciiWidths), std::end(m_asciiWidths), -1);
+    }
 
     void append(const QList<QListWidgetItem *> &items)
     {
@@ -56,29 +67,38 @@ public:
     }
 
 private:
-    // Character by character, without shaping the whole text: a path needs
-    // room, not typesetting, and a search may list thousands.
-    int textWidth(const QString &text) const
+    // Character by character from a table, without shaping the whole text: a
+    // path needs room, not typesetting, and a search may list thousands.
+    int textWidth(const QString &text)
     {
-        const QFontMetrics metrics = fontMetrics();
         int width = 0;
-        for (const QChar c : text)
-            width += metrics.horizontalAdvance(c);
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            if (u < std::size(m_asciiWidths)) {
+                if (m_asciiWidths[u] < 0)
+                    m_asciiWidths[u] = fontMetrics().horizontalAdvance(c);
+                width += m_asciiWidths[u];
+            } else {
+                width += fontMetrics().horizontalAdvance(c);
+            }
+        }
         return width;
     }
 
-public:
 protected:
     void changeEvent(QEvent *event) override
     {
-        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
             m_rowHeight = -1;
+            std::fill(std::begin(m_asciiWidths), std::end(m_asciiWidths), -1);
+        }
         QListWidget::changeEvent(event);
     }
 
 private:
     int m_padding = 0;
     int m_rowHeight = -1;
+    int m_asciiWidths[128];
 };
 
 const FormSettings FindInFilesSettings(QLatin1String(settings::FindInFiles), {
@@ -151,6 +171,19 @@ void TfrmFindInFiles::Button1Click()
             ~ShowRest() { window->showFoundRows(); }
         } showRest{this};
         m_sinceRowsShown.invalidate();
+        // Files are tested ahead on another thread for the text as it is
+        // now; an edit during the search retests here from the next file on.
+        m_aheadText = cboFind->currentText();
+        m_aheadMatchCase = chkMatchCase->isChecked();
+        const QByteArray needle = m_aheadText.toUtf8();
+        const bool matchCase = m_aheadMatchCase;
+        sysScan->TestAhead = [needle, matchCase](const FileAt &at) {
+            RegularFile file(at);
+            // A big file is read here, between the window's events.
+            if (file.size() > AheadSizeLimit)
+                return TTreeScanner::NotTested;
+            return foldertext::fileHoldsText(file, needle, matchCase) ? 1 : 0;
+        };
         runScan();
     });
 }
@@ -166,16 +199,29 @@ void TfrmFindInFiles::sysScanFileFound(TTreeScanner &sender)
 {
     // Read anew for every file: an edit during the search counts from the
     // next file on.
-    const QByteArray needle = cboFind->currentText().toUtf8();
+    const QString text = cboFind->currentText();
+    const bool matchCase = chkMatchCase->isChecked();
     const FileAt file = sender.FoundAt();
-    const QString &path = file.path;
-    // A big file lets the window's events run between its chunks.
-    if (foldertext::fileHoldsText(file, needle, chkMatchCase->isChecked(),
-                                  [] { QCoreApplication::processEvents(); })) {
-        // The path itself rides along: a name that is not UTF-8 is shown
-        // readable but opened by its own bytes.
+    bool holds = false;
+    if (sender.AheadResult() != TTreeScanner::NotTested && text == m_aheadText &&
+        matchCase == m_aheadMatchCase) {
+        holds = sender.AheadResult() != 0;
+    } else {
+        if (text != m_needleText || m_needle.isNull()) {
+            m_needleText = text;
+            m_needle = text.toUtf8();
+        }
+        // A big file lets the window's events run between its chunks.
+        holds =
+            foldertext::fileHoldsText(file, m_needle, matchCase, [] { QCoreApplication::processEvents(); });
+    }
+    if (holds) {
+        const QString &path = file.path;
+        // A name that is not UTF-8 is shown readable but opened by its own
+        // bytes: then the path itself rides along.
         auto *item = new QListWidgetItem(printableFileName(path));
-        item->setData(Qt::UserRole, path);
+        if (item->text() != path)
+            item->setData(Qt::UserRole, path);
         m_foundRows.append(item);
         if (!m_sinceRowsShown.isValid() || m_sinceRowsShown.hasExpired(RowsInterval))
             showFoundRows();
@@ -187,7 +233,8 @@ void TfrmFindInFiles::lbFilesDblClick()
     QListWidgetItem *item = lbFiles->currentItem();
     if (!item || !item->isSelected())
         return;
-    const QString path = item->data(Qt::UserRole).toString();
+    const QVariant own = item->data(Qt::UserRole);
+    const QString path = own.isValid() ? own.toString() : item->text();
     runGuarded(this, [this, &path] { m_host.LoadFile(path); });
 }
 

@@ -36,6 +36,12 @@ private:
     MainHost &m_host;
     QList<QListWidgetItem *> m_foundRows; // found, not shown yet
     QElapsedTimer m_sinceRowsShown;
+    // What the files were tested for ahead of the reports.
+    QString m_aheadText;
+    bool m_aheadMatchCase = false;
+    // The text looked for, as bytes, and what they were made from.
+    QString m_needleText;
+    QByteArray m_needle;
 };
 
 } // namespace corvane

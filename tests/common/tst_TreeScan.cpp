@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/RegularFile.h"
 #include "common/TreeScan.h"
 #include "common/uFileUtils.h"
 #include "tests/support/TestSupport.h"
@@ -24,6 +25,22 @@ void put(const QString &path, qint64 size = 0)
     f.write(QByteArray(size, 'x'));
 }
 
+// With ahead set, each file is tested on the walk's own thread: the answer
+// is its length as read through what the walk handed over.
+void testAhead(TTreeScanner &scan, bool ahead)
+{
+    if (ahead)
+        scan.TestAhead = [](const FileAt &at) { return int(RegularFile(at).readAll().size()); };
+}
+
+// Whether the report of a file came with the answer for that very file, or
+// with none, when the file is left to the report.
+bool answerFits(const TTreeScanner &s)
+{
+    return s.AheadResult() == TTreeScanner::NotTested ||
+           s.AheadResult() == RegularFile(s.FoundAt()).readAll().size();
+}
+
 // Every event as one line: "dir P", "file P size", "done P", paths relative to root.
 struct Recorder
 {
@@ -37,10 +54,20 @@ struct Recorder
             scan.OnDirectoryDone = [this, rel](TTreeScanner &s) { log << "done " + rel(s.FileFound()); };
         }
         scan.OnFileFound = [this, rel](TTreeScanner &s) {
-            log << QStringLiteral("file %1 %2").arg(rel(s.FileFound())).arg(s.FileSize());
+            log << QStringLiteral("file %1 %2%3")
+                       .arg(rel(s.FileFound()))
+                       .arg(s.FileSize())
+                       .arg(answerFits(s) ? "" : " (answer for another file)");
         };
     }
 };
+
+void addAheadRows()
+{
+    QTest::addColumn<bool>("ahead");
+    QTest::newRow("here") << false;
+    QTest::newRow("tested ahead") << true;
+}
 
 } // namespace
 
@@ -49,6 +76,7 @@ class tst_TreeScan : public QObject
     Q_OBJECT
 
 private slots:
+    void orderAndSeparators_data() { addAheadRows(); }
     void orderAndSeparators();
     void notRecursiveReportsSubfolders();
     void masks_data();
@@ -60,12 +88,16 @@ private slots:
     void uniqueRegularFiles();
     void temporariesOfOurs();
     void deepTree();
+    void deeperThanAPath_data() { addAheadRows(); }
     void deeperThanAPath();
+    void handlerErrorEndsTheScan_data() { addAheadRows(); }
     void handlerErrorEndsTheScan();
+    void aheadAnswersFollowTheirFiles();
 };
 
 void tst_TreeScan::orderAndSeparators()
 {
+    QFETCH(bool, ahead);
     QTemporaryDir tmp;
     const QString root = tmp.path() + "/root";
     put(root + "/b.txt", 2);
@@ -76,6 +108,7 @@ void tst_TreeScan::orderAndSeparators()
     put(root + "/.git/config"); // hidden folder: neither entered nor reported
 
     TTreeScanner scan;
+    testAhead(scan, ahead);
     Recorder rec{root + "/", {}};
     rec.attach(scan);
     scan.FileMask = "*.*";
@@ -206,15 +239,19 @@ void tst_TreeScan::eachFolderOnce()
 void tst_TreeScan::uniqueRegularFiles_data()
 {
     QTest::addColumn<bool>("unique");
+    QTest::addColumn<bool>("ahead");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("every name") << false << QStringList{"a.txt",    "b-link.txt", "dangling.txt", "fifo.txt",
-                                                        "hard.txt", "socket.txt", "d/x.txt"};
-    QTest::newRow("each regular file once") << true << QStringList{"a.txt", "d/x.txt"};
+    QTest::newRow("every name") << false << false
+                                << QStringList{"a.txt",    "b-link.txt", "dangling.txt", "fifo.txt",
+                                               "hard.txt", "socket.txt", "d/x.txt"};
+    QTest::newRow("each regular file once") << true << false << QStringList{"a.txt", "d/x.txt"};
+    QTest::newRow("each regular file once, tested ahead") << true << true << QStringList{"a.txt", "d/x.txt"};
 }
 
 void tst_TreeScan::uniqueRegularFiles()
 {
     QFETCH(bool, unique);
+    QFETCH(bool, ahead);
     QFETCH(QStringList, expected);
     QTemporaryDir tmp;
     const QString root = tmp.path() + "/";
@@ -230,8 +267,11 @@ void tst_TreeScan::uniqueRegularFiles()
 
     TTreeScanner scan;
     scan.UniqueRegularFiles = unique;
+    testAhead(scan, ahead);
     QStringList found;
-    scan.OnFileFound = [&found, root](TTreeScanner &s) { found << s.FileFound().mid(root.size()); };
+    scan.OnFileFound = [&found, root](TTreeScanner &s) {
+        found << s.FileFound().mid(root.size()) + (answerFits(s) ? "" : " (answer for another file)");
+    };
     scan.FileMask = "*.txt";
     scan.InitialDirectory = root;
     scan.StartScan();
@@ -296,10 +336,15 @@ void tst_TreeScan::deepTree()
 
 void tst_TreeScan::handlerErrorEndsTheScan()
 {
+    QFETCH(bool, ahead);
     QTemporaryDir tmp;
     put(tmp.path() + "/a.txt");
     put(tmp.path() + "/b.txt");
+    // Enough for a walk ahead to be under way when the error comes.
+    for (int i = 0; i < 200; ++i)
+        put(tmp.path() + QStringLiteral("/sub%1/c.txt").arg(i));
     TTreeScanner scan;
+    testAhead(scan, ahead);
     int calls = 0;
     scan.OnFileFound = [&calls](TTreeScanner &) {
         ++calls;
@@ -314,6 +359,7 @@ void tst_TreeScan::handlerErrorEndsTheScan()
 
 void tst_TreeScan::deeperThanAPath()
 {
+    QFETCH(bool, ahead);
     // 3,000 levels make paths of over 6,000 bytes. Beside the chain, at some
     // depths, a folder "e" holds a file: the walk must come back up to each
     // after the bottom, with most folders of the chain closed meanwhile, and
@@ -335,10 +381,12 @@ void tst_TreeScan::deeperThanAPath()
 
     TTreeScanner scan;
     scan.UniqueRegularFiles = true;
+    testAhead(scan, ahead);
     QStringList contents;
     int longest = 0;
     scan.OnFileFound = [&](TTreeScanner &s) {
         QVERIFY(s.FileFound().endsWith("/e/hit.txt"));
+        QVERIFY(answerFits(s));
         longest = qMax(longest, int(s.FileFound().size()));
         contents << QString(RegularFile(s.FoundAt()).readAll());
     };
@@ -348,6 +396,56 @@ void tst_TreeScan::deeperThanAPath()
     removeTree(tmp.path());
     QVERIFY(longest > 6000);
     QCOMPARE(contents, (QStringList{"3000", "2100", "2000", "1000", "10"}));
+}
+
+void tst_TreeScan::aheadAnswersFollowTheirFiles()
+{
+    // Many folders and one big one, so the walk runs well ahead and waits
+    // for room; files of every length, so a mixed-up answer shows. A handler
+    // lets events run, as a window's does, and the first one runs a whole
+    // second scan of the same tree.
+    QTemporaryDir tmp;
+    const QString root = tmp.path() + "/";
+    QStringList expected;
+    for (int i = 0; i < 150; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            const QString name = QStringLiteral("f%1/%2.txt").arg(i, 3, 10, QLatin1Char('0')).arg(j);
+            put(root + name, (i * 3 + j) % 97);
+            expected << name;
+        }
+    }
+    QStringList big;
+    for (int i = 0; i < 700; ++i) {
+        const QString name = QStringLiteral("big/%1.txt").arg(i, 4, 10, QLatin1Char('0'));
+        put(root + name, i % 89);
+        big << name;
+    }
+    expected = big + expected;
+
+    int answered = 0;
+    const auto scanAll = [&](TTreeScanner &scan, QStringList &found, const std::function<void()> &first) {
+        testAhead(scan, true);
+        scan.UniqueRegularFiles = true;
+        scan.FileMask = "*.txt";
+        scan.InitialDirectory = root;
+        scan.OnFileFound = [&found, &root, &answered, first](TTreeScanner &s) {
+            if (found.isEmpty() && first)
+                first();
+            answered += s.AheadResult() != TTreeScanner::NotTested;
+            found << s.FileFound().mid(root.size()) + (answerFits(s) ? "" : " (answer for another file)");
+            QCoreApplication::processEvents();
+        };
+        scan.StartScan();
+    };
+    TTreeScanner outer;
+    TTreeScanner inner;
+    QStringList outerFound;
+    QStringList innerFound;
+    scanAll(outer, outerFound, [&] { scanAll(inner, innerFound, {}); });
+    QCOMPARE(innerFound, expected);
+    QCOMPARE(outerFound, expected);
+    QVERIFY(!outer.SearchInProgress());
+    QVERIFY(answered > 0);
 }
 
 QTEST_GUILESS_MAIN(tst_TreeScan)
