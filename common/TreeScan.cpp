@@ -20,6 +20,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <mutex>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -540,6 +541,8 @@ private:
 
     void work(const QString &start, const ScanOptions &options)
     {
+        // Named, so that a profile or a debugger tells it apart.
+        ::pthread_setname_np(::pthread_self(), "corvane-walk");
         try {
             walkTree(start, options, *this);
             publish();

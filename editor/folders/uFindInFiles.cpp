@@ -29,6 +29,7 @@ const QSize ClientSize(401, 379);
 // New rows join the list at most this often during a search: each batch
 // costs the list one layout of all its rows.
 constexpr qint64 RowsInterval = 50; // ms
+constexpr qsizetype RowsAtOnce = 256;
 
 // Files up to this size are tested on the thread that walks ahead; bigger
 // ones here, where the window's events run between their chunks.
@@ -223,7 +224,11 @@ void TfrmFindInFiles::sysScanFileFound(TTreeScanner &sender)
         if (item->text() != path)
             item->setData(Qt::UserRole, path);
         m_foundRows.append(item);
-        if (!m_sinceRowsShown.isValid() || m_sinceRowsShown.hasExpired(RowsInterval))
+        // Also once the rows waiting are many beside those shown: each batch
+        // lays out the whole list, but a search that ends with thousands
+        // waiting would keep the user waiting for them alone.
+        if (!m_sinceRowsShown.isValid() || m_sinceRowsShown.hasExpired(RowsInterval) ||
+            m_foundRows.size() >= qMax(RowsAtOnce, lbFiles->count() / 2))
             showFoundRows();
     }
 }
