@@ -24,7 +24,7 @@ public:
     void InsertText(const QByteArray &) override {}
     void ShowTrimmedMessage(const QString &) override {}
     QsciScintilla *editor() override { return &m_editor; }
-    QWidget *window() override { return nullptr; }
+    QWidget *hostWidget() override { return nullptr; }
 
 private:
     QsciScintilla m_editor;

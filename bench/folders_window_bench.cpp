@@ -33,7 +33,7 @@ public:
     void InsertText(const QByteArray &) override {}
     void ShowTrimmedMessage(const QString &) override {}
     QsciScintilla *editor() override { return nullptr; }
-    QWidget *window() override { return &m_window; }
+    QWidget *hostWidget() override { return &m_window; }
 
 private:
     QWidget m_window;

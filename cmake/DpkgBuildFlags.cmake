@@ -4,10 +4,11 @@
 # packs is built the way Debian builds its own packages. They go first on the
 # command line: the build type's flags still decide optimisation and debug info.
 find_program(DPKG_BUILDFLAGS_EXECUTABLE dpkg-buildflags)
-if(DPKG_BUILDFLAGS_EXECUTABLE AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+if(DPKG_BUILDFLAGS_EXECUTABLE AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug" AND NOT CORVANE_FUZZ)
   set(default ON)
 else()
-  # Fortified functions need optimisation: a Debug build would warn in every file.
+  # Fortified functions need optimisation: a Debug build would warn in every
+  # file. The sanitizers of a fuzz build check more than they would.
   set(default OFF)
 endif()
 option(CORVANE_DPKG_BUILDFLAGS "Build with Debian's hardening flags from dpkg-buildflags" ${default})

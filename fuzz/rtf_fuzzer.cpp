@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: the RTF reader on any bytes, then the HTML writer on what
-// it read. Built by fuzz/build-rtf.sh, not by the project's build.
+// it read. Built and run by fuzz/run.sh.
 #include "common/Errors.h"
 #include "editor/convert/RichEditToHtml.h"
 #include "editor/convert/RtfReader.h"

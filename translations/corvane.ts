@@ -119,7 +119,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::HttpDownload</name>
     <message>
-        <location filename="../editor/about/HttpDownload.cpp" line="+30"/>
+        <location filename="../editor/about/HttpDownload.cpp" line="+32"/>
         <source>Nothing received for %1 seconds</source>
         <translation type="unfinished"></translation>
     </message>
@@ -134,7 +134,7 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+34"/>
         <source>The server announced no length</source>
         <translation type="unfinished"></translation>
     </message>
@@ -191,7 +191,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::MRUFileList</name>
     <message>
-        <location filename="../editor/shell/MRUFileList.cpp" line="+22"/>
+        <location filename="../editor/shell/MRUFileList.cpp" line="+23"/>
         <source>Reopen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -785,11 +785,6 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>There is no default printer currently selected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location line="+19"/>
         <source>File Browser</source>
         <translation type="unfinished"></translation>
@@ -949,7 +944,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::TfrmFindInFiles</name>
     <message>
-        <location filename="../editor/folders/uFindInFiles.cpp" line="+97"/>
+        <location filename="../editor/folders/uFindInFiles.cpp" line="+118"/>
         <source>Find In Files</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1262,11 +1257,6 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/shell/uMainPreview.cpp" line="+26"/>
-        <source>There is no default printer currently selected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../editor/shell/uMainCheck.cpp" line="+20"/>
         <source>The page check is for HTML documents only.</source>
         <translation type="unfinished"></translation>
@@ -1530,6 +1520,14 @@ What the file held before is kept in %2.</source>
     <message>
         <location line="+2"/>
         <source>&amp;About</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvane::printing</name>
+    <message>
+        <location filename="../editor/shell/PrinterSeams.cpp" line="+71"/>
+        <source>There is no default printer currently selected</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -132,7 +132,7 @@ Bearbeitet HTML-Seiten und Web-Skripte.
 <context>
     <name>corvane::HttpDownload</name>
     <message>
-        <location filename="../editor/about/HttpDownload.cpp" line="+30"/>
+        <location filename="../editor/about/HttpDownload.cpp" line="+32"/>
         <source>Nothing received for %1 seconds</source>
         <translation>Seit %1 Sekunden nichts empfangen</translation>
     </message>
@@ -147,7 +147,7 @@ Bearbeitet HTML-Seiten und Web-Skripte.
         <translation>Die Datei %1 kann nicht angelegt werden</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+34"/>
         <source>The server announced no length</source>
         <translation>Der Server hat keine Länge angegeben</translation>
     </message>
@@ -204,7 +204,7 @@ Bearbeitet HTML-Seiten und Web-Skripte.
 <context>
     <name>corvane::MRUFileList</name>
     <message>
-        <location filename="../editor/shell/MRUFileList.cpp" line="+22"/>
+        <location filename="../editor/shell/MRUFileList.cpp" line="+23"/>
         <source>Reopen</source>
         <translation>Erneut öffnen</translation>
     </message>
@@ -800,11 +800,6 @@ wenn der Talvoren-Support Sie dazu auffordert.
         <translation>Bitte wählen Sie für diese Funktion entweder den Browser oder den Editor</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>There is no default printer currently selected</source>
-        <translation>Derzeit ist kein Standarddrucker ausgewählt</translation>
-    </message>
-    <message>
         <location line="+19"/>
         <source>File Browser</source>
         <translation>Dateibrowser</translation>
@@ -964,7 +959,7 @@ wenn der Talvoren-Support Sie dazu auffordert.
 <context>
     <name>corvane::TfrmFindInFiles</name>
     <message>
-        <location filename="../editor/folders/uFindInFiles.cpp" line="+97"/>
+        <location filename="../editor/folders/uFindInFiles.cpp" line="+118"/>
         <source>Find In Files</source>
         <translation>In Dateien suchen</translation>
     </message>
@@ -1278,11 +1273,6 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>Corvane</translation>
     </message>
     <message>
-        <location filename="../editor/shell/uMainPreview.cpp" line="+26"/>
-        <source>There is no default printer currently selected</source>
-        <translation>Derzeit ist kein Standarddrucker ausgewählt</translation>
-    </message>
-    <message>
         <location filename="../editor/shell/WebPartsLoader.cpp" line="+97"/>
         <source>Pages cannot be shown: %1</source>
         <translation>Seiten können nicht angezeigt werden: %1</translation>
@@ -1547,6 +1537,14 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <location line="+2"/>
         <source>&amp;About</source>
         <translation>Ü&amp;ber</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::printing</name>
+    <message>
+        <location filename="../editor/shell/PrinterSeams.cpp" line="+71"/>
+        <source>There is no default printer currently selected</source>
+        <translation>Derzeit ist kein Standarddrucker ausgewählt</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,8 @@ namespace corvane {
 namespace {
 std::chrono::milliseconds idleTimeout = HttpDownload::defaultIdleTimeout;
 
+constexpr qint64 ReadAhead = 256 * 1024;
+
 int httpStatus(QNetworkReply *reply)
 {
     return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -87,6 +89,9 @@ void HttpDownload::getFile()
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     m_reply = m_manager->get(request);
+    // Qt reads ahead of us only this far: an answer being refused is not
+    // taken in meanwhile at the network's speed.
+    m_reply->setReadBufferSize(ReadAhead);
     m_idle->start(idleTimeout);
     connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
         m_idle->start();

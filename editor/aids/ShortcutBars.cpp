@@ -187,7 +187,7 @@ bool TShortcutBars::checkIniExists()
 {
     if (QFileInfo(iniPath()).isFile())
         return true;
-    ui::showPlainMessage(m_host.window(), missingToolbarIniText());
+    ui::showPlainMessage(m_host.hostWidget(), missingToolbarIniText());
     requestProgramEnd();
     return false;
 }
@@ -265,7 +265,7 @@ QWidget *TShortcutBars::makeControl(const QStringList &fields, int entry, QWidge
             button->setMinimumWidth(ButtonSize);
         }
         connect(button, &QToolButton::clicked, this, [this, button] {
-            runGuarded(m_host.window(), [this, button] { ShortcutButtonClick(button); });
+            runGuarded(m_host.hostWidget(), [this, button] { ShortcutButtonClick(button); });
         });
     }
     control->setProperty("Tag", entry);

@@ -90,10 +90,10 @@ TSnippetPanel::TSnippetPanel(MainHost &host, QWidget *parent)
         m_lists.append(list);
         if (programs)
             connect(list, &TFileListBox::fileChosen, this,
-                    [this] { runGuarded(m_host.window(), [this] { flbWizardsDblClick(); }); });
+                    [this] { runGuarded(m_host.hostWidget(), [this] { flbWizardsDblClick(); }); });
         else
             connect(list, &TFileListBox::fileChosen, this, [this, list] {
-                runGuarded(m_host.window(), [this, list] { flbStandardDblClick(list); });
+                runGuarded(m_host.hostWidget(), [this, list] { flbStandardDblClick(list); });
             });
     }
 
@@ -104,7 +104,7 @@ TSnippetPanel::TSnippetPanel(MainHost &host, QWidget *parent)
     layout->addWidget(m_ta);
 
     connect(m_ta, &QTabBar::currentChanged, this,
-            [this](int index) { runGuarded(m_host.window(), [this, index] { tsOneChange(index); }); });
+            [this](int index) { runGuarded(m_host.hostWidget(), [this, index] { tsOneChange(index); }); });
 }
 
 QStringList TSnippetPanel::categories()

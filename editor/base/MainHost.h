@@ -24,7 +24,8 @@ public:
     virtual void InsertText(const QByteArray &text) = 0;
     virtual void ShowTrimmedMessage(const QString &text) = 0;
     virtual QsciScintilla *editor() = 0;
-    virtual QWidget *window() = 0;
+    // The widget to centre on and to parent messages to.
+    virtual QWidget *hostWidget() = 0;
 };
 
 } // namespace corvane

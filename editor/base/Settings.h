@@ -20,7 +20,4 @@ inline constexpr char Plaintag[] = "Maintainence/Plaintag";
 
 std::unique_ptr<QSettings> open();
 
-// Throws when the store could not be read or written.
-void checkStatus(const QSettings &store);
-
 } // namespace corvane::settings

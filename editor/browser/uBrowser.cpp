@@ -51,11 +51,6 @@ QString selectViewText()
 {
     return TfrmBrowser::tr("Please select either Browser or Editor for this function");
 }
-
-QString noPrinterText()
-{
-    return TfrmBrowser::tr("There is no default printer currently selected");
-}
 } // namespace
 
 TfrmBrowser::TfrmBrowser(MainHost &host, std::shared_ptr<QPrinter> printer, QWidget *parent)
@@ -429,7 +424,7 @@ void TfrmBrowser::PrintEdit()
 {
     QPrinter &target = printer();
     if (!printing::canPrint(target)) {
-        ui::showPlainMessage(this, noPrinterText());
+        ui::showPlainMessage(this, printing::noPrinterText());
         return;
     }
     const QString banner = m_lblMain->text();

@@ -43,15 +43,9 @@ TTextReplaceDialog::TTextReplaceDialog(QWidget *parent)
 
 void TTextReplaceDialog::fill(const EditorSearchState &state)
 {
-    rgSearchDirection->setItemIndex(state.Backward ? 1 : 0);
-    cbSearchCaseSensitive->setChecked(state.CaseSensitivity);
-    cbSearchFromCursor->setChecked(state.FromCaret);
-    cbSearchSelectedOnly->setChecked(state.SelectedOnly);
-    cbSearchText->setEditText(state.LastSearch);
-    cbSearchText->setItems(search::splitHistory(state.SearchHistory));
+    TTextSearchDialog::fill(state);
     cbReplaceText->setEditText(state.LastReplace);
     cbReplaceText->setItems(search::splitHistory(state.ReplaceHistory));
-    cbSearchWholeWords->setChecked(state.WholeWordsOnly);
 }
 
 void TTextReplaceDialog::readInto(EditorSearchState &state) const

@@ -2,6 +2,7 @@
 #include "editor/shell/MRUFileList.h"
 
 #include "editor/base/Settings.h"
+#include "widgets/FormSettingsStore.h"
 
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -68,7 +69,7 @@ void MRUFileList::load(QSettings &store)
     }
     store.endGroup();
     rebuildMenu();
-    settings::checkStatus(store);
+    checkSettingsStatus(store);
 }
 
 void MRUFileList::save(QSettings &store) const
@@ -79,7 +80,7 @@ void MRUFileList::save(QSettings &store) const
         store.setValue(QStringLiteral("F%1").arg(i), m_items[i]);
     store.endGroup();
     store.sync();
-    settings::checkStatus(store);
+    checkSettingsStatus(store);
 }
 
 QString MRUFileList::shortenedPath(const QString &path, const QFontMetrics &metrics, int width)

@@ -3,6 +3,7 @@
 
 #include "common/uFileUtils.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -63,6 +64,11 @@ std::unique_ptr<QPrinter> newPrinter()
     else
         printer->setOutputFormat(QPrinter::PdfFormat);
     return printer;
+}
+
+QString noPrinterText()
+{
+    return QCoreApplication::translate("corvane::printing", "There is no default printer currently selected");
 }
 
 QString defaultPdfFile(const QString &documentPath)

@@ -42,6 +42,9 @@ std::unique_ptr<QPrinter> newPrinter();
 // folder and name with ".pdf", or "untitled.pdf" in the home folder.
 QString defaultPdfFile(const QString &documentPath);
 
+// What a print command says when there is no printer to take its job.
+QString noPrinterText();
+
 // True when the printer can take a job: one of the installed printers, or a
 // file chosen to print into.
 bool canPrint(const QPrinter &printer);

@@ -46,7 +46,7 @@ public:
     void InsertText(const QByteArray &text) override;
     void ShowTrimmedMessage(const QString &text) override;
     QsciScintilla *editor() override { return m_editor; }
-    QWidget *window() override { return this; }
+    QWidget *hostWidget() override { return this; }
 
     void UpdateCommands();
     void PromptSave();

@@ -9,10 +9,8 @@ namespace corvane {
 
 void TfrmMain::mnuPlaintagClick()
 {
-    guarded([this] {
-        TfrmPlaintag window(this);
-        window.exec();
-    });
+    TfrmPlaintag window(this);
+    window.exec();
 }
 
 void TfrmMain::mnuRTFToHTMClick()

@@ -20,13 +20,6 @@
 
 namespace corvane {
 
-namespace {
-QString noPrinterText()
-{
-    return TfrmMain::tr("There is no default printer currently selected");
-}
-} // namespace
-
 // ---- Preview ------------------------------------------------------------
 
 void TfrmMain::PageControl1Change(int /*index*/)
@@ -95,7 +88,7 @@ void TfrmMain::Print1Click()
     if (!printing::showDialog(this, target, printing::DialogKind::Print))
         return;
     if (!printing::canPrint(target)) {
-        ui::showPlainMessage(this, noPrinterText());
+        ui::showPlainMessage(this, printing::noPrinterText());
         return;
     }
     if (m_pageControl1->currentWidget() == m_preview)
@@ -115,7 +108,7 @@ void TfrmMain::PrintSetup1Click()
         return;
     QPrinter &target = printer();
     if (!printing::canPrint(target)) {
-        ui::showPlainMessage(this, noPrinterText());
+        ui::showPlainMessage(this, printing::noPrinterText());
         return;
     }
     printing::showDialog(this, target, printing::DialogKind::PageSetup);

@@ -32,7 +32,7 @@ public:
     }
     void ShowTrimmedMessage(const QString &) override {}
     QsciScintilla *editor() override { return m_editor; }
-    QWidget *window() override { return &m_window; }
+    QWidget *hostWidget() override { return &m_window; }
 
     QByteArray text() { return editortext::bytes(m_editor).toByteArray(); }
     long caret() { return m_editor->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS); }

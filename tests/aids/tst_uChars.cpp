@@ -30,7 +30,7 @@ private slots:
     void window()
     {
         StandInHost host;
-        TfrmChar palette(host, host.window());
+        TfrmChar palette(host, host.hostWidget());
         QCOMPARE(palette.objectName(), "frmChar");
         QCOMPARE(palette.windowTitle(), "Special Characters");
         QCOMPARE(palette.windowType(), Qt::Tool);
@@ -71,14 +71,14 @@ private slots:
         QFETCH(int, column);
         QFETCH(QString, shown);
         StandInHost host;
-        TfrmChar palette(host, host.window());
+        TfrmChar palette(host, host.hostWidget());
         QCOMPARE(palette.grid()->item(0, column)->text(), shown);
     }
 
     void filledAndEmptyCells()
     {
         StandInHost host;
-        TfrmChar palette(host, host.window());
+        TfrmChar palette(host, host.hostWidget());
         for (int c = 0; c < 255; ++c) {
             const QTableWidgetItem *cell = palette.grid()->item(0, c);
             QCOMPARE(cell != nullptr, c <= 131);
@@ -104,10 +104,10 @@ private slots:
         QFETCH(int, column);
         QFETCH(QByteArray, inserted);
         StandInHost host;
-        host.window()->show();
+        host.hostWidget()->show();
         host.setText("ab");
         host.select(1, 1);
-        TfrmChar palette(host, host.window());
+        TfrmChar palette(host, host.hostWidget());
         palette.show();
         QVERIFY(QTest::qWaitForWindowExposed(&palette));
         palette.activateWindow();
@@ -123,7 +123,7 @@ private slots:
         StandInHost host;
         host.setText("a--b");
         host.select(1, 3);
-        TfrmChar palette(host, host.window());
+        TfrmChar palette(host, host.hostWidget());
         palette.grid()->setCurrentCell(0, 46);
         palette.sgCharsDblClick();
         QCOMPARE(host.text(), "a&#169;b");
@@ -132,13 +132,13 @@ private slots:
     void placedOverTheMainWindow()
     {
         StandInHost host;
-        host.window()->setGeometry(100, 100, 800, 600);
-        host.window()->show();
-        TfrmChar palette(host, host.window());
+        host.hostWidget()->setGeometry(100, 100, 800, 600);
+        host.hostWidget()->show();
+        TfrmChar palette(host, host.hostWidget());
         palette.show();
         const QPoint centre = palette.geometry().center();
-        QVERIFY(qAbs(centre.x() - host.window()->frameGeometry().center().x()) <= 2);
-        QVERIFY(qAbs(centre.y() - host.window()->frameGeometry().center().y()) <= 40);
+        QVERIFY(qAbs(centre.x() - host.hostWidget()->frameGeometry().center().x()) <= 2);
+        QVERIFY(qAbs(centre.y() - host.hostWidget()->frameGeometry().center().y()) <= 40);
         // Moved by the user, it stays where it was put when shown again.
         palette.move(10, 20);
         palette.hide();

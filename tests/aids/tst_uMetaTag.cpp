@@ -79,7 +79,7 @@ private slots:
         StandInHost host;
         host.setText("<head>\n</head>");
         host.select(7, 7);
-        TfrmMeta dialog(host, host.window());
+        TfrmMeta dialog(host, host.hostWidget());
         dialog.txtAuthor()->setText(author);
         dialog.memDesc()->setPlainText(description);
         dialog.memKey()->setPlainText(keywords);
@@ -93,7 +93,7 @@ private slots:
     void typedLinesNotWrappedOnes()
     {
         StandInHost host;
-        TfrmMeta dialog(host, host.window());
+        TfrmMeta dialog(host, host.hostWidget());
         dialog.show();
         const QString longLine(200, u'w');
         dialog.memDesc()->setPlainText(longLine);
@@ -106,7 +106,7 @@ private slots:
         StandInHost host;
         host.setText("abc");
         host.select(0, 3);
-        TfrmMeta dialog(host, host.window());
+        TfrmMeta dialog(host, host.hostWidget());
         dialog.txtAuthor()->setText("Ann");
         dialog.findChild<QPushButton *>("Button2")->click();
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
@@ -117,7 +117,7 @@ private slots:
     void window()
     {
         StandInHost host;
-        TfrmMeta dialog(host, host.window());
+        TfrmMeta dialog(host, host.hostWidget());
         QCOMPARE(dialog.objectName(), "frmMeta");
         QCOMPARE(dialog.windowTitle(), "Meta Tags");
         QCOMPARE(dialog.size(), QSize(229, 269));

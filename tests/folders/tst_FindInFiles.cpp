@@ -85,7 +85,7 @@ void tst_FindInFiles::cleanup()
 
 void tst_FindInFiles::open()
 {
-    m_window = std::make_unique<TfrmFindInFiles>(*m_host, m_host->window());
+    m_window = std::make_unique<TfrmFindInFiles>(*m_host, m_host->hostWidget());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
