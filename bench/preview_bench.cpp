@@ -2,9 +2,9 @@
 // Times the two costly things of the preview and printing: printing a long
 // source to PDF, and the first "Preview (IE)" of a page (web engine start
 // included). Prints one "key=value" line per measure for bench/preview.sh.
+#include "editor/pages/PrintSource.h"
+#include "editor/pages/PrinterSeams.h"
 #include "editor/shell/PreviewPane.h"
-#include "editor/shell/PrintSource.h"
-#include "editor/shell/PrinterSeams.h"
 #include "editor/shell/uMain.h"
 #include "editor/web/PagePrint.h"
 

@@ -3,8 +3,8 @@
 // without the window, for bench/rtf.sh.
 #include "common/Errors.h"
 #include "common/uFileUtils.h"
-#include "editor/convert/RichEditToHtml.h"
-#include "editor/convert/RtfReader.h"
+#include "editor/convert/rtf/RichEditToHtml.h"
+#include "editor/convert/rtf/RtfReader.h"
 
 #include <QCoreApplication>
 #include <cstdio>

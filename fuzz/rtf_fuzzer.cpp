@@ -2,8 +2,8 @@
 // libFuzzer target: the RTF reader on any bytes, then the HTML writer on what
 // it read. Built and run by fuzz/run.sh.
 #include "common/Errors.h"
-#include "editor/convert/RichEditToHtml.h"
-#include "editor/convert/RtfReader.h"
+#include "editor/convert/rtf/RichEditToHtml.h"
+#include "editor/convert/rtf/RtfReader.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "editor/shell/Highlighters.h"
+#include "editor/document/Highlighters.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "editor/document/Highlighters.h"
 #include "editor/files/LocalFilePanel.h"
-#include "editor/shell/Highlighters.h"
 
 #include <QDialog>
 #include <QHash>

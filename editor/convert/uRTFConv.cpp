@@ -3,8 +3,8 @@
 
 #include "common/RegularFile.h"
 #include "common/uFileUtils.h"
-#include "editor/convert/RichEditToHtml.h"
-#include "editor/convert/RtfReader.h"
+#include "editor/convert/rtf/RichEditToHtml.h"
+#include "editor/convert/rtf/RtfReader.h"
 #include "widgets/ErrorDisplay.h"
 #include "widgets/EventPump.h"
 #include "widgets/FileDropTarget.h"

@@ -2,9 +2,9 @@
 #include "editor/shell/LivePreview.h"
 
 #include "common/HtmlEncoding.h"
-#include "editor/shell/Document.h"
-#include "editor/shell/WebPartsLoader.h"
-#include "editor/web/WebParts.h"
+#include "editor/document/Document.h"
+#include "editor/pages/WebPartsLoader.h"
+#include "editor/webparts/WebParts.h"
 
 #include <Qsci/qsciscintilla.h>
 

@@ -2,11 +2,11 @@
 #include "editor/shell/PreviewPane.h"
 
 #include "common/HtmlEncoding.h"
+#include "editor/pages/PrinterSeams.h"
+#include "editor/pages/WebPartsLoader.h"
 #include "editor/shell/InternalViewer.h"
 #include "editor/shell/PreviewFindBar.h"
-#include "editor/shell/PrinterSeams.h"
-#include "editor/shell/WebPartsLoader.h"
-#include "editor/web/WebParts.h"
+#include "editor/webparts/WebParts.h"
 
 #include <QPrinter>
 #include <QTextBrowser>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "editor/base/MainHost.h"
-#include "editor/shell/Document.h"
+#include "editor/document/Document.h"
 
 #include <QHash>
 #include <QMainWindow>

@@ -6,7 +6,7 @@
 #include "common/RegularFile.h"
 #include "common/uFileUtils.h"
 #include "editor/base/EditorText.h"
-#include "editor/shell/Document.h"
+#include "editor/document/Document.h"
 #include "editor/shell/MRUFileList.h"
 
 #include <Qsci/qsciscintilla.h>

@@ -5,10 +5,10 @@
 
 #include "common/uFileUtils.h"
 #include "editor/base/EditorText.h"
+#include "editor/pages/PrintSource.h"
+#include "editor/pages/PrinterSeams.h"
 #include "editor/shell/LivePreview.h"
 #include "editor/shell/PreviewPane.h"
-#include "editor/shell/PrintSource.h"
-#include "editor/shell/PrinterSeams.h"
 #include "widgets/UiSeams.h"
 
 #include <Qsci/qsciscintilla.h>

@@ -2,9 +2,9 @@
 // The main window's editor settings, search, replace and go to line.
 #include "editor/shell/uMain.h"
 
+#include "editor/document/EditorSetup.h"
 #include "editor/search/SearchRun.h"
 #include "editor/search/uGotoLine.h"
-#include "editor/shell/EditorSetup.h"
 
 #include <QMenuBar>
 #include <QTabWidget>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "editor/web/WebParts.h"
+#include "editor/webparts/WebParts.h"
 
 #include <QPointer>
 #include <QWebEngineView>

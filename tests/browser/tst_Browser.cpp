@@ -7,7 +7,7 @@
 #include "editor/browser/ScrollingLabel.h"
 #include "editor/browser/uBrowser.h"
 #include "editor/files/FolderList.h"
-#include "editor/shell/PrinterSeams.h"
+#include "editor/pages/PrinterSeams.h"
 
 #include <Qsci/qsciscintilla.h>
 

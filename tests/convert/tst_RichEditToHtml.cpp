@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The HTML writer: tags, sizes, the character table and the page's shape.
-#include "editor/convert/RichEditToHtml.h"
-#include "editor/convert/RtfReader.h"
+#include "editor/convert/rtf/RichEditToHtml.h"
+#include "editor/convert/rtf/RtfReader.h"
 
 #include <QTemporaryDir>
 #include <QTest>

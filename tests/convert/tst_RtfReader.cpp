@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The RTF reader: what real word processors write, and what damaged files hold.
 #include "common/Errors.h"
-#include "editor/convert/RichEditToHtml.h"
-#include "editor/convert/RtfReader.h"
+#include "editor/convert/rtf/RichEditToHtml.h"
+#include "editor/convert/rtf/RtfReader.h"
 
 #include <QElapsedTimer>
 #include <QTest>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The RTF To HTML window: boxes, caption, default output name, drops, errors.
-#include "editor/convert/RichEditToHtml.h"
-#include "editor/convert/RtfReader.h"
+#include "editor/convert/rtf/RichEditToHtml.h"
+#include "editor/convert/rtf/RtfReader.h"
 #include "editor/convert/uRTFConv.h"
 #include "editor/shell/uMain.h"
 #include "tests/support/TestSupport.h"

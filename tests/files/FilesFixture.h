@@ -3,7 +3,7 @@
 
 #include "common/RegularFile.h"
 #include "editor/files/SortListView.h"
-#include "tests/aids/StandInHost.h"
+#include "tests/support/StandInHost.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -3,7 +3,7 @@
 // records the files it is asked to open, and typing into the windows' boxes.
 #pragma once
 
-#include "tests/aids/StandInHost.h"
+#include "tests/support/StandInHost.h"
 #include "tests/support/TestSupport.h"
 
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // The editor's look, gutter, key map and the menu-first key routing, through
 // the real main window.
 #include "editor/base/EditorText.h"
-#include "editor/shell/EditorSetup.h"
+#include "editor/document/EditorSetup.h"
 #include "editor/shell/uMain.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/pages/PrintSource.h"
+#include "editor/pages/PrinterSeams.h"
 #include "editor/shell/PreviewPane.h"
-#include "editor/shell/PrintSource.h"
-#include "editor/shell/PrinterSeams.h"
 #include "editor/shell/uMain.h"
 #include "editor/web/PagePrint.h"
 #include "tests/support/TestSupport.h"

@@ -3,7 +3,7 @@
 #include "editor/aids/FileListBox.h"
 #include "editor/aids/SnippetPanel.h"
 #include "editor/base/AppPaths.h"
-#include "tests/aids/StandInHost.h"
+#include "tests/support/StandInHost.h"
 #include "tests/support/TestSupport.h"
 #include "wizards/newpage/NewPage.h"
 #include "wizards/newpage/NewPageDialog.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editor/convert/RichEditToHtml.h"
+#include "editor/convert/rtf/RichEditToHtml.h"
 
 #include "common/TextLines.h"
-#include "editor/convert/RtfCodePage.h"
+#include "editor/convert/rtf/RtfCodePage.h"
 
 #include <array>
 

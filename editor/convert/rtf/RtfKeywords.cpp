@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editor/convert/RtfKeywords.h"
+#include "editor/convert/rtf/RtfKeywords.h"
 
 namespace corvane::rtf {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/Errors.h"
 #include "editor/base/EditorText.h"
-#include "editor/shell/Document.h"
+#include "editor/document/Document.h"
 #include "tests/support/TestSupport.h"
 
 #include <Qsci/qsciscintilla.h>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editor/shell/NamedLexers.h"
+#include "editor/document/NamedLexers.h"
 
 #include "editor/base/EditorText.h"
 

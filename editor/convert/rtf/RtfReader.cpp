@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editor/convert/RtfReader.h"
+#include "editor/convert/rtf/RtfReader.h"
 
 #include "common/Errors.h"
 #include "common/uESStrUtils.h"
-#include "editor/convert/RtfCodePage.h"
-#include "editor/convert/RtfKeywords.h"
+#include "editor/convert/rtf/RtfCodePage.h"
+#include "editor/convert/rtf/RtfKeywords.h"
 
 #include <QCoreApplication>
 #include <QStringDecoder>

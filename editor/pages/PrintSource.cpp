@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editor/shell/PrintSource.h"
+#include "editor/pages/PrintSource.h"
 
 #include "common/Errors.h"
 #include "editor/base/EditorText.h"

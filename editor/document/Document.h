@@ -2,7 +2,7 @@
 #pragma once
 
 #include "common/DocumentBytes.h"
-#include "editor/shell/Highlighters.h"
+#include "editor/document/Highlighters.h"
 
 #include <Qsci/qsciscintilla.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editor/shell/PrinterSeams.h"
+#include "editor/pages/PrinterSeams.h"
 
 #include "common/uFileUtils.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editor/shell/EditorSetup.h"
+#include "editor/document/EditorSetup.h"
 
 #include <Qsci/qsciscintilla.h>
 

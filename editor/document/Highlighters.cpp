@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editor/shell/Highlighters.h"
+#include "editor/document/Highlighters.h"
 
 #include "common/uESStrUtils.h"
 #include "common/uFileUtils.h"
-#include "editor/shell/NamedLexers.h"
+#include "editor/document/NamedLexers.h"
 
 #include <Qsci/qscilexerbatch.h>
 #include <Qsci/qscilexercss.h>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editor/shell/Highlighters.h"
+#include "editor/document/Highlighters.h"
 
 #include <Qsci/qscilexer.h>
 #include <Qsci/qsciscintilla.h>

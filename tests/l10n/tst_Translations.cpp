@@ -17,7 +17,7 @@
 #include "editor/search/uGotoLine.h"
 #include "editor/shell/StartOptions.h"
 #include "editor/shell/uMain.h"
-#include "tests/aids/StandInHost.h"
+#include "tests/support/StandInHost.h"
 #include "tests/support/TestSupport.h"
 #include "widgets/UiSeams.h"
 #include "wizards/newpage/NewPageDialog.h"

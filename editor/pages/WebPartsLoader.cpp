@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editor/shell/WebPartsLoader.h"
+#include "editor/pages/WebPartsLoader.h"
 
-#include "editor/web/WebParts.h"
+#include "editor/webparts/WebParts.h"
 #include "widgets/UiSeams.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "editor/convert/RtfDocument.h"
+#include "editor/convert/rtf/RtfDocument.h"
 
 #include <QByteArrayView>
 #include <QString>

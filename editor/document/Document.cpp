@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editor/shell/Document.h"
+#include "editor/document/Document.h"
 
 #include "common/RegularFile.h"
 #include "common/uFileUtils.h"
 #include "editor/base/EditorText.h"
-#include "editor/shell/EditorSetup.h"
+#include "editor/document/EditorSetup.h"
 #include "widgets/UiSeams.h"
 
 #include <Qsci/qscilexer.h>

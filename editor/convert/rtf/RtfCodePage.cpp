@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editor/convert/RtfCodePage.h"
+#include "editor/convert/rtf/RtfCodePage.h"
 
 #include <QStringDecoder>
 
