@@ -5,6 +5,12 @@
 # library can only include the headers of what it links.
 function(corvane_expose target)
   set(root ${CMAKE_BINARY_DIR}/include/${target})
+  # Made anew at each configure, so a folder no longer exposed is gone.
+  get_property(made GLOBAL PROPERTY corvane_expose_made)
+  if(NOT root IN_LIST made)
+    file(REMOVE_RECURSE ${root})
+    set_property(GLOBAL APPEND PROPERTY corvane_expose_made ${root})
+  endif()
   foreach(folder ${ARGN})
     get_filename_component(parent ${root}/${folder} DIRECTORY)
     file(MAKE_DIRECTORY ${parent})

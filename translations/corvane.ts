@@ -78,7 +78,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::Document</name>
     <message>
-        <location filename="../editor/shell/Document.cpp" line="+20"/>
+        <location filename="../editor/document/Document.cpp" line="+20"/>
         <source>All Known Types (*.html *.htm *.txt *.cfml *.asp *.js *.vbs *.sht *.sql *.tcl *.pl *.perl *.ps);;HTML Files (*.htm *.html *.cfml *.php);;Script Files (*.sql *.tcl *.pl *.perl *.ps);;All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -991,7 +991,7 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/shell/PrintSource.cpp" line="+126"/>
+        <location filename="../editor/pages/PrintSource.cpp" line="+126"/>
         <location filename="../editor/web/PagePrint.cpp" line="+4"/>
         <source>Cannot print to %1</source>
         <translation type="unfinished"></translation>
@@ -1262,7 +1262,7 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/shell/WebPartsLoader.cpp" line="+97"/>
+        <location filename="../editor/pages/WebPartsLoader.cpp" line="+97"/>
         <source>Pages cannot be shown: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1341,7 +1341,7 @@ What the file held before is kept in %2.</source>
 <context>
     <name>corvane::TfrmRTFConvert</name>
     <message>
-        <location filename="../editor/convert/RtfReader.cpp" line="+20"/>
+        <location filename="../editor/convert/rtf/RtfReader.cpp" line="+20"/>
         <source>Failed to Load Stream</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1526,7 +1526,7 @@ What the file held before is kept in %2.</source>
 <context>
     <name>corvane::printing</name>
     <message>
-        <location filename="../editor/shell/PrinterSeams.cpp" line="+71"/>
+        <location filename="../editor/pages/PrinterSeams.cpp" line="+71"/>
         <source>There is no default printer currently selected</source>
         <translation type="unfinished"></translation>
     </message>

@@ -91,7 +91,7 @@ Bearbeitet HTML-Seiten und Web-Skripte.
 <context>
     <name>corvane::Document</name>
     <message>
-        <location filename="../editor/shell/Document.cpp" line="+20"/>
+        <location filename="../editor/document/Document.cpp" line="+20"/>
         <source>All Known Types (*.html *.htm *.txt *.cfml *.asp *.js *.vbs *.sht *.sql *.tcl *.pl *.perl *.ps);;HTML Files (*.htm *.html *.cfml *.php);;Script Files (*.sql *.tcl *.pl *.perl *.ps);;All files (*)</source>
         <translation>Alle bekannten Typen (*.html *.htm *.txt *.cfml *.asp *.js *.vbs *.sht *.sql *.tcl *.pl *.perl *.ps);;HTML-Dateien (*.htm *.html *.cfml *.php);;Skriptdateien (*.sql *.tcl *.pl *.perl *.ps);;Alle Dateien (*)</translation>
     </message>
@@ -1001,7 +1001,7 @@ wenn der Talvoren-Support Sie dazu auffordert.
 <context>
     <name>corvane::TfrmMain</name>
     <message>
-        <location filename="../editor/shell/PrintSource.cpp" line="+126"/>
+        <location filename="../editor/pages/PrintSource.cpp" line="+126"/>
         <location filename="../editor/web/PagePrint.cpp" line="+155"/>
         <source>Cannot print to %1</source>
         <translation>Drucken nach %1 nicht möglich</translation>
@@ -1273,7 +1273,7 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>Corvane</translation>
     </message>
     <message>
-        <location filename="../editor/shell/WebPartsLoader.cpp" line="+97"/>
+        <location filename="../editor/pages/WebPartsLoader.cpp" line="+97"/>
         <source>Pages cannot be shown: %1</source>
         <translation>Seiten können nicht angezeigt werden: %1</translation>
     </message>
@@ -1357,7 +1357,7 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
 <context>
     <name>corvane::TfrmRTFConvert</name>
     <message>
-        <location filename="../editor/convert/RtfReader.cpp" line="+20"/>
+        <location filename="../editor/convert/rtf/RtfReader.cpp" line="+20"/>
         <source>Failed to Load Stream</source>
         <translation>Die Datei konnte nicht geladen werden</translation>
     </message>
@@ -1542,7 +1542,7 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
 <context>
     <name>corvane::printing</name>
     <message>
-        <location filename="../editor/shell/PrinterSeams.cpp" line="+71"/>
+        <location filename="../editor/pages/PrinterSeams.cpp" line="+71"/>
         <source>There is no default printer currently selected</source>
         <translation>Derzeit ist kein Standarddrucker ausgewählt</translation>
     </message>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AidsFixture.h"
-#include "StandInHost.h"
+#include "tests/support/StandInHost.h"
 
 #include "common/Errors.h"
 #include "editor/aids/FileListBox.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "StandInHost.h"
+#include "tests/support/StandInHost.h"
 
 #include "editor/aids/uChars.h"
 
