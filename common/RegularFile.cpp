@@ -2,6 +2,7 @@
 #include "common/RegularFile.h"
 
 #include "common/Errors.h"
+#include "common/Utf8.h"
 
 #include <QFile>
 
@@ -15,37 +16,6 @@ namespace corvane {
 namespace {
 
 constexpr char16_t EscapeBase = 0xDC00;
-
-// Length of the valid UTF-8 sequence at p, 0 when there is none.
-int validSequence(const unsigned char *p, const unsigned char *end)
-{
-    const unsigned char c = p[0];
-    if (c < 0x80)
-        return 1;
-    int length = 0;
-    char32_t code = 0;
-    char32_t least = 0;
-    if ((c & 0xE0) == 0xC0) {
-        length = 2, code = c & 0x1F, least = 0x80;
-    } else if ((c & 0xF0) == 0xE0) {
-        length = 3, code = c & 0x0F, least = 0x800;
-    } else if ((c & 0xF8) == 0xF0) {
-        length = 4, code = c & 0x07, least = 0x10000;
-    } else {
-        return 0;
-    }
-    if (end - p < length)
-        return 0;
-    for (int i = 1; i < length; ++i) {
-        if ((p[i] & 0xC0) != 0x80)
-            return 0;
-        code = (code << 6) | (p[i] & 0x3F);
-    }
-    // Overlong forms, encoded surrogates and codes past Unicode stay bytes.
-    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        return 0;
-    return length;
-}
 
 // A stray byte kept by decodeFileName: a lone low surrogate of its range.
 bool isEscapedByte(const QString &name, qsizetype i)
@@ -80,7 +50,7 @@ QString decodeFileName(QByteArrayView native)
             ++p;
             continue;
         }
-        const int length = validSequence(p, end);
+        const int length = utf8::decode(p, end).length;
         if (length > 0) {
             p += length;
             continue;

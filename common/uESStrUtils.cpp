@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/uESStrUtils.h"
 
+#include "common/Utf8.h"
+
 #include <QChar>
 
 #include <cstdint>
@@ -13,13 +15,9 @@ namespace {
 // Decodes one code point of valid UTF-8 at pos and advances pos.
 char32_t nextCodePoint(QByteArrayView s, qsizetype &pos)
 {
-    const auto b0 = static_cast<unsigned char>(s[pos]);
-    int len = b0 < 0x80 ? 1 : b0 < 0xE0 ? 2 : b0 < 0xF0 ? 3 : 4;
-    char32_t cp = len == 1 ? b0 : len == 2 ? (b0 & 0x1F) : len == 3 ? (b0 & 0x0F) : (b0 & 0x07);
-    for (int i = 1; i < len; ++i)
-        cp = (cp << 6) | (static_cast<unsigned char>(s[pos + i]) & 0x3F);
-    pos += len;
-    return cp;
+    const utf8::Character c = utf8::decode(s, pos);
+    pos += c.length;
+    return c.code;
 }
 
 char32_t foldUnicode(char32_t cp)
@@ -99,51 +97,7 @@ Match findFrom(QByteArrayView text, QByteArrayView pattern, qsizetype from, bool
 
 bool isValidUtf8(QByteArrayView s)
 {
-    const auto *p = reinterpret_cast<const unsigned char *>(s.data());
-    const qsizetype n = s.size();
-    for (qsizetype i = 0; i < n;) {
-        // Runs of ASCII eight bytes at a time: whole documents are checked
-        // before a search.
-        while (i + 8 <= n) {
-            std::uint64_t word;
-            std::memcpy(&word, p + i, sizeof word);
-            if (word & 0x8080808080808080ULL)
-                break;
-            i += 8;
-        }
-        if (i >= n)
-            break;
-        const unsigned char c = p[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        int len;
-        char32_t min;
-        if ((c & 0xE0) == 0xC0) {
-            len = 2;
-            min = 0x80;
-        } else if ((c & 0xF0) == 0xE0) {
-            len = 3;
-            min = 0x800;
-        } else if ((c & 0xF8) == 0xF0) {
-            len = 4;
-            min = 0x10000;
-        } else
-            return false;
-        if (i + len > n)
-            return false;
-        char32_t cp = c & (0x7F >> len);
-        for (int k = 1; k < len; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80)
-                return false;
-            cp = (cp << 6) | (p[i + k] & 0x3F);
-        }
-        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
-        i += len;
-    }
-    return true;
+    return utf8::isValid(s);
 }
 
 QByteArray ReplaceString(const QByteArray &text, const QByteArray &pattern, const QByteArray &replacement,

@@ -2,6 +2,7 @@
 #include "editor/check/PageCheck.h"
 
 #include "common/HtmlEncoding.h"
+#include "common/Utf8.h"
 #include "common/uESStrUtils.h"
 
 #include <tidy.h>
@@ -47,49 +48,14 @@ Bool TIDY_CALL collect(TidyMessage message)
     return no; // nothing reaches Tidy's own output
 }
 
-bool isContinuation(QByteArrayView s, qsizetype i, uchar low = 0x80, uchar high = 0xBF)
-{
-    if (i >= s.size())
-        return false;
-    const auto b = static_cast<uchar>(s[i]);
-    return b >= low && b <= high;
-}
-
 // The bytes of the character starting at i as the editor steps over it: a
 // well-formed UTF-8 sequence is one character, except the noncharacters
 // (U+FDD0..U+FDEF, U+xFFFE, U+xFFFF), which it shows byte by byte like any
 // other byte that is not UTF-8.
 qsizetype editorCharLength(QByteArrayView s, qsizetype i)
 {
-    const auto b = static_cast<uchar>(s[i]);
-    char32_t cp = 0;
-    qsizetype length = 1;
-    if (b >= 0xC2 && b <= 0xDF && isContinuation(s, i + 1)) {
-        length = 2;
-        cp = b & 0x1F;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-        const bool second = b == 0xE0   ? isContinuation(s, i + 1, 0xA0)
-                            : b == 0xED ? isContinuation(s, i + 1, 0x80, 0x9F)
-                                        : isContinuation(s, i + 1);
-        if (!second || !isContinuation(s, i + 2))
-            return 1;
-        length = 3;
-        cp = b & 0x0F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-        const bool second = b == 0xF0   ? isContinuation(s, i + 1, 0x90)
-                            : b == 0xF4 ? isContinuation(s, i + 1, 0x80, 0x8F)
-                                        : isContinuation(s, i + 1);
-        if (!second || !isContinuation(s, i + 2) || !isContinuation(s, i + 3))
-            return 1;
-        length = 4;
-        cp = b & 0x07;
-    } else {
-        return 1;
-    }
-    for (qsizetype k = 1; k < length; ++k)
-        cp = (cp << 6) | (static_cast<uchar>(s[i + k]) & 0x3F);
-    const bool nonCharacter = (cp >= 0xFDD0 && cp <= 0xFDEF) || (cp & 0xFFFE) == 0xFFFE;
-    return nonCharacter ? 1 : length;
+    const utf8::Character c = utf8::decode(s, i);
+    return c.length == 0 || utf8::isNonCharacter(c.code) ? 1 : c.length;
 }
 
 // Walks one line of the page twice over, Tidy's way (its columns) and the

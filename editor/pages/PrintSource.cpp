@@ -2,6 +2,7 @@
 #include "editor/pages/PrintSource.h"
 
 #include "common/Errors.h"
+#include "common/Utf8.h"
 #include "editor/base/EditorText.h"
 
 #include <QCoreApplication>
@@ -31,38 +32,13 @@ QColor fromScintillaColour(long bgr)
 // that starts no valid sequence decodes alone to U+FFFD.
 int decodeUtf8(const unsigned char *p, qsizetype available, char32_t &cp)
 {
-    const unsigned char b = p[0];
-    int length;
-    char32_t min;
-    if (b < 0x80) {
-        cp = b;
-        return 1;
-    } else if (b >= 0xc2 && b <= 0xdf) {
-        length = 2, min = 0x80, cp = b & 0x1f;
-    } else if (b >= 0xe0 && b <= 0xef) {
-        length = 3, min = 0x800, cp = b & 0x0f;
-    } else if (b >= 0xf0 && b <= 0xf4) {
-        length = 4, min = 0x10000, cp = b & 0x07;
-    } else {
+    const utf8::Character c = utf8::decode(p, p + available);
+    if (c.length == 0) {
         cp = 0xfffd;
         return 1;
     }
-    if (available < length) {
-        cp = 0xfffd;
-        return 1;
-    }
-    for (int i = 1; i < length; ++i) {
-        if ((p[i] & 0xc0) != 0x80) {
-            cp = 0xfffd;
-            return 1;
-        }
-        cp = (cp << 6) | (p[i] & 0x3f);
-    }
-    if (cp < min || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff)) {
-        cp = 0xfffd;
-        return 1;
-    }
-    return length;
+    cp = c.code;
+    return c.length;
 }
 
 // One of the four faces of the editor's font, with the advances of the

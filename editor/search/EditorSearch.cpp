@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/search/EditorSearch.h"
 
+#include "common/Utf8.h"
 #include "common/uESStrUtils.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -23,36 +24,9 @@ using Sci = QsciScintillaBase;
 // bytes there are not a whole, well-formed character.
 int decodeUtf8(const unsigned char *text, long room, char32_t *c)
 {
-    if (room < 1)
-        return 0;
-    const unsigned char b = text[0];
-    if (b < 0x80) {
-        *c = b;
-        return 1;
-    }
-    int n = 0;
-    char32_t value = 0;
-    char32_t least = 0;
-    if (b >= 0xC2 && b <= 0xDF) {
-        n = 2, value = b & 0x1F, least = 0x80;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-        n = 3, value = b & 0x0F, least = 0x800;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-        n = 4, value = b & 0x07, least = 0x10000;
-    } else {
-        return 0;
-    }
-    if (room < n)
-        return 0;
-    for (int k = 1; k < n; ++k) {
-        if ((text[k] & 0xC0) != 0x80)
-            return 0;
-        value = value << 6 | (text[k] & 0x3F);
-    }
-    if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
-        return 0;
-    *c = value;
-    return n;
+    const utf8::Character decoded = utf8::decode(text, text + std::max(room, 0L));
+    *c = decoded.code;
+    return decoded.length;
 }
 
 char32_t foldCase(char32_t c)
