@@ -470,7 +470,7 @@ void TfrmAbout::newsFinished()
 
 void TfrmAbout::Button1Click()
 {
-    if (m_Button1->text() == updateCompleteCaption()) {
+    if (m_updateState == UpdateState::Complete) {
         // The file this window wrote, whatever the box says by now.
         const QString update = std::exchange(m_updateFile, QString());
         if (!verifyUpdateFile(update, m_signature, m_publicKey)) {
@@ -500,6 +500,7 @@ void TfrmAbout::Button1Click()
     m_updateFile.clear();
     m_signature.clear();
     m_updateEnded = false;
+    m_updateState = UpdateState::Downloading;
     m_Button1->setEnabled(false);
     if (!m_partial->isValid()) {
         HTTPGetError();
@@ -541,6 +542,7 @@ void TfrmAbout::HTTPGetDoneFile(const QString &, qint64)
     if (m_updateDropped)
         return;
     m_Button1->setText(updateCompleteCaption());
+    m_updateState = UpdateState::Complete;
     m_updateEnded = true;
     m_pbar->setPosition(0);
     m_Button1->setEnabled(true);
@@ -553,6 +555,7 @@ void TfrmAbout::HTTPGetError()
     if (m_updateDropped)
         return;
     m_Button1->setText(updateRetryCaption());
+    m_updateState = UpdateState::Failed;
     m_updateEnded = true;
     m_lblInfo->setText(infoError());
     m_Button1->setEnabled(true);

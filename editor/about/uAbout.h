@@ -81,8 +81,12 @@ private:
     void signatureDone();
     void newsFinished();
 
+    // What the update button does next; its caption follows, translated.
+    enum class UpdateState { Ready, Downloading, Complete, Failed };
+
     QByteArray m_publicKey;
     std::function<void()> m_programEnd;
+    UpdateState m_updateState = UpdateState::Ready;
     double m_launchWait = 3;
     bool m_updateEnded = true;
     bool m_newsEnded = true;

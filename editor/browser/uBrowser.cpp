@@ -70,6 +70,27 @@ TfrmBrowser::TfrmBrowser(MainHost &host, std::shared_ptr<QPrinter> printer, QWid
     setObjectName(QStringLiteral("frmBrowser"));
     setWindowTitle(tr("File Browser"));
 
+    createToolbar();
+    createLists();
+    createViews();
+    createLayout();
+    createAccessKeys();
+    connect(m_lbDir, &TFolderList::directoryChanged, this, &TfrmBrowser::lbDirChange);
+    connect(m_cboFilter, &QComboBox::activated, this, &TfrmBrowser::cboFilterChange);
+    connect(m_lvLocal, &QTreeWidget::itemClicked, this, &TfrmBrowser::lvLocalClick);
+    // Moving through the list with the keys shows each file, as a click does.
+    connect(m_lvLocal, &QTreeWidget::currentItemChanged, this, [this] {
+        if (m_lvLocal->hasFocus())
+            lvLocalClick();
+    });
+
+    FormCreate();
+    restoreSplitters();
+    m_editor->setFocus();
+}
+
+void TfrmBrowser::createToolbar()
+{
     m_tbBrowser->setObjectName(QStringLiteral("tbBrowser"));
     m_tbBrowser->setIconSize(QSize(16, 16));
     m_tbBrowser->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -91,7 +112,10 @@ TfrmBrowser::TfrmBrowser(MainHost &host, std::shared_ptr<QPrinter> printer, QWid
     m_cboFilter->setFixedWidth(197);
     m_cboFilter->addItems(browserFilterItems());
     m_tbBrowser->addWidget(m_cboFilter);
+}
 
+void TfrmBrowser::createLists()
+{
     m_lbDir->setObjectName(QStringLiteral("lbDir"));
     m_lbDir->setAccessibleName(tr("Folders"));
     m_lvLocal->setObjectName(QStringLiteral("lvLocal"));
@@ -99,7 +123,11 @@ TfrmBrowser::TfrmBrowser(MainHost &host, std::shared_ptr<QPrinter> printer, QWid
     m_lblMain->setObjectName(QStringLiteral("lblMain"));
     m_sysScan->setObjectName(QStringLiteral("sysScan"));
     m_sysScan->FileMask = QStringLiteral("*.*");
+}
 
+// The source view and the page view.
+void TfrmBrowser::createViews()
+{
     m_editor->setObjectName(QStringLiteral("editor"));
     // The source view takes Escape for itself; the window should close.
     m_editor->installEventFilter(this);
@@ -115,7 +143,10 @@ TfrmBrowser::TfrmBrowser(MainHost &host, std::shared_ptr<QPrinter> printer, QWid
     m_ieWBWidget->setObjectName(QStringLiteral("IEWB"));
     m_ieWBWidget->setAccessibleName(tr("Page"));
     m_ieWBWidget->setFocusPolicy(Qt::StrongFocus);
+}
 
+void TfrmBrowser::createLayout()
+{
     auto *left = new QSplitter(Qt::Vertical, this);
     left->setObjectName(QStringLiteral("splLeft"));
     left->addWidget(m_lbDir);
@@ -159,7 +190,10 @@ TfrmBrowser::TfrmBrowser(MainHost &host, std::shared_ptr<QPrinter> printer, QWid
     layout->addWidget(m_tbBrowser);
     layout->addWidget(panes, 1);
     setFixedSize(663, 482 + 0); // a fixed dialog border: the splitters move the inner borders
+}
 
+void TfrmBrowser::createAccessKeys()
+{
     // Access keys for the controls that have no caption of their own.
     const auto focusKey = [this](Qt::Key key, QWidget *target) {
         auto *shortcut = new QShortcut(QKeySequence(Qt::ALT | key), this);
@@ -171,19 +205,6 @@ TfrmBrowser::TfrmBrowser(MainHost &host, std::shared_ptr<QPrinter> printer, QWid
     focusKey(Qt::Key_L, m_lvLocal);
     focusKey(Qt::Key_S, m_editor);
     focusKey(Qt::Key_W, m_ieWBWidget);
-
-    connect(m_lbDir, &TFolderList::directoryChanged, this, &TfrmBrowser::lbDirChange);
-    connect(m_cboFilter, &QComboBox::activated, this, &TfrmBrowser::cboFilterChange);
-    connect(m_lvLocal, &QTreeWidget::itemClicked, this, &TfrmBrowser::lvLocalClick);
-    // Moving through the list with the keys shows each file, as a click does.
-    connect(m_lvLocal, &QTreeWidget::currentItemChanged, this, [this] {
-        if (m_lvLocal->hasFocus())
-            lvLocalClick();
-    });
-
-    FormCreate();
-    restoreSplitters();
-    m_editor->setFocus();
 }
 
 TfrmBrowser::~TfrmBrowser()

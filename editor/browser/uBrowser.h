@@ -69,6 +69,11 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void createToolbar();
+    void createLists();
+    void createViews();
+    void createLayout();
+    void createAccessKeys();
     void FormCreate();
     void restoreSplitters();
     void saveSplitters() const;

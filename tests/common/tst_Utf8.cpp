@@ -43,7 +43,9 @@ void tst_Utf8::decode_data()
     QTest::newRow("F5 lead") << QByteArray("\xF5\x80\x80\x80") << 0u << 0;
     QTest::newRow("FF") << QByteArray("\xFF") << 0u << 0;
     QTest::newRow("cut short by the end") << QByteArray("\xE2\x82") << 0u << 0;
-    QTest::newRow("cut short by ASCII") << QByteArray("\xE2\x82" "A") << 0u << 0;
+    QTest::newRow("cut short by ASCII") << QByteArray("\xE2\x82"
+                                                      "A")
+                                        << 0u << 0;
     QTest::newRow("nothing") << QByteArray() << 0u << 0;
 }
 
