@@ -40,7 +40,7 @@ int main(int argc, char **argv)
         return 2;
     Host host;
     if (args.at(1) == QLatin1String("panel")) {
-        corvane::TLocalFilePanel panel(host);
+        corvane::LocalFilePanel panel(host);
         panel.resize(400, 600);
         panel.show();
         QElapsedTimer timer;

@@ -40,7 +40,7 @@ private:
 };
 
 // Presses the window's button and waits until what it shows is painted.
-qint64 pressAndWait(TFolderWindow &window, QWidget *shows)
+qint64 pressAndWait(FolderWindow &window, QWidget *shows)
 {
     QElapsedTimer timer;
     timer.start();

@@ -56,7 +56,7 @@ int main(int argc, char *argv[])
         QTabWidget pg;
         pg.resize(window.width(), 60);
         timer.restart();
-        auto *bars = new TShortcutBars(window, &pg);
+        auto *bars = new ShortcutBars(window, &pg);
         bars->BuildShortcutBars();
         const double built = timer.nsecsElapsed() / 1e6;
         pg.show();

@@ -104,6 +104,62 @@ Edits HTML pages and web scripts.
     </message>
 </context>
 <context>
+    <name>corvane::FileListBox</name>
+    <message>
+        <location filename="../editor/aids/FileListBox.cpp" line="+24"/>
+        <source>Cannot open folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvane::FolderWindow</name>
+    <message>
+        <location filename="../editor/folders/FolderWindow.cpp" line="+69"/>
+        <source>&amp;In Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In &amp;Dir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Match Case</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Search Subdirectories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Browse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Browse For Folder To Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Searching for files....</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvane::FormSettingsStore</name>
     <message>
         <location filename="../widgets/FormSettingsStore.cpp" line="+239"/>
@@ -185,6 +241,19 @@ Edits HTML pages and web scripts.
     <message>
         <location line="+102"/>
         <source>The page&apos;s script did not finish, so the page was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvane::LocalFilePanel</name>
+    <message>
+        <location filename="../editor/files/LocalFilePanel.cpp" line="+76"/>
+        <source>Folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Files</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -273,6 +342,42 @@ Edits HTML pages and web scripts.
     </message>
 </context>
 <context>
+    <name>corvane::ShortcutBars</name>
+    <message>
+        <location filename="../editor/aids/ShortcutBars.cpp" line="+61"/>
+        <source>An important configuration file is missing please reinstall Corvane</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvane::SnippetPanel</name>
+    <message>
+        <location filename="../editor/aids/SnippetPanel.cpp" line="+35"/>
+        <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scripts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DHTML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inserts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wizards</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvane::TConfirmReplaceDialog</name>
     <message>
         <location filename="../editor/search/dlgConfirmReplace.cpp" line="+15"/>
@@ -300,113 +405,8 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/search/EditorSearch.cpp" line="+573"/>
+        <location filename="../editor/search/EditorSearch.cpp" line="+547"/>
         <source>Replace this occurence of &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>corvane::TFileListBox</name>
-    <message>
-        <location filename="../editor/aids/FileListBox.cpp" line="+24"/>
-        <source>Cannot open folder %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>corvane::TFolderWindow</name>
-    <message>
-        <location filename="../editor/folders/FolderWindow.cpp" line="+69"/>
-        <source>&amp;In Files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>In &amp;Dir</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Match Case</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Search Subdirectories</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>&amp;Browse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+35"/>
-        <source>Browse For Folder To Search</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>Searching for files....</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>corvane::TLocalFilePanel</name>
-    <message>
-        <location filename="../editor/files/LocalFilePanel.cpp" line="+76"/>
-        <source>Folders</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Files</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>corvane::TShortcutBars</name>
-    <message>
-        <location filename="../editor/aids/ShortcutBars.cpp" line="+61"/>
-        <source>An important configuration file is missing please reinstall Corvane</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>corvane::TSnippetPanel</name>
-    <message>
-        <location filename="../editor/aids/SnippetPanel.cpp" line="+35"/>
-        <source>Standard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Scripts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>DHTML</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Inserts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Wizards</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -790,7 +790,7 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+26"/>
         <source>&amp;Open</source>
         <translation type="unfinished"></translation>
     </message>
@@ -815,7 +815,7 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Folders</source>
         <translation type="unfinished"></translation>
     </message>
@@ -825,7 +825,7 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Source</source>
         <translation type="unfinished"></translation>
     </message>
@@ -835,7 +835,7 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+121"/>
         <source>File Browser [%1]</source>
         <translation type="unfinished"></translation>
     </message>
@@ -991,7 +991,7 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/pages/PrintSource.cpp" line="+126"/>
+        <location filename="../editor/pages/PrintSource.cpp" line="+102"/>
         <location filename="../editor/web/PagePrint.cpp" line="+4"/>
         <source>Cannot print to %1</source>
         <translation type="unfinished"></translation>

@@ -117,6 +117,62 @@ Bearbeitet HTML-Seiten und Web-Skripte.
     </message>
 </context>
 <context>
+    <name>corvane::FileListBox</name>
+    <message>
+        <location filename="../editor/aids/FileListBox.cpp" line="+24"/>
+        <source>Cannot open folder %1</source>
+        <translation>Der Ordner %1 kann nicht geöffnet werden</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::FolderWindow</name>
+    <message>
+        <location filename="../editor/folders/FolderWindow.cpp" line="+69"/>
+        <source>&amp;In Files</source>
+        <translation>&amp;In Dateien</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In &amp;Dir</source>
+        <translation>In &amp;Ordner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Options</source>
+        <translation>O&amp;ptionen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Match Case</source>
+        <translation>&amp;Groß-/Kleinschreibung beachten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Search Subdirectories</source>
+        <translation>&amp;Unterordner durchsuchen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Browse</source>
+        <translation>&amp;Durchsuchen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Browse For Folder To Search</source>
+        <translation>Zu durchsuchenden Ordner wählen</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Searching for files....</source>
+        <translation>Dateien werden gesucht....</translation>
+    </message>
+</context>
+<context>
     <name>corvane::FormSettingsStore</name>
     <message>
         <location filename="../widgets/FormSettingsStore.cpp" line="+239"/>
@@ -199,6 +255,19 @@ Bearbeitet HTML-Seiten und Web-Skripte.
         <location line="+102"/>
         <source>The page&apos;s script did not finish, so the page was stopped.</source>
         <translation>Das Skript der Seite endete nicht, darum wurde die Seite angehalten.</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::LocalFilePanel</name>
+    <message>
+        <location filename="../editor/files/LocalFilePanel.cpp" line="+76"/>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Files</source>
+        <translation>Dateien</translation>
     </message>
 </context>
 <context>
@@ -286,6 +355,42 @@ Bearbeitet HTML-Seiten und Web-Skripte.
     </message>
 </context>
 <context>
+    <name>corvane::ShortcutBars</name>
+    <message>
+        <location filename="../editor/aids/ShortcutBars.cpp" line="+61"/>
+        <source>An important configuration file is missing please reinstall Corvane</source>
+        <translation>Eine wichtige Konfigurationsdatei fehlt. Bitte installieren Sie Corvane neu.</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::SnippetPanel</name>
+    <message>
+        <location filename="../editor/aids/SnippetPanel.cpp" line="+35"/>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scripts</source>
+        <translation>Skripte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DHTML</source>
+        <translation>DHTML</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inserts</source>
+        <translation>Einfügungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wizards</source>
+        <translation>Assistenten</translation>
+    </message>
+</context>
+<context>
     <name>corvane::TConfirmReplaceDialog</name>
     <message>
         <location filename="../editor/search/dlgConfirmReplace.cpp" line="+15"/>
@@ -313,114 +418,9 @@ Bearbeitet HTML-Seiten und Web-Skripte.
         <translation>Ja, &amp;alle</translation>
     </message>
     <message>
-        <location filename="../editor/search/EditorSearch.cpp" line="+573"/>
+        <location filename="../editor/search/EditorSearch.cpp" line="+547"/>
         <source>Replace this occurence of &quot;%1&quot;?</source>
         <translation>Dieses Vorkommen von „%1“ ersetzen?</translation>
-    </message>
-</context>
-<context>
-    <name>corvane::TFileListBox</name>
-    <message>
-        <location filename="../editor/aids/FileListBox.cpp" line="+24"/>
-        <source>Cannot open folder %1</source>
-        <translation>Der Ordner %1 kann nicht geöffnet werden</translation>
-    </message>
-</context>
-<context>
-    <name>corvane::TFolderWindow</name>
-    <message>
-        <location filename="../editor/folders/FolderWindow.cpp" line="+69"/>
-        <source>&amp;In Files</source>
-        <translation>&amp;In Dateien</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>In &amp;Dir</source>
-        <translation>In &amp;Ordner</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Options</source>
-        <translation>O&amp;ptionen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Match Case</source>
-        <translation>&amp;Groß-/Kleinschreibung beachten</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Search Subdirectories</source>
-        <translation>&amp;Unterordner durchsuchen</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>&amp;Browse</source>
-        <translation>&amp;Durchsuchen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Abbrechen</translation>
-    </message>
-    <message>
-        <location line="+35"/>
-        <source>Browse For Folder To Search</source>
-        <translation>Zu durchsuchenden Ordner wählen</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>Searching for files....</source>
-        <translation>Dateien werden gesucht....</translation>
-    </message>
-</context>
-<context>
-    <name>corvane::TLocalFilePanel</name>
-    <message>
-        <location filename="../editor/files/LocalFilePanel.cpp" line="+76"/>
-        <source>Folders</source>
-        <translation>Ordner</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Files</source>
-        <translation>Dateien</translation>
-    </message>
-</context>
-<context>
-    <name>corvane::TShortcutBars</name>
-    <message>
-        <location filename="../editor/aids/ShortcutBars.cpp" line="+61"/>
-        <source>An important configuration file is missing please reinstall Corvane</source>
-        <translation>Eine wichtige Konfigurationsdatei fehlt. Bitte installieren Sie Corvane neu.</translation>
-    </message>
-</context>
-<context>
-    <name>corvane::TSnippetPanel</name>
-    <message>
-        <location filename="../editor/aids/SnippetPanel.cpp" line="+35"/>
-        <source>Standard</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Scripts</source>
-        <translation>Skripte</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>DHTML</source>
-        <translation>DHTML</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Inserts</source>
-        <translation>Einfügungen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Wizards</source>
-        <translation>Assistenten</translation>
     </message>
 </context>
 <context>
@@ -805,7 +805,7 @@ wenn der Talvoren-Support Sie dazu auffordert.
         <translation>Dateibrowser</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+26"/>
         <source>&amp;Open</source>
         <translation>Ö&amp;ffnen</translation>
     </message>
@@ -830,7 +830,7 @@ wenn der Talvoren-Support Sie dazu auffordert.
         <translation>Filter</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Folders</source>
         <translation>Ordner</translation>
     </message>
@@ -840,7 +840,7 @@ wenn der Talvoren-Support Sie dazu auffordert.
         <translation>Dateien</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Source</source>
         <translation>Quelltext</translation>
     </message>
@@ -850,7 +850,7 @@ wenn der Talvoren-Support Sie dazu auffordert.
         <translation>Seite</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+121"/>
         <source>File Browser [%1]</source>
         <translation>Dateibrowser [%1]</translation>
     </message>
@@ -1001,7 +1001,7 @@ wenn der Talvoren-Support Sie dazu auffordert.
 <context>
     <name>corvane::TfrmMain</name>
     <message>
-        <location filename="../editor/pages/PrintSource.cpp" line="+126"/>
+        <location filename="../editor/pages/PrintSource.cpp" line="+102"/>
         <location filename="../editor/web/PagePrint.cpp" line="+155"/>
         <source>Cannot print to %1</source>
         <translation>Drucken nach %1 nicht möglich</translation>

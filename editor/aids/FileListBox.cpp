@@ -8,16 +8,16 @@
 
 namespace corvane {
 
-TFileListBox::TFileListBox(const QString &mask, Kind kind, QWidget *parent)
+FileListBox::FileListBox(const QString &mask, Kind kind, QWidget *parent)
     : QListWidget(parent)
     , m_mask(mask)
     , m_kind(kind)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(this, &QListWidget::itemDoubleClicked, this, &TFileListBox::fileChosen);
+    connect(this, &QListWidget::itemDoubleClicked, this, &FileListBox::fileChosen);
 }
 
-void TFileListBox::setDirectory(const QString &folder)
+void FileListBox::setDirectory(const QString &folder)
 {
     QDir dir(folder);
     if (!dir.exists() || !dir.isReadable())
@@ -32,7 +32,7 @@ void TFileListBox::setDirectory(const QString &folder)
     addItems(names);
 }
 
-QString TFileListBox::fileName() const
+QString FileListBox::fileName() const
 {
     const QListWidgetItem *item = currentItem();
     if (!item || !item->isSelected() || m_directory.isEmpty())
@@ -40,7 +40,7 @@ QString TFileListBox::fileName() const
     return m_directory + QLatin1Char('/') + item->text();
 }
 
-void TFileListBox::keyPressEvent(QKeyEvent *event)
+void FileListBox::keyPressEvent(QKeyEvent *event)
 {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentItem()) {
         emit fileChosen();

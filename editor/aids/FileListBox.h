@@ -8,13 +8,13 @@ namespace corvane {
 
 // A list of the files of one folder that match a mask, by name. It knows its
 // folder and its selected file.
-class TFileListBox : public QListWidget
+class FileListBox : public QListWidget
 {
     Q_OBJECT
 
 public:
     enum class Kind { Files, Programs }; // Programs: only files the user may run
-    TFileListBox(const QString &mask, Kind kind, QWidget *parent = nullptr);
+    FileListBox(const QString &mask, Kind kind, QWidget *parent = nullptr);
 
     QString mask() const { return m_mask; }
     QString directory() const { return m_directory; }

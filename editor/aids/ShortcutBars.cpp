@@ -58,7 +58,7 @@ QList<int> numberedKeys(const TIniReader &ini, const QString &section, int first
 
 QString missingToolbarIniText()
 {
-    return TShortcutBars::tr("An important configuration file is missing please reinstall Corvane");
+    return ShortcutBars::tr("An important configuration file is missing please reinstall Corvane");
 }
 
 // ---- TFlatSpeedButton ---------------------------------------------------
@@ -84,9 +84,9 @@ bool TFlatSpeedButton::event(QEvent *event)
     return QToolButton::event(event);
 }
 
-// ---- TShortcutToolbar ---------------------------------------------------
+// ---- ShortcutToolbar ---------------------------------------------------
 
-TShortcutToolbar::TShortcutToolbar(const QString &caption, QWidget *parent)
+ShortcutToolbar::ShortcutToolbar(const QString &caption, QWidget *parent)
     : QWidget(parent)
     , m_caption(caption)
 {
@@ -94,7 +94,7 @@ TShortcutToolbar::TShortcutToolbar(const QString &caption, QWidget *parent)
     new FlowLayout(this);
 }
 
-void TShortcutToolbar::setEntries(QList<std::pair<int, QStringList>> entries, ControlMaker maker)
+void ShortcutToolbar::setEntries(QList<std::pair<int, QStringList>> entries, ControlMaker maker)
 {
     m_pending = std::move(entries);
     m_maker = std::move(maker);
@@ -102,14 +102,14 @@ void TShortcutToolbar::setEntries(QList<std::pair<int, QStringList>> entries, Co
         makeControls();
 }
 
-void TShortcutToolbar::addControl(QWidget *control)
+void ShortcutToolbar::addControl(QWidget *control)
 {
     layout()->addWidget(control);
     control->show(); // now, or with the page when it is shown
     updateGeometry();
 }
 
-QList<QWidget *> TShortcutToolbar::controls()
+QList<QWidget *> ShortcutToolbar::controls()
 {
     makeControls();
     QList<QWidget *> list;
@@ -118,13 +118,13 @@ QList<QWidget *> TShortcutToolbar::controls()
     return list;
 }
 
-void TShortcutToolbar::showEvent(QShowEvent *event)
+void ShortcutToolbar::showEvent(QShowEvent *event)
 {
     makeControls();
     QWidget::showEvent(event);
 }
 
-void TShortcutToolbar::makeControls()
+void ShortcutToolbar::makeControls()
 {
     if (m_pending.isEmpty() || !m_maker)
         return;
@@ -142,12 +142,12 @@ void TShortcutToolbar::makeControls()
     }
 }
 
-int TShortcutToolbar::rowsHeight(int width) const
+int ShortcutToolbar::rowsHeight(int width) const
 {
     return qMax(ButtonSize, layout()->heightForWidth(width));
 }
 
-int TShortcutToolbar::referenceWidth() const
+int ShortcutToolbar::referenceWidth() const
 {
     for (const QWidget *w = parentWidget(); w; w = w->parentWidget())
         if (qobject_cast<const QStackedWidget *>(w))
@@ -155,20 +155,20 @@ int TShortcutToolbar::referenceWidth() const
     return testAttribute(Qt::WA_Resized) ? width() : -1;
 }
 
-QSize TShortcutToolbar::sizeHint() const
+QSize ShortcutToolbar::sizeHint() const
 {
     const int width = referenceWidth();
     return QSize(ButtonSize, rowsHeight(width > 0 ? width : QWIDGETSIZE_MAX / 2));
 }
 
-QSize TShortcutToolbar::minimumSizeHint() const
+QSize ShortcutToolbar::minimumSizeHint() const
 {
     return QSize(ButtonSize, ButtonSize);
 }
 
-// ---- TShortcutBars ------------------------------------------------------
+// ---- ShortcutBars ------------------------------------------------------
 
-TShortcutBars::TShortcutBars(MainHost &host, QTabWidget *pgToolBar)
+ShortcutBars::ShortcutBars(MainHost &host, QTabWidget *pgToolBar)
     : QObject(pgToolBar)
     , m_host(host)
     , m_pgToolBar(pgToolBar)
@@ -178,12 +178,12 @@ TShortcutBars::TShortcutBars(MainHost &host, QTabWidget *pgToolBar)
         stack->installEventFilter(this);
 }
 
-QString TShortcutBars::iniPath()
+QString ShortcutBars::iniPath()
 {
     return programFile(QStringLiteral("Toolbar.ini"));
 }
 
-bool TShortcutBars::checkIniExists()
+bool ShortcutBars::checkIniExists()
 {
     if (QFileInfo(iniPath()).isFile())
         return true;
@@ -192,7 +192,7 @@ bool TShortcutBars::checkIniExists()
     return false;
 }
 
-void TShortcutBars::BuildShortcutBars()
+void ShortcutBars::BuildShortcutBars()
 {
     if (!checkIniExists())
         return;
@@ -207,13 +207,13 @@ void TShortcutBars::BuildShortcutBars()
         m_pgToolBar->setCurrentIndex(0);
 }
 
-void TShortcutBars::buildPage(const TIniReader &ini, int index, const QString &title)
+void ShortcutBars::buildPage(const TIniReader &ini, int index, const QString &title)
 {
     auto *page = new QWidget(m_pgToolBar);
     page->setObjectName(QStringLiteral("tsBarPage%1").arg(index));
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *bar = new TShortcutToolbar(title, page);
+    auto *bar = new ShortcutToolbar(title, page);
     bar->setObjectName(QStringLiteral("tbToolsToolbar%1").arg(index));
     layout->addWidget(bar);
     m_pgToolBar->addTab(page, title);
@@ -234,7 +234,7 @@ void TShortcutBars::buildPage(const TIniReader &ini, int index, const QString &t
     });
 }
 
-QWidget *TShortcutBars::makeControl(const QStringList &fields, int entry, QWidget *parent)
+QWidget *ShortcutBars::makeControl(const QStringList &fields, int entry, QWidget *parent)
 {
     const QString &name = fields[0];
     QWidget *control = nullptr;
@@ -272,7 +272,7 @@ QWidget *TShortcutBars::makeControl(const QStringList &fields, int entry, QWidge
     return control;
 }
 
-QIcon TShortcutBars::picture(const QString &name)
+QIcon ShortcutBars::picture(const QString &name)
 {
     QString relative = name;
     relative.replace(u'\\', u'/'); // files written on Windows name subfolders that way
@@ -303,24 +303,24 @@ QIcon TShortcutBars::picture(const QString &name)
     return icon;
 }
 
-bool TShortcutBars::eventFilter(QObject *watched, QEvent *event)
+bool ShortcutBars::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Resize && m_pgToolBar) {
         // Every page answers for the new width, not only the one on show, so the
         // bar is as tall as the fullest page shown so far and keeps that height
         // across tabs.
-        for (TShortcutToolbar *bar : m_pgToolBar->findChildren<TShortcutToolbar *>())
+        for (ShortcutToolbar *bar : m_pgToolBar->findChildren<ShortcutToolbar *>())
             bar->updateGeometry();
         m_pgToolBar->updateGeometry();
     }
     return QObject::eventFilter(watched, event);
 }
 
-void TShortcutBars::ShortcutButtonClick(QAbstractButton *sender)
+void ShortcutBars::ShortcutButtonClick(QAbstractButton *sender)
 {
     if (!checkIniExists())
         return;
-    const auto *bar = qobject_cast<const TShortcutToolbar *>(sender->parentWidget());
+    const auto *bar = qobject_cast<const ShortcutToolbar *>(sender->parentWidget());
     if (!bar)
         return;
     const int entry = sender->property("Tag").toInt();
@@ -340,7 +340,7 @@ void TShortcutBars::ShortcutButtonClick(QAbstractButton *sender)
     m_host.InsertText(before.toUtf8() + editortext::selection(m_host.editor()) + after.toUtf8());
 }
 
-QString TShortcutBars::decodeField(const QString &field)
+QString ShortcutBars::decodeField(const QString &field)
 {
     if (!field.contains(LineMark))
         return field;

@@ -40,7 +40,7 @@ protected:
 // The entries are read at start-up, but a page's controls (and pictures) are
 // made when the page is first shown: a Toolbar.ini of many pages then costs
 // the start-up only its first page.
-class TShortcutToolbar : public QWidget
+class ShortcutToolbar : public QWidget
 {
     Q_OBJECT
 
@@ -48,7 +48,7 @@ public:
     // Makes the control of one entry (its number and fields) on the toolbar.
     using ControlMaker = std::function<QWidget *(int entry, const QStringList &fields, QWidget *parent)>;
 
-    TShortcutToolbar(const QString &caption, QWidget *parent);
+    ShortcutToolbar(const QString &caption, QWidget *parent);
     QString caption() const { return m_caption; }
 
     // Entries in the order shown, left to right, made by maker when needed.
@@ -78,13 +78,13 @@ private:
 
 // The pages of the shortcut bar pgToolBar, built from Toolbar.ini next to the
 // program, and the clicks of their buttons.
-class TShortcutBars : public QObject
+class ShortcutBars : public QObject
 {
     Q_OBJECT
 
 public:
     // The bars live in pgToolBar, which owns this object too.
-    TShortcutBars(MainHost &host, QTabWidget *pgToolBar);
+    ShortcutBars(MainHost &host, QTabWidget *pgToolBar);
 
     static QString iniPath();
 

@@ -32,15 +32,15 @@ const QString ProgramMask = QStringLiteral("*"); // with the execute bit
 #endif
 
 // The tab names, in the order of categories(); the folders keep their own names.
-const char *const CategoryCaptions[] = {QT_TRANSLATE_NOOP("corvane::TSnippetPanel", "Standard"),
-                                        QT_TRANSLATE_NOOP("corvane::TSnippetPanel", "Scripts"),
-                                        QT_TRANSLATE_NOOP("corvane::TSnippetPanel", "DHTML"),
-                                        QT_TRANSLATE_NOOP("corvane::TSnippetPanel", "Inserts"),
-                                        QT_TRANSLATE_NOOP("corvane::TSnippetPanel", "Wizards")};
+const char *const CategoryCaptions[] = {QT_TRANSLATE_NOOP("corvane::SnippetPanel", "Standard"),
+                                        QT_TRANSLATE_NOOP("corvane::SnippetPanel", "Scripts"),
+                                        QT_TRANSLATE_NOOP("corvane::SnippetPanel", "DHTML"),
+                                        QT_TRANSLATE_NOOP("corvane::SnippetPanel", "Inserts"),
+                                        QT_TRANSLATE_NOOP("corvane::SnippetPanel", "Wizards")};
 
-TSnippetPanel::ProgramStarter &programStarter()
+SnippetPanel::ProgramStarter &programStarter()
 {
-    static TSnippetPanel::ProgramStarter starter;
+    static SnippetPanel::ProgramStarter starter;
     return starter;
 }
 
@@ -56,7 +56,7 @@ void startProgram(const QString &program, const QString &folder)
 }
 } // namespace
 
-TSnippetPanel::TSnippetPanel(MainHost &host, QWidget *parent)
+SnippetPanel::SnippetPanel(MainHost &host, QWidget *parent)
     : QWidget(parent)
     , m_host(host)
 {
@@ -80,19 +80,18 @@ TSnippetPanel::TSnippetPanel(MainHost &host, QWidget *parent)
         page->setObjectName(category);
         auto *pageLayout = new QVBoxLayout(page);
         pageLayout->setContentsMargins(0, 0, 0, 0);
-        auto *list =
-            new TFileListBox(programs ? ProgramMask : QStringLiteral("*.snp"),
-                             programs ? TFileListBox::Kind::Programs : TFileListBox::Kind::Files, page);
+        auto *list = new FileListBox(programs ? ProgramMask : QStringLiteral("*.snp"),
+                                     programs ? FileListBox::Kind::Programs : FileListBox::Kind::Files, page);
         list->setObjectName(QStringLiteral("flb") + category);
         pageLayout->addWidget(list);
         m_tbSnipetts->addWidget(page);
         m_ta->addTab(tr(CategoryCaptions[i]));
         m_lists.append(list);
         if (programs)
-            connect(list, &TFileListBox::fileChosen, this,
+            connect(list, &FileListBox::fileChosen, this,
                     [this] { runGuarded(m_host.hostWidget(), [this] { flbWizardsDblClick(); }); });
         else
-            connect(list, &TFileListBox::fileChosen, this, [this, list] {
+            connect(list, &FileListBox::fileChosen, this, [this, list] {
                 runGuarded(m_host.hostWidget(), [this, list] { flbStandardDblClick(list); });
             });
     }
@@ -107,24 +106,24 @@ TSnippetPanel::TSnippetPanel(MainHost &host, QWidget *parent)
             [this](int index) { runGuarded(m_host.hostWidget(), [this, index] { tsOneChange(index); }); });
 }
 
-QStringList TSnippetPanel::categories()
+QStringList SnippetPanel::categories()
 {
     return {QStringLiteral("Standard"), QStringLiteral("Scripts"), QStringLiteral("DHTML"),
             QStringLiteral("Inserts"), Wizards};
 }
 
-QString TSnippetPanel::categoryFolder(const QString &category)
+QString SnippetPanel::categoryFolder(const QString &category)
 {
     return programFile(QStringLiteral("Snipetts/") + category);
 }
 
-TFileListBox *TSnippetPanel::list(const QString &category) const
+FileListBox *SnippetPanel::list(const QString &category) const
 {
     const int index = static_cast<int>(categories().indexOf(category));
     return index < 0 ? nullptr : m_lists[index];
 }
 
-void TSnippetPanel::SetUp()
+void SnippetPanel::SetUp()
 {
     const QSignalBlocker quiet(m_ta);
     m_ta->setCurrentIndex(0);
@@ -132,7 +131,7 @@ void TSnippetPanel::SetUp()
     m_lists.first()->setDirectory(categoryFolder(categories().first()));
 }
 
-void TSnippetPanel::tsOneChange(int newTab)
+void SnippetPanel::tsOneChange(int newTab)
 {
     if (newTab < 0 || newTab >= m_tbSnipetts->count())
         return;
@@ -142,7 +141,7 @@ void TSnippetPanel::tsOneChange(int newTab)
     m_lists[newTab]->setDirectory(categoryFolder(category));
 }
 
-void TSnippetPanel::flbStandardDblClick(TFileListBox *sender)
+void SnippetPanel::flbStandardDblClick(FileListBox *sender)
 {
     const QString path = sender->fileName();
     if (path.isEmpty())
@@ -155,7 +154,7 @@ void TSnippetPanel::flbStandardDblClick(TFileListBox *sender)
         editor->setFocus(Qt::OtherFocusReason);
 }
 
-void TSnippetPanel::flbWizardsDblClick()
+void SnippetPanel::flbWizardsDblClick()
 {
     const QString path = list(Wizards)->fileName();
     if (path.isEmpty())
@@ -163,7 +162,7 @@ void TSnippetPanel::flbWizardsDblClick()
     startProgram(path, QFileInfo(path).absolutePath());
 }
 
-void TSnippetPanel::setProgramStarterForTesting(ProgramStarter starter)
+void SnippetPanel::setProgramStarterForTesting(ProgramStarter starter)
 {
     programStarter() = std::move(starter);
 }

@@ -10,17 +10,17 @@ class QTabBar;
 namespace corvane {
 
 class MainHost;
-class TFileListBox;
+class FileListBox;
 
 // The "&Snippet" tab of the Manager panel: ready-made text pieces in four
 // categories and the wizards, small programs started on their own, each
 // category a folder under Snipetts/ next to the program.
-class TSnippetPanel : public QWidget
+class SnippetPanel : public QWidget
 {
     Q_OBJECT
 
 public:
-    TSnippetPanel(MainHost &host, QWidget *parent);
+    SnippetPanel(MainHost &host, QWidget *parent);
 
     static QStringList categories(); // "Standard", "Scripts", "DHTML", "Inserts", "Wizards"
     static QString categoryFolder(const QString &category);
@@ -30,11 +30,11 @@ public:
     // The tab row changed: show that category's page and its files.
     void tsOneChange(int newTab);
     // Inserts the snippet selected in one of the four snippet lists.
-    void flbStandardDblClick(TFileListBox *sender);
+    void flbStandardDblClick(FileListBox *sender);
     // Starts the program selected in flbWizards, in its own folder.
     void flbWizardsDblClick();
 
-    TFileListBox *list(const QString &category) const;
+    FileListBox *list(const QString &category) const;
     QTabBar *tabs() const { return m_ta; }
     QStackedWidget *notebook() const { return m_tbSnipetts; }
 
@@ -46,7 +46,7 @@ private:
     MainHost &m_host;
     QTabBar *m_ta = nullptr;
     QStackedWidget *m_tbSnipetts = nullptr;
-    QList<TFileListBox *> m_lists;
+    QList<FileListBox *> m_lists;
 };
 
 } // namespace corvane

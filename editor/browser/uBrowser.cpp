@@ -59,7 +59,7 @@ TfrmBrowser::TfrmBrowser(MainHost &host, std::shared_ptr<QPrinter> printer, QWid
     , m_printer(std::move(printer))
     , m_tbBrowser(new QToolBar(this))
     , m_cboFilter(new QComboBox(this))
-    , m_lbDir(new TFolderList(this))
+    , m_lbDir(new FolderList(this))
     , m_lvLocal(new TSortListView(this))
     , m_lblMain(new TScrollingLabel(this))
     , m_editor(new QsciScintilla(this))
@@ -75,7 +75,7 @@ TfrmBrowser::TfrmBrowser(MainHost &host, std::shared_ptr<QPrinter> printer, QWid
     createViews();
     createLayout();
     createAccessKeys();
-    connect(m_lbDir, &TFolderList::directoryChanged, this, &TfrmBrowser::lbDirChange);
+    connect(m_lbDir, &FolderList::directoryChanged, this, &TfrmBrowser::lbDirChange);
     connect(m_cboFilter, &QComboBox::activated, this, &TfrmBrowser::cboFilterChange);
     connect(m_lvLocal, &QTreeWidget::itemClicked, this, &TfrmBrowser::lvLocalClick);
     // Moving through the list with the keys shows each file, as a click does.

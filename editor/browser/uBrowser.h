@@ -21,7 +21,7 @@ namespace corvane {
 
 class LocalPage;
 class MainHost;
-class TFolderList;
+class FolderList;
 class TScrollingLabel;
 class TSortListView;
 class TTreeScanner;
@@ -43,7 +43,7 @@ public:
     TfrmBrowser(MainHost &host, std::shared_ptr<QPrinter> printer, QWidget *parent = nullptr);
     ~TfrmBrowser() override;
 
-    TFolderList *folderList() const { return m_lbDir; }
+    FolderList *folderList() const { return m_lbDir; }
     TSortListView *fileList() const { return m_lvLocal; }
     QsciScintilla *sourceView() const { return m_editor; }
     // The page view; a blank stand-in when pages cannot be shown.
@@ -93,7 +93,7 @@ private:
     std::shared_ptr<QPrinter> m_printer;
     QToolBar *m_tbBrowser;
     QComboBox *m_cboFilter;
-    TFolderList *m_lbDir;
+    FolderList *m_lbDir;
     TSortListView *m_lvLocal;
     TScrollingLabel *m_lblMain;
     QLabel *m_lblPartShown;

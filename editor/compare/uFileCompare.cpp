@@ -29,7 +29,7 @@ constexpr int kBarHeight = 16;
 
 } // namespace
 
-void TDiffReportModel::setReport(CompareReport report, const QLocale &locale)
+void DiffReportModel::setReport(CompareReport report, const QLocale &locale)
 {
     beginResetModel();
     m_report = std::move(report);
@@ -37,13 +37,13 @@ void TDiffReportModel::setReport(CompareReport report, const QLocale &locale)
     endResetModel();
 }
 
-int TDiffReportModel::rowCount(const QModelIndex &parent) const
+int DiffReportModel::rowCount(const QModelIndex &parent) const
 {
     // A list row number is an int; a report that long is cut short.
     return parent.isValid() ? 0 : int(qMin<qsizetype>(m_report.entryCount(), INT_MAX));
 }
 
-QVariant TDiffReportModel::data(const QModelIndex &index, int role) const
+QVariant DiffReportModel::data(const QModelIndex &index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount())
         return {};
@@ -63,7 +63,7 @@ TfrmFileCompare::TfrmFileCompare(QWidget *parent)
     , Label3(new QLabel(tr("Difference &Report"), this))
     , lbDiff(new QListView(this))
     , pbar(new GradientProgress(this))
-    , m_report(new TDiffReportModel(this))
+    , m_report(new DiffReportModel(this))
 {
     setObjectName(QStringLiteral("frmFileCompare"));
     setWindowTitle(caption());

@@ -20,7 +20,7 @@ class GradientProgress;
 // The entries of a comparison's report as list rows. A row's text is made
 // when the list asks for it, so a report with a line per differing line of
 // two large files fills the list at once.
-class TDiffReportModel : public QAbstractListModel
+class DiffReportModel : public QAbstractListModel
 {
     Q_OBJECT
 
@@ -59,7 +59,7 @@ public:
     QListView *lbDiff;
     GradientProgress *pbar;
 
-    TDiffReportModel *report() const { return m_report; }
+    DiffReportModel *report() const { return m_report; }
 
 public slots:
     void btnOKClick();
@@ -69,7 +69,7 @@ private:
     void compare();
     void showProgress(qsizetype compared, qsizetype total);
 
-    TDiffReportModel *m_report;
+    DiffReportModel *m_report;
 };
 
 } // namespace corvane

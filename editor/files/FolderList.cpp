@@ -76,17 +76,17 @@ QStringList subfolderNames(const QString &folder)
     return names;
 }
 
-TFolderList::TFolderList(QWidget *parent)
+FolderList::FolderList(QWidget *parent)
     : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setIconSize(QSize(16, 16));
     setUniformItemSizes(true);
     setItemDelegate(new IndentDelegate(this));
-    connect(this, &QListWidget::itemActivated, this, &TFolderList::openEntry);
+    connect(this, &QListWidget::itemActivated, this, &FolderList::openEntry);
 }
 
-void TFolderList::setDirectory(const QString &folder)
+void FolderList::setDirectory(const QString &folder)
 {
     QString path = folder.isEmpty() ? QDir::currentPath() : folder;
     if (!path.endsWith(QLatin1Char('/')))
@@ -96,7 +96,7 @@ void TFolderList::setDirectory(const QString &folder)
     emit directoryChanged(m_directory);
 }
 
-QStringList TFolderList::entryPaths() const
+QStringList FolderList::entryPaths() const
 {
     QStringList paths;
     for (int i = 0; i < count(); ++i)
@@ -104,7 +104,7 @@ QStringList TFolderList::entryPaths() const
     return paths;
 }
 
-void TFolderList::keyPressEvent(QKeyEvent *event)
+void FolderList::keyPressEvent(QKeyEvent *event)
 {
     // Enter opens the entry, as a double click does; activation on a single
     // click (some styles) would change folders while the user only looks.
@@ -116,14 +116,14 @@ void TFolderList::keyPressEvent(QKeyEvent *event)
     QListWidget::keyPressEvent(event);
 }
 
-void TFolderList::openEntry(QListWidgetItem *item)
+void FolderList::openEntry(QListWidgetItem *item)
 {
     const QString path = item ? item->data(PathRole).toString() : QString();
     if (!path.isEmpty() && path != m_directory)
         setDirectory(path);
 }
 
-void TFolderList::rebuild()
+void FolderList::rebuild()
 {
     static const QFileIconProvider icons;
     const QIcon folderIcon = icons.icon(QFileIconProvider::Folder);

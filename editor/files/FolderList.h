@@ -8,14 +8,14 @@ namespace corvane {
 // A folder list: the current folder's path from the root down, one entry per
 // level, and below it the current folder's subfolders (hidden ones left
 // out). Opening an entry (double click or Enter) makes it the current folder.
-class TFolderList : public QListWidget
+class FolderList : public QListWidget
 {
     Q_OBJECT
 
 public:
     static constexpr int PathRole = Qt::UserRole;
 
-    explicit TFolderList(QWidget *parent = nullptr);
+    explicit FolderList(QWidget *parent = nullptr);
 
     // The current folder, ending in "/".
     QString directory() const { return m_directory; }

@@ -63,10 +63,10 @@ void FolderFill::fill(const QString &folder, const RowFor &rowFor)
         m_list->endFill();
 }
 
-TLocalFilePanel::TLocalFilePanel(MainHost &host, QWidget *parent)
+LocalFilePanel::LocalFilePanel(MainHost &host, QWidget *parent)
     : QWidget(parent)
     , m_host(host)
-    , m_lbDir(new TFolderList(this))
+    , m_lbDir(new FolderList(this))
     , m_lvLocal(new TSortListView(this))
     , m_sysScan(new TTreeScanner(this))
     , m_fill(m_lvLocal, m_sysScan)
@@ -88,23 +88,23 @@ TLocalFilePanel::TLocalFilePanel(MainHost &host, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);
 
-    connect(m_lbDir, &TFolderList::directoryChanged, this, &TLocalFilePanel::lbDirClick);
-    connect(m_lvLocal, &QTreeWidget::itemDoubleClicked, this, &TLocalFilePanel::lvLocalDblClick);
+    connect(m_lbDir, &FolderList::directoryChanged, this, &LocalFilePanel::lbDirClick);
+    connect(m_lvLocal, &QTreeWidget::itemDoubleClicked, this, &LocalFilePanel::lvLocalDblClick);
     // Enter on a row opens it, as a double click does.
     for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
         auto *enter = new QShortcut(QKeySequence(key), m_lvLocal, nullptr, nullptr, Qt::WidgetShortcut);
-        connect(enter, &QShortcut::activated, this, &TLocalFilePanel::lvLocalDblClick);
+        connect(enter, &QShortcut::activated, this, &LocalFilePanel::lvLocalDblClick);
     }
 }
 
-TLocalFilePanel::~TLocalFilePanel() = default;
+LocalFilePanel::~LocalFilePanel() = default;
 
-void TLocalFilePanel::setFolder(const QString &folder)
+void LocalFilePanel::setFolder(const QString &folder)
 {
     m_lbDir->setDirectory(folder);
 }
 
-void TLocalFilePanel::lbDirClick()
+void LocalFilePanel::lbDirClick()
 {
     m_fill.fill(m_lbDir->directory(), [](const QString &path, QStringList &texts, QIcon &icon) {
         const FileFacts facts = fileFacts(path);
@@ -116,7 +116,7 @@ void TLocalFilePanel::lbDirClick()
     });
 }
 
-void TLocalFilePanel::lvLocalDblClick()
+void LocalFilePanel::lvLocalDblClick()
 {
     const QString path = m_lvLocal->selectedPath();
     if (path.isEmpty())

@@ -9,7 +9,7 @@
 namespace corvane {
 
 class MainHost;
-class TFolderList;
+class FolderList;
 class TSortListView;
 class TTreeScanner;
 
@@ -35,15 +35,15 @@ private:
 
 // The Manager's "&Local" tab: the folder list lbDir over the detail list
 // lvLocal. A double click opens the file as the document.
-class TLocalFilePanel : public QWidget
+class LocalFilePanel : public QWidget
 {
     Q_OBJECT
 
 public:
-    TLocalFilePanel(MainHost &host, QWidget *parent = nullptr);
-    ~TLocalFilePanel() override;
+    LocalFilePanel(MainHost &host, QWidget *parent = nullptr);
+    ~LocalFilePanel() override;
 
-    TFolderList *folderList() const { return m_lbDir; }
+    FolderList *folderList() const { return m_lbDir; }
     TSortListView *fileList() const { return m_lvLocal; }
 
     // Makes the folder current and lists it.
@@ -55,7 +55,7 @@ public slots:
 
 private:
     MainHost &m_host;
-    TFolderList *m_lbDir;
+    FolderList *m_lbDir;
     TSortListView *m_lvLocal;
     TTreeScanner *m_sysScan;
     FolderFill m_fill;

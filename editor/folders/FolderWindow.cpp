@@ -39,7 +39,7 @@ QByteArray MemoBox::textBytes() const
     return toPlainText().toUtf8().replace('\n', "\r\n");
 }
 
-TFolderWindow::TFolderWindow(const FormSettings &settings, const QString &caption, QWidget *parent)
+FolderWindow::FolderWindow(const FormSettings &settings, const QString &caption, QWidget *parent)
     : QDialog(parent)
     , m_settings(settings)
     , m_caption(caption)
@@ -83,11 +83,11 @@ TFolderWindow::TFolderWindow(const FormSettings &settings, const QString &captio
     sysScan->UniqueRegularFiles = true;
     sysScan->RemoveStaleTemporaries = true;
 
-    connect(btnBrowse, &QPushButton::clicked, this, &TFolderWindow::btnBrowseClick);
-    connect(btnCancel, &QPushButton::clicked, this, &TFolderWindow::btnCancelClick);
+    connect(btnBrowse, &QPushButton::clicked, this, &FolderWindow::btnBrowseClick);
+    connect(btnCancel, &QPushButton::clicked, this, &FolderWindow::btnCancelClick);
 }
 
-void TFolderWindow::addToHistory(HistoryComboBox *combo)
+void FolderWindow::addToHistory(HistoryComboBox *combo)
 {
     const QString text = combo->currentText();
     const QStringList items = combo->items();
@@ -97,7 +97,7 @@ void TFolderWindow::addToHistory(HistoryComboBox *combo)
     }
 }
 
-void TFolderWindow::chainTabOrder(std::initializer_list<QWidget *> controls)
+void FolderWindow::chainTabOrder(std::initializer_list<QWidget *> controls)
 {
     QWidget *before = nullptr;
     for (QWidget *control : controls) {
@@ -107,7 +107,7 @@ void TFolderWindow::chainTabOrder(std::initializer_list<QWidget *> controls)
     }
 }
 
-void TFolderWindow::btnBrowseClick()
+void FolderWindow::btnBrowseClick()
 {
     ui::FileDialogRequest request;
     request.kind = ui::FileDialogRequest::Directory;
@@ -121,12 +121,12 @@ void TFolderWindow::btnBrowseClick()
     cboDirectory->setEditText(m_lastPicked);
 }
 
-void TFolderWindow::btnCancelClick()
+void FolderWindow::btnCancelClick()
 {
     done(Rejected);
 }
 
-void TFolderWindow::runScan()
+void FolderWindow::runScan()
 {
     setWindowTitle(tr("Searching for files...."));
     sysScan->FileMask = cboFiles->currentText();
@@ -136,7 +136,7 @@ void TFolderWindow::runScan()
     // whether it ends normally or with an error; so does the caption.
     struct Running
     {
-        TFolderWindow *window;
+        FolderWindow *window;
         ~Running()
         {
             window->setWindowTitle(window->m_caption);
@@ -150,7 +150,7 @@ void TFolderWindow::runScan()
     sysScan->StartScan();
 }
 
-void TFolderWindow::done(int result)
+void FolderWindow::done(int result)
 {
     if (m_scans > 0) {
         m_closeWaiting = true;
@@ -161,7 +161,7 @@ void TFolderWindow::done(int result)
     QDialog::done(result);
 }
 
-void TFolderWindow::showEvent(QShowEvent *event)
+void FolderWindow::showEvent(QShowEvent *event)
 {
     // Stored values win over what the opener filled in.
     if (!m_restored) {
@@ -171,7 +171,7 @@ void TFolderWindow::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
-void TFolderWindow::keyPressEvent(QKeyEvent *event)
+void FolderWindow::keyPressEvent(QKeyEvent *event)
 {
     // No button is the window's cancel button, so Escape closes nothing.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {

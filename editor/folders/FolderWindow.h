@@ -38,7 +38,7 @@ public:
 // What Find In Files and Replace In Files share: the pattern and folder
 // boxes, the two options, the folder picker, the scanner, and a close that
 // waits for a running scan.
-class TFolderWindow : public QDialog
+class FolderWindow : public QDialog
 {
     Q_OBJECT
 
@@ -64,7 +64,7 @@ public slots:
     void btnCancelClick();
 
 protected:
-    TFolderWindow(const FormSettings &settings, const QString &caption, QWidget *parent);
+    FolderWindow(const FormSettings &settings, const QString &caption, QWidget *parent);
 
     // Sets the scanner from the boxes and runs it. An error ends the scan and
     // reaches the caller; the caption returns to the window's own either way.

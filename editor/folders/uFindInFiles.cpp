@@ -115,7 +115,7 @@ const FormSettings FindInFilesSettings(QLatin1String(settings::FindInFiles), {
 } // namespace
 
 TfrmFindInFiles::TfrmFindInFiles(MainHost &host, QWidget *parent)
-    : TFolderWindow(FindInFilesSettings, tr("Find In Files"), parent)
+    : FolderWindow(FindInFilesSettings, tr("Find In Files"), parent)
     , m_host(host)
 {
     setObjectName(QStringLiteral("frmFindInFiles"));

@@ -15,7 +15,7 @@ class MainHost;
 
 // Find In Files: lists every file under a folder whose text holds a string;
 // a double click opens a listed file in the editor.
-class TfrmFindInFiles : public TFolderWindow
+class TfrmFindInFiles : public FolderWindow
 {
     Q_OBJECT
 

@@ -39,7 +39,7 @@ const FormSettings ReplaceInFilesSettings(QLatin1String(settings::ReplaceInFiles
 } // namespace
 
 TfrmReplaceInFiles::TfrmReplaceInFiles(QWidget *parent)
-    : TFolderWindow(ReplaceInFilesSettings, tr("Replace In Files"), parent)
+    : FolderWindow(ReplaceInFilesSettings, tr("Replace In Files"), parent)
 {
     setObjectName(QStringLiteral("frmReplaceInFiles"));
     const auto memo = [this](const char *name) {

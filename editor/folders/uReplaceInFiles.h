@@ -7,7 +7,7 @@ namespace corvane {
 
 // Replace In Files: replaces a text by another in every file under a folder
 // whose name matches a pattern, asking file by file unless told not to.
-class TfrmReplaceInFiles : public TFolderWindow
+class TfrmReplaceInFiles : public FolderWindow
 {
     Q_OBJECT
 

@@ -16,7 +16,7 @@ constexpr int ReplaceRow = 30; // the replace field's row pushes the rest down
 const QPoint SearchPosition(442, 424);
 } // namespace
 
-TRadioGroup::TRadioGroup(const QString &title, const QStringList &items, QWidget *parent)
+RadioGroup::RadioGroup(const QString &title, const QStringList &items, QWidget *parent)
     : QGroupBox(title, parent)
 {
     int y = 20;
@@ -28,7 +28,7 @@ TRadioGroup::TRadioGroup(const QString &title, const QStringList &items, QWidget
     }
 }
 
-int TRadioGroup::itemIndex() const
+int RadioGroup::itemIndex() const
 {
     for (int i = 0; i < m_buttons.size(); ++i)
         if (m_buttons[i]->isChecked())
@@ -36,7 +36,7 @@ int TRadioGroup::itemIndex() const
     return -1;
 }
 
-void TRadioGroup::setItemIndex(int index)
+void RadioGroup::setItemIndex(int index)
 {
     if (index >= 0 && index < m_buttons.size())
         m_buttons[index]->setChecked(true);
@@ -82,7 +82,7 @@ void TTextSearchDialog::build(bool withReplace)
     cbSearchFromCursor = addCheck("cbSearchFromCursor", tr("Search from &caret"), 58);
     cbSearchSelectedOnly = addCheck("cbSearchSelectedOnly", tr("&Selected text only"), 78);
 
-    rgSearchDirection = new TRadioGroup(tr("Direction"), {tr("&Forward"), tr("&Backward")}, this);
+    rgSearchDirection = new RadioGroup(tr("Direction"), {tr("&Forward"), tr("&Backward")}, this);
     rgSearchDirection->setObjectName(QStringLiteral("rgSearchDirection"));
     rgSearchDirection->setGeometry(170, 40 + shift, 154, 65);
     rgSearchDirection->setItemIndex(0);

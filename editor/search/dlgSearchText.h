@@ -15,13 +15,13 @@ class QRadioButton;
 namespace corvane {
 
 // A group of radio buttons read and set by the index of the checked one.
-class TRadioGroup : public QGroupBox
+class RadioGroup : public QGroupBox
 {
     Q_OBJECT
     Q_PROPERTY(int ItemIndex READ itemIndex WRITE setItemIndex)
 
 public:
-    TRadioGroup(const QString &title, const QStringList &items, QWidget *parent);
+    RadioGroup(const QString &title, const QStringList &items, QWidget *parent);
     int itemIndex() const;
     void setItemIndex(int index);
 
@@ -46,7 +46,7 @@ public:
     QCheckBox *cbSearchWholeWords = nullptr;
     QCheckBox *cbSearchFromCursor = nullptr;
     QCheckBox *cbSearchSelectedOnly = nullptr;
-    TRadioGroup *rgSearchDirection = nullptr;
+    RadioGroup *rgSearchDirection = nullptr;
     QPushButton *btnOK = nullptr;
     QPushButton *btnCancel = nullptr;
 

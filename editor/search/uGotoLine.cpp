@@ -24,7 +24,7 @@ bool allDigits(const QString &text)
 }
 } // namespace
 
-int TSpinEdit::typedValue() const
+int SpinEdit::typedValue() const
 {
     const QString typed = cleanText().trimmed();
     if (allDigits(typed))
@@ -34,14 +34,14 @@ int TSpinEdit::typedValue() const
     return whole ? std::clamp(value, minimum(), maximum()) : minimum();
 }
 
-QValidator::State TSpinEdit::validate(QString &input, int &pos) const
+QValidator::State SpinEdit::validate(QString &input, int &pos) const
 {
     if (minimum() >= 0 && allDigits(input.trimmed()))
         return QValidator::Acceptable;
     return QSpinBox::validate(input, pos);
 }
 
-int TSpinEdit::valueFromText(const QString &text) const
+int SpinEdit::valueFromText(const QString &text) const
 {
     const QString digits = text.trimmed();
     if (minimum() < 0 || !allDigits(digits))
@@ -61,7 +61,7 @@ TfrmGoto::TfrmGoto(QWidget *parent)
 
     Label1 = new QLabel(tr("Line &Number"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    seLine = new TSpinEdit(this);
+    seLine = new SpinEdit(this);
     seLine->setObjectName(QStringLiteral("seLine"));
     seLine->setRange(0, 0);
     seLine->setValue(0);

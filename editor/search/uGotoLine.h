@@ -13,7 +13,7 @@ namespace corvane {
 // A whole-number entry that takes any number typed, however large; a number
 // past the upper bound reads as the upper bound instead of being refused
 // key by key (which would leave "9" of a typed "999").
-class TSpinEdit : public QSpinBox
+class SpinEdit : public QSpinBox
 {
     Q_OBJECT
 
@@ -38,7 +38,7 @@ public:
     explicit TfrmGoto(QWidget *parent = nullptr);
 
     QLabel *Label1 = nullptr;
-    TSpinEdit *seLine = nullptr;
+    SpinEdit *seLine = nullptr;
     QPushButton *Button1 = nullptr;
     QPushButton *Button2 = nullptr;
 

@@ -191,14 +191,14 @@ private:
 
     // ---- authoring aids state ----
     QWidget *m_tsSnipett = nullptr; // the Manager's "&Snippet" tab
-    class TSnippetPanel *m_snippets = nullptr;
-    class TShortcutBars *m_shortcutBars = nullptr;
+    class SnippetPanel *m_snippets = nullptr;
+    class ShortcutBars *m_shortcutBars = nullptr;
     QPointer<class TfrmChar> m_frmChar; // created at its first use, then kept
 
     // ---- converters state ----
 
     // ---- local files state ----
-    class TLocalFilePanel *m_localFiles = nullptr; // on the Manager's "&Local" tab
+    class LocalFilePanel *m_localFiles = nullptr; // on the Manager's "&Local" tab
 
     // ---- page check state ----
     class PageCheckPanel *m_pageCheck = nullptr; // made at the first check

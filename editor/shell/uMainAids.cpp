@@ -15,7 +15,7 @@ namespace corvane {
 
 void TfrmMain::setUpAids()
 {
-    m_snippets = new TSnippetPanel(*this, m_tsSnipett);
+    m_snippets = new SnippetPanel(*this, m_tsSnipett);
     auto *layout = new QVBoxLayout(m_tsSnipett);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_snippets);
@@ -24,7 +24,7 @@ void TfrmMain::setUpAids()
     // The shortcut bar takes a row of its own, so its buttons have the
     // window's width before they wrap.
     insertToolBarBreak(m_shortcutBand);
-    m_shortcutBars = new TShortcutBars(*this, m_pgToolBar);
+    m_shortcutBars = new ShortcutBars(*this, m_pgToolBar);
     guarded([this] { m_shortcutBars->BuildShortcutBars(); });
 }
 

@@ -15,7 +15,7 @@ namespace corvane {
 void TfrmMain::setUpLocalFiles()
 {
     auto *tsLocal = m_pageControl3->findChild<QWidget *>(QStringLiteral("tsLocal"));
-    m_localFiles = new TLocalFilePanel(*this, tsLocal);
+    m_localFiles = new LocalFilePanel(*this, tsLocal);
     auto *layout = new QVBoxLayout(tsLocal);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_localFiles);

@@ -63,14 +63,14 @@ private slots:
         auto *pg = w.findChild<QTabWidget *>("pgToolBar");
         QCOMPARE(pg->count(), 2);
         QCOMPARE(pg->currentIndex(), 0);
-        QVERIFY(pg->findChild<TShortcutToolbar *>("tbToolsToolbar1"));
+        QVERIFY(pg->findChild<ShortcutToolbar *>("tbToolsToolbar1"));
 
         // The snippet panel sits on the Manager's "&Snippet" tab, showing Standard.
         auto *manager = w.findChild<QTabWidget *>("PageControl3");
         QCOMPARE(manager->tabText(1), "&Snippet");
         QWidget *tab = manager->widget(1);
         QCOMPARE(tab->objectName(), "tsSnipett");
-        auto *flbStandard = tab->findChild<TFileListBox *>("flbStandard");
+        auto *flbStandard = tab->findChild<FileListBox *>("flbStandard");
         QVERIFY(flbStandard);
         QCOMPARE(flbStandard->count(), 5);
         QCOMPARE(manager->currentIndex(), 0); // "&Local" comes to the front after set-up
@@ -88,7 +88,7 @@ private slots:
         editortext::load(w.editor(), "one two");
         w.editor()->SendScintilla(QsciScintillaBase::SCI_SETSEL, 4UL, 7L);
 
-        auto *bar = w.findChild<TShortcutToolbar *>("tbToolsToolbar0");
+        auto *bar = w.findChild<ShortcutToolbar *>("tbToolsToolbar0");
         const QList<QWidget *> buttons = bar->controls();
         QCOMPARE(buttons.size(), 2);
         qobject_cast<TFlatSpeedButton *>(buttons[1])->click(); // Para
@@ -98,8 +98,8 @@ private slots:
         QCOMPARE(text(w), "one two");
 
         w.editor()->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 4UL);
-        auto *snippets = w.findChild<TSnippetPanel *>();
-        TFileListBox *list = snippets->list("Standard");
+        auto *snippets = w.findChild<SnippetPanel *>();
+        FileListBox *list = snippets->list("Standard");
         list->setCurrentItem(list->findItems("b.snp", Qt::MatchExactly).first());
         emit list->fileChosen();
         QCOMPARE(text(w), "one l1\nl2\nl3\ntwo");
@@ -118,7 +118,7 @@ private slots:
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         w.findChild<QTabWidget *>("PageControl3")->setCurrentIndex(1);
-        TFileListBox *list = w.findChild<TSnippetPanel *>()->list("Standard");
+        FileListBox *list = w.findChild<SnippetPanel *>()->list("Standard");
         list->setCurrentItem(list->findItems("b.snp", Qt::MatchExactly).first());
         list->setFocus();
         QCOMPARE(QApplication::focusWidget(), list);
@@ -142,7 +142,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
 
         auto *button =
-            w.findChild<TShortcutToolbar *>("tbToolsToolbar0")->findChildren<TFlatSpeedButton *>().first();
+            w.findChild<ShortcutToolbar *>("tbToolsToolbar0")->findChildren<TFlatSpeedButton *>().first();
         QHelpEvent tip(QEvent::ToolTip, QPoint(2, 2), button->mapToGlobal(QPoint(2, 2)));
         QCoreApplication::sendEvent(button, &tip);
         QCOMPARE(w.statusText(3), "<b> bold");

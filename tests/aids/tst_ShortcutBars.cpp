@@ -19,7 +19,7 @@ namespace {
 
 // "name:tag" for buttons, "-:tag" for separators, "|:tag" for dividers, in
 // the order shown, left to right.
-QStringList describe(TShortcutToolbar *bar)
+QStringList describe(ShortcutToolbar *bar)
 {
     QStringList out;
     for (QWidget *w : bar->controls()) {
@@ -34,7 +34,7 @@ QStringList describe(TShortcutToolbar *bar)
     return out;
 }
 
-TFlatSpeedButton *button(TShortcutToolbar *bar, const QString &name)
+TFlatSpeedButton *button(ShortcutToolbar *bar, const QString &name)
 {
     for (QWidget *w : bar->controls())
         if (auto *b = qobject_cast<TFlatSpeedButton *>(w); b && b->text() == name)
@@ -44,7 +44,7 @@ TFlatSpeedButton *button(TShortcutToolbar *bar, const QString &name)
 
 TFlatSpeedButton *firstButton(QTabWidget &pg)
 {
-    for (QWidget *w : pg.findChild<TShortcutToolbar *>()->controls())
+    for (QWidget *w : pg.findChild<ShortcutToolbar *>()->controls())
         if (auto *b = qobject_cast<TFlatSpeedButton *>(w))
             return b;
     return nullptr;
@@ -53,7 +53,7 @@ TFlatSpeedButton *firstButton(QTabWidget &pg)
 qsizetype buttonCount(QTabWidget &pg)
 {
     qsizetype n = 0;
-    for (TShortcutToolbar *bar : pg.findChildren<TShortcutToolbar *>())
+    for (ShortcutToolbar *bar : pg.findChildren<ShortcutToolbar *>())
         for (QWidget *w : bar->controls())
             n += qobject_cast<TFlatSpeedButton *>(w) != nullptr;
     return n;
@@ -90,7 +90,7 @@ private slots:
         ScriptedDialogs dialogs;
         StandInHost host;
         QTabWidget pg;
-        (new TShortcutBars(host, &pg))->BuildShortcutBars();
+        (new ShortcutBars(host, &pg))->BuildShortcutBars();
 
         QCOMPARE(pg.count(), 2);
         QCOMPARE(pg.currentIndex(), 0);
@@ -98,8 +98,8 @@ private slots:
         QCOMPARE(pg.widget(1)->objectName(), "tsBarPage1");
         QCOMPARE(pg.tabText(0), "First");
         QCOMPARE(pg.tabText(1), "Second");
-        auto *bar0 = pg.widget(0)->findChild<TShortcutToolbar *>("tbToolsToolbar0");
-        auto *bar1 = pg.widget(1)->findChild<TShortcutToolbar *>("tbToolsToolbar1");
+        auto *bar0 = pg.widget(0)->findChild<ShortcutToolbar *>("tbToolsToolbar0");
+        auto *bar1 = pg.widget(1)->findChild<ShortcutToolbar *>("tbToolsToolbar1");
         QVERIFY(bar0 && bar1);
         QCOMPARE(bar0->caption(), "First");
         // The page's section is found whatever the letter case of its title.
@@ -117,8 +117,8 @@ private slots:
                                 3));
         StandInHost host;
         QTabWidget pg;
-        (new TShortcutBars(host, &pg))->BuildShortcutBars();
-        auto *bar = pg.findChild<TShortcutToolbar *>("tbToolsToolbar0");
+        (new ShortcutBars(host, &pg))->BuildShortcutBars();
+        auto *bar = pg.findChild<ShortcutToolbar *>("tbToolsToolbar0");
         QCOMPARE(describe(bar), (QStringList{"Zero:0", "|:1", "Two:2"}));
 
         pg.resize(400, 80);
@@ -159,9 +159,9 @@ private slots:
         folder.writeIni(onePage("0=" + entry + "\r\n", 1));
         StandInHost host;
         QTabWidget pg;
-        (new TShortcutBars(host, &pg))->BuildShortcutBars();
+        (new ShortcutBars(host, &pg))->BuildShortcutBars();
         const QStringList expected = made.isEmpty() ? QStringList() : QStringList{made};
-        QCOMPARE(describe(pg.findChild<TShortcutToolbar *>()), expected);
+        QCOMPARE(describe(pg.findChild<ShortcutToolbar *>()), expected);
     }
 
     void buttonLooks()
@@ -170,7 +170,7 @@ private slots:
         folder.writeIni(onePage("0=<b> & \x80*pic.bmp*<b>*</b>\r\n", 1));
         StandInHost host;
         QTabWidget pg;
-        (new TShortcutBars(host, &pg))->BuildShortcutBars();
+        (new ShortcutBars(host, &pg))->BuildShortcutBars();
         TFlatSpeedButton *b = firstButton(pg);
         QVERIFY(b);
         QCOMPARE(b->text(), QString("<b> & \u20ac"));
@@ -204,7 +204,7 @@ private slots:
         ScriptedDialogs dialogs;
         StandInHost host;
         QTabWidget pg;
-        (new TShortcutBars(host, &pg))->BuildShortcutBars();
+        (new ShortcutBars(host, &pg))->BuildShortcutBars();
         TFlatSpeedButton *b = firstButton(pg);
         QVERIFY(b); // with or without its picture, the button is made
         QCOMPARE(!b->icon().isNull(), loaded);
@@ -217,7 +217,7 @@ private slots:
         folder.writeIni(onePage("0=P*pic.bmp*<p>*</p>\r\n", 1));
         StandInHost host;
         QTabWidget pg;
-        (new TShortcutBars(host, &pg))->BuildShortcutBars();
+        (new ShortcutBars(host, &pg))->BuildShortcutBars();
         const QImage image = firstButton(pg)->icon().pixmap(QSize(16, 16)).toImage();
         QCOMPARE(image.pixelColor(0, 15).alpha(), 0); // the frame's colour
         QCOMPARE(image.pixelColor(8, 8), QColor(0, 0, 200));
@@ -230,16 +230,14 @@ private slots:
         ScriptedDialogs dialogs;
         StandInHost host;
         QTabWidget pg;
-        (new TShortcutBars(host, &pg))->BuildShortcutBars();
+        (new ShortcutBars(host, &pg))->BuildShortcutBars();
 
         QStringList pages;
         for (int i = 0; i < pg.count(); ++i)
             pages << pg.widget(i)->objectName() + '=' + pg.tabText(i);
         QCOMPARE(pages, (QStringList{"tsBarPage0=Good", "tsBarPage1=[Odd]Name", "tsBarPage2=Missing",
                                      "tsBarPage3=Negative", "tsBarPage4=Hex", "tsBarPage5=Long"}));
-        auto bar = [&](int i) {
-            return pg.findChild<TShortcutToolbar *>(QString("tbToolsToolbar%1").arg(i));
-        };
+        auto bar = [&](int i) { return pg.findChild<ShortcutToolbar *>(QString("tbToolsToolbar%1").arg(i)); };
         QCOMPARE(describe(bar(0)), (QStringList{"One:0", "Two:1", "Broken:2"}));
         QCOMPARE(describe(bar(1)), (QStringList{"Seven:7", "Last:99999"}));
         QCOMPARE(describe(bar(2)), QStringList());
@@ -314,7 +312,7 @@ private slots:
         folder.writeIni(onePage("0=" + entry + "\r\n", 1));
         StandInHost host;
         QTabWidget pg;
-        (new TShortcutBars(host, &pg))->BuildShortcutBars();
+        (new ShortcutBars(host, &pg))->BuildShortcutBars();
         host.setText(text);
         host.select(from, to);
         TFlatSpeedButton *b = firstButton(pg);
@@ -339,14 +337,13 @@ private slots:
                         "[B]\r\nCount=1\r\n0=B0*pic.bmp*<b>*\r\n");
         StandInHost host;
         QTabWidget pg;
-        (new TShortcutBars(host, &pg))->BuildShortcutBars();
+        (new ShortcutBars(host, &pg))->BuildShortcutBars();
         pg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pg));
-        auto *barB = pg.findChild<TShortcutToolbar *>("tbToolsToolbar1");
+        auto *barB = pg.findChild<ShortcutToolbar *>("tbToolsToolbar1");
         QVERIFY(barB->findChildren<TFlatSpeedButton *>().isEmpty());
         QCOMPARE(
-            pg.findChild<TShortcutToolbar *>("tbToolsToolbar0")->findChildren<TFlatSpeedButton *>().size(),
-            1);
+            pg.findChild<ShortcutToolbar *>("tbToolsToolbar0")->findChildren<TFlatSpeedButton *>().size(), 1);
 
         folder.writeIni("[Pages]\r\nCount=2\r\n1=A\r\n2=B\r\n[A]\r\nCount=1\r\n0=A0*pic.bmp*<a>*\r\n"
                         "[B]\r\nCount=2\r\n0=Renamed*pic.bmp*<c>*\r\n1=B1*pic.bmp*<d>*\r\n");
@@ -367,7 +364,7 @@ private slots:
         folder.writeIni(onePage("0=B*p*<b>*</b>\r\n", 1));
         StandInHost host;
         QTabWidget pg;
-        (new TShortcutBars(host, &pg))->BuildShortcutBars();
+        (new ShortcutBars(host, &pg))->BuildShortcutBars();
         folder.writeIni(onePage("0=B*p*<strong>*</strong>\r\n1=New*p*<new>*\r\n", 2));
         firstButton(pg)->click();
         QCOMPARE(host.text(), "<strong></strong>");
@@ -394,7 +391,7 @@ private slots:
         folder.writeIni(onePage("0=B*p*<b>*</b>\r\n", 1));
         StandInHost host;
         QTabWidget pg;
-        (new TShortcutBars(host, &pg))->BuildShortcutBars();
+        (new ShortcutBars(host, &pg))->BuildShortcutBars();
         folder.writeIni(onePage(entryNow, 1));
         host.setText("a sel b");
         host.select(2, 5);
@@ -409,7 +406,7 @@ private slots:
         ScriptedDialogs dialogs;
         StandInHost host;
         QTabWidget pg;
-        (new TShortcutBars(host, &pg))->BuildShortcutBars();
+        (new ShortcutBars(host, &pg))->BuildShortcutBars();
         QCOMPARE(dialogs.messageTexts(),
                  QStringList{"An important configuration file is missing please reinstall Corvane"});
         QCOMPARE(m_endRequests, 1);
@@ -423,7 +420,7 @@ private slots:
         ScriptedDialogs dialogs;
         StandInHost host;
         QTabWidget pg;
-        (new TShortcutBars(host, &pg))->BuildShortcutBars();
+        (new ShortcutBars(host, &pg))->BuildShortcutBars();
         QVERIFY(QFile::remove(folder.path("Toolbar.ini")));
         host.setText("abc");
         host.select(0, 3);
@@ -436,7 +433,7 @@ private slots:
 
     void buttonsWrapOntoRows()
     {
-        TShortcutToolbar bar(QStringLiteral("T"), nullptr);
+        ShortcutToolbar bar(QStringLiteral("T"), nullptr);
         for (int i = 0; i < 10; ++i) {
             auto *b = new TFlatSpeedButton(&bar);
             b->setFixedSize(22, 22);
@@ -458,12 +455,12 @@ private slots:
         ScriptedDialogs dialogs;
         StandInHost host;
         QTabWidget pg;
-        (new TShortcutBars(host, &pg))->BuildShortcutBars();
+        (new ShortcutBars(host, &pg))->BuildShortcutBars();
         QVERIFY(dialogs.messages.isEmpty());
         QVERIFY(pg.count() >= 6);
         int buttons = 0, separators = 0, dividers = 0, multiLine = 0;
         for (int i = 0; i < pg.count(); ++i) {
-            auto *bar = pg.widget(i)->findChild<TShortcutToolbar *>();
+            auto *bar = pg.widget(i)->findChild<ShortcutToolbar *>();
             QCOMPARE(bar->caption(), pg.tabText(i));
             for (const QString &control : describe(bar)) {
                 separators += control.startsWith("-:");
@@ -503,7 +500,7 @@ private slots:
                         many);
         StandInHost host;
         QTabWidget pg;
-        (new TShortcutBars(host, &pg))->BuildShortcutBars();
+        (new ShortcutBars(host, &pg))->BuildShortcutBars();
         pg.resize(1000, 200);
         pg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pg));

@@ -26,7 +26,7 @@ QStringList names(const QListWidget *list)
 }
 
 // Double-clicks the named file of a list, as a person would.
-void doubleClick(TFileListBox *list, const QString &name)
+void doubleClick(FileListBox *list, const QString &name)
 {
     const QList<QListWidgetItem *> found = list->findItems(name, Qt::MatchExactly);
     QVERIFY2(found.size() == 1, qPrintable(name));
@@ -48,7 +48,7 @@ class tst_SnippetPanel : public QObject
         Fixture() { ProgramFolder::copyTree(CORVANE_TEST_DATA "/aids/Snipetts", folder.path("Snipetts")); }
         ProgramFolder folder;
         StandInHost host;
-        TSnippetPanel panel{host, nullptr};
+        SnippetPanel panel{host, nullptr};
         void show()
         {
             panel.resize(300, 400);
@@ -58,7 +58,7 @@ class tst_SnippetPanel : public QObject
     };
 
 private slots:
-    void cleanup() { TSnippetPanel::setProgramStarterForTesting({}); }
+    void cleanup() { SnippetPanel::setProgramStarterForTesting({}); }
 
     void controls()
     {
@@ -131,7 +131,7 @@ private slots:
     {
         ProgramFolder folder;
         StandInHost host;
-        TSnippetPanel panel(host, nullptr);
+        SnippetPanel panel(host, nullptr);
         QVERIFY_THROWS_EXCEPTION(Error, panel.SetUp());
         QCOMPARE(panel.notebook()->currentIndex(), 0);
     }
@@ -218,7 +218,7 @@ private slots:
         Fixture f;
         f.panel.SetUp();
         f.show();
-        TFileListBox *list = f.panel.list("Standard");
+        FileListBox *list = f.panel.list("Standard");
         list->setCurrentItem(list->findItems("cr.snp", Qt::MatchExactly).first());
         QTest::keyClick(list, Qt::Key_Return);
         QCOMPARE(f.host.text(), "a\nb\n");
@@ -238,7 +238,7 @@ private slots:
     {
         Fixture f;
         QStringList started;
-        TSnippetPanel::setProgramStarterForTesting(
+        SnippetPanel::setProgramStarterForTesting(
             [&](const QString &program, const QString &folder) { started << program << folder; });
         f.panel.SetUp();
         f.show();
@@ -283,10 +283,10 @@ private slots:
     {
         QFETCH(QString, category);
         StandInHost host;
-        TSnippetPanel panel(host, nullptr);
+        SnippetPanel panel(host, nullptr);
         panel.SetUp(); // the real program folder: build/bin
-        panel.tabs()->setCurrentIndex(static_cast<int>(TSnippetPanel::categories().indexOf(category)));
-        TFileListBox *list = panel.list(category);
+        panel.tabs()->setCurrentIndex(static_cast<int>(SnippetPanel::categories().indexOf(category)));
+        FileListBox *list = panel.list(category);
         QVERIFY2(list->count() >= 8, qPrintable(QString::number(list->count())));
         for (int i = 0; i < list->count(); ++i) {
             list->setCurrentRow(i);
@@ -301,7 +301,7 @@ private slots:
     void shippedWizardIsListed()
     {
         StandInHost host;
-        TSnippetPanel panel(host, nullptr);
+        SnippetPanel panel(host, nullptr);
         panel.SetUp();
         panel.tabs()->setCurrentIndex(4);
         QCOMPARE(names(panel.list("Wizards")),

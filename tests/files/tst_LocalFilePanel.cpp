@@ -23,7 +23,7 @@ class tst_LocalFilePanel : public QObject
     {
         QTemporaryDir dir;
         RecordingHost host;
-        TLocalFilePanel panel{host, nullptr};
+        LocalFilePanel panel{host, nullptr};
         QString folder() const { return dir.path() + QLatin1Char('/'); }
         void show()
         {
@@ -140,10 +140,10 @@ private slots:
         QVERIFY(QDir().mkpath(f.folder() + "beta"));
         f.show();
         f.panel.setFolder(f.dir.path());
-        TFolderList *list = f.panel.folderList();
+        FolderList *list = f.panel.folderList();
         list->setFocus();
         QTest::keyClicks(list, "be");
-        QCOMPARE(list->currentItem()->data(TFolderList::PathRole).toString(), f.folder() + "beta/");
+        QCOMPARE(list->currentItem()->data(FolderList::PathRole).toString(), f.folder() + "beta/");
     }
 
     void selectedRowShowsItsText()
@@ -257,7 +257,7 @@ private slots:
         makeFile(f.folder() + "sub/inner.txt", 1);
         f.show();
         f.panel.setFolder(f.dir.path());
-        TFolderList *folders = f.panel.folderList();
+        FolderList *folders = f.panel.folderList();
         folders->setFocus();
         folders->setCurrentRow(folders->count() - 1);
         QTest::keyClick(folders, Qt::Key_Return);

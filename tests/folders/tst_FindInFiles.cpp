@@ -444,7 +444,7 @@ void tst_FindInFiles::openedFromTheMainWindowMenu()
         QPointer<QDialog> seen;
         bool modal = false;
         QTimer::singleShot(0, &main, [&] {
-            seen = main.findChild<TFolderWindow *>();
+            seen = main.findChild<FolderWindow *>();
             QVERIFY(seen);
             modal = seen->isModal() && seen->parentWidget() == &main;
             seen->findChild<QPushButton *>(QStringLiteral("btnCancel"))->click();

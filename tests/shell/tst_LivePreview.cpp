@@ -148,8 +148,9 @@ void tst_LivePreview::nothingRunsWhileOff()
     QVERIFY(!m_live->isActive() && !m_live->isVisible());
     const int renders = m_live->renderCount();
     QTest::keyClicks(editor(), "<p>off again</p>");
+    // A render starts from the pause's timer only: none waits to start.
+    QCoreApplication::processEvents();
     QVERIFY(!m_live->timer().isActive());
-    QTest::qWait(LivePreview::Delay * 2);
     QCOMPARE(m_live->renderCount(), renders);
 }
 
@@ -167,7 +168,8 @@ void tst_LivePreview::typingRendersOnceAfterThePause()
     QTest::keyClicks(editor(), "Unsaved ", Qt::NoModifier, LivePreview::Delay / 3);
     QCOMPARE(m_live->renderCount(), before);
     QVERIFY(rendered.wait(10000));
-    QTest::qWait(LivePreview::Delay * 2);
+    QCoreApplication::processEvents();
+    QVERIFY(!m_live->timer().isActive()); // no second render waits to start
     QCOMPARE(m_live->renderCount(), before + 1);
     QCOMPARE(rendered.size(), 1);
 
@@ -370,7 +372,8 @@ void tst_LivePreview::endlessScriptIsStopped()
         QCOMPARE(m_live->notice()->text(),
                  QStringLiteral("The page's script did not finish, so the page was stopped."));
         // The same text is not rendered into the same trap again.
-        QTest::qWait(LivePreview::Delay * 2);
+        QCoreApplication::processEvents();
+        QVERIFY(!m_live->timer().isActive());
         QCOMPARE(m_live->renderCount(), 1);
     }
     QTRY_VERIFY_WITH_TIMEOUT(!processRunning(renderer), 5000);

@@ -255,10 +255,10 @@ private slots:
             setProgramFolderForTesting(prefix.filePath(CORVANE_INSTALL_DIR));
         }
         StandInHost host;
-        TSnippetPanel panel(host, nullptr);
+        SnippetPanel panel(host, nullptr);
         panel.SetUp();
         panel.tabs()->setCurrentIndex(4);
-        TFileListBox *list = panel.list("Wizards");
+        FileListBox *list = panel.list("Wizards");
         setProgramFolderForTesting(QString());
         QCOMPARE(list->count(), 1);
         QCOMPARE(list->item(0)->text(), "New page");
