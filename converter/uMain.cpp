@@ -121,17 +121,17 @@ void TfrmMain::createControls()
     buttons->addWidget(btnClose);
     buttons->addWidget(Button2);
 
-    Image1 = new QLabel(panel);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setFixedSize(65, 70);
-    Image1->setScaledContents(true);
-    Image1->setAttribute(Qt::WA_TranslucentBackground);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/plaintag/page.png")));
+    m_pagePicture = new QLabel(panel);
+    m_pagePicture->setObjectName(QStringLiteral("Image1"));
+    m_pagePicture->setFixedSize(65, 70);
+    m_pagePicture->setScaledContents(true);
+    m_pagePicture->setAttribute(Qt::WA_TranslucentBackground);
+    m_pagePicture->setPixmap(QPixmap(QStringLiteral(":/plaintag/page.png")));
 
     auto *bottom = new QHBoxLayout;
     bottom->addLayout(options, 1);
     bottom->addLayout(buttons);
-    bottom->addWidget(Image1, 0, Qt::AlignBottom);
+    bottom->addWidget(m_pagePicture, 0, Qt::AlignBottom);
 
     pbar = new GradientProgress(panel);
     pbar->setObjectName(QStringLiteral("pbar"));

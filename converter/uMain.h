@@ -90,7 +90,7 @@ private:
     QPushButton *btnGo = nullptr;
     QPushButton *btnClose = nullptr;
     QPushButton *Button2 = nullptr;
-    QLabel *Image1 = nullptr;
+    QLabel *m_pagePicture = nullptr;
     GradientProgress *pbar = nullptr;
     TfrmAbout *frmAbout = nullptr;
 };

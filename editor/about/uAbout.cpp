@@ -272,12 +272,12 @@ QWidget *TfrmAbout::createNewsPage()
 {
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("tsNews"));
-    m_Button2 = new QPushButton(tr("Click here to download the latest news from Talvoren"), page);
-    m_Button2->setObjectName(QStringLiteral("Button2"));
-    connect(m_Button2, &QPushButton::clicked, this, &TfrmAbout::Button2Click);
-    m_CheckBox1 = new QCheckBox(page);
-    m_CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    connect(m_CheckBox1, &QCheckBox::clicked, this, &TfrmAbout::CheckBox1Click);
+    m_newsButton = new QPushButton(tr("Click here to download the latest news from Talvoren"), page);
+    m_newsButton->setObjectName(QStringLiteral("Button2"));
+    connect(m_newsButton, &QPushButton::clicked, this, &TfrmAbout::Button2Click);
+    m_editNewsAddress = new QCheckBox(page);
+    m_editNewsAddress->setObjectName(QStringLiteral("CheckBox1"));
+    connect(m_editNewsAddress, &QCheckBox::clicked, this, &TfrmAbout::CheckBox1Click);
     m_txtNewsURL = new QLineEdit(builtInNewsAddress(), page);
     m_txtNewsURL->setObjectName(QStringLiteral("txtNewsURL"));
     m_txtNewsURL->setEnabled(false);
@@ -286,10 +286,10 @@ QWidget *TfrmAbout::createNewsPage()
     m_pbarNews = progressBar("pbarNews", page);
 
     auto *address = new QHBoxLayout;
-    address->addWidget(m_CheckBox1);
+    address->addWidget(m_editNewsAddress);
     address->addWidget(m_txtNewsURL, 1);
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(m_Button2);
+    layout->addWidget(m_newsButton);
     layout->addLayout(address);
     layout->addWidget(m_lbNews, 1);
     layout->addWidget(m_pbarNews);
@@ -315,12 +315,12 @@ QWidget *TfrmAbout::createUpdatesPage()
         r.directory = current;
         return ui::showFileDialog(this, r).value(0);
     });
-    m_Button1 = new QPushButton(updateReadyCaption(), page);
-    m_Button1->setObjectName(QStringLiteral("Button1"));
-    connect(m_Button1, &QPushButton::clicked, this, &TfrmAbout::Button1Click);
-    m_CheckBox2 = new QCheckBox(page);
-    m_CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
-    connect(m_CheckBox2, &QCheckBox::clicked, this, &TfrmAbout::CheckBox2Click);
+    m_updateButton = new QPushButton(updateReadyCaption(), page);
+    m_updateButton->setObjectName(QStringLiteral("Button1"));
+    connect(m_updateButton, &QPushButton::clicked, this, &TfrmAbout::Button1Click);
+    m_editUpdateAddress = new QCheckBox(page);
+    m_editUpdateAddress->setObjectName(QStringLiteral("CheckBox2"));
+    connect(m_editUpdateAddress, &QCheckBox::clicked, this, &TfrmAbout::CheckBox2Click);
     m_txtURL = new QLineEdit(builtInUpdateAddress(), page);
     m_txtURL->setObjectName(QStringLiteral("txtURL"));
     m_txtURL->setEnabled(false);
@@ -330,13 +330,13 @@ QWidget *TfrmAbout::createUpdatesPage()
     m_pbar = progressBar("pbar", page);
 
     auto *address = new QHBoxLayout;
-    address->addWidget(m_CheckBox2);
+    address->addWidget(m_editUpdateAddress);
     address->addWidget(m_txtURL, 1);
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(heading);
     layout->addWidget(label(tr("Enter Location To Download To Here :- "), page, Qt::white));
     layout->addWidget(m_feDest);
-    layout->addWidget(m_Button1);
+    layout->addWidget(m_updateButton);
     layout->addLayout(address);
     layout->addWidget(m_lblInfo, 1);
     layout->addWidget(m_pbar);
@@ -404,13 +404,13 @@ void TfrmAbout::OKButtonClick()
 void TfrmAbout::CheckBox1Click()
 {
     ui::showPlainMessage(this, warningStart() + newsWarningEnd());
-    m_txtNewsURL->setEnabled(m_CheckBox1->isChecked());
+    m_txtNewsURL->setEnabled(m_editNewsAddress->isChecked());
 }
 
 void TfrmAbout::CheckBox2Click()
 {
     ui::showPlainMessage(this, warningStart() + updateWarningEnd());
-    m_txtURL->setEnabled(m_CheckBox2->isChecked());
+    m_txtURL->setEnabled(m_editUpdateAddress->isChecked());
 }
 
 void TfrmAbout::lbNewsDblClick(QListWidget *list)
@@ -433,7 +433,7 @@ void TfrmAbout::Button2Click()
     m_HTTPGetNews->setUrl(QUrl(m_txtNewsURL->text()));
     m_HTTPGetNews->setFileName(aboutFileForWriting(QStringLiteral(".news")));
     m_newsEnded = false;
-    m_Button2->setEnabled(false);
+    m_newsButton->setEnabled(false);
     m_HTTPGetNews->getFile();
 }
 
@@ -465,7 +465,7 @@ void TfrmAbout::HTTPGetNewsError()
 void TfrmAbout::newsFinished()
 {
     m_newsEnded = true;
-    m_Button2->setEnabled(true);
+    m_newsButton->setEnabled(true);
 }
 
 void TfrmAbout::Button1Click()
@@ -501,7 +501,7 @@ void TfrmAbout::Button1Click()
     m_signature.clear();
     m_updateEnded = false;
     m_updateState = UpdateState::Downloading;
-    m_Button1->setEnabled(false);
+    m_updateButton->setEnabled(false);
     if (!m_partial->isValid()) {
         HTTPGetError();
         return;
@@ -541,11 +541,11 @@ void TfrmAbout::HTTPGetDoneFile(const QString &, qint64)
 {
     if (m_updateDropped)
         return;
-    m_Button1->setText(updateCompleteCaption());
+    m_updateButton->setText(updateCompleteCaption());
     m_updateState = UpdateState::Complete;
     m_updateEnded = true;
     m_pbar->setPosition(0);
-    m_Button1->setEnabled(true);
+    m_updateButton->setEnabled(true);
 }
 
 void TfrmAbout::HTTPGetError()
@@ -554,11 +554,11 @@ void TfrmAbout::HTTPGetError()
     m_partial.reset();
     if (m_updateDropped)
         return;
-    m_Button1->setText(updateRetryCaption());
+    m_updateButton->setText(updateRetryCaption());
     m_updateState = UpdateState::Failed;
     m_updateEnded = true;
     m_lblInfo->setText(infoError());
-    m_Button1->setEnabled(true);
+    m_updateButton->setEnabled(true);
 }
 
 void TfrmAbout::WaitSeconds(double seconds)

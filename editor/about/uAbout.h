@@ -98,10 +98,10 @@ private:
 
     QTabWidget *m_notebook = nullptr;
     QPushButton *m_OKButton = nullptr;
-    QPushButton *m_Button1 = nullptr;
-    QPushButton *m_Button2 = nullptr;
-    QCheckBox *m_CheckBox1 = nullptr;
-    QCheckBox *m_CheckBox2 = nullptr;
+    QPushButton *m_updateButton = nullptr;
+    QPushButton *m_newsButton = nullptr;
+    QCheckBox *m_editNewsAddress = nullptr;
+    QCheckBox *m_editUpdateAddress = nullptr;
     QLineEdit *m_txtNewsURL = nullptr;
     QLineEdit *m_txtURL = nullptr;
     FileNameEdit *m_feDest = nullptr;

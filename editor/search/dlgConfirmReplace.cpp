@@ -15,10 +15,10 @@ TConfirmReplaceDialog::TConfirmReplaceDialog(QWidget *parent)
     setWindowTitle(tr("Confirm replace"));
     setFixedSize(328, 98);
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(16, 16, 32, 32);
-    Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32));
+    m_questionIcon = new QLabel(this);
+    m_questionIcon->setObjectName(QStringLiteral("Image1"));
+    m_questionIcon->setGeometry(16, 16, 32, 32);
+    m_questionIcon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32));
 
     lblConfirmation = new QLabel(this);
     lblConfirmation->setObjectName(QStringLiteral("lblConfirmation"));

@@ -27,7 +27,7 @@ public:
     static search::ReplaceAction answerFor(int result);
 
     QLabel *lblConfirmation = nullptr;
-    QLabel *Image1 = nullptr;
+    QLabel *m_questionIcon = nullptr;
     QPushButton *btnReplace = nullptr;
     QPushButton *btnSkip = nullptr;
     QPushButton *btnCancel = nullptr;

@@ -165,7 +165,7 @@ private:
     QTabWidget *m_pgToolBar = nullptr;
     QDockWidget *m_opManager = nullptr;
     QTabWidget *m_pageControl3 = nullptr;
-    QTabWidget *m_pageControl1 = nullptr;
+    QTabWidget *m_pages = nullptr;
     QList<QLabel *> m_panels;
     QToolButton *m_btnFull = nullptr;
     MRUFileList *m_mru = nullptr;

@@ -24,7 +24,7 @@ void TfrmMain::mnuCheckPageClick()
         m_pageCheck = new PageCheckPanel(this);
         addDockWidget(Qt::BottomDockWidgetArea, m_pageCheck);
         connect(m_pageCheck, &PageCheckPanel::findingActivated, this, [this](int line, int column) {
-            m_pageControl1->setCurrentIndex(0); // the caret is only seen on "Source"
+            m_pages->setCurrentIndex(0); // the caret is only seen on "Source"
             m_editor->setCursorPosition(line - 1, column - 1);
             m_editor->setFocus();
         });

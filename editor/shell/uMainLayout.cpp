@@ -285,24 +285,24 @@ void TfrmMain::createManager()
 
 void TfrmMain::createPages()
 {
-    m_pageControl1 = new QTabWidget(this);
-    m_pageControl1->setObjectName(QStringLiteral("PageControl1"));
-    m_pageControl1->setDocumentMode(true);
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(QStringLiteral("PageControl1"));
+    m_pages->setDocumentMode(true);
     // The source page holds the editor and, when it is on, the live preview
     // to its right.
-    m_splSource = new QSplitter(Qt::Horizontal, m_pageControl1);
+    m_splSource = new QSplitter(Qt::Horizontal, m_pages);
     m_splSource->setObjectName(QStringLiteral("splSource"));
     m_splSource->setChildrenCollapsible(false);
     m_splSource->addWidget(m_editor);
     m_livePreview = new LivePreview(m_document, m_splSource);
     m_splSource->addWidget(m_livePreview);
-    m_pageControl1->addTab(m_splSource, tr("Source"));
+    m_pages->addTab(m_splSource, tr("Source"));
     m_preview = new PreviewPane(this);
-    m_pageControl1->addTab(m_preview, tr("Preview (IE)"));
-    m_pageControl1->addTab(m_preview->internalViewer(), tr("Preview (Internal)"));
-    m_pageControl1->setCurrentIndex(0);
-    connect(m_pageControl1, &QTabWidget::currentChanged, this, &TfrmMain::PageControl1Change);
-    setCentralWidget(m_pageControl1);
+    m_pages->addTab(m_preview, tr("Preview (IE)"));
+    m_pages->addTab(m_preview->internalViewer(), tr("Preview (Internal)"));
+    m_pages->setCurrentIndex(0);
+    connect(m_pages, &QTabWidget::currentChanged, this, &TfrmMain::PageControl1Change);
+    setCentralWidget(m_pages);
 }
 
 void TfrmMain::createStatusBar()

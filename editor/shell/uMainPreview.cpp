@@ -27,7 +27,7 @@ void TfrmMain::PageControl1Change(int /*index*/)
     m_preview->hideFind();
     if (m_document->fileName().isEmpty())
         return;
-    QWidget *page = m_pageControl1->currentWidget();
+    QWidget *page = m_pages->currentWidget();
     if (page == m_preview || page == m_preview->internalViewer()) {
         const auto kind = page == m_preview ? PreviewPane::Page::Web : PreviewPane::Page::Internal;
         m_preview->show(kind, m_document->fileName(), m_document->fileBytes());
@@ -54,7 +54,7 @@ void TfrmMain::mnuLivePreviewClick(bool checked)
 
 void TfrmMain::previewFind()
 {
-    QWidget *page = m_pageControl1->currentWidget();
+    QWidget *page = m_pages->currentWidget();
     if (page == m_preview)
         m_preview->find(PreviewPane::Page::Web);
     else if (page == m_preview->internalViewer())
@@ -91,7 +91,7 @@ void TfrmMain::Print1Click()
         ui::showPlainMessage(this, printing::noPrinterText());
         return;
     }
-    if (m_pageControl1->currentWidget() == m_preview)
+    if (m_pages->currentWidget() == m_preview)
         m_preview->print(m_printer);
     else
         PrintSource();

@@ -24,7 +24,7 @@ void TfrmMain::configureEditor()
 
 void TfrmMain::Find1Click()
 {
-    if (m_pageControl1->currentIndex() != 0) {
+    if (m_pages->currentIndex() != 0) {
         previewFind();
         return;
     }
