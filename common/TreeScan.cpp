@@ -2,6 +2,7 @@
 #include "common/TreeScan.h"
 
 #include "common/RegularFile.h"
+#include "common/TreeWalk.h"
 #include "common/uFileUtils.h"
 
 #include <QCollator>
@@ -11,18 +12,11 @@
 #include <QSet>
 
 #include <algorithm>
-#include <atomic>
-#include <condition_variable>
 #include <cstring>
 #include <ctime>
-#include <deque>
 #include <dirent.h>
 #include <fcntl.h>
-#include <memory>
-#include <mutex>
-#include <pthread.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -72,7 +66,6 @@ struct FolderEntry
 };
 
 constexpr int FolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY;
-constexpr qint64 EventInterval = 10; // ms
 
 // Folder descriptors kept open per scan; deeper ones are opened again when
 // the walk comes back to them.
@@ -123,15 +116,6 @@ bool matchesFileMask(QStringView name, QStringView mask)
 
 namespace {
 
-// The scanner's properties as a walk reads them.
-struct ScanOptions
-{
-    QString mask;
-    bool recursive = true;
-    bool unique = false;
-    bool removeStale = false;
-};
-
 struct Listing
 {
     QList<FolderEntry> subfolders;
@@ -146,20 +130,6 @@ struct Frame
     int fd = -1;
     QList<FolderEntry> subfolders;
     qsizetype next = 0;
-};
-
-// What a walk tells, in order, as it goes.
-class WalkSink
-{
-public:
-    virtual ~WalkSink() = default;
-    virtual void enteredFolder(const QString &folder, int fd) = 0;
-    // A subfolder not entered, since the walk is not recursive.
-    virtual void listedSubfolder(const QString &path) = 0;
-    virtual void foundFile(const QString &path, const QByteArray &name, int folderFd, qint64 size) = 0;
-    // After the last file of the folder entered last.
-    virtual void listedFiles() {}
-    virtual void doneFolder() = 0;
 };
 
 // The folders being scanned, from the start folder down to the current one,
@@ -328,8 +298,8 @@ Listing listFolder(const ScanOptions &options, const QCollator &collator, int fo
     return listing;
 }
 
-// One walk of the tree below start (which ends with "/"), depth first, each
-// folder's files before its subfolders.
+} // namespace
+
 void walkTree(const QString &start, const ScanOptions &options, WalkSink &sink)
 {
     // An explicit stack of the folders being scanned: a tree thousands of
@@ -385,24 +355,13 @@ void walkTree(const QString &start, const ScanOptions &options, WalkSink &sink)
     }
 }
 
-// Events run on entering a folder, but not more often than a person can
-// notice: asking the window system costs more than a small folder does.
-class EventTimer
+void EventTimer::tick()
 {
-public:
-    void tick()
-    {
-        if (!m_since.isValid() || m_since.hasExpired(EventInterval)) {
-            QCoreApplication::processEvents();
-            m_since.start();
-        }
+    if (!m_since.isValid() || m_since.hasExpired(EventInterval)) {
+        QCoreApplication::processEvents();
+        m_since.start();
     }
-
-private:
-    QElapsedTimer m_since;
-};
-
-} // namespace
+}
 
 // Reports on the calling thread as the walk goes.
 class TTreeScanner::DirectSink : public WalkSink
@@ -434,336 +393,6 @@ public:
 private:
     TTreeScanner &m_scanner;
     EventTimer m_events;
-};
-
-// The walk on a thread of its own, a bounded way ahead of the reports, which
-// replay what it found in order on the scanner's thread. Both threads test
-// files: the walk from the newest listed backwards, the reports the one they
-// need next, so each has its share of the reading and they rarely meet.
-class TTreeScanner::AheadScan : private WalkSink
-{
-public:
-    AheadScan(TTreeScanner &scanner, const QString &start, const ScanOptions &options)
-        : m_scanner(scanner)
-        , m_test(scanner.TestAhead)
-    {
-        m_thread = std::thread([this, start, options] { work(start, options); });
-    }
-    AheadScan(const AheadScan &) = delete;
-    AheadScan &operator=(const AheadScan &) = delete;
-    // Also when a handler's exception ends the scan early.
-    ~AheadScan()
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_cancelled = true;
-        }
-        m_room.notify_all();
-        m_thread.join();
-    }
-
-    void replay()
-    {
-        std::vector<Entry> batch;
-        while (take(batch)) {
-            if (batch.empty()) {
-                m_events.tick(); // the walk is slow: stay usable meanwhile
-                continue;
-            }
-            for (size_t i = 0; i < batch.size(); ++i)
-                report(batch, i);
-            batch.clear(); // closes the folders no longer needed
-            {              // a walk waiting for room checks under the lock
-                const std::lock_guard lock(m_mutex);
-            }
-            m_room.notify_one();
-        }
-        if (m_failure)
-            std::rethrow_exception(m_failure);
-    }
-
-private:
-    // A folder's descriptor, of the scan's own, while anything still needs it.
-    struct OpenFolder
-    {
-        explicit OpenFolder(int descriptor, std::atomic<int> &count)
-            : fd(descriptor)
-            , open(count)
-        {
-            ++open;
-        }
-        ~OpenFolder()
-        {
-            if (fd >= 0)
-                ::close(fd);
-            --open;
-        }
-        OpenFolder(const OpenFolder &) = delete;
-        OpenFolder &operator=(const OpenFolder &) = delete;
-        int fd;
-        std::atomic<int> &open;
-    };
-
-    // One file's test, done by whichever thread claims it first.
-    struct Job
-    {
-        enum State { Pending, Taken, Done };
-        std::shared_ptr<const OpenFolder> folder;
-        QByteArray name;
-        QString path;
-        std::atomic<int> state{Pending};
-        int result = NotTested; // set before state becomes Done
-    };
-
-    struct Entry
-    {
-        enum Kind : quint8 { Entered, Subfolder, File, Done } kind;
-        QString path;
-        QByteArray name;
-        std::shared_ptr<const OpenFolder> folder;
-        qint64 size = 0;
-        std::shared_ptr<Job> job;
-    };
-
-    struct Stop
-    {
-    };
-
-    // Entries and open folders a walk may be ahead of the reports.
-    static constexpr size_t MaxEntriesAhead = 8192;
-    static constexpr int MaxFoldersAhead = 64;
-    // Handed over in batches: each handing over costs both threads more
-    // than an entry does.
-    static constexpr size_t Batch = 64;
-    static constexpr qint64 BatchAge = 2; // ms
-    // Untested files the walk keeps listed before it tests some itself.
-    static constexpr int ListedAhead = 16;
-
-    void work(const QString &start, const ScanOptions &options)
-    {
-        // Named, so that a profile or a debugger tells it apart.
-        ::pthread_setname_np(::pthread_self(), "corvane-walk");
-        try {
-            walkTree(start, options, *this);
-            publish();
-            while (testOne()) {
-            }
-        } catch (const Stop &) {
-        } catch (...) {
-            m_failure = std::current_exception();
-        }
-        {
-            const std::lock_guard lock(m_mutex);
-            m_finished = true;
-        }
-        m_more.notify_one();
-        m_tested.notify_one();
-    }
-
-    bool claim(Job &job)
-    {
-        int pending = Job::Pending;
-        if (!job.state.compare_exchange_strong(pending, Job::Taken, std::memory_order_acq_rel))
-            return false;
-        --m_pending;
-        return true;
-    }
-
-    void runTest(Job &job)
-    {
-        int result = NotTested;
-        if (job.folder->fd >= 0) {
-            try {
-                result = m_test(FileAt{job.folder->fd, job.name, job.path});
-            } catch (...) {
-                result = NotTested; // the report tries again, and tells
-            }
-        }
-        job.result = result;
-        job.state.store(Job::Done, std::memory_order_release);
-    }
-
-    // The walk tests the newest untested file; false when there is none.
-    bool testOne()
-    {
-        while (!m_untested.empty()) {
-            const std::shared_ptr<Job> job = m_untested.back().lock();
-            m_untested.pop_back();
-            if (!job || !claim(*job))
-                continue;
-            runTest(*job);
-            if (m_reportWaiting.load())
-                m_tested.notify_one();
-            if (m_cancelled.load(std::memory_order_relaxed))
-                throw Stop();
-            return true;
-        }
-        return false;
-    }
-
-    void enteredFolder(const QString &folder, int fd) override
-    {
-        if (m_openFolders.load() >= MaxFoldersAhead) {
-            publish();
-            std::unique_lock lock(m_mutex);
-            m_room.wait(lock, [this] { return m_cancelled || m_openFolders.load() < MaxFoldersAhead; });
-        }
-        const int own = fd >= 0 ? ::fcntl(fd, F_DUPFD_CLOEXEC, 0) : -1;
-        m_folder = std::make_shared<const OpenFolder>(own, m_openFolders);
-        add({Entry::Entered, folder, {}, m_folder, 0, {}});
-    }
-    void listedSubfolder(const QString &path) override { add({Entry::Subfolder, path, {}, {}, 0, {}}); }
-    void foundFile(const QString &path, const QByteArray &name, int, qint64 size) override
-    {
-        auto job = std::make_shared<Job>();
-        job->folder = m_folder;
-        job->name = name;
-        job->path = path;
-        m_untested.push_back(job);
-        ++m_pending;
-        add({Entry::File, path, name, m_folder, size, std::move(job)});
-    }
-    void listedFiles() override
-    {
-        if (!m_batch.empty())
-            publish();
-        while (m_pending.load() > ListedAhead && testOne()) {
-        }
-        // Jobs the reports took leave no trace here.
-        while (!m_untested.empty() && m_untested.front().expired())
-            m_untested.pop_front();
-    }
-    void doneFolder() override { add({Entry::Done, {}, {}, {}, 0, {}}); }
-
-    void add(Entry entry)
-    {
-        if (m_cancelled.load(std::memory_order_relaxed))
-            throw Stop();
-        if (m_batch.empty())
-            m_batchAge.start();
-        m_batch.push_back(std::move(entry));
-        if (m_batch.size() >= Batch || m_batchAge.hasExpired(BatchAge))
-            publish();
-    }
-
-    void publish()
-    {
-        std::unique_lock lock(m_mutex);
-        m_room.wait(lock, [this] { return m_cancelled || m_ready.size() < MaxEntriesAhead; });
-        if (m_cancelled)
-            throw Stop();
-        for (Entry &entry : m_batch)
-            m_ready.push_back(std::move(entry));
-        m_batch.clear();
-        lock.unlock();
-        m_more.notify_one();
-    }
-
-    // What the walk has found since the last call; empty after a short wait
-    // without news. False once the walk has ended and all is taken.
-    bool take(std::vector<Entry> &batch)
-    {
-        std::unique_lock lock(m_mutex);
-        if (m_ready.empty() && !m_finished)
-            m_more.wait_for(lock, std::chrono::milliseconds(EventInterval),
-                            [this] { return !m_ready.empty() || m_finished; });
-        if (m_ready.empty())
-            return !m_finished;
-        batch.swap(m_ready);
-        return true;
-    }
-
-    // The answer for batch[i]'s file: the walk's, or NotTested when the
-    // report is to test it itself. While the walk is at it, a later file of
-    // the batch is tested here instead of waiting.
-    int answerFor(const std::vector<Entry> &batch, size_t i)
-    {
-        Job &job = *batch[i].job;
-        for (;;) {
-            const int state = job.state.load(std::memory_order_acquire);
-            if (state == Job::Done)
-                return job.result;
-            if (state == Job::Pending && claim(job))
-                return NotTested;
-            if (helpAfter(batch, i))
-                continue;
-            std::unique_lock lock(m_mutex);
-            m_reportWaiting = true;
-            m_tested.wait_for(lock, std::chrono::milliseconds(1), [&job, this] {
-                return job.state.load(std::memory_order_acquire) == Job::Done || m_finished;
-            });
-            m_reportWaiting = false;
-            lock.unlock();
-            m_events.tick();
-        }
-    }
-
-    bool helpAfter(const std::vector<Entry> &batch, size_t i)
-    {
-        for (size_t j = std::max(i + 1, m_helpFrom); j < batch.size(); ++j) {
-            if (batch[j].kind != Entry::File || batch[j].job->state.load() != Job::Pending)
-                continue;
-            m_helpFrom = j + 1;
-            if (claim(*batch[j].job)) {
-                runTest(*batch[j].job);
-                return true;
-            }
-        }
-        return false;
-    }
-
-    void report(const std::vector<Entry> &batch, size_t i)
-    {
-        const Entry &entry = batch[i];
-        TTreeScanner &s = m_scanner;
-        if (i == 0)
-            m_helpFrom = 0;
-        switch (entry.kind) {
-        case Entry::Entered:
-            m_events.tick();
-            s.m_fileSize = 0;
-            s.m_fileFound = entry.path;
-            s.raise(s.OnDirectoryFound);
-            break;
-        case Entry::Subfolder:
-            s.m_fileFound = entry.path;
-            s.raise(s.OnDirectoryFound);
-            break;
-        case Entry::File:
-            s.reportFile(entry.path, entry.name, entry.folder->fd, entry.size, answerFor(batch, i));
-            break;
-        case Entry::Done:
-            s.raise(s.OnDirectoryDone);
-            break;
-        }
-    }
-
-    TTreeScanner &m_scanner;
-    const std::function<int(const FileAt &)> m_test;
-    std::thread m_thread;
-    EventTimer m_events;
-    // Before anything holding an open folder, which counts itself here.
-    std::atomic<int> m_openFolders{0};
-    std::atomic<int> m_pending{0}; // files listed and not claimed yet
-
-    // The walk's own.
-    std::shared_ptr<const OpenFolder> m_folder;
-    std::vector<Entry> m_batch;
-    QElapsedTimer m_batchAge;
-    std::deque<std::weak_ptr<Job>> m_untested;
-
-    // The reports' own.
-    size_t m_helpFrom = 0;
-
-    std::mutex m_mutex;
-    std::condition_variable m_more;   // entries ready, or the walk ended
-    std::condition_variable m_room;   // entries taken, or cancelled
-    std::condition_variable m_tested; // a file tested while the reports wait
-    std::vector<Entry> m_ready;
-    std::atomic<bool> m_cancelled{false};
-    std::atomic<bool> m_reportWaiting{false};
-    bool m_finished = false;
-    std::exception_ptr m_failure;
 };
 
 TTreeScanner::TTreeScanner(QObject *parent)
@@ -818,7 +447,7 @@ void TTreeScanner::StartScan()
 
     const ScanOptions options{FileMask, Recursive, UniqueRegularFiles, RemoveStaleTemporaries};
     if (TestAhead) {
-        AheadScan(*this, InitialDirectory, options).replay();
+        scanAhead(options);
     } else {
         DirectSink sink(*this);
         walkTree(InitialDirectory, options, sink);

@@ -10,6 +10,8 @@
 
 namespace corvane {
 
+struct ScanOptions;
+
 // Walks a folder, and optionally every folder below it, reporting each file
 // whose name matches one wildcard pattern. Runs on the calling thread and lets
 // pending events run on entering a folder (at the first one, and then at most
@@ -80,6 +82,7 @@ public:
 private:
     class DirectSink;
     class AheadScan;
+    void scanAhead(const ScanOptions &options);
     void raise(const Handler &handler);
     void reportFile(const QString &path, const QByteArray &name, int folderFd, qint64 size, int aheadResult);
 
