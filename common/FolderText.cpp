@@ -344,7 +344,7 @@ bool fileHoldsText(RegularFile &file, QByteArrayView needle, bool matchCase,
 bool fileHoldsText(const FileAt &at, QByteArrayView needle, bool matchCase,
                    const std::function<void()> &betweenChunks)
 {
-    RegularFile file(at);
+    RegularFile file(at, RegularFile::TrustListing);
     return fileHoldsText(file, needle, matchCase, betweenChunks);
 }
 

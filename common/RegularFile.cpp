@@ -131,13 +131,24 @@ RegularFile::RegularFile(const QString &path)
 {
 }
 
-RegularFile::RegularFile(const FileAt &file)
+RegularFile::RegularFile(const FileAt &file, Check check)
     : m_path(file.path)
 {
     if (file.name.isEmpty())
         throwCannotOpen(m_path);
     // Without O_NONBLOCK, opening a pipe waits for a writer.
-    m_fd = ::openat(file.folder, file.name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    constexpr int Flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    if (check == TrustListing && file.listedPlain) {
+        m_fd = ::openat(file.folder, file.name.constData(), Flags | O_NOFOLLOW);
+        if (m_fd >= 0) {
+            m_size = -1;
+            m_endsAtShortRead = true;
+            return;
+        }
+        if (errno != ELOOP)
+            throwCannotOpen(m_path);
+    }
+    m_fd = ::openat(file.folder, file.name.constData(), Flags);
     if (m_fd < 0)
         throwCannotOpen(m_path);
     struct stat st;
@@ -156,10 +167,15 @@ RegularFile::~RegularFile()
 
 qint64 RegularFile::read(char *data, qint64 max)
 {
+    if (m_ended)
+        return 0;
     for (;;) {
         const ssize_t got = ::read(m_fd, data, size_t(max));
-        if (got >= 0)
+        if (got >= 0) {
+            m_position += got;
+            m_ended = m_endsAtShortRead && got < max;
             return got;
+        }
         if (errno != EINTR)
             throwCannotOpen(m_path);
     }
@@ -169,6 +185,8 @@ void RegularFile::rewind()
 {
     if (::lseek(m_fd, 0, SEEK_SET) != 0)
         throwCannotOpen(m_path);
+    m_position = 0;
+    m_ended = false;
 }
 
 QByteArray RegularFile::readAll()

@@ -46,6 +46,9 @@ struct FileAt
     int folder = AT_FDCWD;
     QByteArray name;
     QString path; // the whole path, for messages and the user
+    // The folder's listing called the name a regular file, not a link, on a
+    // file system whose reads come short only at a file's end.
+    bool listedPlain = false;
 
     static FileAt fromPath(const QString &path) { return {AT_FDCWD, encodeFileName(path), path}; }
 };
@@ -64,15 +67,22 @@ void refuseToOverwrite(const QString &output, const QList<FileIdentity> &inputs)
 class RegularFile
 {
 public:
-    explicit RegularFile(const QString &path); // throws "Cannot open file"
-    explicit RegularFile(const FileAt &file);  // throws "Cannot open file"
+    // Trusting the listing spares a search the stat call per file: a name
+    // listed as plain is opened without following links, and its size and
+    // identity are then not known. A name that became a link meanwhile is
+    // checked in full.
+    enum Check { Full, TrustListing };
+
+    explicit RegularFile(const QString &path);                    // throws "Cannot open file"
+    explicit RegularFile(const FileAt &file, Check check = Full); // throws "Cannot open file"
     ~RegularFile();
     RegularFile(const RegularFile &) = delete;
     RegularFile &operator=(const RegularFile &) = delete;
 
     const QString &path() const { return m_path; }
     FileIdentity identity() const { return m_identity; }
-    qint64 size() const { return m_size; } // as it was when opened
+    qint64 size() const { return m_size; } // as it was when opened; -1 when not known
+    qint64 position() const { return m_position; }
 
     // Up to max bytes from the current position; 0 at the end. Throws.
     qint64 read(char *data, qint64 max);
@@ -84,7 +94,10 @@ private:
     QString m_path;
     FileIdentity m_identity;
     qint64 m_size = 0;
+    qint64 m_position = 0;
     int m_fd = -1;
+    bool m_endsAtShortRead = false;
+    bool m_ended = false;
 };
 
 } // namespace corvane

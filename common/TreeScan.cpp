@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 #include <vector>
 
@@ -57,6 +59,7 @@ struct FileEntry
     QByteArray name;
     qint64 size = -1; // -1: not known from the listing
     FileIdentity identity;
+    bool plain = false; // see FileAt::listedPlain
 };
 
 struct FolderEntry
@@ -201,8 +204,29 @@ private:
     }
 };
 
+// Whether reads on the file system under an open folder come short only at a
+// file's end. Disks do; /proc, network and user-space file systems need not.
+bool readsEndShort(int folderFd)
+{
+    struct statfs fs;
+    if (::fstatfs(folderFd, &fs) != 0)
+        return false;
+    switch (quint64(fs.f_type)) {
+    case 0xEF53:     // ext2, ext3, ext4
+    case 0x58465342: // xfs
+    case 0x9123683E: // btrfs
+    case 0x01021994: // tmpfs
+    case 0xF2F52010: // f2fs
+    case 0x794C7630: // overlayfs
+    case 0x2FC12FC1: // zfs
+        return true;
+    default:
+        return false;
+    }
+}
+
 Listing listFolder(const ScanOptions &options, const QCollator &collator, int folderFd, quint64 folderDevice,
-                   const QString &folder)
+                   bool plainReads, const QString &folder)
 {
     Listing listing;
     if (folderFd < 0)
@@ -241,7 +265,7 @@ Listing listFolder(const ScanOptions &options, const QCollator &collator, int fo
         const QString name = decodeFileName(raw);
         if (mask.isEmpty() || !matchesFileMask(name, mask))
             return;
-        FileEntry file{folder + name, raw, -1, {}};
+        FileEntry file{folder + name, raw, -1, {}, plainReads && type == DT_REG};
         if (options.unique && type == DT_REG) {
             // The listing tells the inode, and a file is on its folder's
             // device: no stat call for the common case.
@@ -307,6 +331,7 @@ void walkTree(const QString &start, const ScanOptions &options, WalkSink &sink)
     // a scan started from a handler leaves this one's folders alone.
     Walk walk;
     QSet<FileIdentity> reported;
+    QHash<quint64, bool> plainReadsOn; // by device
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     collator.setNumericMode(false);
@@ -316,15 +341,20 @@ void walkTree(const QString &start, const ScanOptions &options, WalkSink &sink)
             walk.entered.insert(frame.identity);
         walk.push(std::move(frame));
         sink.enteredFolder(folder, fd);
-        Listing listing =
-            listFolder(options, collator, walk.frames.last().fd, walk.frames.last().identity.device, folder);
+        const int folderFd = walk.frames.last().fd;
+        const quint64 device = walk.frames.last().identity.device;
+        auto plainReads = plainReadsOn.constFind(device);
+        if (plainReads == plainReadsOn.cend() && folderFd >= 0)
+            plainReads = plainReadsOn.insert(device, readsEndShort(folderFd));
+        Listing listing = listFolder(options, collator, folderFd, device,
+                                     plainReads != plainReadsOn.cend() && *plainReads, folder);
         for (const FileEntry &file : std::as_const(listing.files)) {
             if (options.unique) {
                 if (reported.contains(file.identity))
                     continue; // reached before, through another name
                 reported.insert(file.identity);
             }
-            sink.foundFile(file.path, file.name, walk.frames.last().fd, file.size);
+            sink.foundFile(file.path, file.name, folderFd, file.size, file.plain);
         }
         sink.listedFiles();
         walk.frames.last().subfolders = std::move(listing.subfolders);
@@ -384,9 +414,10 @@ public:
         m_scanner.m_fileFound = path;
         m_scanner.raise(m_scanner.OnDirectoryFound);
     }
-    void foundFile(const QString &path, const QByteArray &name, int folderFd, qint64 size) override
+    void foundFile(const QString &path, const QByteArray &name, int folderFd, qint64 size,
+                   bool plain) override
     {
-        m_scanner.reportFile(path, name, folderFd, size, NotTested);
+        m_scanner.reportFile(path, name, folderFd, size, plain, NotTested);
     }
     void doneFolder() override { m_scanner.raise(m_scanner.OnDirectoryDone); }
 
@@ -407,17 +438,19 @@ void TTreeScanner::raise(const Handler &handler)
 }
 
 void TTreeScanner::reportFile(const QString &path, const QByteArray &name, int folderFd, qint64 size,
-                              int aheadResult)
+                              bool plain, int aheadResult)
 {
     m_fileFound = path;
     m_fileSize = size;
     m_foundFolder = folderFd;
     m_foundName = name;
+    m_foundPlain = plain;
     m_aheadResult = aheadResult;
     raise(OnFileFound);
     m_fileSize = 0;
     m_foundFolder = AT_FDCWD;
     m_foundName.clear();
+    m_foundPlain = false;
     m_aheadResult = NotTested;
 }
 
@@ -432,7 +465,7 @@ qint32 TTreeScanner::FileSize() const
 
 FileAt TTreeScanner::FoundAt() const
 {
-    return {m_foundFolder, m_foundName, m_fileFound};
+    return {m_foundFolder, m_foundName, m_fileFound, m_foundPlain};
 }
 
 void TTreeScanner::StartScan()

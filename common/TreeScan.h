@@ -84,11 +84,13 @@ private:
     class AheadScan;
     void scanAhead(const ScanOptions &options);
     void raise(const Handler &handler);
-    void reportFile(const QString &path, const QByteArray &name, int folderFd, qint64 size, int aheadResult);
+    void reportFile(const QString &path, const QByteArray &name, int folderFd, qint64 size, bool plain,
+                    int aheadResult);
 
     QString m_fileFound;
     int m_foundFolder = AT_FDCWD;
     QByteArray m_foundName;
+    bool m_foundPlain = false;
     // Looked up when asked for: most scans never ask, and the folder listing
     // can tell files from folders without a stat call per entry.
     mutable qint64 m_fileSize = 0; // -1: not looked up yet

@@ -93,6 +93,7 @@ private:
         std::shared_ptr<const OpenFolder> folder;
         QByteArray name;
         QString path;
+        bool plain = false;
         std::atomic<int> state{Pending};
         int result = NotTested; // set before state becomes Done
     };
@@ -156,7 +157,7 @@ private:
         int result = NotTested;
         if (job.folder->fd >= 0) {
             try {
-                result = m_test(FileAt{job.folder->fd, job.name, job.path});
+                result = m_test(FileAt{job.folder->fd, job.name, job.path, job.plain});
             } catch (...) {
                 result = NotTested; // the report tries again, and tells
             }
@@ -195,12 +196,13 @@ private:
         add({Entry::Entered, folder, {}, m_folder, 0, {}});
     }
     void listedSubfolder(const QString &path) override { add({Entry::Subfolder, path, {}, {}, 0, {}}); }
-    void foundFile(const QString &path, const QByteArray &name, int, qint64 size) override
+    void foundFile(const QString &path, const QByteArray &name, int, qint64 size, bool plain) override
     {
         auto job = std::make_shared<Job>();
         job->folder = m_folder;
         job->name = name;
         job->path = path;
+        job->plain = plain;
         m_untested.push_back(job);
         ++m_pending;
         add({Entry::File, path, name, m_folder, size, std::move(job)});
@@ -312,7 +314,8 @@ private:
             s.raise(s.OnDirectoryFound);
             break;
         case Entry::File:
-            s.reportFile(entry.path, entry.name, entry.folder->fd, entry.size, answerFor(batch, i));
+            s.reportFile(entry.path, entry.name, entry.folder->fd, entry.size, entry.job->plain,
+                         answerFor(batch, i));
             break;
         case Entry::Done:
             s.raise(s.OnDirectoryDone);

@@ -28,7 +28,9 @@ public:
     virtual void enteredFolder(const QString &folder, int fd) = 0;
     // A subfolder not entered, since the walk is not recursive.
     virtual void listedSubfolder(const QString &path) = 0;
-    virtual void foundFile(const QString &path, const QByteArray &name, int folderFd, qint64 size) = 0;
+    // plain: see FileAt::listedPlain
+    virtual void foundFile(const QString &path, const QByteArray &name, int folderFd, qint64 size,
+                           bool plain) = 0;
     // After the last file of the folder entered last.
     virtual void listedFiles() {}
     virtual void doneFolder() = 0;

@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 #include <iterator>
@@ -35,9 +36,9 @@ constexpr qsizetype RowsAtOnce = 256;
 // ones here, where the window's events run between their chunks.
 constexpr qint64 AheadSizeLimit = 4 << 20;
 
-// The result list, whose rows are laid out from sizes known when they are
-// added: measuring each row's text at every layout made a search slower with
-// every row it had found.
+// The result list. Every row is as high as any other and as wide as the
+// widest, so thousands of rows are laid out without measuring each one at
+// every layout; a row's width is taken once, as it joins.
 class ResultList : public QListWidget
 {
 public:
@@ -45,29 +46,63 @@ public:
         : QListWidget(parent)
     {
         std::fill(std::begin(m_asciiWidths), std::end(m_asciiWidths), -1);
+        setUniformItemSizes(true);
+        setItemDelegate(new RowDelegate(*this));
     }
 
-    void append(const QList<QListWidgetItem *> &items)
+    void append(const QList<TfrmFindInFiles::FoundRow> &rows)
     {
-        for (QListWidgetItem *item : items) {
-            if (m_rowHeight < 0) {
-                // The style's own measure once, for the padding and the height.
-                addItem(item);
-                QStyleOptionViewItem option;
-                initViewItemOption(&option);
-                const QSize hint = itemDelegate()->sizeHint(option, indexFromItem(item));
-                m_padding = hint.width() - fontMetrics().horizontalAdvance(item->text());
-                m_rowHeight = hint.height();
-                item->setSizeHint(QSize(textWidth(item->text()) + m_padding, m_rowHeight));
-                continue;
-            }
-            // Sized before it joins, so the list hears of it once.
-            item->setSizeHint(QSize(textWidth(item->text()) + m_padding, m_rowHeight));
-            addItem(item);
+        if (rows.isEmpty())
+            return;
+        if (count() == 0)
+            m_widest = 0;
+        QStringList texts;
+        texts.reserve(rows.size());
+        for (const TfrmFindInFiles::FoundRow &row : rows) {
+            texts.append(row.text);
+            m_widest = qMax(m_widest, textWidth(row.text));
         }
+        const int first = count();
+        insertItems(first, texts); // the view hears of them once
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            if (!rows.at(i).ownPath.isEmpty())
+                item(first + int(i))->setData(Qt::UserRole, rows.at(i).ownPath);
+    }
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+            std::fill(std::begin(m_asciiWidths), std::end(m_asciiWidths), -1);
+            m_widest = 0;
+            for (int i = 0; i < count(); ++i)
+                m_widest = qMax(m_widest, textWidth(item(i)->text()));
+        }
+        QListWidget::changeEvent(event);
     }
 
 private:
+    class RowDelegate : public QStyledItemDelegate
+    {
+    public:
+        explicit RowDelegate(ResultList &list)
+            : QStyledItemDelegate(&list)
+            , m_list(list)
+        {
+        }
+        // Asked for one row only, which stands for all: its height and
+        // padding, and room for the widest row.
+        QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+        {
+            const QSize own = QStyledItemDelegate::sizeHint(option, index);
+            const int padding = own.width() - option.fontMetrics.horizontalAdvance(index.data().toString());
+            return {qMax(own.width(), m_list.m_widest + padding), own.height()};
+        }
+
+    private:
+        const ResultList &m_list;
+    };
+
     // Character by character from a table, without shaping the whole text: a
     // path needs room, not typesetting, and a search may list thousands.
     int textWidth(const QString &text)
@@ -86,19 +121,7 @@ private:
         return width;
     }
 
-protected:
-    void changeEvent(QEvent *event) override
-    {
-        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-            m_rowHeight = -1;
-            std::fill(std::begin(m_asciiWidths), std::end(m_asciiWidths), -1);
-        }
-        QListWidget::changeEvent(event);
-    }
-
-private:
-    int m_padding = 0;
-    int m_rowHeight = -1;
+    int m_widest = 0;
     int m_asciiWidths[128];
 };
 
@@ -179,11 +202,25 @@ void TfrmFindInFiles::Button1Click()
         const QByteArray needle = m_aheadText.toUtf8();
         const bool matchCase = m_aheadMatchCase;
         sysScan->TestAhead = [needle, matchCase](const FileAt &at) {
-            RegularFile file(at);
-            // A big file is read here, between the window's events.
+            RegularFile file(at, RegularFile::TrustListing);
+            // A big file is read here, between the window's events. Its size
+            // may not be known before it has been read that far.
+            struct TooBig
+            {
+            };
             if (file.size() > AheadSizeLimit)
                 return TTreeScanner::NotTested;
-            return foldertext::fileHoldsText(file, needle, matchCase) ? 1 : 0;
+            try {
+                return foldertext::fileHoldsText(file, needle, matchCase,
+                                                 [&file] {
+                                                     if (file.position() > AheadSizeLimit)
+                                                         throw TooBig();
+                                                 })
+                           ? 1
+                           : 0;
+            } catch (const TooBig &) {
+                return TTreeScanner::NotTested;
+            }
         };
         runScan();
     });
@@ -220,10 +257,10 @@ void TfrmFindInFiles::sysScanFileFound(TTreeScanner &sender)
         const QString &path = file.path;
         // A name that is not UTF-8 is shown readable but opened by its own
         // bytes: then the path itself rides along.
-        auto *item = new QListWidgetItem(printableFileName(path));
-        if (item->text() != path)
-            item->setData(Qt::UserRole, path);
-        m_foundRows.append(item);
+        FoundRow row{printableFileName(path), {}};
+        if (row.text != path)
+            row.ownPath = path;
+        m_foundRows.append(std::move(row));
         // Also once the rows waiting are many beside those shown: each batch
         // lays out the whole list, but a search that ends with thousands
         // waiting would keep the user waiting for them alone.

@@ -25,6 +25,14 @@ public:
     HistoryComboBox *cboFind = nullptr;
     QListWidget *lbFiles = nullptr;
 
+    // A row of the results: the path as shown, and the path itself when that
+    // differs (a name that is not UTF-8).
+    struct FoundRow
+    {
+        QString text;
+        QString ownPath;
+    };
+
 public slots:
     void Button1Click();
     void lbFilesDblClick();
@@ -34,7 +42,7 @@ private:
     void showFoundRows();
 
     MainHost &m_host;
-    QList<QListWidgetItem *> m_foundRows; // found, not shown yet
+    QList<FoundRow> m_foundRows; // found, not shown yet
     QElapsedTimer m_sinceRowsShown;
     // What the files were tested for ahead of the reports.
     QString m_aheadText;

@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -67,6 +68,8 @@ private slots:
     void unreadableFiles_data();
     void unreadableFiles();
     void hugeSparseFile();
+    void trustedListing_data();
+    void trustedListing();
     void sameFilesAsGrep();
     void replace_data();
     void replace();
@@ -185,6 +188,66 @@ void tst_FolderText::hugeSparseFile()
     QVERIFY(!foldertext::fileHoldsText(path, "absent", false));
 }
 
+void tst_FolderText::trustedListing_data()
+{
+    // What a search reads of a name its folder's listing called a plain file,
+    // opened without the stat call: the same as a full check reads, also when
+    // something else has taken the name since.
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("text in the last chunk") << "tail"
+                                            << "found";
+    QTest::newRow("text across two chunks") << "seam"
+                                            << "found";
+    QTest::newRow("text after a NUL in a later chunk") << "nul"
+                                                       << "absent";
+    QTest::newRow("empty") << "empty"
+                           << "absent";
+    QTest::newRow("now a link to a file") << "link"
+                                          << "found";
+    QTest::newRow("now a link to a pipe") << "link to pipe"
+                                          << "Cannot open file ";
+    QTest::newRow("now a folder") << "folder"
+                                  << "Cannot open file ";
+}
+
+void tst_FolderText::trustedListing()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, expected);
+    QTemporaryDir tmp;
+    const QString dir = tmp.path();
+    const QByteArray name = "f.txt";
+    constexpr qsizetype Chunk = 64 * 1024; // the first read of a file of unknown size
+    if (kind == "tail")
+        writeFile(dir + "/f.txt", QByteArray(3 * Chunk + 100, 'x') + "needle");
+    else if (kind == "seam")
+        writeFile(dir + "/f.txt", QByteArray(Chunk - 3, 'x') + "needle" + QByteArray(Chunk, 'y'));
+    else if (kind == "nul")
+        writeFile(dir + "/f.txt", QByteArray(Chunk + 5, 'x') + QByteArray("\0needle", 7));
+    else if (kind == "empty")
+        writeFile(dir + "/f.txt", QByteArray());
+    else if (kind == "link" || kind == "link to pipe") {
+        const QString target = kind == "link" ? dir + "/target.txt" : oddInput("fifo", dir);
+        if (kind == "link")
+            writeFile(target, "a needle");
+        QVERIFY(QFile::link(target, dir + "/f.txt"));
+    } else if (kind == "folder") {
+        QVERIFY(QDir(dir).mkdir("f.txt"));
+    }
+    const int folder = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    QVERIFY(folder >= 0);
+    const FileAt at{folder, name, dir + "/f.txt", true};
+    QString got;
+    try {
+        got = foldertext::fileHoldsText(at, "needle", true) ? "found" : "absent";
+    } catch (const Error &e) {
+        got = e.message();
+    }
+    ::close(folder);
+    QCOMPARE(got, expected == "Cannot open file " ? expected + at.path : expected);
+}
+
 void tst_FolderText::sameFilesAsGrep()
 {
     const QString grep = QStandardPaths::findExecutable("grep");
@@ -202,6 +265,8 @@ void tst_FolderText::sameFilesAsGrep()
         const int count = random.bounded(12);
         for (int j = 0; j < count; ++j)
             text += pieces.at(random.bounded(pieces.size()));
+        if (i % 10 == 0) // several reads long, with the pieces at the end
+            text.prepend(QByteArray(150 * 1024 + i, 'z'));
         writeFile(QString("%1/d%2/s%3/f%4.txt").arg(root).arg(i % 3).arg(i % 2).arg(i), text);
     }
     writeFile(root + "/.hidden/f.txt", "needle"); // neither of us enters hidden folders
@@ -213,7 +278,7 @@ void tst_FolderText::sameFilesAsGrep()
         scan.FileMask = "*.*";
         QStringList ours;
         scan.OnFileFound = [&ours, matchCase](TTreeScanner &s) {
-            if (foldertext::fileHoldsText(s.FileFound(), "needle", matchCase))
+            if (foldertext::fileHoldsText(s.FoundAt(), "needle", matchCase))
                 ours << s.FileFound();
         };
         scan.StartScan();

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -86,6 +87,7 @@ private slots:
     void eachFolderOnce();
     void uniqueRegularFiles_data();
     void uniqueRegularFiles();
+    void plainOnlyWhereReadsEndShort();
     void temporariesOfOurs();
     void deepTree();
     void deeperThanAPath_data() { addAheadRows(); }
@@ -275,6 +277,37 @@ void tst_TreeScan::uniqueRegularFiles()
     scan.FileMask = "*.txt";
     scan.InitialDirectory = root;
     scan.StartScan();
+    QCOMPARE(found, expected);
+}
+
+void tst_TreeScan::plainOnlyWhereReadsEndShort()
+{
+    // A search trusts the listing (no stat call, a short read is the end) for
+    // plain files on disks only: never for a link, nor where reads come short
+    // before the end, as under /proc.
+    QTemporaryDir tmp;
+    const QString root = tmp.path() + "/";
+    put(root + "a.txt", 1);
+    QVERIFY(QFile::link(root + "a.txt", root + "b-link.txt"));
+    const QString disk = QStorageInfo(root).fileSystemType();
+    const bool diskKnown =
+        QStringList{"ext2", "ext3", "ext4", "xfs", "btrfs", "tmpfs", "f2fs", "overlay", "zfs"}.contains(disk);
+    const QStringList expected = {"a.txt " + QString(diskKnown ? "plain" : "checked"), "b-link.txt checked",
+                                  "/proc/self/status checked"};
+    QStringList found;
+    for (const QString &start : {root, QStringLiteral("/proc/self/")}) {
+        TTreeScanner scan;
+        scan.Recursive = false;
+        scan.FileMask = start == root ? "*.txt" : "status";
+        scan.InitialDirectory = start;
+        scan.OnFileFound = [&found, root](TTreeScanner &s) {
+            QString name = s.FileFound();
+            if (name.startsWith(root))
+                name = name.mid(root.size());
+            found << name + (s.FoundAt().listedPlain ? " plain" : " checked");
+        };
+        scan.StartScan();
+    }
     QCOMPARE(found, expected);
 }
 

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -300,12 +301,18 @@ void tst_FindInFiles::deeperThanAPath()
     const QString root = m_dir->path() + "/deep";
     for (int depth : {10, 1000, 2000, 2100, 3000})
         writeDeepFile(root, QByteArrayList(depth, "d"), "m.txt", "needle");
+    writeFile(root + "/e/m.txt", "needle"); // a short row after the longest
     search("needle", "*.txt", root, true, true);
-    const int rows = m_window->lbFiles->count();
-    const int longest = rows ? int(m_window->lbFiles->item(rows - 1)->text().size()) : 0;
+    QListWidget *list = m_window->lbFiles;
+    const int rows = list->count();
+    const QString longest = rows == 6 ? list->item(4)->text() : QString();
     removeTree(root);
-    QCOMPARE(rows, 5);
-    QVERIFY(longest > 6000);
+    QCOMPARE(rows, 6);
+    QVERIFY(longest.size() > 6000);
+    // The list scrolls as far as the end of its longest row.
+    QCoreApplication::processEvents();
+    QVERIFY(list->horizontalScrollBar()->maximum() + list->viewport()->width() >=
+            list->fontMetrics().horizontalAdvance(longest));
     QVERIFY(m_dialogs->messages.isEmpty());
 }
 
