@@ -76,24 +76,24 @@ Edits HTML pages and web scripts.
     </message>
 </context>
 <context>
-    <name>corvane::Document</name>
+    <name>corvane::DocumentCommands</name>
     <message>
-        <location filename="../editor/document/Document.cpp" line="+20"/>
+        <location filename="../editor/shell/DocumentCommands.cpp" line="+14"/>
         <source>All Known Types (*.html *.htm *.txt *.cfml *.asp *.js *.vbs *.sht *.sql *.tcl *.pl *.perl *.ps);;HTML Files (*.htm *.html *.cfml *.php);;Script Files (*.sql *.tcl *.pl *.perl *.ps);;All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+26"/>
         <source>Open File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+28"/>
         <source>Save File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+14"/>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
     </message>
@@ -944,7 +944,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::TfrmFindInFiles</name>
     <message>
-        <location filename="../editor/folders/uFindInFiles.cpp" line="+118"/>
+        <location filename="../editor/folders/uFindInFiles.cpp" line="+141"/>
         <source>Find In Files</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1004,7 +1004,7 @@ What the file held before is kept in %2.</source>
     </message>
     <message>
         <location line="+81"/>
-        <location filename="../editor/shell/uMainLayout.cpp" line="+216"/>
+        <location filename="../editor/shell/uMainLayout.cpp" line="+218"/>
         <source>Application Options</source>
         <translation type="unfinished"></translation>
     </message>

@@ -89,24 +89,24 @@ Bearbeitet HTML-Seiten und Web-Skripte.
     </message>
 </context>
 <context>
-    <name>corvane::Document</name>
+    <name>corvane::DocumentCommands</name>
     <message>
-        <location filename="../editor/document/Document.cpp" line="+20"/>
+        <location filename="../editor/shell/DocumentCommands.cpp" line="+14"/>
         <source>All Known Types (*.html *.htm *.txt *.cfml *.asp *.js *.vbs *.sht *.sql *.tcl *.pl *.perl *.ps);;HTML Files (*.htm *.html *.cfml *.php);;Script Files (*.sql *.tcl *.pl *.perl *.ps);;All files (*)</source>
         <translation>Alle bekannten Typen (*.html *.htm *.txt *.cfml *.asp *.js *.vbs *.sht *.sql *.tcl *.pl *.perl *.ps);;HTML-Dateien (*.htm *.html *.cfml *.php);;Skriptdateien (*.sql *.tcl *.pl *.perl *.ps);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+26"/>
         <source>Open File</source>
         <translation>Datei öffnen</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+28"/>
         <source>Save File</source>
         <translation>Datei speichern</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+14"/>
         <source>Confirm</source>
         <translation>Bestätigen</translation>
     </message>
@@ -959,7 +959,7 @@ wenn der Talvoren-Support Sie dazu auffordert.
 <context>
     <name>corvane::TfrmFindInFiles</name>
     <message>
-        <location filename="../editor/folders/uFindInFiles.cpp" line="+118"/>
+        <location filename="../editor/folders/uFindInFiles.cpp" line="+141"/>
         <source>Find In Files</source>
         <translation>In Dateien suchen</translation>
     </message>
@@ -1015,7 +1015,7 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
     </message>
     <message>
         <location line="+81"/>
-        <location filename="../editor/shell/uMainLayout.cpp" line="+216"/>
+        <location filename="../editor/shell/uMainLayout.cpp" line="+218"/>
         <source>Application Options</source>
         <translation>Programmoptionen</translation>
     </message>

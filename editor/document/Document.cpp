@@ -5,7 +5,6 @@
 #include "common/uFileUtils.h"
 #include "editor/base/EditorText.h"
 #include "editor/document/EditorSetup.h"
-#include "widgets/UiSeams.h"
 
 #include <Qsci/qscilexer.h>
 #include <Qsci/qsciscintilla.h>
@@ -13,16 +12,6 @@
 namespace corvane {
 
 namespace {
-
-// "All files": style sheets, PHP, Python and the rest have a highlighter too.
-QString fileFilter()
-{
-    return Document::tr(
-        "All Known Types (*.html *.htm *.txt *.cfml *.asp *.js *.vbs *.sht *.sql *.tcl *.pl *.perl *.ps)"
-        ";;HTML Files (*.htm *.html *.cfml *.php)"
-        ";;Script Files (*.sql *.tcl *.pl *.perl *.ps)"
-        ";;All files (*)");
-}
 
 QsciScintilla::EolMode eolMode(LineBreak style)
 {
@@ -63,11 +52,6 @@ QByteArray Document::fileBytes() const
     return documentFileBytes(editortext::bytes(m_editor), m_lineBreak);
 }
 
-QWidget *Document::dialogParent() const
-{
-    return m_editor->window();
-}
-
 void Document::setHighlighter(Highlighter kind)
 {
     QsciLexer *&lexer = m_lexers[kind];
@@ -83,31 +67,13 @@ void Document::setHighlighter(Highlighter kind)
 
 void Document::startNew()
 {
-    promptSave();
     editortext::load(m_editor, {});
     m_fileName.clear();
     setUnmodified();
 }
 
-void Document::open()
-{
-    ui::FileDialogRequest request;
-    request.kind = ui::FileDialogRequest::OpenFiles;
-    request.title = tr("Open File");
-    request.filter = fileFilter();
-    const QStringList chosen = ui::showFileDialog(dialogParent(), request);
-    if (chosen.isEmpty())
-        return;
-    const QString name = chosen.first();
-    load(name);
-    setUnmodified();
-    setName(name);
-    emit opened(name);
-}
-
 void Document::load(const QString &path)
 {
-    promptSave();
     // Opened and read into first: a file that cannot be opened or read
     // (missing, unreadable, not a regular file) leaves the document as it was.
     RegularFile file(path);
@@ -141,42 +107,16 @@ void Document::write(const QString &path)
 
 void Document::save()
 {
-    if (m_fileName.isEmpty()) {
-        saveAs();
-        return;
-    }
+    Q_ASSERT(!m_fileName.isEmpty());
     write(m_fileName);
     setUnmodified();
 }
 
-void Document::saveAs()
+void Document::saveAs(const QString &path)
 {
-    ui::FileDialogRequest request;
-    request.kind = ui::FileDialogRequest::SaveFile;
-    request.title = tr("Save File");
-    request.filter = fileFilter();
-    request.defaultSuffix = QStringLiteral("html");
-    const QStringList chosen = ui::showFileDialog(dialogParent(), request);
-    if (chosen.isEmpty())
-        return;
-    const QString path = chosen.first();
     write(path);
     setUnmodified();
     setName(path);
-}
-
-void Document::promptSave()
-{
-    if (!isModified())
-        return;
-    ui::MessageRequest request;
-    request.icon = QMessageBox::Question;
-    request.title = tr("Confirm");
-    request.text = tr("File Has Changed, Do You Wish To Save");
-    request.buttons = QMessageBox::Yes | QMessageBox::No;
-    request.defaultButton = QMessageBox::Yes;
-    if (ui::showMessage(dialogParent(), request) == QMessageBox::Yes)
-        save();
 }
 
 void Document::setName(const QString &path)

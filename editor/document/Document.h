@@ -12,15 +12,13 @@
 #include <QString>
 
 class QsciLexer;
-class QWidget;
 
 namespace corvane {
 
 // The editor's one document: the text held by an editor control, the file it
-// belongs to, its highlighter and the line break it is saved with. It opens,
-// saves and asks about unsaved changes through the dialog and message seams,
-// and throws the file errors; the window shows the name and the commands by
-// its signals.
+// belongs to, its highlighter and the line break it is saved with. It loads
+// and saves, and throws the file errors; it asks the user nothing. The window
+// shows the name and the commands by its signals.
 class Document : public QObject
 {
     Q_OBJECT
@@ -40,19 +38,16 @@ public:
     // The text as a save writes it.
     QByteArray fileBytes() const;
 
-    // New: after the prompt, an empty untitled text. The highlighter, the line
-    // break and the name shown stay; named() is not emitted, so the commands
-    // keep their state until the window next updates them.
+    // New: an empty untitled text. The highlighter, the line break and the
+    // name shown stay; named() is not emitted, so the commands keep their
+    // state until the window next updates them.
     void startNew();
-    // The open dialog; loads the first file chosen and emits opened().
-    void open();
-    // Opens by name: prompt, highlighter from the extension, text, name.
+    // Opens by name: highlighter from the extension, text, name.
     void load(const QString &path);
-    // Save, or Save As while untitled.
+    // Writes the file it is named after; it must be named.
     void save();
-    void saveAs();
-    // "File Has Changed": Yes saves, No drops; nothing can cancel the caller.
-    void promptSave();
+    // Writes path and takes its name; the highlighter stays.
+    void saveAs(const QString &path);
     // Names the document without touching the text.
     void setName(const QString &path);
     void setHighlighter(Highlighter kind);
@@ -60,12 +55,9 @@ public:
 signals:
     // The document was named by a load, Save As or setName.
     void named(const QString &path);
-    // A file was opened through the open dialog.
-    void opened(const QString &path);
     void modificationChanged(bool modified);
 
 private:
-    QWidget *dialogParent() const;
     void write(const QString &path);
 
     QPointer<QsciScintilla> m_editor;

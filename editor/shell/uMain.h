@@ -25,6 +25,7 @@ class QsciScintilla;
 
 namespace corvane {
 
+class DocumentCommands;
 class LivePreview;
 class MRUFileList;
 class PreviewPane;
@@ -157,6 +158,7 @@ private:
 
     QsciScintilla *m_editor = nullptr;
     Document *m_document = nullptr;
+    DocumentCommands *m_fileCommands = nullptr; // its dialogs and questions
     QMenu *m_fileMenu = nullptr;
     QMenu *m_editMenu = nullptr;
     QToolBar *m_tbFile = nullptr;

@@ -7,6 +7,7 @@
 #include "common/uFileUtils.h"
 #include "editor/base/EditorText.h"
 #include "editor/document/Document.h"
+#include "editor/shell/DocumentCommands.h"
 #include "editor/shell/MRUFileList.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -18,12 +19,12 @@ namespace corvane {
 
 void TfrmMain::btnNewClick()
 {
-    m_document->startNew();
+    m_fileCommands->startNew();
 }
 
 void TfrmMain::Open1Click()
 {
-    m_document->open();
+    m_fileCommands->open();
 }
 
 // After a file was opened through the dialog.
@@ -35,22 +36,22 @@ void TfrmMain::documentOpened(const QString &path)
 
 void TfrmMain::LoadFile(const QString &path)
 {
-    m_document->load(path);
+    m_fileCommands->load(path);
 }
 
 void TfrmMain::Save1Click()
 {
-    m_document->save();
+    m_fileCommands->save();
 }
 
 void TfrmMain::SaveAs1Click()
 {
-    m_document->saveAs();
+    m_fileCommands->saveAs();
 }
 
 void TfrmMain::PromptSave()
 {
-    m_document->promptSave();
+    m_fileCommands->promptSave();
 }
 
 void TfrmMain::SetDocumentName(const QString &path)

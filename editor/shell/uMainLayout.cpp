@@ -3,6 +3,7 @@
 // pages and status bar, built once at construction.
 #include "editor/shell/uMain.h"
 
+#include "editor/shell/DocumentCommands.h"
 #include "editor/shell/LivePreview.h"
 #include "editor/shell/PreviewPane.h"
 #include "editor/shell/uMainParts.h"
@@ -54,7 +55,8 @@ void TfrmMain::createEditor()
     // The document sets the highlighter and the line breaks from here on.
     m_document = new Document(m_editor, this);
     connect(m_document, &Document::named, this, &TfrmMain::documentNamed);
-    connect(m_document, &Document::opened, this, &TfrmMain::documentOpened);
+    m_fileCommands = new DocumentCommands(*m_document, this, this);
+    connect(m_fileCommands, &DocumentCommands::opened, this, &TfrmMain::documentOpened);
     configureEditor();
 }
 

@@ -132,75 +132,20 @@ private slots:
         QCOMPARE(modified[1][0].toBool(), false);
     }
 
-    void openThroughDialog()
-    {
-        const QString a = file("a.sql", "select 1;\n");
-        const QString b = file("b.html", "<p>\n");
-        test::ScriptedDialogs dialogs;
-        Doc d;
-        QSignalSpy named(&d.doc, &Document::named);
-        QSignalSpy opened(&d.doc, &Document::opened);
-        dialogs.answerFileDialog({a, b});
-        d.doc.open();
-        QCOMPARE(dialogs.fileDialogs.size(), 1);
-        QCOMPARE(dialogs.fileDialogs[0].title, QString("Open File"));
-        QCOMPARE(dialogs.fileDialogs[0].kind, ui::FileDialogRequest::OpenFiles);
-        QVERIFY(dialogs.fileDialogs[0].filter.startsWith("All Known Types ("));
-        // Style sheets, PHP and Python can be picked as well.
-        QVERIFY(dialogs.fileDialogs[0].filter.endsWith(
-            ";;Script Files (*.sql *.tcl *.pl *.perl *.ps);;All files (*)"));
-        QCOMPARE(dialogs.fileDialogs[0].filter.count(";;"), 3);
-        QCOMPARE(d.doc.fileName(), a);
-        QCOMPARE(d.doc.highlighter(), Highlighter::Sql);
-        QCOMPARE(d.bytes(), QByteArray("select 1;\n"));
-        QVERIFY(!named.isEmpty());
-        QCOMPARE(named.last()[0].toString(), a);
-        QCOMPARE(opened.size(), 1);
-        QCOMPARE(opened[0][0].toString(), a);
-
-        d.doc.open(); // cancelled: nothing changes
-        QCOMPARE(d.doc.fileName(), a);
-        QCOMPARE(opened.size(), 1);
-    }
-
     void saveAsKeepsHighlighter()
     {
         const QString html = file("page.html", "<p>\n");
-        test::ScriptedDialogs dialogs;
         Doc d;
         d.doc.load(html);
         QSignalSpy named(&d.doc, &Document::named);
-        QSignalSpy opened(&d.doc, &Document::opened);
         const QString target = m_dir.filePath("query.sql");
-        dialogs.answerFileDialog({target});
-        d.doc.saveAs();
-        QCOMPARE(dialogs.fileDialogs[0].title, QString("Save File"));
-        QCOMPARE(dialogs.fileDialogs[0].kind, ui::FileDialogRequest::SaveFile);
-        QCOMPARE(dialogs.fileDialogs[0].defaultSuffix, QString("html"));
-        QVERIFY(dialogs.fileDialogs[0].filter.endsWith(";;All files (*)"));
+        d.doc.saveAs(target);
         QCOMPARE(d.doc.fileName(), target);
         QCOMPARE(named.size(), 1);
         QCOMPARE(named[0][0].toString(), target);
-        QVERIFY(opened.isEmpty()); // not a file for the recent list
         QCOMPARE(d.doc.highlighter(), Highlighter::Html);
         QCOMPARE(test::readFile(target), QByteArray("<p>\n"));
-    }
-
-    void saveUntitledAsksForName()
-    {
-        test::ScriptedDialogs dialogs;
-        Doc d;
-        d.type("hello");
-        d.doc.save(); // cancelled
-        QCOMPARE(dialogs.fileDialogs.size(), 1);
-        QVERIFY(d.doc.isModified());
-        QVERIFY(d.doc.fileName().isEmpty());
-        const QString target = m_dir.filePath("new.html");
-        dialogs.answerFileDialog({target});
-        d.doc.save();
-        QCOMPARE(test::readFile(target), QByteArray("hello\r\n"));
         QVERIFY(!d.doc.isModified());
-        QCOMPARE(d.doc.fileName(), target);
     }
 
     void newKeepsHighlighterAndLineBreak()
@@ -219,65 +164,6 @@ private slots:
         QVERIFY(named.isEmpty());
     }
 
-    void undoToLoadedStateAsksNothing()
-    {
-        const QString path = file("u.html", "x\n");
-        test::ScriptedDialogs dialogs;
-        Doc d;
-        d.doc.load(path);
-        d.type("abc");
-        QVERIFY(d.doc.isModified());
-        d.editor.undo();
-        QVERIFY(!d.doc.isModified());
-        d.doc.startNew();
-        QVERIFY(dialogs.messages.isEmpty());
-    }
-
-    void promptYesSavesBeforeNextDocument()
-    {
-        const QString first = file("first.html", "1\n");
-        const QString second = file("second.html", "2\n");
-        test::ScriptedDialogs dialogs;
-        Doc d;
-        d.doc.load(first);
-        d.type("more\n");
-        dialogs.answerMessage(QMessageBox::Yes);
-        d.doc.load(second);
-        QCOMPARE(dialogs.messageTexts(), QStringList{"File Has Changed, Do You Wish To Save"});
-        QCOMPARE(dialogs.messages[0].title, QString("Confirm"));
-        QCOMPARE(dialogs.messages[0].icon, QMessageBox::Question);
-        QCOMPARE(dialogs.messages[0].buttons, QMessageBox::Yes | QMessageBox::No);
-        QCOMPARE(test::readFile(first), QByteArray("1\nmore\n"));
-        QCOMPARE(d.doc.fileName(), second);
-    }
-
-    void promptNoDropsChanges()
-    {
-        const QString first = file("first.html", "1\n");
-        test::ScriptedDialogs dialogs;
-        Doc d;
-        d.doc.load(first);
-        d.type("more\n");
-        dialogs.answerMessage(QMessageBox::No);
-        d.doc.startNew();
-        QCOMPARE(dialogs.messages.size(), 1);
-        QCOMPARE(test::readFile(first), QByteArray("1\n"));
-        QVERIFY(d.bytes().isEmpty());
-    }
-
-    void untitledYesThenCancelLosesChanges()
-    {
-        const QString next = file("next.html", "n\n");
-        test::ScriptedDialogs dialogs;
-        Doc d;
-        d.type("scratch");
-        dialogs.answerMessage(QMessageBox::Yes);
-        d.doc.load(next); // the save dialog is cancelled
-        QCOMPARE(dialogs.fileDialogs.size(), 1);
-        QCOMPARE(d.doc.fileName(), next);
-        QCOMPARE(d.bytes(), QByteArray("n\n"));
-    }
-
     // A failed read leaves the previous document exactly as it was, so a later
     // save cannot write an emptied text over the previous file.
     void failedReadKeepsDocument_data()
@@ -293,12 +179,10 @@ private slots:
         const QString kept = file("kept.css", "p{}\n");
         const QString bad = kind == QLatin1String("read error") ? QStringLiteral("/proc/self/mem")
                                                                 : test::oddInput(kind, m_dir.path());
-        test::ScriptedDialogs dialogs;
         Doc d;
         d.doc.load(kept);
         d.type("x");
         QSignalSpy named(&d.doc, &Document::named);
-        dialogs.answerMessage(QMessageBox::No);
         QCOMPARE(errorOf([&] { d.doc.load(bad); }), "Cannot open file " + bad);
         QCOMPARE(d.doc.fileName(), kept);
         QVERIFY(named.isEmpty());

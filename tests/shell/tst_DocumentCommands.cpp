@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/base/EditorText.h"
+#include "editor/document/Document.h"
+#include "editor/shell/DocumentCommands.h"
+#include "tests/support/TestSupport.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace corvane;
+
+namespace {
+
+// The file commands over a bare editor's document, with scripted dialogs.
+struct Doc
+{
+    QsciScintilla editor;
+    Document doc{&editor};
+    DocumentCommands commands{doc, &editor};
+
+    QByteArray bytes() { return editortext::bytes(&editor).toByteArray(); }
+
+    void type(const QByteArray &text)
+    {
+        editor.SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+        editor.SendScintilla(QsciScintillaBase::SCI_ADDTEXT, static_cast<unsigned long>(text.size()),
+                             text.constData());
+    }
+};
+
+} // namespace
+
+class tst_DocumentCommands : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString file(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = m_dir.filePath(name);
+        test::writeFile(path, bytes);
+        return path;
+    }
+
+private slots:
+    void openThroughDialog()
+    {
+        const QString a = file("a.sql", "select 1;\n");
+        const QString b = file("b.html", "<p>\n");
+        test::ScriptedDialogs dialogs;
+        Doc d;
+        QSignalSpy named(&d.doc, &Document::named);
+        QSignalSpy opened(&d.commands, &DocumentCommands::opened);
+        dialogs.answerFileDialog({a, b});
+        d.commands.open();
+        QCOMPARE(dialogs.fileDialogs.size(), 1);
+        QCOMPARE(dialogs.fileDialogs[0].title, QString("Open File"));
+        QCOMPARE(dialogs.fileDialogs[0].kind, ui::FileDialogRequest::OpenFiles);
+        QVERIFY(dialogs.fileDialogs[0].filter.startsWith("All Known Types ("));
+        // Style sheets, PHP and Python can be picked as well.
+        QVERIFY(dialogs.fileDialogs[0].filter.endsWith(
+            ";;Script Files (*.sql *.tcl *.pl *.perl *.ps);;All files (*)"));
+        QCOMPARE(dialogs.fileDialogs[0].filter.count(";;"), 3);
+        QCOMPARE(d.doc.fileName(), a);
+        QCOMPARE(d.doc.highlighter(), Highlighter::Sql);
+        QCOMPARE(d.bytes(), QByteArray("select 1;\n"));
+        QVERIFY(!named.isEmpty());
+        QCOMPARE(named.last()[0].toString(), a);
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened[0][0].toString(), a);
+
+        d.commands.open(); // cancelled: nothing changes
+        QCOMPARE(d.doc.fileName(), a);
+        QCOMPARE(opened.size(), 1);
+    }
+
+    void saveUntitledAsksForName()
+    {
+        test::ScriptedDialogs dialogs;
+        Doc d;
+        d.type("hello");
+        d.commands.save(); // cancelled
+        QCOMPARE(dialogs.fileDialogs.size(), 1);
+        QVERIFY(d.doc.isModified());
+        QVERIFY(d.doc.fileName().isEmpty());
+        const QString target = m_dir.filePath("new.html");
+        dialogs.answerFileDialog({target});
+        d.commands.save();
+        QCOMPARE(test::readFile(target), QByteArray("hello\r\n"));
+        QVERIFY(!d.doc.isModified());
+        QCOMPARE(d.doc.fileName(), target);
+    }
+
+    void undoToLoadedStateAsksNothing()
+    {
+        const QString path = file("u.html", "x\n");
+        test::ScriptedDialogs dialogs;
+        Doc d;
+        d.doc.load(path);
+        d.type("abc");
+        QVERIFY(d.doc.isModified());
+        d.editor.undo();
+        QVERIFY(!d.doc.isModified());
+        d.commands.startNew();
+        QVERIFY(dialogs.messages.isEmpty());
+    }
+
+    void promptYesSavesBeforeNextDocument()
+    {
+        const QString first = file("first.html", "1\n");
+        const QString second = file("second.html", "2\n");
+        test::ScriptedDialogs dialogs;
+        Doc d;
+        d.doc.load(first);
+        d.type("more\n");
+        dialogs.answerMessage(QMessageBox::Yes);
+        d.commands.load(second);
+        QCOMPARE(dialogs.messageTexts(), QStringList{"File Has Changed, Do You Wish To Save"});
+        QCOMPARE(dialogs.messages[0].title, QString("Confirm"));
+        QCOMPARE(dialogs.messages[0].icon, QMessageBox::Question);
+        QCOMPARE(dialogs.messages[0].buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(test::readFile(first), QByteArray("1\nmore\n"));
+        QCOMPARE(d.doc.fileName(), second);
+    }
+
+    void promptNoDropsChanges()
+    {
+        const QString first = file("first.html", "1\n");
+        test::ScriptedDialogs dialogs;
+        Doc d;
+        d.doc.load(first);
+        d.type("more\n");
+        dialogs.answerMessage(QMessageBox::No);
+        d.commands.startNew();
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(test::readFile(first), QByteArray("1\n"));
+        QVERIFY(d.bytes().isEmpty());
+    }
+
+    void untitledYesThenCancelLosesChanges()
+    {
+        const QString next = file("next.html", "n\n");
+        test::ScriptedDialogs dialogs;
+        Doc d;
+        d.type("scratch");
+        dialogs.answerMessage(QMessageBox::Yes);
+        d.commands.load(next); // the save dialog is cancelled
+        QCOMPARE(dialogs.fileDialogs.size(), 1);
+        QCOMPARE(d.doc.fileName(), next);
+        QCOMPARE(d.bytes(), QByteArray("n\n"));
+    }
+
+    void saveAsAsksForTheName()
+    {
+        const QString html = file("page.html", "<p>\n");
+        test::ScriptedDialogs dialogs;
+        Doc d;
+        d.doc.load(html);
+        QSignalSpy opened(&d.commands, &DocumentCommands::opened);
+        d.commands.saveAs(); // cancelled
+        QCOMPARE(d.doc.fileName(), html);
+        const QString target = m_dir.filePath("query.sql");
+        dialogs.answerFileDialog({target});
+        d.commands.saveAs();
+        QCOMPARE(dialogs.fileDialogs.size(), 2);
+        QCOMPARE(dialogs.fileDialogs[1].title, QString("Save File"));
+        QCOMPARE(dialogs.fileDialogs[1].kind, ui::FileDialogRequest::SaveFile);
+        QCOMPARE(dialogs.fileDialogs[1].defaultSuffix, QString("html"));
+        QVERIFY(dialogs.fileDialogs[1].filter.endsWith(";;All files (*)"));
+        QCOMPARE(d.doc.fileName(), target);
+        QVERIFY(opened.isEmpty()); // not a file for the recent list
+        QCOMPARE(test::readFile(target), QByteArray("<p>\n"));
+    }
+
+};
+
+QTEST_MAIN(tst_DocumentCommands)
+#include "tst_DocumentCommands.moc"
