@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/search/EditorSearch.h"
 
+#include "common/TextMatcher.h"
 #include "common/Utf8.h"
 #include "common/uESStrUtils.h"
 
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 namespace corvane::search {
@@ -19,49 +19,6 @@ namespace corvane::search {
 namespace {
 
 using Sci = QsciScintillaBase;
-
-// One UTF-8 character at text (room bytes left): its length, or 0 when the
-// bytes there are not a whole, well-formed character.
-int decodeUtf8(const unsigned char *text, long room, char32_t *c)
-{
-    const utf8::Character decoded = utf8::decode(text, text + std::max(room, 0L));
-    *c = decoded.code;
-    return decoded.length;
-}
-
-char32_t foldCase(char32_t c)
-{
-    if (c < 0x80)
-        return c >= 'A' && c <= 'Z' ? c + 32 : c;
-    return QChar::toCaseFolded(c);
-}
-
-// The first bytes of every character that folds to folded. Folding pairs
-// lie below U+20000; the last answer is kept, as Find Next asks again and
-// again for the same letter.
-std::vector<unsigned char> leadBytesFoldingTo(char32_t folded)
-{
-    static char32_t cachedFor = 0xFFFFFFFF;
-    static std::vector<unsigned char> cached;
-    if (folded == cachedFor)
-        return cached;
-    bool lead[256] = {};
-    for (char32_t c = 0; c < 0x20000; ++c) {
-        if ((c >= 0xD800 && c <= 0xDFFF) || foldCase(c) != folded)
-            continue;
-        const unsigned char first = c < 0x80      ? c
-                                    : c < 0x800   ? 0xC0 | c >> 6
-                                    : c < 0x10000 ? 0xE0 | c >> 12
-                                                  : 0xF0 | c >> 18;
-        lead[first] = true;
-    }
-    cached.clear();
-    for (int b = 0; b < 256; ++b)
-        if (lead[b])
-            cached.push_back(static_cast<unsigned char>(b));
-    cachedFor = folded;
-    return cached;
-}
 
 class Doc
 {
@@ -80,138 +37,35 @@ public:
         return m_editor->SendScintilla(message, w, text);
     }
 
-    // What to look for: exact bytes with match case; otherwise letters
-    // folded, by Unicode simple case folding where the whole text is valid
-    // UTF-8 and the search text has more than ASCII, else A-Z only.
     void setPattern(const QByteArray &text, bool matchCase, bool wholeWord)
     {
         m_wholeWord = wholeWord;
-        bool ascii = true;
-        for (char c : text)
-            ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-        m_unicode = !matchCase && !ascii && wholeTextIsUtf8();
-        for (int b = 0; b < 256; ++b)
-            m_fold[b] = static_cast<unsigned char>(!matchCase && b >= 'A' && b <= 'Z' ? b + 32 : b);
-        m_leads.clear();
-        if (m_unicode) {
-            const auto *p = reinterpret_cast<const unsigned char *>(text.constData());
-            m_pattern.clear();
-            for (qsizetype i = 0; i < text.size();) {
-                char32_t c = 0;
-                const int n = decodeUtf8(p + i, text.size() - i, &c);
-                if (n == 0) { // not UTF-8 after all: only exact bytes are sure
-                    m_unicode = false;
-                    break;
-                }
-                m_pattern.push_back(foldCase(c));
-                i += n;
-            }
-            if (m_unicode) {
-                m_leads = leadBytesFoldingTo(m_pattern.front());
-                return;
-            }
-        }
-        m_folded.resize(text.size());
-        for (qsizetype i = 0; i < text.size(); ++i)
-            m_folded[i] = static_cast<char>(m_fold[static_cast<unsigned char>(text[i])]);
-        const auto first = static_cast<unsigned char>(m_folded[0]);
-        m_leads.push_back(first);
-        if (first >= 'a' && first <= 'z' && m_fold[first - 32] == first)
-            m_leads.push_back(static_cast<unsigned char>(first - 32));
+        m_matcher.setPattern(text, matchCase, [this] { return wholeTextIsUtf8(); });
     }
 
     // The next match inside [from, to) (to < from searches backwards), or -1.
     // Found on the raw text: Scintilla's own search walks it a character at a
-    // time (about 40 ns a byte) and folds only A-Z. Candidates are the places
-    // of the first character's possible first bytes (memchr/memrchr), each
-    // then compared in full.
+    // time (about 40 ns a byte) and folds only A-Z.
     long find(long from, long to, long *matchEnd) const
     {
         const bool forwards = from <= to;
         const long start = forwards ? from : to;
         const long length = (forwards ? to : from) - start;
-        const long minLength = m_unicode ? 1 : static_cast<long>(m_folded.size());
-        if (length < minLength)
+        if (length < m_matcher.minLength())
             return -1;
-        const auto *text = reinterpret_cast<const unsigned char *>(
+        const auto *text = reinterpret_cast<const char *>(
             send(Sci::SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), length));
-        // The length of a match at i, or 0.
-        auto matchAt = [&](long i) -> long {
-            const long n = m_unicode ? unicodeMatch(text + i, length - i) : bytesMatch(text + i);
-            if (n && m_wholeWord &&
-                !send(Sci::SCI_ISRANGEWORD, static_cast<unsigned long>(start + i), start + i + n))
-                return 0;
-            return n;
-        };
-        const long last = length - minLength; // the last place a match can start
-        const int count = static_cast<int>(m_leads.size());
-        constexpr long Window = 64 * 1024;
-        // Each lead byte's next place is looked for a window at a time, so that
-        // one which never occurs costs one window, not the whole text, per search.
-        std::vector<long> at(m_leads.size());
-        std::vector<char> hit(m_leads.size(), 0);
-        if (forwards) {
-            std::fill(at.begin(), at.end(), -1L);
-            long from = 0;
-            while (from <= last) {
-                long best = last + 1;
-                bool bestHit = false;
-                for (int v = 0; v < count; ++v) {
-                    if (at[v] < from || (!hit[v] && at[v] == from)) {
-                        const long end = std::min(last + 1, from + Window);
-                        const void *found = memchr(text + from, m_leads[v], end - from);
-                        hit[v] = found != nullptr;
-                        at[v] = found ? static_cast<const unsigned char *>(found) - text : end;
-                    }
-                    if (at[v] < best || (at[v] == best && hit[v])) {
-                        best = at[v];
-                        bestHit = hit[v];
-                    }
-                }
-                if (best > last)
-                    break;
-                if (!bestHit) {
-                    from = best; // nothing before the window's end
-                    continue;
-                }
-                if (const long n = matchAt(best)) {
-                    *matchEnd = start + best + n;
-                    return start + best;
-                }
-                from = best + 1;
-            }
-        } else {
-            std::fill(at.begin(), at.end(), last + 1);
-            long upTo = last + 1; // candidates lie in [0, upTo)
-            while (upTo > 0) {
-                long best = -1;
-                bool bestHit = false;
-                for (int v = 0; v < count; ++v) {
-                    if (at[v] >= upTo || (!hit[v] && at[v] == upTo - 1)) {
-                        const long begin = std::max(0L, upTo - Window);
-                        const void *found = memrchr(text + begin, m_leads[v], upTo - begin);
-                        hit[v] = found != nullptr;
-                        at[v] = found ? static_cast<const unsigned char *>(found) - text : begin - 1;
-                    }
-                    if (at[v] > best || (at[v] == best && hit[v])) {
-                        best = at[v];
-                        bestHit = hit[v];
-                    }
-                }
-                if (best < 0)
-                    break;
-                if (!bestHit) {
-                    upTo = best + 1; // nothing at or after the window's start
-                    continue;
-                }
-                if (const long n = matchAt(best)) {
-                    *matchEnd = start + best + n;
-                    return start + best;
-                }
-                upTo = best;
-            }
-        }
-        return -1;
+        TextMatcher::Accept wholeWord;
+        if (m_wholeWord)
+            wholeWord = [this, start](qsizetype at, qsizetype n) {
+                return send(Sci::SCI_ISRANGEWORD, static_cast<unsigned long>(start + at),
+                            long(start + at + n)) != 0;
+            };
+        const TextMatcher::Match match = m_matcher.find(QByteArrayView(text, length), !forwards, wholeWord);
+        if (!match.found())
+            return -1;
+        *matchEnd = start + long(match.end);
+        return start + long(match.start);
     }
 
     void replace(long from, long to, const QByteArray &text) const
@@ -241,31 +95,6 @@ public:
     }
 
 private:
-    long bytesMatch(const unsigned char *text) const
-    {
-        const auto *pattern = reinterpret_cast<const unsigned char *>(m_folded.constData());
-        const long m = m_folded.size();
-        for (long k = 0; k < m; ++k)
-            if (m_fold[text[k]] != pattern[k])
-                return 0;
-        return m;
-    }
-
-    // Letter by letter, folded; a match may be longer or shorter in bytes
-    // than the search text ("\u212A" is three bytes, the "k" it folds to one).
-    long unicodeMatch(const unsigned char *text, long room) const
-    {
-        long at = 0;
-        for (char32_t wanted : m_pattern) {
-            char32_t c = 0;
-            const int n = decodeUtf8(text + at, room - at, &c);
-            if (n == 0 || foldCase(c) != wanted)
-                return 0;
-            at += n;
-        }
-        return at;
-    }
-
     bool wholeTextIsUtf8() const
     {
         const long length = send(Sci::SCI_GETLENGTH);
@@ -274,12 +103,8 @@ private:
     }
 
     QsciScintilla *m_editor;
-    QByteArray m_folded;                // byte rules: the search text, A-Z folded
-    std::vector<char32_t> m_pattern;    // Unicode rules: the search text's letters, folded
-    std::vector<unsigned char> m_leads; // the bytes a match can start with
-    bool m_unicode = false;
+    TextMatcher m_matcher;
     bool m_wholeWord = false;
-    unsigned char m_fold[256] = {};
 };
 
 // Keeps the widget's per-edit reports off during a run: it answers each by

@@ -175,7 +175,6 @@ private slots:
         QVERIFY(opened.isEmpty()); // not a file for the recent list
         QCOMPARE(test::readFile(target), QByteArray("<p>\n"));
     }
-
 };
 
 QTEST_MAIN(tst_DocumentCommands)
