@@ -56,29 +56,29 @@ void tst_TextMatcher::find_data()
     QTest::addColumn<bool>("backwards");
     QTest::addColumn<qsizetype>("start");
     QTest::addColumn<qsizetype>("end");
-    QTest::newRow("capitals ignored") << u8("a TITLE b") << u8("title") << false << false << qsizetype(2)
-                                      << qsizetype(7);
+    QTest::newRow("capitals ignored")
+        << u8("a TITLE b") << u8("title") << false << false << qsizetype(2) << qsizetype(7);
     QTest::newRow("match case") << u8("a TITLE b title") << u8("title") << true << false << qsizetype(10)
                                 << qsizetype(15);
-    QTest::newRow("backwards finds the last") << u8("ab ab ab") << u8("AB") << false << true << qsizetype(6)
-                                              << qsizetype(8);
+    QTest::newRow("backwards finds the last")
+        << u8("ab ab ab") << u8("AB") << false << true << qsizetype(6) << qsizetype(8);
     QTest::newRow("none") << u8("abc") << u8("abd") << false << false << qsizetype(-1) << qsizetype(-1);
-    QTest::newRow("longer than the text") << u8("ab") << u8("abc") << false << true << qsizetype(-1)
-                                          << qsizetype(-1);
-    QTest::newRow("overlapping candidates") << u8("aaab") << u8("aab") << true << false << qsizetype(1)
-                                            << qsizetype(4);
+    QTest::newRow("longer than the text")
+        << u8("ab") << u8("abc") << false << true << qsizetype(-1) << qsizetype(-1);
+    QTest::newRow("overlapping candidates")
+        << u8("aaab") << u8("aab") << true << false << qsizetype(1) << qsizetype(4);
     // "\u00e9" and "\u00c9" fold together in UTF-8 text; the Kelvin sign (three
     // bytes) folds to a one-byte k.
-    QTest::newRow("accent folds in UTF-8") << u8("caf\xc3\x89!") << u8("caf\xc3\xa9") << false << false
-                                           << qsizetype(0) << qsizetype(5);
-    QTest::newRow("Kelvin sign is a k") << u8("x \xe2\x84\xaaiwi") << u8("Kiwi\xc3\xa9") << false << false
-                                        << qsizetype(-1) << qsizetype(-1);
+    QTest::newRow("accent folds in UTF-8")
+        << u8("caf\xc3\x89!") << u8("caf\xc3\xa9") << false << false << qsizetype(0) << qsizetype(5);
+    QTest::newRow("Kelvin sign is a k")
+        << u8("x \xe2\x84\xaaiwi") << u8("Kiwi\xc3\xa9") << false << false << qsizetype(-1) << qsizetype(-1);
     QTest::newRow("Kelvin sign, three bytes for one") << u8("x \xe2\x84\xaaiw\xc3\xa9") << u8("kiw\xc3\xa9")
                                                       << false << false << qsizetype(2) << qsizetype(9);
-    QTest::newRow("not UTF-8: A to Z only") << u8("caf\xc9 CAF\xe9") << u8("caf\xe9") << false << false
-                                            << qsizetype(5) << qsizetype(9);
-    QTest::newRow("a stray byte is looked for as a byte") << u8("\xc3\x89") << u8("\x89") << false << false
-                                                     << qsizetype(1) << qsizetype(2);
+    QTest::newRow("not UTF-8: A to Z only")
+        << u8("caf\xc9 CAF\xe9") << u8("caf\xe9") << false << false << qsizetype(5) << qsizetype(9);
+    QTest::newRow("a stray byte is looked for as a byte")
+        << u8("\xc3\x89") << u8("\x89") << false << false << qsizetype(1) << qsizetype(2);
 }
 
 void tst_TextMatcher::find()
@@ -128,7 +128,8 @@ void tst_TextMatcher::acceptCanRefuse()
         return matcher
             .find(text, backwards,
                   [&text, &isWord](qsizetype at, qsizetype n) {
-                      return (at == 0 || !isWord(text[at - 1])) && (at + n == text.size() || !isWord(text[at + n]));
+                      return (at == 0 || !isWord(text[at - 1])) &&
+                             (at + n == text.size() || !isWord(text[at + n]));
                   })
             .start;
     };
