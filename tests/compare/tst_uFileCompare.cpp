@@ -3,7 +3,6 @@
 // progress bar during a comparison, and the menu entry that opens it.
 #include "common/RegularFile.h"
 #include "editor/compare/uFileCompare.h"
-#include "editor/shell/uMain.h"
 #include "tests/support/AccessKeys.h"
 #include "tests/support/TestSupport.h"
 #include "widgets/FileNameEdit.h"
@@ -84,7 +83,6 @@ private slots:
     void unreadableFile();
     void barFollowsTheLinesCompared();
     void browseKeepsNameBytes();
-    void menuOpensModalWindow();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -291,28 +289,6 @@ void tst_uFileCompare::browseKeepsNameBytes()
     QVERIFY(dialogs.messages.isEmpty());
     QCOMPARE(rows(w), (QStringList{"Line:1 Only Matches 50%", "Main file has (1) Lines",
                                    "Compare file has (1) Lines"}));
-}
-
-void tst_uFileCompare::menuOpensModalWindow()
-{
-    ScriptedDialogs dialogs;
-    TfrmMain main;
-    QStringList seen;
-    const auto closeIt = [&] {
-        auto *w = qobject_cast<TfrmFileCompare *>(QApplication::activeModalWidget());
-        if (!w)
-            return;
-        seen << w->windowTitle() << w->feMain->fileName();
-        QVERIFY(w->parent() == &main);
-        w->feMain->setFileName("typed"); // would still be there if the window were kept
-        w->btnCancel->click();
-    };
-    for (int i = 0; i < 2; ++i) {
-        QTimer::singleShot(0, &main, closeIt);
-        main.action("mnuCompare")->trigger();
-        QVERIFY(main.findChildren<TfrmFileCompare *>().isEmpty()); // destroyed when closed
-    }
-    QCOMPARE(seen, (QStringList{"File Compare", "", "File Compare", ""}));
 }
 
 QTEST_MAIN(tst_uFileCompare)

@@ -3,7 +3,6 @@
 #include "editor/convert/rtf/RichEditToHtml.h"
 #include "editor/convert/rtf/RtfReader.h"
 #include "editor/convert/uRTFConv.h"
-#include "editor/shell/uMain.h"
 #include "tests/support/TestSupport.h"
 #include "widgets/FileNameEdit.h"
 
@@ -47,7 +46,6 @@ private slots:
     void htmlBoxBrowse();
     void droppedFilesConvertEach();
     void fileDroppedOnABoxIsConverted();
-    void menuOpensModalWindow();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -229,24 +227,6 @@ void tst_uRTFConv::fileDroppedOnABoxIsConverted()
     QCOMPARE(readFile(path("one.html")), kHtml);
     QCOMPARE(box->text(), path("one.html"));
     QVERIFY(dialogs.messages.isEmpty());
-}
-
-void tst_uRTFConv::menuOpensModalWindow()
-{
-    ScriptedDialogs dialogs;
-    TfrmMain main;
-    QString seen;
-    QTimer::singleShot(0, &main, [&] {
-        auto *w = qobject_cast<TfrmRTFConvert *>(QApplication::activeModalWidget());
-        if (!w)
-            return;
-        seen = w->windowTitle();
-        QVERIFY(w->parent() == &main);
-        w->Button2->click();
-    });
-    main.action("mnuRTFToHTM")->trigger();
-    QCOMPARE(seen, QStringLiteral("RTF To HTML"));
-    QVERIFY(main.findChildren<TfrmRTFConvert *>().isEmpty()); // destroyed when closed
 }
 
 QTEST_MAIN(tst_uRTFConv)

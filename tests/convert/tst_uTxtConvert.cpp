@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/base/Settings.h"
 #include "editor/convert/uTxtConvert.h"
-#include "editor/shell/uMain.h"
 #include "tests/support/AccessKeys.h"
 #include "tests/support/TestSupport.h"
 #include "widgets/ColorComboBox.h"
@@ -69,7 +68,6 @@ private slots:
     void accessKeysReachTheirBoxes();
     void earlierSettingsLoad();
     void settingsSurviveReopening();
-    void openedFromTheMainWindowMenu();
 
 private:
     std::unique_ptr<TfrmPlaintag> openWindow();
@@ -577,26 +575,6 @@ void tst_uTxtConvert::settingsSurviveReopening()
     m_window->close();
     m_window = openWindow();
     QCOMPARE(m_window->conversionOptions().LineForms, QList<TLineForm>{lfBreak});
-}
-
-void tst_uTxtConvert::openedFromTheMainWindowMenu()
-{
-    m_window.reset();
-    TfrmMain main;
-    main.show();
-    QPointer<TfrmPlaintag> seen;
-    bool modal = false;
-    QTimer::singleShot(0, &main, [&] {
-        seen = main.findChild<TfrmPlaintag *>();
-        QVERIFY(seen);
-        modal = seen->isModal() && seen->parentWidget() == &main;
-        seen->findChild<QPushButton *>(QStringLiteral("btnClose"))->click();
-    });
-    main.action(QStringLiteral("mnuPlaintag"))->trigger();
-    QVERIFY(modal);
-    // Created for one showing and freed when it closes.
-    QVERIFY(seen.isNull());
-    QVERIFY(main.findChildren<TfrmPlaintag *>().isEmpty());
 }
 
 QTEST_MAIN(tst_uTxtConvert)

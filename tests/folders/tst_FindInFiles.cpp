@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/RegularFile.h"
 #include "editor/folders/uFindInFiles.h"
-#include "editor/shell/uMain.h"
 #include "tests/folders/FolderFixture.h"
 #include "tests/support/AccessKeys.h"
 #include "tests/support/TestSupport.h"
@@ -52,7 +51,6 @@ private slots:
     void enterAndEscapePressNothing();
     void accessKeysReachTheirBoxes();
     void settingsSurviveReopening();
-    void openedFromTheMainWindowMenu();
 
 private:
     void open();
@@ -440,27 +438,6 @@ void tst_FindInFiles::settingsSurviveReopening()
     const QVariantMap stored =
         storedValues("Talvoren", "Corvane", {"FindInFiles/cboFind.Text", "FindInFiles/chkSub.Checked"});
     QCOMPARE(stored.value("FindInFiles/cboFind.Text").toString(), QStringLiteral("needle more"));
-}
-
-void tst_FindInFiles::openedFromTheMainWindowMenu()
-{
-    m_window.reset();
-    TfrmMain main;
-    main.show();
-    for (const char *entry : {"mnuFindInFiles", "mnuReplaceInFiles"}) {
-        QPointer<QDialog> seen;
-        bool modal = false;
-        QTimer::singleShot(0, &main, [&] {
-            seen = main.findChild<FolderWindow *>();
-            QVERIFY(seen);
-            modal = seen->isModal() && seen->parentWidget() == &main;
-            seen->findChild<QPushButton *>(QStringLiteral("btnCancel"))->click();
-        });
-        main.action(QLatin1String(entry))->trigger();
-        QVERIFY2(modal, entry);
-        // Created for one showing and freed when it closes.
-        QVERIFY(seen.isNull());
-    }
 }
 
 QTEST_MAIN(tst_FindInFiles)

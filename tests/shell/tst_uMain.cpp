@@ -14,11 +14,14 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -428,6 +431,62 @@ private slots:
         QCOMPARE(test::readFile(path), QByteArray("old\n"));
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         w.editor()->SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);
+    }
+    // Each tool window the menu opens is modal on the main window, built for
+    // one showing and freed when it closes, the second showing as the first.
+    void menuOpensModalWindowAndFreesIt_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("closeButton");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Find In Files") << "mnuFindInFiles"
+                                       << "frmFindInFiles"
+                                       << "btnCancel"
+                                       << "Find In Files";
+        QTest::newRow("Replace In Files") << "mnuReplaceInFiles"
+                                          << "frmReplaceInFiles"
+                                          << "btnCancel"
+                                          << "Replace In Files";
+        QTest::newRow("Plaintag") << "mnuPlaintag"
+                                  << "frmPlaintag"
+                                  << "btnClose"
+                                  << "Plaintag";
+        QTest::newRow("RTF To HTML") << "mnuRTFToHTM"
+                                     << "frmRTFConvert"
+                                     << "Button2"
+                                     << "RTF To HTML";
+        QTest::newRow("File Compare") << "mnuCompare"
+                                      << "frmFileCompare"
+                                      << "btnCancel"
+                                      << "File Compare";
+    }
+
+    void menuOpensModalWindowAndFreesIt()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, window);
+        QFETCH(QString, closeButton);
+        QFETCH(QString, title);
+        test::ScriptedDialogs dialogs;
+        TfrmMain main;
+        main.show();
+        for (int showing = 0; showing < 2; ++showing) {
+            QPointer<QWidget> seen;
+            QStringList found;
+            QTimer::singleShot(0, &main, [&] {
+                seen = QApplication::activeModalWidget();
+                if (!seen)
+                    return;
+                found << seen->objectName() << seen->windowTitle()
+                      << (seen->parentWidget() == &main ? "on the main window" : "elsewhere");
+                seen->findChild<QPushButton *>(closeButton)->click();
+            });
+            main.action(entry)->trigger();
+            QCOMPARE(found, (QStringList{window, title, "on the main window"}));
+            QVERIFY(seen.isNull());
+            QVERIFY(!main.findChild<QWidget *>(window));
+        }
     }
 };
 

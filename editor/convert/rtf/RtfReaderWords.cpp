@@ -205,7 +205,7 @@ bool Reader::characterWord(const Word &w)
         const quint8 bit = w.kw == Kw::B    ? fsBold
                            : w.kw == Kw::I  ? fsItalic
                            : w.kw == Kw::Ul ? fsUnderline
-                                               : fsStrikeOut;
+                                            : fsStrikeOut;
         m_st.style = w.on ? (m_st.style | bit) : (m_st.style & ~bit);
         changed();
         return true;
