@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/base/EditorText.h"
 
+#include "editor/base/SciCalls.h"
+
 #include "common/RegularFile.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -30,7 +32,7 @@ void startLoad(QsciScintilla *editor)
 void append(QsciScintilla *editor, const char *data, qint64 size)
 {
     if (size > 0)
-        editor->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(size), data);
+        sci(editor, QsciScintillaBase::SCI_APPENDTEXT, size, data);
 }
 
 void finishLoad(QsciScintilla *editor)
@@ -58,8 +60,7 @@ void load(QsciScintilla *editor, QByteArrayView first, RegularFile &rest)
     // briefly held twice) as the slices arrive. The slack keeps the editor's
     // own first look at the whole text from regrowing it too.
     if (rest.size() > first.size())
-        editor->SendScintilla(QsciScintillaBase::SCI_ALLOCATE,
-                              static_cast<unsigned long>(rest.size() + 4096));
+        sci(editor, QsciScintillaBase::SCI_ALLOCATE, rest.size() + 4096);
     append(editor, first.data(), first.size());
     constexpr qint64 Slice = 1024 * 1024;
     const auto slice = std::make_unique<char[]>(Slice);
@@ -73,19 +74,18 @@ void insert(QsciScintilla *editor, QByteArrayView text)
     const long start = editor->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART);
     const long end = editor->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND);
     editor->SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
-    editor->SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, static_cast<unsigned long>(start), end);
-    editor->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, static_cast<unsigned long>(text.size()),
-                          text.data());
+    sci(editor, QsciScintillaBase::SCI_SETTARGETRANGE, start, end);
+    sci(editor, QsciScintillaBase::SCI_REPLACETARGET, text.size(), text.data());
     editor->SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
-    const auto caret = static_cast<unsigned long>(start + text.size());
+    const long caret = start + text.size();
     // Scrolling to the end of megabytes of new text would colour all of it (or
     // lay out one enormous line) before the window answers again; the view
     // stays at the start of the insertion instead.
     constexpr qsizetype LargeInsertion = 1024 * 1024;
     if (text.size() > LargeInsertion)
-        editor->SendScintilla(QsciScintillaBase::SCI_SETEMPTYSELECTION, caret);
+        sci(editor, QsciScintillaBase::SCI_SETEMPTYSELECTION, caret);
     else
-        editor->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, caret);
+        sci(editor, QsciScintillaBase::SCI_GOTOPOS, caret);
 }
 
 QByteArray selection(QsciScintilla *editor)

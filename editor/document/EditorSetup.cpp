@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/document/EditorSetup.h"
 
+#include "editor/base/SciCalls.h"
+
 #include <Qsci/qsciscintilla.h>
 
 #include <QAccessible>
@@ -23,11 +25,6 @@ constexpr int RightMarginColumn = 80;
 constexpr int ScrollColumns = 1024;
 constexpr int BookmarkMargin = 1;
 constexpr int MinimumDigits = 4;
-
-long sci(QsciScintilla *editor, unsigned int message, unsigned long w = 0, long l = 0)
-{
-    return editor->SendScintilla(message, w, l);
-}
 
 // As many digits as the line count has, at least four: 10000 lines widen the
 // gutter to five even though the last line shows 9999.
@@ -127,7 +124,7 @@ void applyEditorLook(QsciScintilla *editor)
     editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     sci(editor, Sci::SCI_SETSCROLLWIDTHTRACKING, 0);
     const long charWidth = editor->SendScintilla(Sci::SCI_TEXTWIDTH, Sci::STYLE_DEFAULT, "M");
-    sci(editor, Sci::SCI_SETSCROLLWIDTH, static_cast<unsigned long>(ScrollColumns * std::max(charWidth, 1L)));
+    sci(editor, Sci::SCI_SETSCROLLWIDTH, ScrollColumns * std::max(charWidth, 1L));
 }
 
 // ---- Gutter -------------------------------------------------------------
@@ -169,22 +166,21 @@ void LineNumberGutter::refresh()
     const long onScreen = sci(m_editor, Sci::SCI_LINESONSCREEN) + 2;
     char current[32];
     for (long visible = firstVisible; visible < firstVisible + onScreen; ++visible) {
-        const long line = sci(m_editor, Sci::SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(visible));
+        const long line = sci(m_editor, Sci::SCI_DOCLINEFROMVISIBLE, visible);
         if (line >= lineCount)
             break;
         const QByteArray number =
             QByteArray::number(static_cast<qlonglong>(line)).rightJustified(m_digits, '0');
         // Lines keep their old numbers when lines above them come and go; only
         // a number that changed is written, so a repaint settles at once.
-        const long length = m_editor->SendScintilla(Sci::SCI_MARGINGETTEXT, static_cast<unsigned long>(line),
-                                                    static_cast<const char *>(nullptr));
+        const long length = sci(m_editor, Sci::SCI_MARGINGETTEXT, line, static_cast<const char *>(nullptr));
         if (length == number.size()) {
-            m_editor->SendScintilla(Sci::SCI_MARGINGETTEXT, static_cast<unsigned long>(line), current);
+            sci(m_editor, Sci::SCI_MARGINGETTEXT, line, current);
             if (QByteArrayView(current, length) == number)
                 continue;
         }
-        sci(m_editor, Sci::SCI_MARGINSETSTYLE, static_cast<unsigned long>(line), Sci::STYLE_LINENUMBER);
-        m_editor->SendScintilla(Sci::SCI_MARGINSETTEXT, static_cast<unsigned long>(line), number.constData());
+        sci(m_editor, Sci::SCI_MARGINSETSTYLE, line, Sci::STYLE_LINENUMBER);
+        sci(m_editor, Sci::SCI_MARGINSETTEXT, line, number.constData());
     }
 }
 
@@ -201,9 +197,9 @@ EditorKeys::EditorKeys(QsciScintilla *editor, QMenuBar *menu)
     editor->installEventFilter(this);
 }
 
-long EditorKeys::send(unsigned int message, unsigned long w, long l) const
+long EditorKeys::send(unsigned int message, long w, long l) const
 {
-    return m_editor->SendScintilla(message, w, l);
+    return sci(m_editor, message, w, l);
 }
 
 int EditorKeys::code(QKeyCombination key)
@@ -407,7 +403,7 @@ void EditorKeys::extendLines(unsigned int stream)
     long caret = send(Sci::SCI_GETCURRENTPOS);
     if (anchor == m_lineSelAnchor && caret == m_lineSelCaret) {
         // Continue from the real caret behind the whole-line selection.
-        send(Sci::SCI_SETSEL, static_cast<unsigned long>(m_lineAnchor), m_lineCaret);
+        send(Sci::SCI_SETSEL, m_lineAnchor, m_lineCaret);
     } else {
         m_lineAnchor = anchor;
     }
@@ -416,10 +412,10 @@ void EditorKeys::extendLines(unsigned int stream)
     const long length = send(Sci::SCI_GETLENGTH);
     const long lastLine = send(Sci::SCI_GETLINECOUNT) - 1;
     auto lineStart = [&](long line) {
-        return line > lastLine ? length : send(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+        return line > lastLine ? length : send(Sci::SCI_POSITIONFROMLINE, line);
     };
-    const long a = send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(m_lineAnchor));
-    const long c = send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(m_lineCaret));
+    const long a = send(Sci::SCI_LINEFROMPOSITION, m_lineAnchor);
+    const long c = send(Sci::SCI_LINEFROMPOSITION, m_lineCaret);
     if (c >= a) {
         m_lineSelAnchor = lineStart(a);
         m_lineSelCaret = lineStart(c + 1);
@@ -427,7 +423,7 @@ void EditorKeys::extendLines(unsigned int stream)
         m_lineSelAnchor = lineStart(a + 1);
         m_lineSelCaret = lineStart(c);
     }
-    send(Sci::SCI_SETSEL, static_cast<unsigned long>(m_lineSelAnchor), m_lineSelCaret);
+    send(Sci::SCI_SETSEL, m_lineSelAnchor, m_lineSelCaret);
 }
 
 void EditorKeys::setSelectionMode(SelectionMode mode)
@@ -445,35 +441,34 @@ void EditorKeys::toggleOverwrite()
 
 void EditorKeys::pageEdge(bool bottom, bool extend)
 {
-    const long first =
-        send(Sci::SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(send(Sci::SCI_GETFIRSTVISIBLELINE)));
+    const long first = send(Sci::SCI_DOCLINEFROMVISIBLE, send(Sci::SCI_GETFIRSTVISIBLELINE));
     const long lastLine = send(Sci::SCI_GETLINECOUNT) - 1;
     long line = first;
     if (bottom)
         line = std::min(lastLine, first + std::max(send(Sci::SCI_LINESONSCREEN), 1L) - 1);
     const long caret = send(Sci::SCI_GETCURRENTPOS);
-    const long column = send(Sci::SCI_GETCOLUMN, static_cast<unsigned long>(caret));
-    const long pos = send(Sci::SCI_FINDCOLUMN, static_cast<unsigned long>(line), column);
+    const long column = send(Sci::SCI_GETCOLUMN, caret);
+    const long pos = send(Sci::SCI_FINDCOLUMN, line, column);
     const long anchor = extend ? send(Sci::SCI_GETANCHOR) : pos;
-    send(Sci::SCI_SETSEL, static_cast<unsigned long>(anchor), pos);
+    send(Sci::SCI_SETSEL, anchor, pos);
 }
 
 void EditorKeys::blockIndent(bool unindent)
 {
     const long start = send(Sci::SCI_GETSELECTIONSTART);
     const long end = send(Sci::SCI_GETSELECTIONEND);
-    const long first = send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(start));
-    long last = send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(end));
+    const long first = send(Sci::SCI_LINEFROMPOSITION, start);
+    long last = send(Sci::SCI_LINEFROMPOSITION, end);
     // A selection ending at the start of a line leaves that line alone.
-    if (last > first && send(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(last)) == end)
+    if (last > first && send(Sci::SCI_POSITIONFROMLINE, last) == end)
         --last;
     const long step = send(Sci::SCI_GETINDENT);
     send(Sci::SCI_BEGINUNDOACTION);
     for (long line = first; line <= last; ++line) {
-        const long indent = send(Sci::SCI_GETLINEINDENTATION, static_cast<unsigned long>(line));
+        const long indent = send(Sci::SCI_GETLINEINDENTATION, line);
         const long wanted = unindent ? std::max(0L, indent - step) : indent + step;
         if (wanted != indent)
-            send(Sci::SCI_SETLINEINDENTATION, static_cast<unsigned long>(line), wanted);
+            send(Sci::SCI_SETLINEINDENTATION, line, wanted);
     }
     send(Sci::SCI_ENDUNDOACTION);
 }
@@ -492,28 +487,28 @@ void EditorKeys::insertLine()
     default:
         break;
     }
-    m_editor->SendScintilla(Sci::SCI_INSERTTEXT, static_cast<unsigned long>(caret), eol);
+    sci(m_editor, Sci::SCI_INSERTTEXT, caret, eol);
 }
 
 void EditorKeys::deleteWordAtCaret()
 {
     const long caret = send(Sci::SCI_GETCURRENTPOS);
-    const long start = send(Sci::SCI_WORDSTARTPOSITION, static_cast<unsigned long>(caret), 1);
-    const long end = send(Sci::SCI_WORDENDPOSITION, static_cast<unsigned long>(caret), 1);
+    const long start = send(Sci::SCI_WORDSTARTPOSITION, caret, 1);
+    const long end = send(Sci::SCI_WORDENDPOSITION, caret, 1);
     if (start == end) {
         send(Sci::SCI_DELWORDRIGHT); // not in a word: up to the next one
         return;
     }
-    send(Sci::SCI_DELETERANGE, static_cast<unsigned long>(start), end - start);
+    send(Sci::SCI_DELETERANGE, start, end - start);
 }
 
 void EditorKeys::setBookmark(int n)
 {
     const long caret = send(Sci::SCI_GETCURRENTPOS);
-    const long line = send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
-    send(Sci::SCI_MARKERDELETEALL, static_cast<unsigned long>(n));
-    send(Sci::SCI_MARKERADD, static_cast<unsigned long>(line), n);
-    m_bookmarkColumn[n] = static_cast<int>(send(Sci::SCI_GETCOLUMN, static_cast<unsigned long>(caret)));
+    const long line = send(Sci::SCI_LINEFROMPOSITION, caret);
+    send(Sci::SCI_MARKERDELETEALL, n);
+    send(Sci::SCI_MARKERADD, line, n);
+    m_bookmarkColumn[n] = static_cast<int>(send(Sci::SCI_GETCOLUMN, caret));
 }
 
 void EditorKeys::gotoBookmark(int n)
@@ -521,18 +516,18 @@ void EditorKeys::gotoBookmark(int n)
     const long line = send(Sci::SCI_MARKERNEXT, 0, 1L << n);
     if (line < 0)
         return;
-    const long pos = send(Sci::SCI_FINDCOLUMN, static_cast<unsigned long>(line), m_bookmarkColumn[n]);
-    send(Sci::SCI_GOTOPOS, static_cast<unsigned long>(pos));
+    const long pos = send(Sci::SCI_FINDCOLUMN, line, m_bookmarkColumn[n]);
+    send(Sci::SCI_GOTOPOS, pos);
 }
 
 void EditorKeys::matchBracket()
 {
     const long caret = send(Sci::SCI_GETCURRENTPOS);
-    long match = send(Sci::SCI_BRACEMATCH, static_cast<unsigned long>(caret), 0);
+    long match = send(Sci::SCI_BRACEMATCH, caret, 0);
     if (match < 0 && caret > 0)
-        match = send(Sci::SCI_BRACEMATCH, static_cast<unsigned long>(caret - 1), 0);
+        match = send(Sci::SCI_BRACEMATCH, caret - 1, 0);
     if (match >= 0)
-        send(Sci::SCI_GOTOPOS, static_cast<unsigned long>(match));
+        send(Sci::SCI_GOTOPOS, match);
 }
 
 } // namespace corvane

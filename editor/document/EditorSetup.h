@@ -73,7 +73,7 @@ private:
     void extend(unsigned int stream, unsigned int rect);
     void extendLines(unsigned int stream);
 
-    long send(unsigned int message, unsigned long w = 0, long l = 0) const;
+    long send(unsigned int message, long w = 0, long l = 0) const;
     void toggleOverwrite();
     void pageEdge(bool bottom, bool extend);
     void blockIndent(bool unindent);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/pages/PrintSource.h"
 
+#include "editor/base/SciCalls.h"
+
 #include "common/Errors.h"
 #include "common/Utf8.h"
 #include "editor/base/EditorText.h"
@@ -224,18 +226,16 @@ StyledSource styledSourceOf(QsciScintilla *editor)
     source.styles.resize(source.text.size());
     bool used[256] = {};
     for (qsizetype i = 0; i < source.text.size(); ++i) {
-        const auto style = static_cast<unsigned char>(
-            editor->SendScintilla(Sci::SCI_GETSTYLEAT, static_cast<unsigned long>(i)));
+        const auto style = static_cast<unsigned char>(sci(editor, Sci::SCI_GETSTYLEAT, i));
         source.styles[i] = static_cast<char>(style);
         used[style] = true;
     }
     for (int style = 0; style < 256; ++style) {
         if (!used[style])
             continue;
-        const auto s = static_cast<unsigned long>(style);
-        source.looks.insert(style, {fromScintillaColour(editor->SendScintilla(Sci::SCI_STYLEGETFORE, s)),
-                                    editor->SendScintilla(Sci::SCI_STYLEGETBOLD, s) != 0,
-                                    editor->SendScintilla(Sci::SCI_STYLEGETITALIC, s) != 0});
+        source.looks.insert(style, {fromScintillaColour(sci(editor, Sci::SCI_STYLEGETFORE, style)),
+                                    sci(editor, Sci::SCI_STYLEGETBOLD, style) != 0,
+                                    sci(editor, Sci::SCI_STYLEGETITALIC, style) != 0});
     }
     source.font = editor->lexer() ? editor->lexer()->defaultFont() : editor->font();
     source.tabWidth = editor->tabWidth();

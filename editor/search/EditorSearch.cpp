@@ -4,6 +4,7 @@
 #include "common/TextMatcher.h"
 #include "common/Utf8.h"
 #include "common/uESStrUtils.h"
+#include "editor/base/SciCalls.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -28,13 +29,10 @@ public:
     {
     }
 
-    long send(unsigned int message, unsigned long w = 0, long l = 0) const
+    long send(unsigned int message, long w = 0, long l = 0) const { return sci(m_editor, message, w, l); }
+    long send(unsigned int message, long w, const char *text) const
     {
-        return m_editor->SendScintilla(message, w, l);
-    }
-    long send(unsigned int message, unsigned long w, const char *text) const
-    {
-        return m_editor->SendScintilla(message, w, text);
+        return sci(m_editor, message, w, text);
     }
 
     void setPattern(const QByteArray &text, bool matchCase, bool wholeWord)
@@ -53,13 +51,11 @@ public:
         const long length = (forwards ? to : from) - start;
         if (length < m_matcher.minLength())
             return -1;
-        const auto *text = reinterpret_cast<const char *>(
-            send(Sci::SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), length));
+        const auto *text = reinterpret_cast<const char *>(send(Sci::SCI_GETRANGEPOINTER, start, length));
         TextMatcher::Accept wholeWord;
         if (m_wholeWord)
             wholeWord = [this, start](qsizetype at, qsizetype n) {
-                return send(Sci::SCI_ISRANGEWORD, static_cast<unsigned long>(start + at),
-                            long(start + at + n)) != 0;
+                return send(Sci::SCI_ISRANGEWORD, start + at, long(start + at + n)) != 0;
             };
         const TextMatcher::Match match = m_matcher.find(QByteArrayView(text, length), !forwards, wholeWord);
         if (!match.found())
@@ -70,15 +66,12 @@ public:
 
     void replace(long from, long to, const QByteArray &text) const
     {
-        send(Sci::SCI_SETTARGETRANGE, static_cast<unsigned long>(from), to);
-        send(Sci::SCI_REPLACETARGET, static_cast<unsigned long>(text.size()), text.constData());
+        send(Sci::SCI_SETTARGETRANGE, from, to);
+        send(Sci::SCI_REPLACETARGET, text.size(), text.constData());
     }
 
     // anchor stays, caret moves there; the view follows the caret.
-    void select(long anchor, long caret) const
-    {
-        send(Sci::SCI_SETSEL, static_cast<unsigned long>(anchor), caret);
-    }
+    void select(long anchor, long caret) const { send(Sci::SCI_SETSEL, anchor, caret); }
 
     ReplaceQuestion question(const QByteArray &searchText, const QByteArray &replaceText, long pos) const
     {
@@ -86,11 +79,10 @@ public:
         q.search = searchText;
         q.replace = replaceText;
         q.pos = pos;
-        const long line = send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(pos));
-        const long lineStart = send(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+        const long line = send(Sci::SCI_LINEFROMPOSITION, pos);
+        const long lineStart = send(Sci::SCI_POSITIONFROMLINE, line);
         q.line = static_cast<int>(line) + 1;
-        q.column =
-            static_cast<int>(send(Sci::SCI_COUNTCHARACTERS, static_cast<unsigned long>(lineStart), pos)) + 1;
+        q.column = static_cast<int>(send(Sci::SCI_COUNTCHARACTERS, lineStart, pos)) + 1;
         return q;
     }
 
@@ -119,7 +111,7 @@ public:
     {
         m_doc.send(Sci::SCI_SETMODEVENTMASK, 0);
     }
-    ~QuietEdits() { m_doc.send(Sci::SCI_SETMODEVENTMASK, static_cast<unsigned long>(m_mask)); }
+    ~QuietEdits() { m_doc.send(Sci::SCI_SETMODEVENTMASK, m_mask); }
     QuietEdits(const QuietEdits &) = delete;
     QuietEdits &operator=(const QuietEdits &) = delete;
 
@@ -165,8 +157,8 @@ int replaceRest(Doc &doc, long found, long matchEnd, long limit, bool backwards,
         std::reverse(matches.begin(), matches.end());
     const long spanStart = matches.front().first;
     const long spanEnd = matches.back().second;
-    const auto *text = reinterpret_cast<const char *>(
-        doc.send(Sci::SCI_GETRANGEPOINTER, static_cast<unsigned long>(spanStart), spanEnd - spanStart));
+    const auto *text =
+        reinterpret_cast<const char *>(doc.send(Sci::SCI_GETRANGEPOINTER, spanStart, spanEnd - spanStart));
     QByteArray result;
     result.reserve(spanEnd - spanStart +
                    static_cast<qsizetype>(matches.size()) *
@@ -183,19 +175,18 @@ int replaceRest(Doc &doc, long found, long matchEnd, long limit, bool backwards,
     const auto hasBreak = [](const QByteArray &t) { return t.contains('\r') || t.contains('\n'); };
     const bool keepMarkers = !hasBreak(searchText) && !hasBreak(replaceText);
     std::vector<std::pair<long, long>> markers;
-    const long firstLine = doc.send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(spanStart));
-    const long lastLine = doc.send(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(spanEnd));
+    const long firstLine = doc.send(Sci::SCI_LINEFROMPOSITION, spanStart);
+    const long lastLine = doc.send(Sci::SCI_LINEFROMPOSITION, spanEnd);
     if (keepMarkers) {
-        for (long line = doc.send(Sci::SCI_MARKERNEXT, static_cast<unsigned long>(firstLine), -1L);
-             line >= 0 && line <= lastLine;
-             line = doc.send(Sci::SCI_MARKERNEXT, static_cast<unsigned long>(line + 1), -1L))
-            markers.emplace_back(line, doc.send(Sci::SCI_MARKERGET, static_cast<unsigned long>(line)));
+        for (long line = doc.send(Sci::SCI_MARKERNEXT, firstLine, -1L); line >= 0 && line <= lastLine;
+             line = doc.send(Sci::SCI_MARKERNEXT, line + 1, -1L))
+            markers.emplace_back(line, doc.send(Sci::SCI_MARKERGET, line));
     }
     doc.replace(spanStart, spanEnd, result);
     if (keepMarkers) {
-        doc.send(Sci::SCI_MARKERDELETE, static_cast<unsigned long>(firstLine), -1L);
+        doc.send(Sci::SCI_MARKERDELETE, firstLine, -1L);
         for (const auto &[line, set] : markers)
-            doc.send(Sci::SCI_MARKERADDSET, static_cast<unsigned long>(line), set);
+            doc.send(Sci::SCI_MARKERADDSET, line, set);
     }
     *caret = backwards ? spanStart : spanStart + result.size();
     return static_cast<int>(matches.size()) - 1;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/search/SearchRun.h"
 
+#include "editor/base/SciCalls.h"
+
 #include "editor/search/dlgConfirmReplace.h"
 #include "editor/search/dlgReplaceText.h"
 #include "editor/search/dlgSearchText.h"
@@ -84,15 +86,12 @@ void SearchRun::editorReplaceText(QObject *, const QString &ASearch, const QStri
         Action = search::ReplaceAction::Skip;
         return;
     }
-    const long lineStart =
-        m_editor->SendScintilla(Sci::SCI_POSITIONFROMLINE, static_cast<unsigned long>(Line - 1));
-    const long pos = m_editor->SendScintilla(Sci::SCI_POSITIONRELATIVE, static_cast<unsigned long>(lineStart),
-                                             static_cast<long>(Column - 1));
+    const long lineStart = sci(m_editor, Sci::SCI_POSITIONFROMLINE, Line - 1);
+    const long pos = sci(m_editor, Sci::SCI_POSITIONRELATIVE, lineStart, static_cast<long>(Column - 1));
     const QPoint inEditor(static_cast<int>(m_editor->SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL, pos)),
                           static_cast<int>(m_editor->SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0UL, pos)));
     const QPoint match = m_editor->viewport()->mapToGlobal(inEditor);
-    const int lineHeight =
-        static_cast<int>(m_editor->SendScintilla(Sci::SCI_TEXTHEIGHT, static_cast<unsigned long>(Line - 1)));
+    const int lineHeight = static_cast<int>(sci(m_editor, Sci::SCI_TEXTHEIGHT, Line - 1));
     QWidget *window = m_window ? m_window.data() : m_editor->window();
     const QRect reference(window->mapToGlobal(QPoint(0, 0)), window->size());
 

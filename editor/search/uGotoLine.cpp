@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/search/uGotoLine.h"
 
+#include "editor/base/SciCalls.h"
+
 #include <Qsci/qsciscintilla.h>
 
 #include <QGridLayout>
@@ -113,26 +115,23 @@ void placeCaretOnLine(QsciScintilla *editor, long line)
 {
     // The caret keeps its column as on a vertical move, on an existing line.
     const long caret = editor->SendScintilla(Sci::SCI_GETCURRENTPOS);
-    const long column = editor->SendScintilla(Sci::SCI_GETCOLUMN, static_cast<unsigned long>(caret));
-    const long pos = editor->SendScintilla(Sci::SCI_FINDCOLUMN, static_cast<unsigned long>(line), column);
-    editor->SendScintilla(Sci::SCI_SETEMPTYSELECTION, static_cast<unsigned long>(pos));
+    const long column = sci(editor, Sci::SCI_GETCOLUMN, caret);
+    const long pos = sci(editor, Sci::SCI_FINDCOLUMN, line, column);
+    sci(editor, Sci::SCI_SETEMPTYSELECTION, pos);
 
     // Scroll no more than needed to show the caret.
     const long first = editor->SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE);
     const long onScreen = std::max(1L, editor->SendScintilla(Sci::SCI_LINESONSCREEN));
-    const long visibleLine =
-        editor->SendScintilla(Sci::SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(line));
+    const long visibleLine = sci(editor, Sci::SCI_VISIBLEFROMDOCLINE, line);
     if (visibleLine < first)
-        editor->SendScintilla(Sci::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(visibleLine));
+        sci(editor, Sci::SCI_SETFIRSTVISIBLELINE, visibleLine);
     else if (visibleLine > first + onScreen - 1)
-        editor->SendScintilla(Sci::SCI_SETFIRSTVISIBLELINE,
-                              static_cast<unsigned long>(visibleLine - onScreen + 1));
+        sci(editor, Sci::SCI_SETFIRSTVISIBLELINE, visibleLine - onScreen + 1);
     // Horizontally the caret goes to the nearest visible column; then the
     // editor's usual caret policy comes back.
-    editor->SendScintilla(Sci::SCI_SETXCARETPOLICY, static_cast<unsigned long>(Sci::CARET_EVEN), 0L);
+    sci(editor, Sci::SCI_SETXCARETPOLICY, Sci::CARET_EVEN, 0L);
     editor->SendScintilla(Sci::SCI_SCROLLCARET);
-    editor->SendScintilla(Sci::SCI_SETXCARETPOLICY,
-                          static_cast<unsigned long>(Sci::CARET_SLOP | Sci::CARET_EVEN), 50L);
+    sci(editor, Sci::SCI_SETXCARETPOLICY, Sci::CARET_SLOP | Sci::CARET_EVEN, 50L);
 }
 
 void GoToLine(QsciScintilla *editor, QWidget *parent)
@@ -141,8 +140,7 @@ void GoToLine(QsciScintilla *editor, QWidget *parent)
         TfrmGoto dialog(parent);
         const long lineCount = editor->SendScintilla(Sci::SCI_GETLINECOUNT);
         const long caret = editor->SendScintilla(Sci::SCI_GETCURRENTPOS);
-        const long caretLine =
-            editor->SendScintilla(Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
+        const long caretLine = sci(editor, Sci::SCI_LINEFROMPOSITION, caret);
         dialog.seLine->setMaximum(static_cast<int>(std::max(0L, lineCount - 1)));
         dialog.seLine->setValue(static_cast<int>(caretLine));
         if (dialog.exec() != QDialog::Accepted)
