@@ -405,7 +405,7 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/search/EditorSearch.cpp" line="+547"/>
+        <location filename="../editor/search/EditorSearch.cpp" line="+363"/>
         <source>Replace this occurence of &quot;%1&quot;?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -963,7 +963,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::TfrmGoto</name>
     <message>
-        <location filename="../editor/search/uGotoLine.cpp" line="+60"/>
+        <location filename="../editor/search/uGotoLine.cpp" line="+62"/>
         <source>Go To Line</source>
         <translation type="unfinished"></translation>
     </message>
@@ -991,7 +991,7 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/pages/PrintSource.cpp" line="+102"/>
+        <location filename="../editor/pages/PrintSource.cpp" line="+104"/>
         <location filename="../editor/web/PagePrint.cpp" line="+4"/>
         <source>Cannot print to %1</source>
         <translation type="unfinished"></translation>
@@ -1004,67 +1004,67 @@ What the file held before is kept in %2.</source>
     </message>
     <message>
         <location line="+81"/>
-        <location filename="../editor/shell/uMainLayout.cpp" line="+218"/>
+        <location filename="../editor/shell/uMainLayout.cpp" line="+240"/>
         <source>Application Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/shell/uMainLayout.cpp" line="-136"/>
+        <location filename="../editor/shell/uMainLayout.cpp" line="-131"/>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>New &amp;File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&amp;Open File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&amp;Save File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Save &amp;As</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>File &amp;Browser</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
         <source>&amp;Print...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>P&amp;rint Setup...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>E&amp;xit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>&amp;Edit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&amp;Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>&amp;Repeat</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1074,22 +1074,22 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&amp;Copy</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&amp;Paste</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>&amp;Search</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>&amp;Find...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1099,7 +1099,7 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>Find &amp;Next</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1114,7 +1114,7 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
         <source>Replace In File&amp;s</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1124,34 +1124,34 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>&amp;View</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&amp;Special Characters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+95"/>
+        <location line="+117"/>
         <location line="+10"/>
         <source>Manager</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-103"/>
+        <location line="-125"/>
         <source>Live Preview</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
         <source>&amp;Tools</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&amp;Meta Tag Generator</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1176,12 +1176,12 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&amp;Contents</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1196,7 +1196,7 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+55"/>
         <source>File Controls</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1341,7 +1341,7 @@ What the file held before is kept in %2.</source>
 <context>
     <name>corvane::TfrmRTFConvert</name>
     <message>
-        <location filename="../editor/convert/rtf/RtfReader.cpp" line="+20"/>
+        <location filename="../editor/convert/rtf/RtfReader.cpp" line="+22"/>
         <source>Failed to Load Stream</source>
         <translation type="unfinished"></translation>
     </message>

@@ -418,7 +418,7 @@ Bearbeitet HTML-Seiten und Web-Skripte.
         <translation>Ja, &amp;alle</translation>
     </message>
     <message>
-        <location filename="../editor/search/EditorSearch.cpp" line="+547"/>
+        <location filename="../editor/search/EditorSearch.cpp" line="+363"/>
         <source>Replace this occurence of &quot;%1&quot;?</source>
         <translation>Dieses Vorkommen von „%1“ ersetzen?</translation>
     </message>
@@ -978,7 +978,7 @@ wenn der Talvoren-Support Sie dazu auffordert.
 <context>
     <name>corvane::TfrmGoto</name>
     <message>
-        <location filename="../editor/search/uGotoLine.cpp" line="+60"/>
+        <location filename="../editor/search/uGotoLine.cpp" line="+62"/>
         <source>Go To Line</source>
         <translation>Gehe zu Zeile</translation>
     </message>
@@ -1001,7 +1001,7 @@ wenn der Talvoren-Support Sie dazu auffordert.
 <context>
     <name>corvane::TfrmMain</name>
     <message>
-        <location filename="../editor/pages/PrintSource.cpp" line="+102"/>
+        <location filename="../editor/pages/PrintSource.cpp" line="+104"/>
         <location filename="../editor/web/PagePrint.cpp" line="+155"/>
         <source>Cannot print to %1</source>
         <translation>Drucken nach %1 nicht möglich</translation>
@@ -1015,7 +1015,7 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
     </message>
     <message>
         <location line="+81"/>
-        <location filename="../editor/shell/uMainLayout.cpp" line="+218"/>
+        <location filename="../editor/shell/uMainLayout.cpp" line="+240"/>
         <source>Application Options</source>
         <translation>Programmoptionen</translation>
     </message>
@@ -1025,62 +1025,62 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>Die Seitenprüfung gibt es nur für HTML-Dokumente.</translation>
     </message>
     <message>
-        <location filename="../editor/shell/uMainLayout.cpp" line="-136"/>
+        <location filename="../editor/shell/uMainLayout.cpp" line="-131"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>New &amp;File</source>
         <translation>&amp;Neue Datei</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&amp;Open File</source>
         <translation>Datei ö&amp;ffnen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&amp;Save File</source>
         <translation>Datei &amp;speichern</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Save &amp;As</source>
         <translation>Speichern &amp;unter</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>File &amp;Browser</source>
         <translation>Dateibro&amp;wser</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
         <source>&amp;Print...</source>
         <translation>&amp;Drucken...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>P&amp;rint Setup...</source>
         <translation>Drucker ein&amp;richten...</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>&amp;Repeat</source>
         <translation>&amp;Wiederholen</translation>
     </message>
@@ -1090,22 +1090,22 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&amp;Paste</source>
         <translation>&amp;Einfügen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>&amp;Search</source>
         <translation>&amp;Suchen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>&amp;Find...</source>
         <translation>&amp;Suchen...</translation>
     </message>
@@ -1115,7 +1115,7 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>&amp;Vorheriges suchen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>Find &amp;Next</source>
         <translation>&amp;Weitersuchen</translation>
     </message>
@@ -1130,7 +1130,7 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>&amp;Ersetzen...</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
         <source>Replace In File&amp;s</source>
         <translation>In Dateie&amp;n ersetzen</translation>
     </message>
@@ -1140,34 +1140,34 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>&amp;Gehe zu...</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&amp;Special Characters</source>
         <translation>&amp;Sonderzeichen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+95"/>
+        <location line="+117"/>
         <location line="+10"/>
         <source>Manager</source>
         <translation>Manager</translation>
     </message>
     <message>
-        <location line="-103"/>
+        <location line="-125"/>
         <source>Live Preview</source>
         <translation>Live-Vorschau</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
         <source>&amp;Tools</source>
         <translation>E&amp;xtras</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&amp;Meta Tag Generator</source>
         <translation>&amp;Meta-Tag-Generator</translation>
     </message>
@@ -1192,12 +1192,12 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>Seite &amp;prüfen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&amp;Contents</source>
         <translation>&amp;Inhalt</translation>
     </message>
@@ -1212,7 +1212,7 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>Ü&amp;ber...</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+55"/>
         <source>File Controls</source>
         <translation>Dateileiste</translation>
     </message>
@@ -1357,7 +1357,7 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
 <context>
     <name>corvane::TfrmRTFConvert</name>
     <message>
-        <location filename="../editor/convert/rtf/RtfReader.cpp" line="+20"/>
+        <location filename="../editor/convert/rtf/RtfReader.cpp" line="+22"/>
         <source>Failed to Load Stream</source>
         <translation>Die Datei konnte nicht geladen werden</translation>
     </message>

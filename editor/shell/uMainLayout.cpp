@@ -74,103 +74,125 @@ QAction *TfrmMain::addMenuAction(QMenu *menu, const char *name, const QString &c
     return action;
 }
 
+namespace {
+
+// One line of a menu: an entry, or a separator (no caption), which may have
+// a name of its own.
+struct MenuLine
+{
+    const char *name;
+    const char *caption; // translated when the menu is built
+    QKeyCombination key;
+    void (TfrmMain::*handler)();
+    bool forNamedDocument; // enabled only while the document has a name
+};
+
+} // namespace
+
 void TfrmMain::createMenus()
 {
+    using T = TfrmMain;
+    constexpr QKeyCombination None;
+    const auto separator = [](const char *name = nullptr) {
+        return MenuLine{name, nullptr, {}, nullptr, false};
+    };
+    struct Menu
+    {
+        const char *name;
+        const char *caption;
+        std::initializer_list<MenuLine> lines;
+    };
+    // F3 and Ctrl+Alt+F12 belong to the earlier items of their pairs; the
+    // "In Files" entries get keys of their own.
+    const Menu menus[] = {
+        {"File1",
+         QT_TR_NOOP("&File"),
+         {{"EditorFile1", QT_TR_NOOP("New &File"), Qt::CTRL | Qt::Key_N, &T::btnNewClick, false},
+          {"Open1", QT_TR_NOOP("&Open File"), Qt::CTRL | Qt::Key_O, &T::Open1Click, false},
+          {"Save1", QT_TR_NOOP("&Save File"), Qt::CTRL | Qt::Key_S, &T::Save1Click, true},
+          {"SaveAs1", QT_TR_NOOP("Save &As"), Qt::CTRL | Qt::Key_F12, &T::SaveAs1Click, true},
+          separator(),
+          {"mnuBrowser", QT_TR_NOOP("File &Browser"), Qt::CTRL | Qt::ALT | Qt::Key_F12, &T::mnuBrowserClick,
+           false},
+          separator("N2"),
+          {"Print1", QT_TR_NOOP("&Print..."), Qt::CTRL | Qt::Key_P, &T::Print1Click, true},
+          {"PrintSetup1", QT_TR_NOOP("P&rint Setup..."), Qt::CTRL | Qt::Key_Y, &T::PrintSetup1Click, true},
+          separator("N1"),
+          {"Exit1", QT_TR_NOOP("E&xit"), Qt::ALT | Qt::Key_F4, &T::Exit1Click, false}}},
+        {"Edit1",
+         QT_TR_NOOP("&Edit"),
+         {{"Undo1", QT_TR_NOOP("&Undo"), Qt::CTRL | Qt::Key_Z, &T::Undo1Click, true},
+          {"Repeatcommand1", QT_TR_NOOP("&Repeat"), Qt::CTRL | Qt::SHIFT | Qt::Key_Z, &T::Repeatcommand1Click,
+           true},
+          separator("N5"),
+          {"Cut1", QT_TR_NOOP("Cu&t"), Qt::CTRL | Qt::Key_X, &T::Cut1Click, true},
+          {"Copy1", QT_TR_NOOP("&Copy"), Qt::CTRL | Qt::Key_C, &T::Copy1Click, true},
+          {"Paste1", QT_TR_NOOP("&Paste"), Qt::CTRL | Qt::Key_V, &T::Paste1Click, true}}},
+        {"Search1",
+         QT_TR_NOOP("&Search"),
+         {{"Find1", QT_TR_NOOP("&Find..."), QKeyCombination(Qt::Key_F5), &T::Find1Click, true},
+          separator("N4"),
+          {"Find3", QT_TR_NOOP("Find &Last"), Qt::SHIFT | Qt::Key_F3, &T::Find3Click, true},
+          {"Find2", QT_TR_NOOP("Find &Next"), QKeyCombination(Qt::Key_F3), &T::Find2Click, true},
+          {"mnuFindInFiles", QT_TR_NOOP("Find In Fil&es"), Qt::CTRL | Qt::SHIFT | Qt::Key_F12,
+           &T::mnuFindInFilesClick, false},
+          separator(),
+          {"Replace1", QT_TR_NOOP("R&eplace..."), QKeyCombination(Qt::Key_F8), &T::Replace1Click, true},
+          {"mnuReplaceInFiles", QT_TR_NOOP("Replace In File&s"), Qt::CTRL | Qt::SHIFT | Qt::Key_H,
+           &T::mnuReplaceInFilesClick, false},
+          separator(),
+          {"GoTo1", QT_TR_NOOP("&Go To..."), Qt::CTRL | Qt::Key_G, &T::GoTo1Click, true}}},
+        {"View1",
+         QT_TR_NOOP("&View"),
+         {{"mnuChars", QT_TR_NOOP("&Special Characters"), None, &T::mnuCharsClick, false},
+          {"mnuViewManager", QT_TR_NOOP("Manager"), None, &T::mnuViewManagerClick, false},
+          separator(),
+          {"mnuLivePreview", QT_TR_NOOP("Live Preview"), QKeyCombination(Qt::Key_F11), nullptr, false}}},
+        {"Tools1",
+         QT_TR_NOOP("&Tools"),
+         {{"mnuMeta", QT_TR_NOOP("&Meta Tag Generator"), None, &T::mnuMetaClick, false},
+          {"mnuRTFToHTM", QT_TR_NOOP("RTF To HTML"), None, &T::mnuRTFToHTMClick, false},
+          {"mnuPlaintag", QT_TR_NOOP("Plaintag"), None, &T::mnuPlaintagClick, false},
+          {"mnuCompare", QT_TR_NOOP("&Compare Files"), None, &T::mnuCompareClick, false},
+          {"mnuCheckPage", QT_TR_NOOP("Check &Page"), Qt::SHIFT | Qt::Key_F9, &T::mnuCheckPageClick, false}}},
+        {"Help1",
+         QT_TR_NOOP("&Help"),
+         {{"Contents1", QT_TR_NOOP("&Contents"), QKeyCombination(Qt::Key_F1), nullptr, false},
+          {"Index1", QT_TR_NOOP("&Index"), Qt::CTRL | Qt::Key_F1, nullptr, false},
+          separator("N3"),
+          {"About1", QT_TR_NOOP("&About..."), Qt::ALT | Qt::Key_F1, &T::About1Click, false}}},
+    };
+
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
+    for (const Menu &entries : menus) {
+        QMenu *menu = bar->addMenu(tr(entries.caption));
+        menu->setObjectName(QLatin1String(entries.name));
+        for (const MenuLine &line : entries.lines) {
+            if (!line.caption) {
+                QAction *separator = menu->addSeparator();
+                if (line.name)
+                    separator->setObjectName(QLatin1String(line.name));
+                continue;
+            }
+            QAction *action =
+                addMenuAction(menu, line.name, tr(line.caption),
+                              line.key == None ? QKeySequence() : QKeySequence(line.key), line.handler);
+            if (line.forNamedDocument)
+                m_documentActions.append(action);
+        }
+    }
+    m_fileMenu = findChild<QMenu *>(QStringLiteral("File1"));
+    m_editMenu = findChild<QMenu *>(QStringLiteral("Edit1"));
 
-    m_fileMenu = bar->addMenu(tr("&File"));
-    m_fileMenu->setObjectName(QStringLiteral("File1"));
-    addMenuAction(m_fileMenu, "EditorFile1", tr("New &File"), QKeySequence(Qt::CTRL | Qt::Key_N),
-                  &TfrmMain::btnNewClick);
-    addMenuAction(m_fileMenu, "Open1", tr("&Open File"), QKeySequence(Qt::CTRL | Qt::Key_O),
-                  &TfrmMain::Open1Click);
-    QAction *save = addMenuAction(m_fileMenu, "Save1", tr("&Save File"), QKeySequence(Qt::CTRL | Qt::Key_S),
-                                  &TfrmMain::Save1Click);
-    QAction *saveAs = addMenuAction(m_fileMenu, "SaveAs1", tr("Save &As"),
-                                    QKeySequence(Qt::CTRL | Qt::Key_F12), &TfrmMain::SaveAs1Click);
-    m_fileMenu->addSeparator();
-    QAction *browser =
-        addMenuAction(m_fileMenu, "mnuBrowser", tr("File &Browser"),
-                      QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F12), &TfrmMain::mnuBrowserClick);
     // X11 keeps Ctrl+Alt+F12 for switching to a text console: a second key
     // that reaches the program, shown in the menu, the first still working.
+    QAction *browser = action(QStringLiteral("mnuBrowser"));
     browser->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), browser->shortcut()});
-    m_fileMenu->addSeparator()->setObjectName(QStringLiteral("N2"));
-    QAction *print = addMenuAction(m_fileMenu, "Print1", tr("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P),
-                                   &TfrmMain::Print1Click);
-    QAction *printSetup = addMenuAction(m_fileMenu, "PrintSetup1", tr("P&rint Setup..."),
-                                        QKeySequence(Qt::CTRL | Qt::Key_Y), &TfrmMain::PrintSetup1Click);
-    m_fileMenu->addSeparator()->setObjectName(QStringLiteral("N1"));
-    addMenuAction(m_fileMenu, "Exit1", tr("E&xit"), QKeySequence(Qt::ALT | Qt::Key_F4),
-                  &TfrmMain::Exit1Click);
-
-    m_editMenu = bar->addMenu(tr("&Edit"));
-    m_editMenu->setObjectName(QStringLiteral("Edit1"));
-    QAction *undo = addMenuAction(m_editMenu, "Undo1", tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z),
-                                  &TfrmMain::Undo1Click);
-    QAction *redo =
-        addMenuAction(m_editMenu, "Repeatcommand1", tr("&Repeat"),
-                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &TfrmMain::Repeatcommand1Click);
-    m_editMenu->addSeparator()->setObjectName(QStringLiteral("N5"));
-    QAction *cut = addMenuAction(m_editMenu, "Cut1", tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X),
-                                 &TfrmMain::Cut1Click);
-    QAction *copy = addMenuAction(m_editMenu, "Copy1", tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C),
-                                  &TfrmMain::Copy1Click);
-    QAction *paste = addMenuAction(m_editMenu, "Paste1", tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V),
-                                   &TfrmMain::Paste1Click);
-
-    QMenu *search = bar->addMenu(tr("&Search"));
-    search->setObjectName(QStringLiteral("Search1"));
-    QAction *find =
-        addMenuAction(search, "Find1", tr("&Find..."), QKeySequence(Qt::Key_F5), &TfrmMain::Find1Click);
-    search->addSeparator()->setObjectName(QStringLiteral("N4"));
-    QAction *findLast = addMenuAction(search, "Find3", tr("Find &Last"), QKeySequence(Qt::SHIFT | Qt::Key_F3),
-                                      &TfrmMain::Find3Click);
-    QAction *findNext =
-        addMenuAction(search, "Find2", tr("Find &Next"), QKeySequence(Qt::Key_F3), &TfrmMain::Find2Click);
-    addMenuAction(search, "mnuFindInFiles", tr("Find In Fil&es"),
-                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F12), &TfrmMain::mnuFindInFilesClick);
-    search->addSeparator();
-    QAction *replace = addMenuAction(search, "Replace1", tr("R&eplace..."), QKeySequence(Qt::Key_F8),
-                                     &TfrmMain::Replace1Click);
-    // F3 and Ctrl+Alt+F12 belong to the earlier items of their pairs; these
-    // two get keys of their own.
-    addMenuAction(search, "mnuReplaceInFiles", tr("Replace In File&s"),
-                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H), &TfrmMain::mnuReplaceInFilesClick);
-    search->addSeparator();
-    QAction *gotoLine = addMenuAction(search, "GoTo1", tr("&Go To..."), QKeySequence(Qt::CTRL | Qt::Key_G),
-                                      &TfrmMain::GoTo1Click);
-
-    QMenu *view = bar->addMenu(tr("&View"));
-    view->setObjectName(QStringLiteral("View1"));
-    addMenuAction(view, "mnuChars", tr("&Special Characters"), {}, &TfrmMain::mnuCharsClick);
-    addMenuAction(view, "mnuViewManager", tr("Manager"), {}, &TfrmMain::mnuViewManagerClick);
-    view->addSeparator();
-    QAction *live = addMenuAction(view, "mnuLivePreview", tr("Live Preview"), QKeySequence(Qt::Key_F11));
+    QAction *live = action(QStringLiteral("mnuLivePreview"));
     live->setCheckable(true);
     connect(live, &QAction::toggled, this,
             [this](bool checked) { guarded([this, checked] { mnuLivePreviewClick(checked); }); });
-
-    QMenu *tools = bar->addMenu(tr("&Tools"));
-    tools->setObjectName(QStringLiteral("Tools1"));
-    addMenuAction(tools, "mnuMeta", tr("&Meta Tag Generator"), {}, &TfrmMain::mnuMetaClick);
-    addMenuAction(tools, "mnuRTFToHTM", tr("RTF To HTML"), {}, &TfrmMain::mnuRTFToHTMClick);
-    addMenuAction(tools, "mnuPlaintag", tr("Plaintag"), {}, &TfrmMain::mnuPlaintagClick);
-    addMenuAction(tools, "mnuCompare", tr("&Compare Files"), {}, &TfrmMain::mnuCompareClick);
-    addMenuAction(tools, "mnuCheckPage", tr("Check &Page"), QKeySequence(Qt::SHIFT | Qt::Key_F9),
-                  &TfrmMain::mnuCheckPageClick);
-
-    QMenu *help = bar->addMenu(tr("&Help"));
-    help->setObjectName(QStringLiteral("Help1"));
-    addMenuAction(help, "Contents1", tr("&Contents"), QKeySequence(Qt::Key_F1));
-    addMenuAction(help, "Index1", tr("&Index"), QKeySequence(Qt::CTRL | Qt::Key_F1));
-    help->addSeparator()->setObjectName(QStringLiteral("N3"));
-    addMenuAction(help, "About1", tr("&About..."), QKeySequence(Qt::ALT | Qt::Key_F1),
-                  &TfrmMain::About1Click);
-
-    m_documentActions = {undo,     redo,    cut,      copy, paste,  find,  findNext,
-                         findLast, replace, gotoLine, save, saveAs, print, printSetup};
 }
 
 QToolButton *TfrmMain::addBandButton(QToolBar *band, const char *name, const QIcon &icon,
