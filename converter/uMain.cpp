@@ -32,6 +32,20 @@ constexpr int ClientHeight = 328;
 constexpr QPoint FirstPosition(264, 106);
 const QColor Navy(0x00, 0x00, 0x80);
 
+// The labels' text on the panel's gradient: white, and never markup.
+void makeWhite(QLabel *label)
+{
+    label->setTextFormat(Qt::PlainText);
+    label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+}
+
+QLabel *whiteLabel(const QString &caption, QWidget *parent)
+{
+    auto *label = new QLabel(caption, parent);
+    makeWhite(label);
+    return label;
+}
+
 } // namespace
 
 TfrmMain::TfrmMain(const QStringList &arguments, QWidget *parent)
@@ -67,19 +81,10 @@ void TfrmMain::createControls()
     outer->addWidget(gradientPanel1);
 
     QWidget *panel = gradientPanel1;
-    const QString labelStyle = QStringLiteral("color: white; background: transparent;");
-    auto whiteLabel = [panel, &labelStyle](const QString &caption) {
-        auto *l = new QLabel(caption, panel);
-        l->setTextFormat(Qt::PlainText);
-        l->setStyleSheet(labelStyle);
-        return l;
-    };
 
     form = new TextToHtmlForm(panel);
-    for (QLabel *l : form->labels()) {
-        l->setTextFormat(Qt::PlainText);
-        l->setStyleSheet(labelStyle);
-    }
+    for (QLabel *l : form->labels())
+        makeWhite(l);
     feInput = form->feInput();
     feOutput = form->feOutput();
     txtTitle = form->txtTitle();
@@ -91,36 +96,6 @@ void TfrmMain::createControls()
     feHeader = form->feHeader();
     feFooter = form->feFooter();
 
-    chkP = new QCheckBox(panel);
-    chkP->setObjectName(QStringLiteral("chkP"));
-    Label11 = whiteLabel(tr("&Use <P></P>"));
-    Label11->setObjectName(QStringLiteral("Label11"));
-    Label11->setBuddy(chkP); // for the accelerator only
-    chkBR = new QCheckBox(panel);
-    chkBR->setObjectName(QStringLiteral("chkBR"));
-    Label12 = whiteLabel(tr("U&se <BR>"));
-    Label12->setObjectName(QStringLiteral("Label12"));
-    Label12->setBuddy(chkBR);
-    // Plain labels: they name the boxes but clicking them does nothing.
-    auto *options = new QGridLayout;
-    options->addWidget(chkP, 0, 0);
-    options->addWidget(Label11, 0, 1);
-    options->addWidget(chkBR, 1, 0);
-    options->addWidget(Label12, 1, 1);
-    options->setColumnStretch(2, 1);
-
-    btnGo = new QPushButton(tr("&Go"), panel);
-    btnGo->setObjectName(QStringLiteral("btnGo"));
-    btnGo->setDefault(true);
-    btnClose = new QPushButton(tr("&Close"), panel);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-    Button2 = new QPushButton(tr("&About"), panel);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    auto *buttons = new QVBoxLayout;
-    buttons->addWidget(btnGo);
-    buttons->addWidget(btnClose);
-    buttons->addWidget(Button2);
-
     m_pagePicture = new QLabel(panel);
     m_pagePicture->setObjectName(QStringLiteral("Image1"));
     m_pagePicture->setFixedSize(65, 70);
@@ -129,17 +104,11 @@ void TfrmMain::createControls()
     m_pagePicture->setPixmap(QPixmap(QStringLiteral(":/plaintag/page.png")));
 
     auto *bottom = new QHBoxLayout;
-    bottom->addLayout(options, 1);
-    bottom->addLayout(buttons);
+    bottom->addLayout(createOptions(panel), 1);
+    bottom->addLayout(createButtons(panel));
     bottom->addWidget(m_pagePicture, 0, Qt::AlignBottom);
 
-    pbar = new GradientProgress(panel);
-    pbar->setObjectName(QStringLiteral("pbar"));
-    pbar->setMaximum(100);
-    pbar->setPosition(0);
-    pbar->setGradient(Navy, QColor(0xC0, 0xC0, 0xC0));
-    pbar->setBackgroundColor(Navy);
-    pbar->setTextColor(Qt::white);
+    createProgressBar(panel);
 
     auto *controls = new QVBoxLayout;
     controls->setContentsMargins(8, 8, 8, 4);
@@ -155,6 +124,57 @@ void TfrmMain::createControls()
     const QSize hint = sizeHint();
     setFixedSize(std::max(ClientWidth, hint.width()), std::max(ClientHeight, hint.height()));
     feInput->setFocus();
+}
+
+QLayout *TfrmMain::createOptions(QWidget *panel)
+{
+    chkP = new QCheckBox(panel);
+    chkP->setObjectName(QStringLiteral("chkP"));
+    QLabel *useP = whiteLabel(tr("&Use <P></P>"), panel);
+    useP->setObjectName(QStringLiteral("Label11"));
+    useP->setBuddy(chkP); // for the accelerator only
+    chkBR = new QCheckBox(panel);
+    chkBR->setObjectName(QStringLiteral("chkBR"));
+    QLabel *useBR = whiteLabel(tr("U&se <BR>"), panel);
+    useBR->setObjectName(QStringLiteral("Label12"));
+    useBR->setBuddy(chkBR);
+    // Plain labels: they name the boxes but clicking them does nothing.
+    auto *options = new QGridLayout;
+    options->addWidget(chkP, 0, 0);
+    options->addWidget(useP, 0, 1);
+    options->addWidget(chkBR, 1, 0);
+    options->addWidget(useBR, 1, 1);
+    options->setColumnStretch(2, 1);
+
+    return options;
+}
+
+QLayout *TfrmMain::createButtons(QWidget *panel)
+{
+    btnGo = new QPushButton(tr("&Go"), panel);
+    btnGo->setObjectName(QStringLiteral("btnGo"));
+    btnGo->setDefault(true);
+    btnClose = new QPushButton(tr("&Close"), panel);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
+    Button2 = new QPushButton(tr("&About"), panel);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    auto *buttons = new QVBoxLayout;
+    buttons->addWidget(btnGo);
+    buttons->addWidget(btnClose);
+    buttons->addWidget(Button2);
+
+    return buttons;
+}
+
+void TfrmMain::createProgressBar(QWidget *panel)
+{
+    pbar = new GradientProgress(panel);
+    pbar->setObjectName(QStringLiteral("pbar"));
+    pbar->setMaximum(100);
+    pbar->setPosition(0);
+    pbar->setGradient(Navy, QColor(0xC0, 0xC0, 0xC0));
+    pbar->setBackgroundColor(Navy);
+    pbar->setTextColor(Qt::white);
 }
 
 void TfrmMain::FormCreate()

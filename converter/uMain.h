@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -60,6 +61,9 @@ private:
     void FormCreate();
     void FormPaint();
     void createControls();
+    QLayout *createOptions(QWidget *panel);
+    QLayout *createButtons(QWidget *panel);
+    void createProgressBar(QWidget *panel);
     void runCommandLine();
     void Convert(); // the Go steps; throws
 
@@ -84,9 +88,7 @@ private:
     FileNameEdit *feHeader = nullptr;
     FileNameEdit *feFooter = nullptr;
     QCheckBox *chkP = nullptr;
-    QLabel *Label11 = nullptr;
     QCheckBox *chkBR = nullptr;
-    QLabel *Label12 = nullptr;
     QPushButton *btnGo = nullptr;
     QPushButton *btnClose = nullptr;
     QPushButton *Button2 = nullptr;
