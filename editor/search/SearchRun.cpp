@@ -64,42 +64,33 @@ void SearchRun::RunEditorSearch(bool replace, bool backwards)
         search::buildOptions(m_state, m_resumeAtCaret, replace, backwards);
     const int found =
         search::searchReplace(m_editor, m_state.LastSearch.toUtf8(), m_state.LastReplace.toUtf8(), options,
-                              [this](const search::ReplaceQuestion &q) {
-                                  // Replacing a text by the same bytes changes nothing: no question.
-                                  if (q.search == q.replace)
-                                      return search::ReplaceAction::Skip;
-                                  search::ReplaceAction action = search::ReplaceAction::Cancel;
-                                  editorReplaceText(m_editor, QString::fromUtf8(q.search),
-                                                    QString::fromUtf8(q.replace), q.line, q.column, action);
-                                  return action;
-                              });
+                              [this](const search::ReplaceQuestion &q) { return askAboutMatch(q); });
     if (found == 0) {
         QApplication::beep();
         search::collapseSelection(m_editor, backwards);
     }
 }
 
-void SearchRun::editorReplaceText(QObject *, const QString &ASearch, const QString &AReplace, int Line,
-                                  int Column, search::ReplaceAction &Action)
+search::ReplaceAction SearchRun::askAboutMatch(const search::ReplaceQuestion &match)
 {
-    if (ASearch == AReplace) {
-        Action = search::ReplaceAction::Skip;
-        return;
-    }
-    const long lineStart = sci(m_editor, Sci::SCI_POSITIONFROMLINE, Line - 1);
-    const long pos = sci(m_editor, Sci::SCI_POSITIONRELATIVE, lineStart, static_cast<long>(Column - 1));
-    const QPoint inEditor(static_cast<int>(m_editor->SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0UL, pos)),
-                          static_cast<int>(m_editor->SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0UL, pos)));
-    const QPoint match = m_editor->viewport()->mapToGlobal(inEditor);
-    const int lineHeight = static_cast<int>(sci(m_editor, Sci::SCI_TEXTHEIGHT, Line - 1));
+    // Replacing a text by the same bytes changes nothing: no question.
+    if (match.search == match.replace)
+        return search::ReplaceAction::Skip;
+    const long lineStart = sci(m_editor, Sci::SCI_POSITIONFROMLINE, match.line - 1);
+    const long pos = sci(m_editor, Sci::SCI_POSITIONRELATIVE, lineStart, static_cast<long>(match.column - 1));
+    const QPoint inEditor(static_cast<int>(sci(m_editor, Sci::SCI_POINTXFROMPOSITION, 0, pos)),
+                          static_cast<int>(sci(m_editor, Sci::SCI_POINTYFROMPOSITION, 0, pos)));
+    const QPoint at = m_editor->viewport()->mapToGlobal(inEditor);
+    const int lineHeight = static_cast<int>(sci(m_editor, Sci::SCI_TEXTHEIGHT, match.line - 1));
     QWidget *window = m_window ? m_window.data() : m_editor->window();
     const QRect reference(window->mapToGlobal(QPoint(0, 0)), window->size());
 
     // Not owned by the window: the run deletes it when it ends.
     if (!m_confirmReplace)
         m_confirmReplace = new TConfirmReplaceDialog(nullptr);
-    m_confirmReplace->PlaceNearMatch(reference, match.x(), match.y(), match.y() + lineHeight, ASearch);
-    Action = TConfirmReplaceDialog::answerFor(m_confirmReplace->exec());
+    m_confirmReplace->PlaceNearMatch(reference, at.x(), at.y(), at.y() + lineHeight,
+                                     QString::fromUtf8(match.search));
+    return TConfirmReplaceDialog::answerFor(m_confirmReplace->exec());
 }
 
 } // namespace corvane

@@ -39,8 +39,7 @@ public:
 
 private:
     // The question asked about each match of a replace run.
-    void editorReplaceText(QObject *Sender, const QString &ASearch, const QString &AReplace, int Line,
-                           int Column, search::ReplaceAction &Action);
+    search::ReplaceAction askAboutMatch(const search::ReplaceQuestion &match);
 
     QsciScintilla *m_editor;
     QPointer<QWidget> m_window;
