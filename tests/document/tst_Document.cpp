@@ -2,6 +2,7 @@
 #include "common/Errors.h"
 #include "editor/base/EditorText.h"
 #include "editor/document/Document.h"
+#include "tests/document/DocumentFixture.h"
 #include "tests/support/TestSupport.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -17,21 +18,7 @@ using namespace corvane;
 
 namespace {
 
-// A document over a bare editor, as the window holds one.
-struct Doc
-{
-    QsciScintilla editor;
-    Document doc{&editor};
-
-    QByteArray bytes() { return editortext::bytes(&editor).toByteArray(); }
-
-    void type(const QByteArray &text)
-    {
-        editor.SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
-        editor.SendScintilla(QsciScintillaBase::SCI_ADDTEXT, static_cast<unsigned long>(text.size()),
-                             text.constData());
-    }
-};
+using Doc = test::DocumentFixture;
 
 // The message of the file error the call throws, or empty.
 template <typename F> QString errorOf(F &&call)
@@ -52,12 +39,7 @@ class tst_Document : public QObject
 
     QTemporaryDir m_dir;
 
-    QString file(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = m_dir.filePath(name);
-        test::writeFile(path, bytes);
-        return path;
-    }
+    QString file(const QString &name, const QByteArray &bytes) { return test::writeFile(m_dir, name, bytes); }
 
 private slots:
     void startsUntitled()

@@ -2,6 +2,7 @@
 #include "editor/base/EditorText.h"
 #include "editor/document/Document.h"
 #include "editor/shell/DocumentCommands.h"
+#include "tests/document/DocumentFixture.h"
 #include "tests/support/TestSupport.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -15,20 +16,9 @@ using namespace corvane;
 namespace {
 
 // The file commands over a bare editor's document, with scripted dialogs.
-struct Doc
+struct Doc : test::DocumentFixture
 {
-    QsciScintilla editor;
-    Document doc{&editor};
     DocumentCommands commands{doc, &editor};
-
-    QByteArray bytes() { return editortext::bytes(&editor).toByteArray(); }
-
-    void type(const QByteArray &text)
-    {
-        editor.SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
-        editor.SendScintilla(QsciScintillaBase::SCI_ADDTEXT, static_cast<unsigned long>(text.size()),
-                             text.constData());
-    }
 };
 
 } // namespace
@@ -39,12 +29,7 @@ class tst_DocumentCommands : public QObject
 
     QTemporaryDir m_dir;
 
-    QString file(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = m_dir.filePath(name);
-        test::writeFile(path, bytes);
-        return path;
-    }
+    QString file(const QString &name, const QByteArray &bytes) { return test::writeFile(m_dir, name, bytes); }
 
 private slots:
     void openThroughDialog()

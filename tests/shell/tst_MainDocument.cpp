@@ -38,12 +38,7 @@ class tst_MainDocument : public QObject
     std::unique_ptr<test::IsolatedSettings> m_settings;
     QTemporaryDir m_dir;
 
-    QString file(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = m_dir.filePath(name);
-        test::writeFile(path, bytes);
-        return path;
-    }
+    QString file(const QString &name, const QByteArray &bytes) { return test::writeFile(m_dir, name, bytes); }
 
 private slots:
     void init() { m_settings = std::make_unique<test::IsolatedSettings>(); }

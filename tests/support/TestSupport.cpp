@@ -63,6 +63,13 @@ void writeFile(const QString &path, const QByteArray &bytes)
         QTest::qFail(qPrintable(QStringLiteral("cannot write %1").arg(path)), __FILE__, __LINE__);
 }
 
+QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(name);
+    writeFile(path, bytes);
+    return path;
+}
+
 void writeDeepFile(const QString &root, const QByteArrayList &folders, const QByteArray &name,
                    const QByteArray &bytes)
 {

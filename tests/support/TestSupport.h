@@ -55,6 +55,8 @@ private:
 
 // Writes bytes to a file (creating folders), failing the test on error.
 void writeFile(const QString &path, const QByteArray &bytes);
+// The same in a folder; returns the file's path.
+QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes);
 QByteArray readFile(const QString &path);
 
 // Writes bytes to root/folders.../name, making each folder inside the one
