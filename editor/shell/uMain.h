@@ -172,8 +172,7 @@ private:
     QToolButton *m_btnFull = nullptr;
     MRUFileList *m_mru = nullptr;
     QHash<QString, QAction *> m_actions;
-    QList<QWidget *> m_documentWidgets; // enabled only while the document is named
-    QList<QAction *> m_documentActions;
+    QList<QAction *> m_documentActions; // enabled only while the document is named; their buttons follow
 
     // ---- preview and printing state ----
 private:

@@ -74,8 +74,6 @@ void TfrmMain::UpdateCommands()
     m_editMenu->menuAction()->setEnabled(named);
     for (QAction *action : std::as_const(m_documentActions))
         action->setEnabled(named);
-    for (QWidget *widget : std::as_const(m_documentWidgets))
-        widget->setEnabled(named);
 }
 
 void TfrmMain::AppEvents1ActiveControlChange()

@@ -211,24 +211,32 @@ QToolButton *TfrmMain::addBandButton(QToolBar *band, const char *name, const QIc
 
 void TfrmMain::createToolBands()
 {
-    auto like = [this](QToolButton *button, const char *menuEntry) {
-        button->setToolTip(toolTipFor(action(QLatin1String(menuEntry))));
+    // A button for a menu entry is that entry's action: one click handler,
+    // one enabled state. The picture rides on the action but stays out of
+    // the menu; the tip names the entry and its key.
+    const auto entryButton = [this](QToolBar *band, const char *name, const char *picture,
+                                    const char *entry) {
+        QAction *command = action(QLatin1String(entry));
+        command->setIcon(themeIcon(picture));
+        command->setIconVisibleInMenu(false);
+        command->setToolTip(toolTipFor(command));
+        auto *button = new QToolButton(band);
+        button->setObjectName(QLatin1String(name));
+        button->setAutoRaise(true);
+        button->setDefaultAction(command);
+        band->addWidget(button);
         return button;
     };
     m_tbFile = addToolBar(tr("File Controls"));
     m_tbFile->setObjectName(QStringLiteral("tbFile"));
-    like(addBandButton(m_tbFile, "btnNew", themeIcon("document-new"), &TfrmMain::btnNewClick), "EditorFile1");
+    entryButton(m_tbFile, "btnNew", "document-new", "EditorFile1");
     m_tbFile->addSeparator();
-    like(addBandButton(m_tbFile, "btnOpen", themeIcon("document-open"), &TfrmMain::Open1Click), "Open1");
-    QToolButton *btnSave =
-        like(addBandButton(m_tbFile, "btnSave", themeIcon("document-save"), &TfrmMain::Save1Click), "Save1");
+    entryButton(m_tbFile, "btnOpen", "document-open", "Open1");
+    entryButton(m_tbFile, "btnSave", "document-save", "Save1");
     m_tbFile->addSeparator();
-    QToolButton *btnCut =
-        like(addBandButton(m_tbFile, "btnCut", themeIcon("edit-cut"), &TfrmMain::Cut1Click), "Cut1");
-    QToolButton *btnCopy =
-        like(addBandButton(m_tbFile, "btnCopy", themeIcon("edit-copy"), &TfrmMain::Copy1Click), "Copy1");
-    QToolButton *btnPaste =
-        like(addBandButton(m_tbFile, "btnPaste", themeIcon("edit-paste"), &TfrmMain::Paste1Click), "Paste1");
+    entryButton(m_tbFile, "btnCut", "edit-cut", "Cut1");
+    entryButton(m_tbFile, "btnCopy", "edit-copy", "Copy1");
+    entryButton(m_tbFile, "btnPaste", "edit-paste", "Paste1");
 
     m_tbTools = addToolBar(tr("Tools"));
     m_tbTools->setObjectName(QStringLiteral("tbTools"));
@@ -241,13 +249,8 @@ void TfrmMain::createToolBands()
     m_tbTools->addSeparator();
     addBandButton(m_tbTools, "ToolButton8", themeIcon("help-about")); // no action, so no hint
     m_tbTools->addSeparator();
-    QToolButton *btnPrint = like(
-        addBandButton(m_tbTools, "btnPrint", themeIcon("document-print"), &TfrmMain::Print1Click), "Print1");
-    QToolButton *btnPrintSetup =
-        like(addBandButton(m_tbTools, "btnPrintSetup", themeIcon("document-page-setup"),
-                           &TfrmMain::PrintSetup1Click),
-             "PrintSetup1");
-    m_documentWidgets = {btnCut, btnCopy, btnPaste, btnSave, btnPrint, btnPrintSetup};
+    entryButton(m_tbTools, "btnPrint", "document-print", "Print1");
+    entryButton(m_tbTools, "btnPrintSetup", "document-page-setup", "PrintSetup1");
 
     // The shortcut bar: a page control in a band of its own; its pages come from Toolbar.ini.
     m_shortcutBand = addToolBar(tr("Shortcuts"));
