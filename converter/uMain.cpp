@@ -110,16 +110,7 @@ void TfrmMain::createControls()
 
     createProgressBar(panel);
 
-    auto *controls = new QVBoxLayout;
-    controls->setContentsMargins(8, 8, 8, 4);
-    controls->addWidget(form);
-    controls->addLayout(bottom);
-    controls->addStretch();
-    auto *content = new QVBoxLayout(panel);
-    content->setContentsMargins(0, 0, 0, 0);
-    content->setSpacing(0);
-    content->addLayout(controls);
-    content->addWidget(pbar); // along the bottom edge
+    layOutConverterWindow(panel, form, bottom, pbar);
 
     const QSize hint = sizeHint();
     setFixedSize(std::max(ClientWidth, hint.width()), std::max(ClientHeight, hint.height()));

@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 
 namespace corvane {
 
@@ -133,6 +134,20 @@ void TextToHtmlForm::setInputFile(const QString &path)
 {
     m_feInput->setFileName(path);
     m_feOutput->setFileName(htmlFileNameFor(path));
+}
+
+void layOutConverterWindow(QWidget *owner, TextToHtmlForm *form, QLayout *below, QWidget *progress)
+{
+    auto *controls = new QVBoxLayout;
+    controls->setContentsMargins(8, 8, 8, 4);
+    controls->addWidget(form);
+    controls->addLayout(below);
+    controls->addStretch();
+    auto *top = new QVBoxLayout(owner);
+    top->setContentsMargins(0, 0, 0, 0);
+    top->setSpacing(0);
+    top->addLayout(controls);
+    top->addWidget(progress);
 }
 
 } // namespace corvane

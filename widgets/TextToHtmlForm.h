@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QLabel;
+class QLayout;
 class QLineEdit;
 
 namespace corvane {
@@ -57,5 +58,9 @@ private:
     FileNameEdit *m_feFooter = nullptr;
     QList<QLabel *> m_labels;
 };
+
+// The converter windows' frame: the form, the row below it and room to
+// spare, and the progress bar along the bottom edge of owner.
+void layOutConverterWindow(QWidget *owner, TextToHtmlForm *form, QLayout *below, QWidget *progress);
 
 } // namespace corvane

@@ -118,16 +118,7 @@ void TfrmPlaintag::createControls()
     pbar->setBackgroundColor(Qt::black);
     pbar->setTextColor(Qt::white);
 
-    auto *controls = new QVBoxLayout;
-    controls->setContentsMargins(8, 8, 8, 4);
-    controls->addWidget(form);
-    controls->addLayout(options);
-    controls->addStretch();
-    auto *top = new QVBoxLayout(this);
-    top->setContentsMargins(0, 0, 0, 0);
-    top->setSpacing(0);
-    top->addLayout(controls);
-    top->addWidget(pbar); // along the bottom edge
+    layOutConverterWindow(this, form, options, pbar);
     const QSize hint = sizeHint();
     setFixedSize(std::max(ClientWidth, hint.width()), std::max(ClientHeight, hint.height()));
 }
