@@ -94,36 +94,42 @@ private slots:
         QVERIFY(dialogs.messages.isEmpty());
     }
 
-    void promptYesSavesBeforeNextDocument()
+    // Unsaved changes before another document: Yes saves them, No drops
+    // them, and the next document comes either way.
+    void promptBeforeNextDocument_data()
     {
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::addColumn<bool>("openAnother");
+        QTest::addColumn<QByteArray>("firstAfter");
+        QTest::newRow("Yes, then open") << QMessageBox::Yes << true << QByteArray("1\nmore\n");
+        QTest::newRow("Yes, then new") << QMessageBox::Yes << false << QByteArray("1\nmore\n");
+        QTest::newRow("No, then open") << QMessageBox::No << true << QByteArray("1\n");
+        QTest::newRow("No, then new") << QMessageBox::No << false << QByteArray("1\n");
+    }
+
+    void promptBeforeNextDocument()
+    {
+        QFETCH(QMessageBox::StandardButton, answer);
+        QFETCH(bool, openAnother);
+        QFETCH(QByteArray, firstAfter);
         const QString first = file("first.html", "1\n");
         const QString second = file("second.html", "2\n");
         test::ScriptedDialogs dialogs;
         Doc d;
         d.doc.load(first);
         d.type("more\n");
-        dialogs.answerMessage(QMessageBox::Yes);
-        d.commands.load(second);
+        dialogs.answerMessage(answer);
+        if (openAnother)
+            d.commands.load(second);
+        else
+            d.commands.startNew();
         QCOMPARE(dialogs.messageTexts(), QStringList{"File Has Changed, Do You Wish To Save"});
         QCOMPARE(dialogs.messages[0].title, QString("Confirm"));
         QCOMPARE(dialogs.messages[0].icon, QMessageBox::Question);
         QCOMPARE(dialogs.messages[0].buttons, QMessageBox::Yes | QMessageBox::No);
-        QCOMPARE(test::readFile(first), QByteArray("1\nmore\n"));
-        QCOMPARE(d.doc.fileName(), second);
-    }
-
-    void promptNoDropsChanges()
-    {
-        const QString first = file("first.html", "1\n");
-        test::ScriptedDialogs dialogs;
-        Doc d;
-        d.doc.load(first);
-        d.type("more\n");
-        dialogs.answerMessage(QMessageBox::No);
-        d.commands.startNew();
-        QCOMPARE(dialogs.messages.size(), 1);
-        QCOMPARE(test::readFile(first), QByteArray("1\n"));
-        QVERIFY(d.bytes().isEmpty());
+        QCOMPARE(test::readFile(first), firstAfter);
+        QCOMPARE(d.doc.fileName(), openAnother ? second : QString());
+        QCOMPARE(d.bytes(), openAnother ? QByteArray("2\n") : QByteArray());
     }
 
     void untitledYesThenCancelLosesChanges()
