@@ -53,36 +53,36 @@ QVariant DiffReportModel::data(const QModelIndex &index, int role) const
 TfrmFileCompare::TfrmFileCompare(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
-    , Label1(new QLabel(tr("&Main File"), this))
+    , mainFileLabel(new QLabel(tr("&Main File"), this))
     , feMain(new FileNameEdit(this))
-    , Label2(new QLabel(tr("&Compare File"), this))
+    , compareFileLabel(new QLabel(tr("&Compare File"), this))
     , feCompare(new FileNameEdit(this))
     , btnOK(new QPushButton(tr("&OK"), this))
     , btnCancel(new QPushButton(tr("&Cancel"), this))
     , chkIgnore(new QCheckBox(tr("&Ignore Case"), this))
-    , Label3(new QLabel(tr("Difference &Report"), this))
+    , reportLabel(new QLabel(tr("Difference &Report"), this))
     , lbDiff(new QListView(this))
     , pbar(new GradientProgress(this))
     , m_report(new DiffReportModel(this))
 {
     setObjectName(QStringLiteral("frmFileCompare"));
     setWindowTitle(caption());
-    Label1->setObjectName(QStringLiteral("Label1"));
+    mainFileLabel->setObjectName(QStringLiteral("Label1"));
     feMain->setObjectName(QStringLiteral("feMain"));
-    Label2->setObjectName(QStringLiteral("Label2"));
+    compareFileLabel->setObjectName(QStringLiteral("Label2"));
     feCompare->setObjectName(QStringLiteral("feCompare"));
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     chkIgnore->setObjectName(QStringLiteral("chkIgnore"));
-    Label3->setObjectName(QStringLiteral("Label3"));
+    reportLabel->setObjectName(QStringLiteral("Label3"));
     lbDiff->setObjectName(QStringLiteral("lbDiff"));
     pbar->setObjectName(QStringLiteral("pbar"));
 
-    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label1->setBuddy(feMain->lineEdit());
-    Label2->setBuddy(feCompare->lineEdit());
-    Label3->setBuddy(lbDiff);
+    mainFileLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    compareFileLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    mainFileLabel->setBuddy(feMain->lineEdit());
+    compareFileLabel->setBuddy(feCompare->lineEdit());
+    reportLabel->setBuddy(lbDiff);
     auto browse = [this](const QString &current) {
         ui::FileDialogRequest request;
         request.kind = ui::FileDialogRequest::OpenFile;
@@ -108,14 +108,14 @@ TfrmFileCompare::TfrmFileCompare(QWidget *parent)
     auto *top = new QGridLayout;
     top->setContentsMargins(8, 8, 8, 4);
     top->setVerticalSpacing(4);
-    top->addWidget(Label1, 0, 0);
+    top->addWidget(mainFileLabel, 0, 0);
     top->addWidget(feMain, 0, 1);
     top->addWidget(btnOK, 0, 2);
-    top->addWidget(Label2, 1, 0);
+    top->addWidget(compareFileLabel, 1, 0);
     top->addWidget(feCompare, 1, 1);
     top->addWidget(btnCancel, 1, 2);
     top->addWidget(chkIgnore, 2, 1);
-    top->addWidget(Label3, 3, 0, 1, 3);
+    top->addWidget(reportLabel, 3, 0, 1, 3);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -48,14 +48,14 @@ class TfrmFileCompare : public QDialog
 public:
     explicit TfrmFileCompare(QWidget *parent = nullptr);
 
-    QLabel *Label1;
+    QLabel *mainFileLabel;
     FileNameEdit *feMain;
-    QLabel *Label2;
+    QLabel *compareFileLabel;
     FileNameEdit *feCompare;
     QPushButton *btnOK;
     QPushButton *btnCancel;
     QCheckBox *chkIgnore;
-    QLabel *Label3;
+    QLabel *reportLabel;
     QListView *lbDiff;
     GradientProgress *pbar;
 

@@ -59,8 +59,8 @@ TfrmPlaintag::TfrmPlaintag(QWidget *parent)
     FileDrop1 = new FileDropTarget(this);
     FileDrop1->setObjectName(QStringLiteral("FileDrop1"));
     connect(FileDrop1, &FileDropTarget::filesDropped, this, &TfrmPlaintag::FileDrop1Drop);
-    Label11->installEventFilter(this);
-    Label12->installEventFilter(this);
+    m_useParagraphsLabel->installEventFilter(this);
+    m_useBreaksLabel->installEventFilter(this);
 }
 
 TfrmPlaintag::~TfrmPlaintag() = default;
@@ -88,16 +88,16 @@ void TfrmPlaintag::createControls()
         caption->setTextFormat(Qt::PlainText);
         caption->setBuddy(box);
     };
-    option(chkP, "chkP", Label11, "Label11", tr("&Use <P></P>"));
-    option(chkBR, "chkBR", Label12, "Label12", tr("U&se <BR>"));
+    option(chkP, "chkP", m_useParagraphsLabel, "Label11", tr("&Use <P></P>"));
+    option(chkBR, "chkBR", m_useBreaksLabel, "Label12", tr("U&se <BR>"));
     chkNone = new QCheckBox(tr("&Use None"), this);
     chkNone->setObjectName(QStringLiteral("chkNone"));
     auto *options = new QHBoxLayout;
     options->addWidget(chkP);
-    options->addWidget(Label11);
+    options->addWidget(m_useParagraphsLabel);
     options->addSpacing(12);
     options->addWidget(chkBR);
-    options->addWidget(Label12);
+    options->addWidget(m_useBreaksLabel);
     options->addSpacing(12);
     options->addWidget(chkNone);
     options->addStretch();
@@ -202,7 +202,8 @@ void TfrmPlaintag::FileDrop1Drop(const QStringList &paths)
 
 bool TfrmPlaintag::eventFilter(QObject *watched, QEvent *event)
 {
-    if ((watched == Label11 || watched == Label12) && event->type() == QEvent::MouseButtonRelease &&
+    if ((watched == m_useParagraphsLabel || watched == m_useBreaksLabel) &&
+        event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         chkBRClick();
         return true;

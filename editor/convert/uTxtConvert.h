@@ -68,9 +68,9 @@ private:
     FileNameEdit *feHeader = nullptr;
     FileNameEdit *feFooter = nullptr;
     QCheckBox *chkP = nullptr;
-    QLabel *Label11 = nullptr;
+    QLabel *m_useParagraphsLabel = nullptr;
     QCheckBox *chkBR = nullptr;
-    QLabel *Label12 = nullptr;
+    QLabel *m_useBreaksLabel = nullptr;
     QCheckBox *chkNone = nullptr;
     QPushButton *btnGo = nullptr;
     QPushButton *btnClose = nullptr;

@@ -45,7 +45,6 @@ class FolderWindow : public QDialog
 public:
     HistoryComboBox *cboFiles = nullptr;
     HistoryComboBox *cboDirectory = nullptr;
-    QGroupBox *GroupBox1 = nullptr;
     QCheckBox *chkMatchCase = nullptr;
     QCheckBox *chkSub = nullptr;
     QPushButton *Button1 = nullptr;
@@ -79,8 +78,9 @@ protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
-    QLabel *Label2 = nullptr;
-    QLabel *Label3 = nullptr;
+    QGroupBox *m_optionsBox = nullptr;
+    QLabel *m_filesLabel = nullptr;
+    QLabel *m_folderLabel = nullptr;
 
 private:
     const FormSettings &m_settings;

@@ -49,17 +49,17 @@ TfrmReplaceInFiles::TfrmReplaceInFiles(QWidget *parent)
     };
     memFind = memo("memFind");
     memReplace = memo("memReplace");
-    auto *Label1 = new QLabel(tr("&Find"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setBuddy(memFind);
-    auto *Label4 = new QLabel(tr("Re&place"), this);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    Label4->setBuddy(memReplace);
-    chkNoPrompt = new QCheckBox(tr("Do Not Prompt"), GroupBox1);
+    auto *findLabel = new QLabel(tr("&Find"), this);
+    findLabel->setObjectName(QStringLiteral("Label1"));
+    findLabel->setBuddy(memFind);
+    auto *replaceLabel = new QLabel(tr("Re&place"), this);
+    replaceLabel->setObjectName(QStringLiteral("Label4"));
+    replaceLabel->setBuddy(memReplace);
+    chkNoPrompt = new QCheckBox(tr("Do Not Prompt"), m_optionsBox);
     chkNoPrompt->setObjectName(QStringLiteral("chkNoPrompt"));
     Button1->setText(tr("&Replace"));
 
-    auto *options = new QHBoxLayout(GroupBox1);
+    auto *options = new QHBoxLayout(m_optionsBox);
     options->addWidget(chkMatchCase);
     options->addWidget(chkSub);
     options->addWidget(chkNoPrompt);
@@ -74,20 +74,20 @@ TfrmReplaceInFiles::TfrmReplaceInFiles(QWidget *parent)
     buttons->addWidget(btnCancel);
 
     auto *grid = new QGridLayout;
-    grid->addWidget(Label1, 0, 0, Qt::AlignTop);
+    grid->addWidget(findLabel, 0, 0, Qt::AlignTop);
     grid->addWidget(memFind, 0, 1);
-    grid->addWidget(Label4, 0, 2, Qt::AlignTop);
+    grid->addWidget(replaceLabel, 0, 2, Qt::AlignTop);
     grid->addWidget(memReplace, 0, 3);
-    grid->addWidget(Label2, 1, 0);
+    grid->addWidget(m_filesLabel, 1, 0);
     grid->addWidget(cboFiles, 1, 1);
-    grid->addWidget(Label3, 1, 2);
+    grid->addWidget(m_folderLabel, 1, 2);
     grid->addWidget(cboDirectory, 1, 3);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     grid->setRowStretch(0, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid, 1);
-    layout->addWidget(GroupBox1);
+    layout->addWidget(m_optionsBox);
     layout->addWidget(Panel1);
     chainTabOrder({memFind, memReplace, cboFiles, cboDirectory, chkMatchCase, chkSub, chkNoPrompt, Button1,
                    btnBrowse, btnCancel});

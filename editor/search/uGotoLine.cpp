@@ -61,13 +61,13 @@ TfrmGoto::TfrmGoto(QWidget *parent)
     setObjectName(QStringLiteral("frmGoto"));
     setWindowTitle(tr("Go To Line"));
 
-    Label1 = new QLabel(tr("Line &Number"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    lineLabel = new QLabel(tr("Line &Number"), this);
+    lineLabel->setObjectName(QStringLiteral("Label1"));
     seLine = new SpinEdit(this);
     seLine->setObjectName(QStringLiteral("seLine"));
     seLine->setRange(0, 0);
     seLine->setValue(0);
-    Label1->setBuddy(seLine);
+    lineLabel->setBuddy(seLine);
 
     auto addButton = [this](const char *name, const QString &caption) {
         auto *button = new QPushButton(caption, this);
@@ -83,7 +83,7 @@ TfrmGoto::TfrmGoto(QWidget *parent)
     // font; the designed size is the least the dialog takes.
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(8, 8, 8, 8);
-    grid->addWidget(Label1, 0, 0);
+    grid->addWidget(lineLabel, 0, 0);
     grid->addWidget(seLine, 0, 1);
     grid->addWidget(Button1, 1, 0);
     grid->addWidget(Button2, 1, 1);

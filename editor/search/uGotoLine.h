@@ -37,7 +37,7 @@ class TfrmGoto : public QDialog
 public:
     explicit TfrmGoto(QWidget *parent = nullptr);
 
-    QLabel *Label1 = nullptr;
+    QLabel *lineLabel = nullptr;
     SpinEdit *seLine = nullptr;
     QPushButton *Button1 = nullptr;
     QPushButton *Button2 = nullptr;

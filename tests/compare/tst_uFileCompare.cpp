@@ -109,9 +109,9 @@ void tst_uFileCompare::window()
     for (const char *name : {"Label1", "feMain", "Label2", "feCompare", "btnOK", "btnCancel", "chkIgnore",
                              "Label3", "lbDiff", "pbar"})
         QVERIFY2(w.findChild<QObject *>(name), name);
-    QCOMPARE(w.Label1->text(), QStringLiteral("&Main File"));
-    QCOMPARE(w.Label2->text(), QStringLiteral("&Compare File"));
-    QCOMPARE(w.Label3->text(), QStringLiteral("Difference &Report"));
+    QCOMPARE(w.mainFileLabel->text(), QStringLiteral("&Main File"));
+    QCOMPARE(w.compareFileLabel->text(), QStringLiteral("&Compare File"));
+    QCOMPARE(w.reportLabel->text(), QStringLiteral("Difference &Report"));
     QCOMPARE(w.btnOK->text(), QStringLiteral("&OK"));
     QCOMPARE(w.btnCancel->text(), QStringLiteral("&Cancel"));
     QCOMPARE(w.chkIgnore->text(), QStringLiteral("&Ignore Case"));

@@ -306,8 +306,9 @@ void tst_SearchDialogs::gotoLabelHasRoom()
     TfrmGoto d;
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
-    QVERIFY2(d.Label1->width() >= d.Label1->sizeHint().width(),
-             qPrintable(QStringLiteral("%1 < %2").arg(d.Label1->width()).arg(d.Label1->sizeHint().width())));
+    QVERIFY2(
+        d.lineLabel->width() >= d.lineLabel->sizeHint().width(),
+        qPrintable(QStringLiteral("%1 < %2").arg(d.lineLabel->width()).arg(d.lineLabel->sizeHint().width())));
     QVERIFY(d.width() >= 185 && d.height() >= 84);
     d.reject();
 }
