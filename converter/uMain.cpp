@@ -64,7 +64,7 @@ TfrmMain::TfrmMain(const QStringList &arguments, QWidget *parent)
     connect(chkP, &QCheckBox::clicked, this, &TfrmMain::chkPClick);
     connect(chkBR, &QCheckBox::clicked, this, &TfrmMain::chkBRClick);
     connect(feInput, &FileNameEdit::afterDialog, this, &TfrmMain::feInputAfterDialog);
-    gradientPanel1->installEventFilter(this);
+    m_gradientPanel->installEventFilter(this);
     FormCreate();
 }
 
@@ -72,15 +72,15 @@ TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::createControls()
 {
-    gradientPanel1 = new GradientPanel(this);
-    gradientPanel1->setObjectName(QStringLiteral("gradientPanel1"));
-    gradientPanel1->setColors(Navy, Qt::white);
-    gradientPanel1->setBands(256);
+    m_gradientPanel = new GradientPanel(this);
+    m_gradientPanel->setObjectName(QStringLiteral("gradientPanel1"));
+    m_gradientPanel->setColors(Navy, Qt::white);
+    m_gradientPanel->setBands(256);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(gradientPanel1);
+    outer->addWidget(m_gradientPanel);
 
-    QWidget *panel = gradientPanel1;
+    QWidget *panel = m_gradientPanel;
 
     form = new TextToHtmlForm(panel);
     for (QLabel *l : form->labels())
@@ -200,7 +200,7 @@ void TfrmMain::runCommandLine()
 
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == gradientPanel1 && event->type() == QEvent::Paint)
+    if (watched == m_gradientPanel && event->type() == QEvent::Paint)
         FormPaint();
     return QWidget::eventFilter(watched, event);
 }

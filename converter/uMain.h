@@ -75,7 +75,7 @@ private:
     bool m_settingsRestored = false;
     TextConversionRun m_run;
 
-    GradientPanel *gradientPanel1 = nullptr;
+    GradientPanel *m_gradientPanel = nullptr;
     TextToHtmlForm *form = nullptr; // the boxes below live in it
     FileNameEdit *feInput = nullptr;
     FileNameEdit *feOutput = nullptr;
