@@ -60,6 +60,7 @@ struct FileEntry
     qint64 size = -1; // -1: not known from the listing
     FileIdentity identity;
     bool plain = false; // see FileAt::listedPlain
+    WalkSink::Early early;
 };
 
 struct FolderEntry
@@ -225,8 +226,8 @@ bool readsEndShort(int folderFd)
     }
 }
 
-Listing listFolder(const ScanOptions &options, const QCollator &collator, int folderFd, quint64 folderDevice,
-                   bool plainReads, const QString &folder)
+Listing listFolder(const ScanOptions &options, const QCollator &collator, WalkSink &sink, int folderFd,
+                   quint64 folderDevice, bool plainReads, const QString &folder)
 {
     Listing listing;
     if (folderFd < 0)
@@ -265,7 +266,7 @@ Listing listFolder(const ScanOptions &options, const QCollator &collator, int fo
         const QString name = decodeFileName(raw);
         if (mask.isEmpty() || !matchesFileMask(name, mask))
             return;
-        FileEntry file{folder + name, raw, -1, {}, plainReads && type == DT_REG};
+        FileEntry file{folder + name, raw, -1, {}, plainReads && type == DT_REG, {}};
         if (options.unique && type == DT_REG) {
             // The listing tells the inode, and a file is on its folder's
             // device: no stat call for the common case.
@@ -284,6 +285,7 @@ Listing listFolder(const ScanOptions &options, const QCollator &collator, int fo
         } else if (type == DT_LNK || type == DT_UNKNOWN) {
             file.size = 0;
         }
+        file.early = sink.listedFile(file.path, file.name, file.plain);
         listing.files.append(std::move(file));
     };
     alignas(struct dirent64) char buffer[32 * 1024];
@@ -297,6 +299,7 @@ Listing listFolder(const ScanOptions &options, const QCollator &collator, int fo
             addEntry(entry->d_name, entry->d_type, quint64(entry->d_ino));
         }
     }
+    sink.listingRead();
 
     // Sort keys once per name rather than collating at every comparison: a
     // folder may hold tens of thousands of files. Sort keys ignore the
@@ -346,7 +349,7 @@ void walkTree(const QString &start, const ScanOptions &options, WalkSink &sink)
         auto plainReads = plainReadsOn.constFind(device);
         if (plainReads == plainReadsOn.cend() && folderFd >= 0)
             plainReads = plainReadsOn.insert(device, readsEndShort(folderFd));
-        Listing listing = listFolder(options, collator, folderFd, device,
+        Listing listing = listFolder(options, collator, sink, folderFd, device,
                                      plainReads != plainReadsOn.cend() && *plainReads, folder);
         for (const FileEntry &file : std::as_const(listing.files)) {
             if (options.unique) {
@@ -354,7 +357,7 @@ void walkTree(const QString &start, const ScanOptions &options, WalkSink &sink)
                     continue; // reached before, through another name
                 reported.insert(file.identity);
             }
-            sink.foundFile(file.path, file.name, folderFd, file.size, file.plain);
+            sink.foundFile(file.path, file.name, folderFd, file.size, file.plain, file.early);
         }
         sink.listedFiles();
         walk.frames.last().subfolders = std::move(listing.subfolders);
@@ -414,8 +417,8 @@ public:
         m_scanner.m_fileFound = path;
         m_scanner.raise(m_scanner.OnDirectoryFound);
     }
-    void foundFile(const QString &path, const QByteArray &name, int folderFd, qint64 size,
-                   bool plain) override
+    void foundFile(const QString &path, const QByteArray &name, int folderFd, qint64 size, bool plain,
+                   const Early &) override
     {
         m_scanner.reportFile(path, name, folderFd, size, plain, NotTested);
     }

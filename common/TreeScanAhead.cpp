@@ -21,7 +21,9 @@ namespace corvane {
 // The walk on a thread of its own, a bounded way ahead of the reports, which
 // replay what it found in order on the scanner's thread. Both threads test
 // files: the walk from the newest listed backwards, the reports the one they
-// need next, so each has its share of the reading and they rarely meet.
+// need next, so each has its share of the reading and they rarely meet. While
+// the walk still lists and sorts a folder, the reports, with nothing to
+// report yet, test its files in the order they are listed.
 class TTreeScanner::AheadScan : private WalkSink
 {
 public:
@@ -89,7 +91,8 @@ private:
     // One file's test, done by whichever thread claims it first.
     struct Job
     {
-        enum State { Pending, Taken, Done };
+        // Counted: pending, and counted in m_pending since it was found.
+        enum State { Pending, Counted, Taken, Done };
         std::shared_ptr<const OpenFolder> folder;
         QByteArray name;
         QString path;
@@ -143,13 +146,19 @@ private:
         m_tested.notify_one();
     }
 
+    static bool pending(int state) { return state == Job::Pending || state == Job::Counted; }
+
     bool claim(Job &job)
     {
-        int pending = Job::Pending;
-        if (!job.state.compare_exchange_strong(pending, Job::Taken, std::memory_order_acq_rel))
-            return false;
-        --m_pending;
-        return true;
+        int state = job.state.load(std::memory_order_acquire);
+        while (pending(state)) {
+            if (job.state.compare_exchange_weak(state, Job::Taken, std::memory_order_acq_rel)) {
+                if (state == Job::Counted)
+                    --m_pending;
+                return true;
+            }
+        }
+        return false;
     }
 
     void runTest(Job &job)
@@ -196,19 +205,46 @@ private:
         add({Entry::Entered, folder, {}, m_folder, 0, {}});
     }
     void listedSubfolder(const QString &path) override { add({Entry::Subfolder, path, {}, {}, 0, {}}); }
-    void foundFile(const QString &path, const QByteArray &name, int, qint64 size, bool plain) override
+    Early listedFile(const QString &path, const QByteArray &name, bool plain) override
     {
         auto job = std::make_shared<Job>();
         job->folder = m_folder;
         job->name = name;
         job->path = path;
         job->plain = plain;
-        m_untested.push_back(job);
-        ++m_pending;
+        m_earlyBatch.push_back(job);
+        if (m_earlyBatch.size() >= Batch)
+            listingRead();
+        return job;
+    }
+    void listingRead() override
+    {
+        if (m_earlyBatch.empty())
+            return;
+        {
+            const std::lock_guard lock(m_mutex);
+            m_early.insert(m_early.end(), m_earlyBatch.begin(), m_earlyBatch.end());
+        }
+        m_earlyBatch.clear();
+        m_more.notify_one();
+    }
+    void foundFile(const QString &path, const QByteArray &name, int, qint64 size, bool,
+                   const Early &early) override
+    {
+        std::shared_ptr<Job> job = std::static_pointer_cast<Job>(early);
+        int state = Job::Pending;
+        if (job->state.compare_exchange_strong(state, Job::Counted, std::memory_order_acq_rel)) {
+            ++m_pending;
+            m_untested.push_back(job);
+        }
         add({Entry::File, path, name, m_folder, size, std::move(job)});
     }
     void listedFiles() override
     {
+        {
+            const std::lock_guard lock(m_mutex); // the folder's files are all found now
+            m_early.clear();
+        }
         if (!m_batch.empty())
             publish();
         while (m_pending.load() > ListedAhead && testOne()) {
@@ -244,17 +280,32 @@ private:
     }
 
     // What the walk has found since the last call; empty after a short wait
-    // without news. False once the walk has ended and all is taken.
+    // without news. False once the walk has ended and all is taken. Tests
+    // the files of a folder still being listed while there is nothing else.
     bool take(std::vector<Entry> &batch)
     {
-        std::unique_lock lock(m_mutex);
-        if (m_ready.empty() && !m_finished)
-            m_more.wait_for(lock, std::chrono::milliseconds(EventInterval),
-                            [this] { return !m_ready.empty() || m_finished; });
-        if (m_ready.empty())
-            return !m_finished;
-        batch.swap(m_ready);
-        return true;
+        for (;;) {
+            std::shared_ptr<Job> early;
+            {
+                std::unique_lock lock(m_mutex);
+                if (m_ready.empty() && !m_finished && m_early.empty())
+                    m_more.wait_for(lock, std::chrono::milliseconds(EventInterval),
+                                    [this] { return !m_ready.empty() || m_finished || !m_early.empty(); });
+                if (!m_ready.empty()) {
+                    batch.swap(m_ready);
+                    return true;
+                }
+                if (m_finished)
+                    return false;
+                if (m_early.empty())
+                    return true;
+                early = m_early.front().lock();
+                m_early.pop_front();
+            }
+            if (early && claim(*early))
+                runTest(*early);
+            m_events.tick();
+        }
     }
 
     // The answer for batch[i]'s file: the walk's, or NotTested when the
@@ -267,7 +318,7 @@ private:
             const int state = job.state.load(std::memory_order_acquire);
             if (state == Job::Done)
                 return job.result;
-            if (state == Job::Pending && claim(job))
+            if (pending(state) && claim(job))
                 return NotTested;
             if (helpAfter(batch, i))
                 continue;
@@ -285,7 +336,7 @@ private:
     bool helpAfter(const std::vector<Entry> &batch, size_t i)
     {
         for (size_t j = std::max(i + 1, m_helpFrom); j < batch.size(); ++j) {
-            if (batch[j].kind != Entry::File || batch[j].job->state.load() != Job::Pending)
+            if (batch[j].kind != Entry::File || !pending(batch[j].job->state.load()))
                 continue;
             m_helpFrom = j + 1;
             if (claim(*batch[j].job)) {
@@ -336,6 +387,7 @@ private:
     std::vector<Entry> m_batch;
     QElapsedTimer m_batchAge;
     std::deque<std::weak_ptr<Job>> m_untested;
+    std::vector<std::shared_ptr<Job>> m_earlyBatch;
 
     // The reports' own.
     size_t m_helpFrom = 0;
@@ -345,6 +397,7 @@ private:
     std::condition_variable m_room;   // entries taken, or cancelled
     std::condition_variable m_tested; // a file tested while the reports wait
     std::vector<Entry> m_ready;
+    std::deque<std::weak_ptr<Job>> m_early; // listed, the folder not sorted yet
     std::atomic<bool> m_cancelled{false};
     std::atomic<bool> m_reportWaiting{false};
     bool m_finished = false;

@@ -7,6 +7,8 @@
 #include <QElapsedTimer>
 #include <QString>
 
+#include <memory>
+
 namespace corvane {
 
 constexpr qint64 EventInterval = 10; // ms
@@ -28,9 +30,22 @@ public:
     virtual void enteredFolder(const QString &folder, int fd) = 0;
     // A subfolder not entered, since the walk is not recursive.
     virtual void listedSubfolder(const QString &path) = 0;
+    // A file as the listing meets it, before the folder is sorted and before
+    // a file reached twice is dropped, so that a sink which reads files may
+    // start on them meanwhile. What it returns comes back with foundFile.
+    using Early = std::shared_ptr<void>;
+    virtual Early listedFile(const QString &path, const QByteArray &name, bool plain)
+    {
+        Q_UNUSED(path);
+        Q_UNUSED(name);
+        Q_UNUSED(plain);
+        return {};
+    }
+    // The folder's listing is read; sorting it comes next.
+    virtual void listingRead() {}
     // plain: see FileAt::listedPlain
-    virtual void foundFile(const QString &path, const QByteArray &name, int folderFd, qint64 size,
-                           bool plain) = 0;
+    virtual void foundFile(const QString &path, const QByteArray &name, int folderFd, qint64 size, bool plain,
+                           const Early &early) = 0;
     // After the last file of the folder entered last.
     virtual void listedFiles() {}
     virtual void doneFolder() = 0;
