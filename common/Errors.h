@@ -21,6 +21,14 @@ private:
     QByteArray m_what;
 };
 
+// The user answered a question so that the command stops: the error display
+// shows nothing, and whatever the command was part of stops too.
+class Cancelled : public std::exception
+{
+public:
+    const char *what() const noexcept override { return "cancelled"; }
+};
+
 [[noreturn]] void throwCannotOpen(const QString &path);
 [[noreturn]] void throwCannotCreate(const QString &path);
 

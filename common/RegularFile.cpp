@@ -116,6 +116,32 @@ std::optional<FileIdentity> fileIdentity(const QString &path)
     return FileIdentity{quint64(st.st_dev), quint64(st.st_ino)};
 }
 
+namespace {
+
+FileStamp stampOf(const struct stat &st)
+{
+    return {true, FileIdentity{quint64(st.st_dev), quint64(st.st_ino)}, qint64(st.st_size),
+            qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+} // namespace
+
+FileStamp fileStamp(const QString &path)
+{
+    struct stat st;
+    if (path.isEmpty() || ::stat(encodeFileName(path).constData(), &st) != 0)
+        return {};
+    return stampOf(st);
+}
+
+FileStamp RegularFile::stamp() const
+{
+    struct stat st;
+    if (::fstat(m_fd, &st) != 0)
+        return {};
+    return stampOf(st);
+}
+
 void refuseToOverwrite(const QString &output, const QList<FileIdentity> &inputs)
 {
     const std::optional<FileIdentity> target = fileIdentity(output);

@@ -56,6 +56,22 @@ struct FileAt
 // The identity of an existing file; none when the name names nothing.
 std::optional<FileIdentity> fileIdentity(const QString &path);
 
+// Enough of a file to tell that another program changed, replaced or removed
+// it since: a rename puts another file in its place, an edit in place moves
+// the modification time or the size.
+struct FileStamp
+{
+    bool exists = false;
+    FileIdentity identity;
+    qint64 size = 0;
+    qint64 modifiedNs = 0; // since the epoch
+    friend bool operator==(const FileStamp &, const FileStamp &) = default;
+};
+
+// The file a path names now, links followed; exists is false when it names
+// nothing.
+FileStamp fileStamp(const QString &path);
+
 // Throws "Cannot create file" with the output's name when it is one of the
 // given files (by identity, so a link to an input counts as the input).
 void refuseToOverwrite(const QString &output, const QList<FileIdentity> &inputs);
@@ -83,6 +99,8 @@ public:
     FileIdentity identity() const { return m_identity; }
     qint64 size() const { return m_size; } // as it was when opened; -1 when not known
     qint64 position() const { return m_position; }
+    // The opened file as it is now.
+    FileStamp stamp() const;
 
     // Up to max bytes from the current position; 0 at the end. Throws.
     qint64 read(char *data, qint64 max);

@@ -33,7 +33,7 @@ Do you want to replace it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../widgets/ErrorDisplay.cpp" line="+29"/>
+        <location filename="../widgets/ErrorDisplay.cpp" line="+30"/>
         <source>Out of memory</source>
         <translation type="unfinished"></translation>
     </message>
@@ -76,9 +76,37 @@ Edits HTML pages and web scripts.
     </message>
 </context>
 <context>
+    <name>corvane::DiskChangeBar</name>
+    <message>
+        <location filename="../editor/shell/DiskChangeBar.cpp" line="+16"/>
+        <source>Reload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keep this version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>%1 was deleted or moved away by another program. Saving writes it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 was changed by another program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reloading discards your unsaved changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvane::DocumentCommands</name>
     <message>
-        <location filename="../editor/shell/DocumentCommands.cpp" line="+14"/>
+        <location filename="../editor/shell/DocumentCommands.cpp" line="+17"/>
         <source>All Known Types (*.html *.htm *.txt *.cfml *.asp *.js *.vbs *.sht *.sql *.tcl *.pl *.perl *.ps);;HTML Files (*.htm *.html *.cfml *.php);;Script Files (*.sql *.tcl *.pl *.perl *.ps);;All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -88,12 +116,18 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+34"/>
+        <source>%1 was changed by another program since it was opened. Save over it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Save File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="-13"/>
+        <location line="+27"/>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
     </message>
@@ -512,7 +546,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::TextToHtmlForm</name>
     <message>
-        <location filename="../widgets/TextToHtmlForm.cpp" line="+18"/>
+        <location filename="../widgets/TextToHtmlForm.cpp" line="+19"/>
         <source>Text Files (*.txt)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1003,13 +1037,13 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+81"/>
-        <location filename="../editor/shell/uMainLayout.cpp" line="+240"/>
+        <location line="+85"/>
+        <location filename="../editor/shell/uMainLayout.cpp" line="+261"/>
         <source>Application Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/shell/uMainLayout.cpp" line="-131"/>
+        <location filename="../editor/shell/uMainLayout.cpp" line="-143"/>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1135,18 +1169,23 @@ What the file held before is kept in %2.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+117"/>
+        <location line="+124"/>
         <location line="+10"/>
         <source>Manager</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-125"/>
+        <location line="-132"/>
         <source>Live Preview</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Reload unchanged documents without asking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>&amp;Tools</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1196,12 +1235,12 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+68"/>
         <source>File Controls</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+11"/>
         <source>Tools</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1211,7 +1250,7 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <location line="+4"/>
         <source>Shortcuts</source>
         <translation type="unfinished"></translation>
@@ -1237,7 +1276,7 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+30"/>
         <source>Source</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1493,12 +1532,12 @@ What the file held before is kept in %2.</source>
 <context>
     <name>corvane::plaintag::TfrmMain</name>
     <message>
-        <location filename="../converter/uMain.cpp" line="+43"/>
+        <location filename="../converter/uMain.cpp" line="+57"/>
         <source>Plaintag</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+67"/>
         <source>&amp;Use &lt;P&gt;&lt;/P&gt;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1508,7 +1547,7 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+16"/>
         <source>&amp;Go</source>
         <translation type="unfinished"></translation>
     </message>

@@ -44,7 +44,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Der frühere Inhalt ist in %1 erhalten</translation>
     </message>
     <message>
-        <location filename="../widgets/ErrorDisplay.cpp" line="+29"/>
+        <location filename="../widgets/ErrorDisplay.cpp" line="+30"/>
         <source>Out of memory</source>
         <translation>Nicht genügend Arbeitsspeicher</translation>
     </message>
@@ -89,9 +89,37 @@ Bearbeitet HTML-Seiten und Web-Skripte.
     </message>
 </context>
 <context>
+    <name>corvane::DiskChangeBar</name>
+    <message>
+        <location filename="../editor/shell/DiskChangeBar.cpp" line="+16"/>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keep this version</source>
+        <translation>Diese Fassung behalten</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>%1 was deleted or moved away by another program. Saving writes it again.</source>
+        <translation>%1 wurde von einem anderen Programm gelöscht oder verschoben. Speichern schreibt die Datei wieder.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 was changed by another program.</source>
+        <translation>%1 wurde von einem anderen Programm geändert.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reloading discards your unsaved changes.</source>
+        <translation>Neu laden verwirft Ihre ungespeicherten Änderungen.</translation>
+    </message>
+</context>
+<context>
     <name>corvane::DocumentCommands</name>
     <message>
-        <location filename="../editor/shell/DocumentCommands.cpp" line="+14"/>
+        <location filename="../editor/shell/DocumentCommands.cpp" line="+17"/>
         <source>All Known Types (*.html *.htm *.txt *.cfml *.asp *.js *.vbs *.sht *.sql *.tcl *.pl *.perl *.ps);;HTML Files (*.htm *.html *.cfml *.php);;Script Files (*.sql *.tcl *.pl *.perl *.ps);;All files (*)</source>
         <translation>Alle bekannten Typen (*.html *.htm *.txt *.cfml *.asp *.js *.vbs *.sht *.sql *.tcl *.pl *.perl *.ps);;HTML-Dateien (*.htm *.html *.cfml *.php);;Skriptdateien (*.sql *.tcl *.pl *.perl *.ps);;Alle Dateien (*)</translation>
     </message>
@@ -101,12 +129,18 @@ Bearbeitet HTML-Seiten und Web-Skripte.
         <translation>Datei öffnen</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+34"/>
+        <source>%1 was changed by another program since it was opened. Save over it?</source>
+        <translation>%1 wurde seit dem Öffnen von einem anderen Programm geändert. Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Save File</source>
         <translation>Datei speichern</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="-13"/>
+        <location line="+27"/>
         <source>Confirm</source>
         <translation>Bestätigen</translation>
     </message>
@@ -525,7 +559,7 @@ Bearbeitet HTML-Seiten und Web-Skripte.
 <context>
     <name>corvane::TextToHtmlForm</name>
     <message>
-        <location filename="../widgets/TextToHtmlForm.cpp" line="+18"/>
+        <location filename="../widgets/TextToHtmlForm.cpp" line="+19"/>
         <source>Text Files (*.txt)</source>
         <translation>Textdateien (*.txt)</translation>
     </message>
@@ -1014,8 +1048,8 @@ What the file held before is kept in %2.</source>
 Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
     </message>
     <message>
-        <location line="+81"/>
-        <location filename="../editor/shell/uMainLayout.cpp" line="+240"/>
+        <location line="+85"/>
+        <location filename="../editor/shell/uMainLayout.cpp" line="+261"/>
         <source>Application Options</source>
         <translation>Programmoptionen</translation>
     </message>
@@ -1025,7 +1059,7 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>Die Seitenprüfung gibt es nur für HTML-Dokumente.</translation>
     </message>
     <message>
-        <location filename="../editor/shell/uMainLayout.cpp" line="-131"/>
+        <location filename="../editor/shell/uMainLayout.cpp" line="-143"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -1151,18 +1185,23 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+117"/>
+        <location line="+124"/>
         <location line="+10"/>
         <source>Manager</source>
         <translation>Manager</translation>
     </message>
     <message>
-        <location line="-125"/>
+        <location line="-132"/>
         <source>Live Preview</source>
         <translation>Live-Vorschau</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Reload unchanged documents without asking</source>
+        <translation>Unveränderte Dokumente ohne Rückfrage neu laden</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>&amp;Tools</source>
         <translation>E&amp;xtras</translation>
     </message>
@@ -1212,12 +1251,12 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>Ü&amp;ber...</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+68"/>
         <source>File Controls</source>
         <translation>Dateileiste</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+11"/>
         <source>Tools</source>
         <translation>Werkzeuge</translation>
     </message>
@@ -1227,7 +1266,7 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>Vollbild</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+12"/>
         <location line="+4"/>
         <source>Shortcuts</source>
         <translation>Schnellzugriff</translation>
@@ -1253,7 +1292,7 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>&amp;Tags</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+30"/>
         <source>Source</source>
         <translation>Quelltext</translation>
     </message>
@@ -1509,12 +1548,12 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
 <context>
     <name>corvane::plaintag::TfrmMain</name>
     <message>
-        <location filename="../converter/uMain.cpp" line="+43"/>
+        <location filename="../converter/uMain.cpp" line="+57"/>
         <source>Plaintag</source>
         <translation>Plaintag</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+67"/>
         <source>&amp;Use &lt;P&gt;&lt;/P&gt;</source>
         <translation>&amp;Mit &lt;P&gt;&lt;/P&gt;</translation>
     </message>
@@ -1524,7 +1563,7 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>M&amp;it &lt;BR&gt;</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+16"/>
         <source>&amp;Go</source>
         <translation>&amp;Start</translation>
     </message>

@@ -23,6 +23,7 @@ bool runGuarded(QWidget *parent, const std::function<void()> &handler)
     try {
         handler();
         return true;
+    } catch (const Cancelled &) {
     } catch (const Error &e) {
         showError(parent, e.message());
     } catch (const std::bad_alloc &) {

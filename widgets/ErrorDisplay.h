@@ -9,7 +9,8 @@ class QWidget;
 namespace corvane {
 
 // Runs an event handler to its end. Any error it raises is shown as a message
-// box with the error's text; nothing escapes into Qt's event loop.
+// box with the error's text (a Cancelled one shows nothing); nothing escapes
+// into Qt's event loop.
 // Returns whether the handler finished without an error.
 bool runGuarded(QWidget *parent, const std::function<void()> &handler);
 

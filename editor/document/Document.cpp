@@ -34,17 +34,35 @@ Document::Document(QsciScintilla *editor, QObject *parent)
 {
     m_editor->setEolMode(eolMode(m_lineBreak));
     setHighlighter(m_highlighter);
-    connect(m_editor, &QsciScintilla::modificationChanged, this, &Document::modificationChanged);
+    connect(m_editor, &QsciScintilla::modificationChanged, this, &Document::editorModificationChanged);
 }
 
 bool Document::isModified() const
 {
-    return editortext::isModified(m_editor);
+    return m_markedModified || editortext::isModified(m_editor);
 }
 
 void Document::setUnmodified()
 {
+    m_markedModified = false;
     editortext::setUnmodified(m_editor);
+    editorModificationChanged();
+}
+
+void Document::markModified()
+{
+    m_markedModified = true;
+    editorModificationChanged();
+}
+
+// Undoing back to the saved text leaves a marked document modified.
+void Document::editorModificationChanged()
+{
+    const bool modified = isModified();
+    if (modified == m_toldModified)
+        return;
+    m_toldModified = modified;
+    emit modificationChanged(modified);
 }
 
 QByteArray Document::fileBytes() const
@@ -98,11 +116,57 @@ void Document::load(const QString &path)
     m_editor->setEolMode(eolMode(m_lineBreak));
     setUnmodified();
     setName(path);
+    // The file that was read, even when another took its name meanwhile.
+    m_diskStamp = file.stamp();
+}
+
+void Document::reload()
+{
+    Q_ASSERT(!m_fileName.isEmpty());
+    int line = 0, index = 0;
+    m_editor->getCursorPosition(&line, &index);
+    const int firstShown = m_editor->firstVisibleLine();
+    load(m_fileName);
+    const int lines = m_editor->lines();
+    line = std::min(line, lines - 1);
+    m_editor->setCursorPosition(line, std::min(index, m_editor->lineLength(line)));
+    m_editor->setFirstVisibleLine(std::min(firstShown, lines - 1));
+}
+
+void Document::recover(const QString &original, QByteArrayView text, LineBreak lineBreak,
+                       const FileStamp &source)
+{
+    editortext::load(m_editor, {});
+    setHighlighter(original.isEmpty() ? m_highlighter : highlighterForPath(original));
+    editortext::load(m_editor, text);
+    m_lineBreak = lineBreak;
+    m_editor->setEolMode(eolMode(m_lineBreak));
+    setName(original);
+    m_diskStamp = source;
+    markModified();
+}
+
+Document::DiskChange Document::diskChange() const
+{
+    if (m_fileName.isEmpty())
+        return DiskChange::None;
+    FileStamp now = fileStamp(m_fileName);
+    if (m_diskStamp.identity == FileIdentity{})
+        now.identity = {}; // kept from an earlier session: which file it was is not known
+    if (now == m_diskStamp)
+        return DiskChange::None;
+    return now.exists ? DiskChange::Changed : DiskChange::Gone;
+}
+
+void Document::acceptDiskState()
+{
+    m_diskStamp = fileStamp(m_fileName);
 }
 
 void Document::write(const QString &path)
 {
     writeWholeFile(path, fileBytes());
+    m_diskStamp = fileStamp(path);
 }
 
 void Document::save()
@@ -122,6 +186,8 @@ void Document::saveAs(const QString &path)
 void Document::setName(const QString &path)
 {
     m_fileName = path;
+    // Named without reading: the file as it is now is the one known.
+    m_diskStamp = fileStamp(path);
     emit named(path);
 }
 

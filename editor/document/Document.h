@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/DocumentBytes.h"
+#include "common/RegularFile.h"
 #include "editor/document/Highlighters.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -35,6 +36,9 @@ public:
     LineBreak lineBreak() const { return m_lineBreak; }
     bool isModified() const;
     void setUnmodified();
+    // Counts as modified until saved or replaced, without a change to the
+    // text: it differs from the file on disk.
+    void markModified();
     // The text as a save writes it.
     QByteArray fileBytes() const;
 
@@ -52,6 +56,22 @@ public:
     void setName(const QString &path);
     void setHighlighter(Highlighter kind);
 
+    // Whether the named file is still the one last loaded or saved here.
+    enum class DiskChange { None, Changed, Gone };
+    DiskChange diskChange() const;
+    // The file on disk as last loaded or saved here (or accepted).
+    const FileStamp &diskStamp() const { return m_diskStamp; }
+    // Takes the file on disk as it is now for the one known here, so that
+    // its change is no longer told.
+    void acceptDiskState();
+    // Loads the named file again; the caret line and the first line shown
+    // stay where the file still has them.
+    void reload();
+    // Text kept from an earlier session: the bytes as the editor held them,
+    // named after original (empty: untitled), modified, the file untouched.
+    // source: the file as it was when the text was taken from it.
+    void recover(const QString &original, QByteArrayView text, LineBreak lineBreak, const FileStamp &source);
+
 signals:
     // The document was named by a load, Save As or setName.
     void named(const QString &path);
@@ -59,12 +79,16 @@ signals:
 
 private:
     void write(const QString &path);
+    void editorModificationChanged();
 
     QPointer<QsciScintilla> m_editor;
     QString m_fileName;
     Highlighter m_highlighter = Highlighter::Html;
     LineBreak m_lineBreak = LineBreak::CrLf;
     QHash<Highlighter, QsciLexer *> m_lexers; // made at first use, owned here
+    FileStamp m_diskStamp;
+    bool m_markedModified = false;
+    bool m_toldModified = false; // as last signalled
 };
 
 } // namespace corvane

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/shell/DocumentCommands.h"
 
+#include "common/Errors.h"
+#include "common/RegularFile.h"
+#include "common/uFileUtils.h"
 #include "editor/document/Document.h"
 #include "widgets/UiSeams.h"
 
@@ -55,10 +58,28 @@ void DocumentCommands::load(const QString &path)
 
 void DocumentCommands::save()
 {
-    if (m_document.fileName().isEmpty())
+    if (m_document.fileName().isEmpty()) {
         saveAs();
-    else
-        m_document.save();
+        return;
+    }
+    if (m_document.diskChange() == Document::DiskChange::Changed)
+        confirmSaveOver();
+    m_document.save();
+}
+
+// No keeps both: the file as the other program left it, the text here still
+// to be saved. Whatever the save was part of stops.
+void DocumentCommands::confirmSaveOver()
+{
+    ui::MessageRequest request;
+    request.icon = QMessageBox::Warning;
+    request.title = tr("Confirm");
+    request.text = tr("%1 was changed by another program since it was opened. Save over it?")
+                       .arg(printableFileName(fileNamePart(m_document.fileName())));
+    request.buttons = QMessageBox::Yes | QMessageBox::No;
+    request.defaultButton = QMessageBox::No;
+    if (ui::showMessage(m_dialogParent, request) != QMessageBox::Yes)
+        throw Cancelled();
 }
 
 void DocumentCommands::saveAs()

@@ -28,10 +28,12 @@ public:
     void open();
     // Opens by name after the prompt.
     void load(const QString &path);
-    // Save, or Save As while untitled.
+    // Save, or Save As while untitled. Over a file another program changed
+    // since, only when the user says so; otherwise throws Cancelled.
     void save();
     void saveAs();
-    // "File Has Changed": Yes saves, No drops; nothing can cancel the caller.
+    // "File Has Changed": Yes saves, No drops; nothing can cancel the caller
+    // but a save that fails or is not wanted after all (see save()).
     void promptSave();
 
 signals:
@@ -39,6 +41,8 @@ signals:
     void opened(const QString &path);
 
 private:
+    void confirmSaveOver();
+
     Document &m_document;
     QPointer<QWidget> m_dialogParent;
 };

@@ -170,6 +170,8 @@ void TfrmMain::restoreSettings()
         m_sourceSizes.append(size.toInt());
     action(QStringLiteral("mnuLivePreview"))
         ->setChecked(store->value(QLatin1String(LivePreviewVisibleKey), false).toBool());
+    action(QStringLiteral("mnuReloadUnchanged"))
+        ->setChecked(store->value(QLatin1String(ReloadUnchangedKey), false).toBool());
     store->endGroup();
 }
 
@@ -180,6 +182,8 @@ void TfrmMain::saveSettings()
     store->setValue(QLatin1String(ToolBarVisibleKey), !m_shortcutBand->isHidden());
     store->setValue(QLatin1String(ManagerVisibleKey), !m_opManager->isHidden());
     store->setValue(QLatin1String(LivePreviewVisibleKey), m_livePreview->isActive());
+    store->setValue(QLatin1String(ReloadUnchangedKey),
+                    action(QStringLiteral("mnuReloadUnchanged"))->isChecked());
     if (m_livePreview->isActive())
         m_sourceSizes = m_splSource->sizes();
     if (m_sourceSizes.size() == 2)
@@ -250,6 +254,8 @@ bool TfrmMain::event(QEvent *event)
     // Status tips would cover the panels; hints go to panel 3 instead.
     if (event->type() == QEvent::StatusTip)
         return true;
+    if (event->type() == QEvent::WindowActivate)
+        checkDisk(); // back from another program, which may have written the file
     return QMainWindow::event(event);
 }
 

@@ -25,6 +25,8 @@ class QsciScintilla;
 
 namespace corvane {
 
+class DiskChangeBar;
+class DiskWatch;
 class DocumentCommands;
 class LivePreview;
 class MRUFileList;
@@ -147,6 +149,10 @@ private:
     // Document
     void documentNamed(const QString &path);
     void documentOpened(const QString &path);
+    // The file changed by another program: the bar above the editor.
+    void checkDisk();
+    void reloadFromDisk();
+    void keepDiskVersion();
 
     // Runs a handler through the error display.
     void guarded(const std::function<void()> &handler);
@@ -159,6 +165,8 @@ private:
     QsciScintilla *m_editor = nullptr;
     Document *m_document = nullptr;
     DocumentCommands *m_fileCommands = nullptr; // its dialogs and questions
+    DiskWatch *m_diskWatch = nullptr;
+    DiskChangeBar *m_diskBar = nullptr;
     QMenu *m_fileMenu = nullptr;
     QMenu *m_editMenu = nullptr;
     QToolBar *m_tbFile = nullptr;

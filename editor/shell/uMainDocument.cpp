@@ -7,6 +7,7 @@
 #include "common/uFileUtils.h"
 #include "editor/base/EditorText.h"
 #include "editor/document/Document.h"
+#include "editor/shell/DiskChangeBar.h"
 #include "editor/shell/DocumentCommands.h"
 #include "editor/shell/MRUFileList.h"
 
@@ -65,6 +66,42 @@ void TfrmMain::documentNamed(const QString &path)
     // A name that is not UTF-8 shows its stray bytes as \xHH, as messages do.
     setWindowTitle(printableFileName(fileNamePart(path)));
     UpdateCommands();
+}
+
+void TfrmMain::checkDisk()
+{
+    switch (m_document->diskChange()) {
+    case Document::DiskChange::None:
+        m_diskBar->hide();
+        break;
+    case Document::DiskChange::Gone:
+        // Save writes it back, and closing asks first.
+        m_document->markModified();
+        m_diskBar->tell(DiskChangeBar::Change::Gone, m_document->fileName(), true);
+        break;
+    case Document::DiskChange::Changed:
+        if (!m_document->isModified() && action(QStringLiteral("mnuReloadUnchanged"))->isChecked()) {
+            reloadFromDisk();
+            break;
+        }
+        m_diskBar->tell(DiskChangeBar::Change::Changed, m_document->fileName(), m_document->isModified());
+        break;
+    }
+}
+
+void TfrmMain::reloadFromDisk()
+{
+    guarded([this] { m_document->reload(); });
+    checkDisk();
+}
+
+// The text here is the one to keep: it differs from the file, so it counts
+// as unsaved, and the change already seen is not told again.
+void TfrmMain::keepDiskVersion()
+{
+    m_document->acceptDiskState();
+    m_document->markModified();
+    m_diskBar->hide();
 }
 
 void TfrmMain::UpdateCommands()

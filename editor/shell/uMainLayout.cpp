@@ -3,6 +3,8 @@
 // pages and status bar, built once at construction.
 #include "editor/shell/uMain.h"
 
+#include "editor/document/DiskWatch.h"
+#include "editor/shell/DiskChangeBar.h"
 #include "editor/shell/DocumentCommands.h"
 #include "editor/shell/LivePreview.h"
 #include "editor/shell/PreviewPane.h"
@@ -23,6 +25,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 namespace corvane {
 
@@ -57,6 +60,12 @@ void TfrmMain::createEditor()
     connect(m_document, &Document::named, this, &TfrmMain::documentNamed);
     m_fileCommands = new DocumentCommands(*m_document, this, this);
     connect(m_fileCommands, &DocumentCommands::opened, this, &TfrmMain::documentOpened);
+    m_diskWatch = new DiskWatch(*m_document, this);
+    connect(m_diskWatch, &DiskWatch::touched, this, &TfrmMain::checkDisk);
+    connect(m_document, &Document::modificationChanged, this, [this] {
+        if (m_diskBar && !m_diskBar->isHidden())
+            checkDisk(); // the bar's words depend on it; a save ends the change
+    });
     configureEditor();
 }
 
@@ -147,7 +156,10 @@ void TfrmMain::createMenus()
          {{"mnuChars", QT_TR_NOOP("&Special Characters"), None, &T::mnuCharsClick, false},
           {"mnuViewManager", QT_TR_NOOP("Manager"), None, &T::mnuViewManagerClick, false},
           separator(),
-          {"mnuLivePreview", QT_TR_NOOP("Live Preview"), QKeyCombination(Qt::Key_F11), nullptr, false}}},
+          {"mnuLivePreview", QT_TR_NOOP("Live Preview"), QKeyCombination(Qt::Key_F11), nullptr, false},
+          separator(),
+          {"mnuReloadUnchanged", QT_TR_NOOP("Reload unchanged documents without asking"), None, nullptr,
+           false}}},
         {"Tools1",
          QT_TR_NOOP("&Tools"),
          {{"mnuMeta", QT_TR_NOOP("&Meta Tag Generator"), None, &T::mnuMetaClick, false},
@@ -191,6 +203,7 @@ void TfrmMain::createMenus()
     browser->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), browser->shortcut()});
     QAction *live = action(QStringLiteral("mnuLivePreview"));
     live->setCheckable(true);
+    action(QStringLiteral("mnuReloadUnchanged"))->setCheckable(true);
     connect(live, &QAction::toggled, this,
             [this](bool checked) { guarded([this, checked] { mnuLivePreviewClick(checked); }); });
 }
@@ -320,7 +333,18 @@ void TfrmMain::createPages()
     m_splSource = new QSplitter(Qt::Horizontal, m_pages);
     m_splSource->setObjectName(QStringLiteral("splSource"));
     m_splSource->setChildrenCollapsible(false);
-    m_splSource->addWidget(m_editor);
+    // The bar about changes on disk stands above the editor, not beside it.
+    auto *source = new QWidget(m_splSource);
+    source->setObjectName(QStringLiteral("sourceColumn"));
+    auto *column = new QVBoxLayout(source);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_diskBar = new DiskChangeBar(source);
+    connect(m_diskBar, &DiskChangeBar::reloadClicked, this, &TfrmMain::reloadFromDisk);
+    connect(m_diskBar, &DiskChangeBar::keepClicked, this, &TfrmMain::keepDiskVersion);
+    column->addWidget(m_diskBar);
+    column->addWidget(m_editor, 1);
+    m_splSource->addWidget(source);
     m_livePreview = new LivePreview(m_document, m_splSource);
     m_splSource->addWidget(m_livePreview);
     m_pages->addTab(m_splSource, tr("Source"));

@@ -14,4 +14,5 @@ inline constexpr char ToolBarVisibleKey[] = "pgToolBar.Visible";
 inline constexpr char ManagerVisibleKey[] = "opManager.Visible";
 inline constexpr char LivePreviewVisibleKey[] = "LivePreview.Visible";
 inline constexpr char SourceSplitKey[] = "splSource.Sizes";
+inline constexpr char ReloadUnchangedKey[] = "ReloadUnchanged";
 } // namespace corvane::mainwindow

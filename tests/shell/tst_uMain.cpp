@@ -65,8 +65,8 @@ private slots:
                  (QStringList{"&Find...|F5", "-", "Find &Last|Shift+F3", "Find &Next|F3",
                               "Find In Fil&es|Ctrl+Shift+F12", "-", "R&eplace...|F8",
                               "Replace In File&s|Ctrl+Shift+H", "-", "&Go To...|Ctrl+G"}));
-        QCOMPARE(entries("View1"),
-                 (QStringList{"&Special Characters|", "Manager|", "-", "Live Preview|F11"}));
+        QCOMPARE(entries("View1"), (QStringList{"&Special Characters|", "Manager|", "-", "Live Preview|F11",
+                                                "-", "Reload unchanged documents without asking|"}));
         QCOMPARE(entries("Tools1"), (QStringList{"&Meta Tag Generator|", "RTF To HTML|", "Plaintag|",
                                                  "&Compare Files|", "Check &Page|Shift+F9"}));
         QCOMPARE(entries("Help1"), (QStringList{"&Contents|F1", "&Index|Ctrl+F1", "-", "&About...|Alt+F1"}));

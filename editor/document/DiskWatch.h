@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QFileSystemWatcher>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+namespace corvane {
+
+class Document;
+
+// Tells when the document's file, or the folder it is in, may have been
+// changed by another program. The folder is watched too: most programs write
+// a new file and rename it over the old one, which a watch of the file alone
+// misses. Only a hint: the document's stamp says whether anything changed.
+class DiskWatch : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DiskWatch(Document &document, QObject *parent = nullptr);
+
+signals:
+    // Something happened there; a burst of changes is told once.
+    void touched();
+
+private:
+    void watch(const QString &path);
+    void rearm();
+
+    QFileSystemWatcher m_watcher;
+    QTimer m_settle; // a burst of events, told once
+    QTimer m_poll;   // where the system can't watch
+    QString m_path;
+};
+
+} // namespace corvane
