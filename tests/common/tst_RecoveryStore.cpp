@@ -290,10 +290,13 @@ private slots:
         const QString folder = dir.path();
         RecoveryStore store(folder);
         QVERIFY(store.start());
+        store.save(1, {}, "first");
+        store.save(2, {}, "other document");
+        store.flush();
+        QCOMPARE(copiesIn(folder).size(), 2);
         // Big enough that its write is likely still going when the rest arrive.
         const QByteArray big(16 << 20, 'x');
         store.save(1, {}, big);
-        store.save(2, {}, "other document");
         for (int i = 0; i < 50; ++i)
             store.save(1, {}, "edit " + QByteArray::number(i));
         store.remove(1);
