@@ -1,0 +1,643 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/RecoveryStore.h"
+
+#include "common/Errors.h"
+#include "common/RegularFile.h"
+#include "common/uFileUtils.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cerrno>
+#include <condition_variable>
+#include <cstring>
+#include <ctime>
+#include <deque>
+#include <dirent.h>
+#include <fcntl.h>
+#include <mutex>
+#include <optional>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace corvane {
+
+namespace {
+
+constexpr char Magic[] = "Corvane recovery 1\n";
+constexpr qsizetype MagicLength = sizeof Magic - 1;
+constexpr char CopySuffix[] = ".copy";
+constexpr char LockSuffix[] = ".lock";
+constexpr qsizetype IdLength = 16;
+// Room for the longest path, percent-encoded, and the other fields.
+constexpr qsizetype MaxHeader = 64 * 1024;
+// A temporary file this old is no write still going on.
+constexpr time_t StaleTemporary = 24 * 60 * 60;
+
+bool isInstance(QByteArrayView id)
+{
+    return id.size() == IdLength && std::all_of(id.begin(), id.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
+}
+
+QByteArray lockName(const QByteArray &instance)
+{
+    return instance + LockSuffix;
+}
+
+QByteArray copyName(const QByteArray &instance, int slot)
+{
+    return instance + '-' + QByteArray::number(slot) + CopySuffix;
+}
+
+// The instance of a copy's file name; empty for any other name.
+QByteArray instanceOfCopy(QByteArrayView name)
+{
+    if (!name.endsWith(CopySuffix))
+        return {};
+    const QByteArrayView stem = name.chopped(sizeof CopySuffix - 1);
+    if (stem.size() <= IdLength + 1 || stem[IdLength] != '-' || !isInstance(stem.first(IdLength)))
+        return {};
+    QByteArrayView slot = stem.sliced(IdLength + 1);
+    if (slot.startsWith('-'))
+        slot = slot.sliced(1);
+    if (slot.isEmpty() || !std::all_of(slot.begin(), slot.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return {};
+    return stem.first(IdLength).toByteArray();
+}
+
+QByteArray instanceOfLock(QByteArrayView name)
+{
+    if (!name.endsWith(LockSuffix))
+        return {};
+    const QByteArrayView stem = name.chopped(sizeof LockSuffix - 1);
+    return isInstance(stem) ? stem.toByteArray() : QByteArray();
+}
+
+QByteArray randomTag()
+{
+    return QByteArray::number(QRandomGenerator::global()->generate(), 36);
+}
+
+QByteArray newInstance()
+{
+    return QByteArray::number(QRandomGenerator::system()->generate64(), 16).rightJustified(IdLength, '0');
+}
+
+// errno after a call that failed, or EIO when the call left none (a write
+// that wrote nothing).
+int lastError()
+{
+    return errno ? errno : EIO;
+}
+
+bool writeAll(int fd, QByteArrayView data)
+{
+    const char *p = data.data();
+    qsizetype left = data.size();
+    while (left > 0) {
+        errno = 0;
+        const ssize_t put = ::write(fd, p, size_t(left));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return false;
+        p += put;
+        left -= put;
+    }
+    return true;
+}
+
+// Makes the folder and its missing parents, all private: the copies are the
+// user's unsaved text. 0 or the errno.
+int makeFolder(const QByteArray &path)
+{
+    for (qsizetype slash = path.indexOf('/', 1);; slash = path.indexOf('/', slash + 1)) {
+        const QByteArray part = slash < 0 ? path : path.left(slash);
+        if (::mkdir(part.constData(), 0700) != 0 && errno != EEXIST)
+            return errno;
+        if (slash < 0)
+            break;
+    }
+    ::chmod(path.constData(), 0700); // an older folder may be open to others
+    struct stat st;
+    if (::stat(path.constData(), &st) != 0)
+        return errno;
+    return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+}
+
+QByteArrayList namesIn(int folder)
+{
+    QByteArrayList names;
+    const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR *dir = fd >= 0 ? ::fdopendir(fd) : nullptr;
+    if (!dir) {
+        if (fd >= 0)
+            ::close(fd);
+        return names;
+    }
+    while (const dirent *entry = ::readdir(dir))
+        names.append(QByteArray(entry->d_name));
+    ::closedir(dir);
+    return names;
+}
+
+QByteArray lineBreakName(LineBreak style)
+{
+    switch (style) {
+    case LineBreak::Lf:
+        return "lf";
+    case LineBreak::Cr:
+        return "cr";
+    case LineBreak::CrLf:
+        break;
+    }
+    return "crlf";
+}
+
+QByteArray headerBytes(const RecoveryHeader &header, qsizetype length)
+{
+    QByteArray out = Magic;
+    out += "original=" + encodeFileName(header.original).toPercentEncoding("/") + '\n';
+    out += "line-break=" + lineBreakName(header.lineBreak) + '\n';
+    if (header.sourceKnown) {
+        out += "source-size=" + QByteArray::number(header.sourceSize) + '\n';
+        out += "source-mtime-ns=" + QByteArray::number(header.sourceMtimeNs) + '\n';
+    }
+    out += "length=" + QByteArray::number(length) + "\n\n";
+    return out;
+}
+
+struct ParsedHeader
+{
+    RecoveryHeader header;
+    qsizetype textAt = 0;
+    qint64 length = 0;
+};
+
+// The header at the start of a copy; nothing when the bytes are not a copy's.
+std::optional<ParsedHeader> parseHeader(QByteArrayView bytes)
+{
+    if (!bytes.startsWith(QByteArrayView(Magic, MagicLength)))
+        return {};
+    const qsizetype end = bytes.indexOf("\n\n", MagicLength - 1);
+    if (end < MagicLength)
+        return {};
+    ParsedHeader parsed;
+    bool haveBreak = false, haveLength = false, haveSize = false, haveMtime = false;
+    const QList<QByteArray> lines = bytes.sliced(MagicLength, end - MagicLength).toByteArray().split('\n');
+    for (const QByteArray &line : lines) {
+        const qsizetype equals = line.indexOf('=');
+        if (equals < 0)
+            return {};
+        const QByteArray key = line.left(equals);
+        const QByteArray value = line.mid(equals + 1);
+        bool ok = true;
+        if (key == "original") {
+            parsed.header.original = decodeFileName(QByteArray::fromPercentEncoding(value));
+        } else if (key == "line-break") {
+            haveBreak = true;
+            if (value == "crlf")
+                parsed.header.lineBreak = LineBreak::CrLf;
+            else if (value == "lf")
+                parsed.header.lineBreak = LineBreak::Lf;
+            else if (value == "cr")
+                parsed.header.lineBreak = LineBreak::Cr;
+            else
+                ok = false;
+        } else if (key == "source-size") {
+            parsed.header.sourceSize = value.toLongLong(&ok);
+            haveSize = true;
+        } else if (key == "source-mtime-ns") {
+            parsed.header.sourceMtimeNs = value.toLongLong(&ok);
+            haveMtime = true;
+        } else if (key == "length") {
+            parsed.length = value.toLongLong(&ok);
+            ok = ok && parsed.length >= 0;
+            haveLength = true;
+        }
+        // Other keys are a later version's additions this one can do without.
+        if (!ok)
+            return {};
+    }
+    if (!haveBreak || !haveLength || haveSize != haveMtime)
+        return {};
+    parsed.header.sourceKnown = haveSize;
+    parsed.textAt = end + 2;
+    return parsed;
+}
+
+// The orphan in the folder under name, if it is a whole copy.
+std::optional<OrphanCopy> readOrphan(int folder, const QByteArray &name, const QString &folderPath,
+                                     qint64 *ns)
+{
+    const int fd =
+        ::openat(folder, name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return {};
+    struct stat st;
+    QByteArray head(MaxHeader, Qt::Uninitialized);
+    qsizetype got = 0;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    while (ok && got < head.size()) {
+        const ssize_t part = ::pread(fd, head.data() + got, size_t(head.size() - got), got);
+        if (part < 0 && errno == EINTR)
+            continue;
+        ok = part >= 0;
+        if (part <= 0)
+            break;
+        got += part;
+    }
+    ::close(fd);
+    const std::optional<ParsedHeader> parsed =
+        ok ? parseHeader(QByteArrayView(head.constData(), got)) : std::nullopt;
+    if (!parsed || parsed->length > st.st_size || st.st_size != parsed->textAt + parsed->length)
+        return {};
+    *ns = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return OrphanCopy{parsed->header, folderPath + QLatin1Char('/') + decodeFileName(name),
+                      QDateTime::fromMSecsSinceEpoch(*ns / 1000000)};
+}
+
+} // namespace
+
+struct RecoveryStore::Job
+{
+    int slot = 0;
+    bool remove = false;
+    RecoveryHeader header;
+    QByteArray text;
+};
+
+struct RecoveryStore::Queue
+{
+    std::mutex mutex;
+    std::condition_variable wake; // a job queued, or the end
+    std::condition_variable done; // a job finished
+    // A slot's newest wish is all that matters, so each slot is here once.
+    std::deque<Job> jobs;
+    std::optional<int> running; // the slot of the job in hand
+    bool ending = false;
+    bool told = false;
+    std::thread thread;
+};
+
+RecoveryStore::RecoveryStore(const QString &folder, QObject *parent)
+    : QObject(parent)
+    , m_folder(QDir::cleanPath(QDir::current().absoluteFilePath(
+          folder.isEmpty() ? userStateFolder() + QStringLiteral("/recovery") : folder)))
+    , m_queue(std::make_unique<Queue>())
+{
+}
+
+RecoveryStore::~RecoveryStore()
+{
+    Queue &q = *m_queue;
+    if (q.thread.joinable()) {
+        {
+            const std::lock_guard lock(q.mutex);
+            q.ending = true;
+        }
+        q.wake.notify_one();
+        q.thread.join();
+    }
+    if (m_lockFd >= 0) {
+        // The copies before the lock: an end cut short leaves copies that
+        // are still found.
+        for (const QByteArray &name : namesIn(m_folderFd)) {
+            if (instanceOfCopy(name) == m_instance)
+                ::unlinkat(m_folderFd, name.constData(), 0);
+        }
+        ::unlinkat(m_folderFd, lockName(m_instance).constData(), 0);
+        ::close(m_lockFd);
+    }
+    for (const int fd : std::as_const(m_held))
+        ::close(fd);
+    if (m_folderFd >= 0)
+        ::close(m_folderFd);
+}
+
+bool RecoveryStore::start()
+{
+    if (m_lockFd >= 0)
+        return true;
+    const QByteArray folder = encodeFileName(m_folder);
+    m_startError = makeFolder(folder);
+    if (!m_startError && m_folderFd < 0) {
+        m_folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (m_folderFd < 0)
+            m_startError = errno;
+    }
+    for (int attempt = 0; attempt < 10 && !m_startError && m_lockFd < 0; ++attempt) {
+        m_instance = newInstance();
+        m_lockFd = createLock(m_instance);
+        if (m_lockFd < 0 && errno != EEXIST)
+            m_startError = errno;
+    }
+    if (m_lockFd < 0) {
+        if (!m_startError)
+            m_startError = EEXIST;
+        return false;
+    }
+    m_queue->thread = std::thread([this] { work(); });
+    return true;
+}
+
+// Locked before it can be seen under its name, so a starting instance is
+// never taken for a dead one. -1 with errno set (EEXIST: the name is taken).
+int RecoveryStore::createLock(const QByteArray &instance) const
+{
+    const QByteArray temp = TemporaryFilePrefix + instance + '-' + randomTag() + LockSuffix;
+    const int fd = ::openat(m_folderFd, temp.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return -1;
+    const QByteArray name = lockName(instance);
+    int error = 0;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        error = errno;
+    else if (::linkat(m_folderFd, temp.constData(), m_folderFd, name.constData(), 0) != 0)
+        error = errno;
+    // A file system without hard links: a plain rename, which would replace
+    // a lock of the same name, one of 2^64.
+    if ((error == EPERM || error == EOPNOTSUPP) &&
+        ::renameat(m_folderFd, temp.constData(), m_folderFd, name.constData()) == 0)
+        error = 0;
+    ::unlinkat(m_folderFd, temp.constData(), 0);
+    if (error) {
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
+void RecoveryStore::save(int slot, const RecoveryHeader &header, const QByteArray &text)
+{
+    if (m_lockFd < 0) {
+        tell(m_startError);
+        return;
+    }
+    enqueue({slot, false, header, text});
+}
+
+void RecoveryStore::remove(int slot)
+{
+    if (m_lockFd >= 0)
+        enqueue({slot, true, {}, {}});
+}
+
+void RecoveryStore::enqueue(Job job)
+{
+    Queue &q = *m_queue;
+    {
+        const std::lock_guard lock(q.mutex);
+        const auto same =
+            std::find_if(q.jobs.begin(), q.jobs.end(), [&](const Job &j) { return j.slot == job.slot; });
+        if (same != q.jobs.end())
+            *same = std::move(job);
+        else
+            q.jobs.push_back(std::move(job));
+    }
+    q.wake.notify_one();
+}
+
+void RecoveryStore::flush()
+{
+    Queue &q = *m_queue;
+    std::unique_lock lock(q.mutex);
+    q.done.wait(lock, [&q] { return q.jobs.empty() && !q.running; });
+}
+
+void RecoveryStore::work()
+{
+    Queue &q = *m_queue;
+    std::unique_lock lock(q.mutex);
+    for (;;) {
+        q.wake.wait(lock, [&q] { return q.ending || !q.jobs.empty(); });
+        if (q.jobs.empty())
+            return;
+        Job job = std::move(q.jobs.front());
+        q.jobs.pop_front();
+        q.running = job.slot;
+        lock.unlock();
+        const int error = job.remove ? removeCopy(job.slot) : writeCopy(job);
+        job = {};
+        if (error)
+            tell(error);
+        lock.lock();
+        q.running.reset();
+        q.done.notify_all();
+    }
+}
+
+// 0 or the errno. The copy is complete on disk before it takes the slot's
+// name, so a crash at any moment leaves the old copy or the new one whole.
+int RecoveryStore::writeCopy(const Job &job) const
+{
+    QByteArray temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = TemporaryFilePrefix + m_instance + '-' + randomTag();
+        fd = ::openat(m_folderFd, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        return errno;
+    int error = 0;
+    if (!writeAll(fd, headerBytes(job.header, job.text.size())) || !writeAll(fd, job.text) ||
+        ::fsync(fd) != 0)
+        error = lastError();
+    if (::close(fd) != 0 && !error)
+        error = errno;
+    if (!error &&
+        ::renameat(m_folderFd, temp.constData(), m_folderFd, copyName(m_instance, job.slot).constData()) != 0)
+        error = errno;
+    if (error) {
+        ::unlinkat(m_folderFd, temp.constData(), 0);
+        return error;
+    }
+    ::fsync(m_folderFd); // the new name too must outlast a power cut
+    return 0;
+}
+
+int RecoveryStore::removeCopy(int slot) const
+{
+    if (::unlinkat(m_folderFd, copyName(m_instance, slot).constData(), 0) != 0)
+        return errno == ENOENT ? 0 : errno;
+    // Else a power cut could bring back the copy of a document since saved.
+    ::fsync(m_folderFd);
+    return 0;
+}
+
+// Once per store: the user hears of it once and goes on editing. Called
+// from either thread.
+void RecoveryStore::tell(int error)
+{
+    {
+        const std::lock_guard lock(m_queue->mutex);
+        if (m_queue->told)
+            return;
+        m_queue->told = true;
+    }
+    const QString message =
+        tr("Recovery copies cannot be kept in %1: %2")
+            .arg(printableFileName(m_folder), QString::fromLocal8Bit(std::strerror(error)));
+    QMetaObject::invokeMethod(
+        this, [this, message] { emit failed(message); }, Qt::QueuedConnection);
+}
+
+// Takes the lock of an instance that has copies, when it no longer runs.
+// Copies left without a lock file get one, taken as it appears.
+bool RecoveryStore::claim(const QByteArray &instance)
+{
+    const QByteArray name = lockName(instance);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int fd = ::openat(m_folderFd, name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0) {
+            if (errno != ENOENT)
+                return false;
+            const int made = createLock(instance);
+            if (made >= 0) {
+                m_held.insert(instance, made);
+                return true;
+            }
+            if (errno != EEXIST)
+                return false;
+            continue;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            return false;
+        }
+        // Another store may have settled the instance and removed the file
+        // after it was opened here.
+        struct stat held, named;
+        if (::fstat(fd, &held) == 0 &&
+            ::fstatat(m_folderFd, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+            m_held.insert(instance, fd);
+            return true;
+        }
+        ::close(fd);
+    }
+    return false;
+}
+
+// Lets a dead instance's lock go, file and all, once none of its copies is
+// left.
+void RecoveryStore::settleIfEmpty(const QByteArray &instance)
+{
+    const QByteArrayList names = namesIn(m_folderFd);
+    if (std::any_of(names.begin(), names.end(),
+                    [&](const QByteArray &name) { return instanceOfCopy(name) == instance; }))
+        return;
+    ::unlinkat(m_folderFd, lockName(instance).constData(), 0);
+    ::close(m_held.take(instance));
+}
+
+QList<OrphanCopy> RecoveryStore::orphans()
+{
+    if (m_lockFd < 0)
+        return {};
+    QHash<QByteArray, QByteArrayList> copies;
+    QByteArrayList locks;
+    const time_t now = std::time(nullptr);
+    for (const QByteArray &name : namesIn(m_folderFd)) {
+        if (const QByteArray instance = instanceOfCopy(name); !instance.isEmpty()) {
+            if (instance != m_instance)
+                copies[instance].append(name);
+        } else if (const QByteArray instance = instanceOfLock(name); !instance.isEmpty()) {
+            if (instance != m_instance)
+                locks.append(instance);
+        } else if (name.startsWith(TemporaryFilePrefix)) {
+            struct stat st;
+            if (::fstatat(m_folderFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                S_ISREG(st.st_mode) && now - st.st_mtim.tv_sec > StaleTemporary)
+                ::unlinkat(m_folderFd, name.constData(), 0);
+        }
+    }
+
+    // A dead instance with nothing left to recover leaves only its lock file.
+    for (const QByteArray &instance : std::as_const(locks)) {
+        if (!copies.contains(instance) && !m_held.contains(instance) && claim(instance))
+            settleIfEmpty(instance);
+    }
+
+    std::vector<std::pair<qint64, OrphanCopy>> found;
+    for (auto it = copies.cbegin(); it != copies.cend(); ++it) {
+        const QByteArray &instance = it.key();
+        if (!m_held.contains(instance) && !claim(instance))
+            continue;
+        bool any = false;
+        for (const QByteArray &name : it.value()) {
+            qint64 ns = 0;
+            if (std::optional<OrphanCopy> copy = readOrphan(m_folderFd, name, m_folder, &ns)) {
+                found.emplace_back(ns, std::move(*copy));
+                any = true;
+            }
+        }
+        if (!any)
+            settleIfEmpty(instance); // settled meanwhile by a store that held it before
+    }
+    std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) {
+        return a.first != b.first ? a.first < b.first : a.second.copyPath < b.second.copyPath;
+    });
+    QList<OrphanCopy> list;
+    list.reserve(qsizetype(found.size()));
+    for (auto &entry : found)
+        list.append(std::move(entry.second));
+    return list;
+}
+
+QByteArray RecoveryStore::readText(const OrphanCopy &copy)
+{
+    QByteArray bytes = RegularFile(copy.copyPath).readAll();
+    const std::optional<ParsedHeader> parsed = parseHeader(bytes);
+    if (!parsed || bytes.size() != parsed->textAt + parsed->length)
+        throw Error(tr("The recovery copy %1 is damaged").arg(printableFileName(copy.copyPath)));
+    return bytes.remove(0, parsed->textAt);
+}
+
+void RecoveryStore::discard(const OrphanCopy &copy)
+{
+    const QByteArray name = encodeFileName(fileNamePart(copy.copyPath));
+    const QByteArray instance = instanceOfCopy(name);
+    // Only what this store holds: never a running instance's copy.
+    if (!m_held.contains(instance))
+        return;
+    ::unlinkat(m_folderFd, name.constData(), 0);
+    settleIfEmpty(instance);
+}
+
+bool RecoveryStore::adopt(const OrphanCopy &copy, int slot)
+{
+    const QByteArray name = encodeFileName(fileNamePart(copy.copyPath));
+    const QByteArray instance = instanceOfCopy(name);
+    if (m_lockFd < 0 || !m_held.contains(instance))
+        return false;
+    Queue &q = *m_queue;
+    bool moved = false;
+    {
+        std::unique_lock lock(q.mutex);
+        // The slot's earlier wishes are overtaken by the copy; a write in
+        // hand finishes first, or it would land over the copy.
+        q.jobs.erase(
+            std::remove_if(q.jobs.begin(), q.jobs.end(), [slot](const Job &j) { return j.slot == slot; }),
+            q.jobs.end());
+        q.done.wait(lock, [&q, slot] { return q.running != slot; });
+        moved =
+            ::renameat(m_folderFd, name.constData(), m_folderFd, copyName(m_instance, slot).constData()) == 0;
+    }
+    if (!moved)
+        return false;
+    ::fsync(m_folderFd);
+    settleIfEmpty(instance);
+    return true;
+}
+
+} // namespace corvane

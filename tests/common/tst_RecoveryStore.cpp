@@ -1,0 +1,383 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/Errors.h"
+#include "common/RecoveryStore.h"
+#include "common/RegularFile.h"
+#include "common/uFileUtils.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <fcntl.h>
+#include <memory>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace corvane;
+
+namespace {
+
+// Every file in the folder, hidden ones included, by name.
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+QStringList copiesIn(const QString &folder)
+{
+    QStringList paths;
+    for (const QString &name : QDir(folder).entryList({QStringLiteral("*.copy")}, QDir::Files, QDir::Name))
+        paths.append(folder + QLatin1Char('/') + name);
+    return paths;
+}
+
+// The path of the copy for slot in the folder; empty when there is none.
+QString copyFor(const QString &folder, int slot)
+{
+    const QString end = QStringLiteral("-%1.copy").arg(slot);
+    for (const QString &path : copiesIn(folder)) {
+        if (path.endsWith(end))
+            return path;
+    }
+    return {};
+}
+
+QByteArray textOf(const QString &copyPath)
+{
+    return RecoveryStore::readText({{}, copyPath, {}});
+}
+
+int modeOf(const QString &path)
+{
+    struct stat st;
+    return ::stat(encodeFileName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+// Runs a store in a child process that saves and then dies by SIGKILL, as
+// a crash leaves it: no destructor, the lock dropped by the kernel alone.
+template <typename F> bool killedAfterSaving(const QString &folder, F &&save)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        auto *store = new RecoveryStore(folder);
+        if (!store->start())
+            ::_exit(1);
+        save(*store);
+        store->flush();
+        ::raise(SIGKILL);
+        ::_exit(2);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) &&
+           WTERMSIG(status) == SIGKILL;
+}
+
+RecoveryHeader headerOf(const QByteArray &original, LineBreak lineBreak, bool sourceKnown)
+{
+    RecoveryHeader header;
+    header.original = decodeFileName(original);
+    header.lineBreak = lineBreak;
+    header.sourceKnown = sourceKnown;
+    if (sourceKnown) {
+        header.sourceSize = 123456789012;
+        header.sourceMtimeNs = 1700000000123456789;
+    }
+    return header;
+}
+
+} // namespace
+
+class tst_RecoveryStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ownCopiesArePrivateAndGoAtANormalEnd()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("state/corvane/recovery");
+        auto store = std::make_unique<RecoveryStore>(folder);
+        QVERIFY(store->start());
+        store->save(1, headerOf("/home/u/index.html", LineBreak::Lf, true), "<p>typed</p>\n");
+        store->flush();
+
+        const QStringList copies = copiesIn(folder);
+        QCOMPARE(copies.size(), 1);
+        QCOMPARE(textOf(copies[0]), "<p>typed</p>\n");
+        QCOMPARE(modeOf(copies[0]), 0600);
+        QCOMPARE(modeOf(folder), 0700);
+        QCOMPARE(modeOf(dir.filePath("state")), 0700);
+
+        // A second instance on the same folder leaves a running one's copies alone.
+        RecoveryStore second(folder);
+        QVERIFY(second.start());
+        QVERIFY(second.orphans().isEmpty());
+        QVERIFY(QFile::exists(copies[0]));
+
+        store.reset();
+        QCOMPARE(filesIn(folder).size(), 1); // the second store's lock, nothing else
+        QVERIFY(filesIn(folder)[0].endsWith(".lock"));
+        QVERIFY(second.orphans().isEmpty());
+    }
+
+    void copyOfAKilledInstance_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("original");
+        QTest::addColumn<int>("lineBreak");
+        QTest::addColumn<bool>("sourceKnown");
+        QTest::newRow("invalid UTF-8") << QByteArray("caf\xe9 \xff\xfe\x80")
+                                       << QByteArray("/home/u/page.html") << int(LineBreak::Lf) << true;
+        QTest::newRow("CR LF, file name not UTF-8")
+            << QByteArray("<p>\r\nline\r\n") << QByteArray("/tmp/caf\xe9/na\xefve \n%41.html")
+            << int(LineBreak::CrLf) << true;
+        QTest::newRow("empty, untitled") << QByteArray() << QByteArray() << int(LineBreak::Cr) << false;
+        QTest::newRow("NUL bytes, untitled")
+            << QByteArray("a\0\0b\n", 5) << QByteArray() << int(LineBreak::Lf) << false;
+        QTest::newRow("text like a header") << QByteArray("length=0\n\nCorvane recovery 1\nlength=3\n\n")
+                                            << QByteArray("/x") << int(LineBreak::CrLf) << true;
+    }
+    void copyOfAKilledInstance()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, original);
+        QFETCH(int, lineBreak);
+        QFETCH(bool, sourceKnown);
+        const RecoveryHeader header = headerOf(original, LineBreak(lineBreak), sourceKnown);
+        QTemporaryDir dir;
+        const QString folder = dir.path();
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+        QVERIFY(killedAfterSaving(folder, [&](RecoveryStore &store) { store.save(3, header, text); }));
+
+        RecoveryStore heir(folder);
+        QVERIFY(heir.start());
+        const QList<OrphanCopy> found = heir.orphans();
+        QCOMPARE(found.size(), 1);
+        const OrphanCopy &copy = found[0];
+        QCOMPARE(copy.header.original, header.original);
+        QCOMPARE(encodeFileName(copy.header.original), original);
+        QCOMPARE(copy.header.lineBreak, header.lineBreak);
+        QCOMPARE(copy.header.sourceKnown, sourceKnown);
+        QCOMPARE(copy.header.sourceSize, header.sourceSize);
+        QCOMPARE(copy.header.sourceMtimeNs, header.sourceMtimeNs);
+        QVERIFY(copy.written >= before && copy.written <= QDateTime::currentDateTime().addSecs(1));
+        QCOMPARE(RecoveryStore::readText(copy), text);
+
+        // The heir holds them: another instance starting now does not offer them too.
+        RecoveryStore other(folder);
+        QVERIFY(other.start());
+        QVERIFY(other.orphans().isEmpty());
+        QCOMPARE(heir.orphans().size(), 1);
+    }
+
+    void orphansWaitUntilSettled()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.path();
+        QVERIFY(killedAfterSaving(folder, [](RecoveryStore &store) {
+            store.save(1, {}, "first");
+            store.save(2, {}, "second");
+        }));
+        // Slot 1's copy the newer, whatever order the clock gave them.
+        const QString first = copyFor(folder, 1), second = copyFor(folder, 2);
+        const struct timespec older[2] = {{1000, 0}, {1000, 0}}, newer[2] = {{2000, 0}, {2000, 0}};
+        QCOMPARE(::utimensat(AT_FDCWD, encodeFileName(first).constData(), newer, 0), 0);
+        QCOMPARE(::utimensat(AT_FDCWD, encodeFileName(second).constData(), older, 0), 0);
+        const QString deadLock = first.left(first.lastIndexOf('-')) + ".lock";
+        QVERIFY(QFile::exists(deadLock));
+
+        {
+            RecoveryStore undecided(folder);
+            QVERIFY(undecided.start());
+            QCOMPARE(undecided.orphans().size(), 2);
+        }
+        QCOMPARE(copiesIn(folder), QStringList({first, second}));
+        QVERIFY(QFile::exists(deadLock));
+
+        auto store = std::make_unique<RecoveryStore>(folder);
+        QVERIFY(store->start());
+        const QList<OrphanCopy> found = store->orphans();
+        QCOMPARE(found.size(), 2);
+        QCOMPARE(found[0].copyPath, second);
+        QCOMPARE(found[1].copyPath, first);
+        QCOMPARE(found[0].written, QDateTime::fromSecsSinceEpoch(1000));
+
+        store->discard(found[0]);
+        QVERIFY(!QFile::exists(second));
+        QVERIFY(QFile::exists(deadLock)); // its other copy still needs it
+
+        QVERIFY(store->adopt(found[1], 5));
+        QVERIFY(!QFile::exists(first));
+        QVERIFY(!QFile::exists(deadLock));
+        const QString adopted = copyFor(folder, 5);
+        QCOMPARE(copiesIn(folder), QStringList{adopted});
+        QCOMPARE(textOf(adopted), "first");
+        {
+            RecoveryStore other(folder);
+            QVERIFY(other.start());
+            QVERIFY(other.orphans().isEmpty());
+        }
+
+        store->save(5, {}, "first, edited");
+        store->flush();
+        QCOMPARE(copiesIn(folder), QStringList{adopted});
+        QCOMPARE(textOf(adopted), "first, edited");
+        store.reset();
+        QCOMPARE(filesIn(folder), QStringList());
+    }
+
+    void damagedCopy_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("whole");
+        QByteArray good;
+        {
+            QTemporaryDir dir;
+            RecoveryStore writer(dir.path());
+            QVERIFY(writer.start());
+            writer.save(1, headerOf("/a.html", LineBreak::Lf, true), "0123456789");
+            writer.flush();
+            good = test::readFile(copyFor(dir.path(), 1));
+        }
+        QTest::newRow("whole") << good << true;
+        QTest::newRow("last byte lost") << good.chopped(1) << false;
+        QTest::newRow("a byte more") << good + 'x' << false;
+        QTest::newRow("header only") << good.chopped(10) << false;
+        QTest::newRow("cut in the header") << good.left(25) << false;
+        QTest::newRow("later version") << QByteArray(good).replace("recovery 1", "recovery 2") << false;
+        QTest::newRow("no header") << QByteArray("0123456789") << false;
+        QTest::newRow("empty file") << QByteArray() << false;
+    }
+    void damagedCopy()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, whole);
+        QTemporaryDir dir;
+        // Copies without a lock file count as left by a dead instance.
+        const QString path = test::writeFile(dir, "0123456789abcdef-1.copy", bytes);
+        const QByteArray text = "sound copy";
+        {
+            RecoveryStore writer(dir.path());
+            QVERIFY(writer.start());
+            writer.save(2, {}, text);
+            writer.flush();
+            QVERIFY(QFile::rename(copyFor(dir.path(), 2), dir.filePath("fedcba9876543210-2.copy")));
+        }
+
+        RecoveryStore store(dir.path());
+        QVERIFY(store.start());
+        QStringList listed;
+        for (const OrphanCopy &copy : store.orphans())
+            listed.append(fileNamePart(copy.copyPath));
+        if (whole) {
+            QCOMPARE(listed, QStringList({"0123456789abcdef-1.copy", "fedcba9876543210-2.copy"}));
+            QCOMPARE(textOf(path), "0123456789");
+        } else {
+            QCOMPARE(listed, QStringList{"fedcba9876543210-2.copy"});
+            QVERIFY_THROWS_EXCEPTION(Error, textOf(path));
+        }
+        QCOMPARE(textOf(dir.filePath("fedcba9876543210-2.copy")), text);
+    }
+
+    void newestWishOfASlotWins()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.path();
+        RecoveryStore store(folder);
+        QVERIFY(store.start());
+        store.save(1, {}, "first");
+        store.save(2, {}, "other document");
+        store.flush();
+        QCOMPARE(copiesIn(folder).size(), 2);
+        // Big enough that its write is likely still going when the rest arrive.
+        const QByteArray big(16 << 20, 'x');
+        store.save(1, {}, big);
+        for (int i = 0; i < 50; ++i)
+            store.save(1, {}, "edit " + QByteArray::number(i));
+        store.remove(1);
+        store.flush();
+        QCOMPARE(copiesIn(folder), QStringList{copyFor(folder, 2)});
+
+        store.save(1, {}, big);
+        store.remove(1);
+        store.save(1, {}, "newest");
+        store.flush();
+        QCOMPARE(copiesIn(folder).size(), 2);
+        QCOMPARE(textOf(copyFor(folder, 1)), "newest");
+        QCOMPARE(textOf(copyFor(folder, 2)), "other document");
+        QCOMPARE(filesIn(folder).size(), 3); // no temporary file left behind
+    }
+
+    void failureIsToldOnce_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("read-only folder") << "read-only folder";
+        // Stands in for a full disk: the write stops part way.
+        QTest::newRow("file size limit") << "file size limit";
+        QTest::newRow("no folder") << "no folder";
+    }
+    void failureIsToldOnce()
+    {
+        QFETCH(QString, cause);
+        if (cause == "read-only folder" && ::geteuid() == 0)
+            QSKIP("root writes in read-only folders");
+        QTemporaryDir dir;
+        QString folder = dir.filePath("recovery");
+        if (cause == "no folder") {
+            test::writeFile(dir.filePath("file"), "x");
+            folder = dir.filePath("file/recovery");
+        }
+        RecoveryStore store(folder);
+        QCOMPARE(store.start(), cause != "no folder");
+        QSignalSpy spy(&store, &RecoveryStore::failed);
+
+        struct rlimit limit;
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+        const rlim_t unlimited = limit.rlim_cur;
+        void (*oldHandler)(int) = SIG_DFL;
+        if (cause == "read-only folder") {
+            QCOMPARE(::chmod(encodeFileName(folder).constData(), 0500), 0);
+        } else if (cause == "file size limit") {
+            oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+            limit.rlim_cur = 1024;
+            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+        }
+        for (int slot = 0; slot < 3; ++slot) {
+            store.save(slot, {}, QByteArray(4096, 'a'));
+            store.flush();
+        }
+        store.remove(0);
+        store.flush();
+        if (cause == "read-only folder") {
+            ::chmod(encodeFileName(folder).constData(), 0700);
+        } else if (cause == "file size limit") {
+            limit.rlim_cur = unlimited;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            ::signal(SIGXFSZ, oldHandler);
+        }
+        QVERIFY(spy.isEmpty()); // told on this thread, not the writer's
+        QTRY_COMPARE(spy.size(), 1);
+        const QString message = spy[0][0].toString();
+        QVERIFY2(message.startsWith("Recovery copies cannot be kept in " + folder + ": "),
+                 qPrintable(message));
+        QVERIFY(copiesIn(folder).isEmpty());
+
+        // The folder is back: saving goes on, and nothing more is said.
+        store.save(9, {}, "back");
+        store.flush();
+        QTest::qWait(50);
+        QCOMPARE(spy.size(), 1);
+        if (cause != "no folder") {
+            QCOMPARE(textOf(copyFor(folder, 9)), "back");
+            QCOMPARE(filesIn(folder).size(), 2); // the lock and the copy
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_RecoveryStore)
+#include "tst_RecoveryStore.moc"
