@@ -376,6 +376,19 @@ Edits HTML pages and web scripts.
     </message>
 </context>
 <context>
+    <name>corvane::RecoveryStore</name>
+    <message>
+        <location filename="../common/RecoveryStore.cpp" line="+488"/>
+        <source>Recovery copies cannot be kept in %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+114"/>
+        <source>The recovery copy %1 is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvane::ShortcutBars</name>
     <message>
         <location filename="../editor/aids/ShortcutBars.cpp" line="+61"/>
@@ -1031,14 +1044,44 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/shell/uMain.cpp" line="+131"/>
+        <location filename="../editor/shell/uMain.cpp" line="+139"/>
         <source>Corvane was stopped while it wrote %1.
 What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+85"/>
-        <location filename="../editor/shell/uMainLayout.cpp" line="+261"/>
+        <location line="+11"/>
+        <source>an untitled document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Corvane was not closed properly. Recover the unsaved changes to %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The file on disk has changed since then.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Recover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decide Later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+111"/>
+        <location filename="../editor/shell/uMainLayout.cpp" line="+276"/>
         <source>Application Options</source>
         <translation type="unfinished"></translation>
     </message>

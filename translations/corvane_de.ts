@@ -389,6 +389,19 @@ Bearbeitet HTML-Seiten und Web-Skripte.
     </message>
 </context>
 <context>
+    <name>corvane::RecoveryStore</name>
+    <message>
+        <location filename="../common/RecoveryStore.cpp" line="+488"/>
+        <source>Recovery copies cannot be kept in %1: %2</source>
+        <translation>Wiederherstellungskopien können nicht in %1 angelegt werden: %2</translation>
+    </message>
+    <message>
+        <location line="+114"/>
+        <source>The recovery copy %1 is damaged</source>
+        <translation>Die Wiederherstellungskopie %1 ist beschädigt</translation>
+    </message>
+</context>
+<context>
     <name>corvane::ShortcutBars</name>
     <message>
         <location filename="../editor/aids/ShortcutBars.cpp" line="+61"/>
@@ -1041,15 +1054,45 @@ wenn der Talvoren-Support Sie dazu auffordert.
         <translation>Drucken nach %1 nicht möglich</translation>
     </message>
     <message>
-        <location filename="../editor/shell/uMain.cpp" line="+131"/>
+        <location filename="../editor/shell/uMain.cpp" line="+139"/>
         <source>Corvane was stopped while it wrote %1.
 What the file held before is kept in %2.</source>
         <translation>Corvane wurde beendet, während es %1 schrieb.
 Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
     </message>
     <message>
-        <location line="+85"/>
-        <location filename="../editor/shell/uMainLayout.cpp" line="+261"/>
+        <location line="+11"/>
+        <source>an untitled document</source>
+        <translation>ein unbenanntes Dokument</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Corvane was not closed properly. Recover the unsaved changes to %1?</source>
+        <translation>Corvane wurde nicht ordnungsgemäß beendet. Die ungespeicherten Änderungen an %1 wiederherstellen?</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The file on disk has changed since then.</source>
+        <translation>Die Datei auf der Festplatte wurde seitdem geändert.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Recover</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decide Later</source>
+        <translation>Später entscheiden</translation>
+    </message>
+    <message>
+        <location line="+111"/>
+        <location filename="../editor/shell/uMainLayout.cpp" line="+276"/>
         <source>Application Options</source>
         <translation>Programmoptionen</translation>
     </message>

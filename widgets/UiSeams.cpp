@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/UiSeams.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
 
@@ -31,6 +32,10 @@ QMessageBox::StandardButton realMessageBox(QWidget *parent, const MessageRequest
     QMessageBox box(r.icon, r.title, r.text, r.buttons, parent);
     if (r.defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(r.defaultButton);
+    for (const auto &[button, text] : r.buttonTexts) {
+        if (QAbstractButton *b = box.button(button))
+            b->setText(text);
+    }
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

@@ -19,6 +19,9 @@ struct MessageRequest
     QString text;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    // Words of the program's own on standard buttons, which keep their roles
+    // (Escape still picks Cancel).
+    QList<QPair<QMessageBox::StandardButton, QString>> buttonTexts;
 };
 
 using MessageHandler = std::function<QMessageBox::StandardButton(QWidget *parent, const MessageRequest &)>;

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/shell/uMain.h"
 
+#include "common/Errors.h"
+#include "common/RecoveryStore.h"
 #include "common/RegularFile.h"
 #include "common/uFileUtils.h"
 #include "editor/base/AppPaths.h"
 #include "editor/base/EditorText.h"
 #include "editor/base/Settings.h"
+#include "editor/document/RecoveryKeeper.h"
 #include "editor/shell/LivePreview.h"
 #include "editor/shell/MRUFileList.h"
 #include "editor/shell/PreviewPane.h"
@@ -73,6 +76,10 @@ TfrmMain::~TfrmMain()
     disconnect(qApp, nullptr, this, nullptr);
     guarded([this] { saveSettings(); });
     guarded([this] { m_mru->save(*settings::open()); });
+    // A normal end: the store removes the copies it kept.
+    delete m_recoveryKeeper;
+    m_recoveryKeeper = nullptr;
+    m_recovery.reset();
 }
 
 void TfrmMain::guarded(const std::function<void()> &handler)
@@ -118,6 +125,7 @@ void TfrmMain::FormShow()
         guarded([this, path] { LoadFile(path); });
     }
     tellOfLeftoverCopies();
+    offerRecovery();
 }
 
 void TfrmMain::tellOfLeftoverCopies()
@@ -131,6 +139,59 @@ void TfrmMain::tellOfLeftoverCopies()
         message.text = tr("Corvane was stopped while it wrote %1.\nWhat the file held before is kept in %2.")
                            .arg(printableFileName(left.original), printableFileName(left.copy));
         ui::showMessage(this, message);
+    }
+}
+
+void TfrmMain::offerRecovery()
+{
+    for (const OrphanCopy &copy : m_recovery->orphans()) {
+        const QString &original = copy.header.original;
+        const QString name =
+            original.isEmpty() ? tr("an untitled document") : printableFileName(fileNamePart(original));
+        ui::MessageRequest question;
+        question.icon = QMessageBox::Question;
+        question.title = QCoreApplication::applicationName();
+        question.text = tr("Corvane was not closed properly. Recover the unsaved changes to %1?").arg(name);
+        const FileStamp now = fileStamp(original);
+        const bool changedSince = copy.header.sourceKnown
+                                      ? !now.exists || now.size != copy.header.sourceSize ||
+                                            now.modifiedNs != copy.header.sourceMtimeNs
+                                      : now.exists;
+        if (!original.isEmpty() && changedSince)
+            question.text += QLatin1String("\n\n") + tr("The file on disk has changed since then.");
+        question.buttons = QMessageBox::Yes | QMessageBox::Discard | QMessageBox::Cancel;
+        question.defaultButton = QMessageBox::Yes;
+        question.buttonTexts = {{QMessageBox::Yes, tr("Recover")},
+                                {QMessageBox::Discard, tr("Discard")},
+                                {QMessageBox::Cancel, tr("Decide Later")}};
+        switch (ui::showMessage(this, question)) {
+        case QMessageBox::Yes: {
+            bool recovered = false;
+            guarded([&] {
+                const QByteArray text = RecoveryStore::readText(copy);
+                PromptSave();
+                if (!m_recovery->adopt(copy, 0))
+                    throwCannotOpen(copy.copyPath);
+                FileStamp source;
+                source.exists = copy.header.sourceKnown;
+                source.size = copy.header.sourceSize;
+                source.modifiedNs = copy.header.sourceMtimeNs;
+                m_document->recover(original, text, copy.header.lineBreak, source);
+                if (original.isEmpty())
+                    setWindowTitle(tr(Title));
+                recovered = true;
+            });
+            // One document at a time: the other copies wait for the next start.
+            if (recovered)
+                return;
+            break;
+        }
+        case QMessageBox::Discard:
+            m_recovery->discard(copy);
+            break;
+        default:
+            break;
+        }
     }
 }
 

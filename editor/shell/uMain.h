@@ -30,6 +30,8 @@ class DiskWatch;
 class DocumentCommands;
 class LivePreview;
 class MRUFileList;
+class RecoveryKeeper;
+class RecoveryStore;
 class PreviewPane;
 
 // The editor's main window: one document in a highlighting editor, the preview
@@ -123,6 +125,8 @@ private:
     void FormCreate();
     void FormShow();
     void tellOfLeftoverCopies();
+    // Unsaved changes kept by a run that did not end properly.
+    void offerRecovery();
     void FormClose();
 
     void createEditor();
@@ -167,6 +171,8 @@ private:
     DocumentCommands *m_fileCommands = nullptr; // its dialogs and questions
     DiskWatch *m_diskWatch = nullptr;
     DiskChangeBar *m_diskBar = nullptr;
+    std::unique_ptr<RecoveryStore> m_recovery;
+    RecoveryKeeper *m_recoveryKeeper = nullptr; // owned; goes before the store
     QMenu *m_fileMenu = nullptr;
     QMenu *m_editMenu = nullptr;
     QToolBar *m_tbFile = nullptr;

@@ -3,15 +3,19 @@
 // pages and status bar, built once at construction.
 #include "editor/shell/uMain.h"
 
+#include "common/RecoveryStore.h"
 #include "editor/document/DiskWatch.h"
+#include "editor/document/RecoveryKeeper.h"
 #include "editor/shell/DiskChangeBar.h"
 #include "editor/shell/DocumentCommands.h"
 #include "editor/shell/LivePreview.h"
 #include "editor/shell/PreviewPane.h"
 #include "editor/shell/uMainParts.h"
+#include "widgets/UiSeams.h"
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -60,6 +64,17 @@ void TfrmMain::createEditor()
     connect(m_document, &Document::named, this, &TfrmMain::documentNamed);
     m_fileCommands = new DocumentCommands(*m_document, this, this);
     connect(m_fileCommands, &DocumentCommands::opened, this, &TfrmMain::documentOpened);
+    m_recovery = std::make_unique<RecoveryStore>();
+    m_recovery->start(); // if not, the first copy tells why
+    connect(m_recovery.get(), &RecoveryStore::failed, this, [this](const QString &message) {
+        ui::MessageRequest request;
+        request.icon = QMessageBox::Warning;
+        request.title = QCoreApplication::applicationName();
+        request.text = message;
+        ui::showMessage(this, request);
+    });
+    m_recoveryKeeper = new RecoveryKeeper(*m_document, *m_recovery, 0, this);
+    m_recoveryKeeper->setObjectName(QStringLiteral("recoveryKeeper"));
     m_diskWatch = new DiskWatch(*m_document, this);
     connect(m_diskWatch, &DiskWatch::touched, this, &TfrmMain::checkDisk);
     connect(m_document, &Document::modificationChanged, this, [this] {

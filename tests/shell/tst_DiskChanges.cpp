@@ -50,7 +50,10 @@ class tst_DiskChanges : public QObject
 
     QWidget *bar(TfrmMain &w) { return w.findChild<QWidget *>(QStringLiteral("diskChangeBar")); }
     QString barText(TfrmMain &w) { return w.findChild<QLabel *>(QStringLiteral("diskChangeText"))->text(); }
-    QPushButton *button(TfrmMain &w, const char *name) { return w.findChild<QPushButton *>(QLatin1String(name)); }
+    QPushButton *button(TfrmMain &w, const char *name)
+    {
+        return w.findChild<QPushButton *>(QLatin1String(name));
+    }
 
 private slots:
     void init() { m_settings = std::make_unique<test::IsolatedSettings>(); }
@@ -69,7 +72,8 @@ private slots:
         } changes[] = {
             // Same size, so only the time tells.
             {"rewritten in place", "printf 'l1\\nL2\\nl3\\nl4\\n' > \"$1\"", false},
-            {"replaced by rename", "printf 'new\\r\\ntext\\r\\n' > \"$1.new\" && mv \"$1.new\" \"$1\"", false},
+            {"replaced by rename", "printf 'new\\r\\ntext\\r\\n' > \"$1.new\" && mv \"$1.new\" \"$1\"",
+             false},
             {"sed -i", "sed -i 's/l2/sed/' \"$1\"", false},
             {"deleted", "rm \"$1\"", true},
         };

@@ -18,8 +18,9 @@ namespace corvane::test {
 // One Scintilla message, for reading and setting the editor in tests.
 long sci(QsciScintilla *e, unsigned int message, unsigned long w = 0, long l = 0);
 
-// Points the program's per-user settings at a fresh temporary folder for the
-// life of the object, so tests never see or change a person's settings.
+// Points the program's per-user settings and state (recovery copies among
+// them) at a fresh temporary folder for the life of the object, so tests never
+// see or change a person's settings, nor each other's.
 class IsolatedSettings
 {
 public:
@@ -29,6 +30,8 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    QByteArray m_oldState;
+    bool m_hadState = false;
 };
 
 // Answers message boxes and file dialogs from queues, and records what was asked.

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/document/RecoveryKeeper.h"
+
+#include "common/RecoveryStore.h"
+#include "editor/base/EditorText.h"
+#include "editor/document/Document.h"
+
+#include <Qsci/qsciscintilla.h>
+
+namespace corvane {
+
+RecoveryKeeper::RecoveryKeeper(Document &document, RecoveryStore &store, int slot, QObject *parent)
+    : QObject(parent)
+    , m_document(document)
+    , m_store(store)
+    , m_slot(slot)
+{
+    m_pause.setSingleShot(true);
+    m_pause.setInterval(PauseMs);
+    m_longest.setSingleShot(true);
+    m_longest.setInterval(LongestMs);
+    connect(&m_pause, &QTimer::timeout, this, &RecoveryKeeper::keepNow);
+    connect(&m_longest, &QTimer::timeout, this, &RecoveryKeeper::keepNow);
+    // Per keystroke only timers restart: nothing here may slow typing.
+    connect(document.editor(), &QsciScintilla::textChanged, this, &RecoveryKeeper::changed);
+    connect(&document, &Document::modificationChanged, this, &RecoveryKeeper::modificationChanged);
+    // A copy records the name: a Save As or a load names it anew.
+    connect(&document, &Document::named, this, &RecoveryKeeper::changed);
+}
+
+void RecoveryKeeper::changed()
+{
+    if (!m_document.isModified())
+        return;
+    m_pause.start();
+    if (!m_longest.isActive())
+        m_longest.start();
+}
+
+void RecoveryKeeper::modificationChanged(bool modified)
+{
+    if (modified) {
+        changed(); // also when marked so without typing
+        return;
+    }
+    m_pause.stop();
+    m_longest.stop();
+    m_store.remove(m_slot);
+}
+
+void RecoveryKeeper::keepNow()
+{
+    m_pause.stop();
+    m_longest.stop();
+    if (!m_document.isModified())
+        return;
+    RecoveryHeader header;
+    header.original = m_document.fileName();
+    header.lineBreak = m_document.lineBreak();
+    const FileStamp &source = m_document.diskStamp();
+    header.sourceKnown = source.exists;
+    header.sourceSize = source.size;
+    header.sourceMtimeNs = source.modifiedNs;
+    // One copy of the text here; the store's thread writes it.
+    m_store.save(m_slot, header, editortext::bytes(m_document.editor()).toByteArray());
+}
+
+} // namespace corvane
