@@ -220,6 +220,54 @@ void keystrokes(TfrmMain &frm)
     report("keystroke_short_doc_ms", timer.nsecsElapsed() / 1e6 / Keys, "ms");
 }
 
+// Typing at a person's pace at the end of a million lines, with the event
+// loop running between keys, so the recovery copies are taken as they would
+// be: the key's own cost, and the longest the loop was held up beyond the
+// wait between keys (a copy being taken shows there).
+void typing(TfrmMain &frm)
+{
+    if (qgetenv("EDITING_BENCH_VARIANT") == "norecovery")
+        delete frm.findChild<QObject *>(QStringLiteral("recoveryKeeper"));
+    QsciScintilla *editor = frm.editor();
+    QByteArray doc;
+    doc.reserve(30'000'000);
+    for (int i = 0; i < 1'000'000; ++i)
+        doc += "<p>line of text</p>\r\n";
+    editortext::load(editor, doc);
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
+    editor->viewport()->repaint();
+    QCoreApplication::processEvents();
+
+    constexpr int GapMs = 40;
+    const int keys = qEnvironmentVariableIntValue("EDITING_BENCH_KEYS") > 0
+                         ? qEnvironmentVariableIntValue("EDITING_BENCH_KEYS")
+                         : 600; // about 25 s: two copies during typing
+    double total = 0, longestKey = 0, longestStall = 0;
+    QElapsedTimer timer;
+    for (int i = 0; i < keys; ++i) {
+        timer.start();
+        if (i % 40 == 39)
+            QTest::keyClick(editor, Qt::Key_Return);
+        else
+            QTest::keyClick(editor, static_cast<Qt::Key>(Qt::Key_A + i % 26));
+        editor->viewport()->repaint();
+        const double key = timer.nsecsElapsed() / 1e6;
+        total += key;
+        longestKey = std::max(longestKey, key);
+        timer.start();
+        QTest::qWait(GapMs);
+        longestStall = std::max(longestStall, timer.nsecsElapsed() / 1e6 - GapMs);
+    }
+    // A pause: the copy after it is taken as well.
+    timer.start();
+    QTest::qWait(1500);
+    longestStall = std::max(longestStall, timer.nsecsElapsed() / 1e6 - 1500);
+    report("typing_key_mean_ms", total / keys, "ms");
+    report("typing_key_max_ms", longestKey, "ms");
+    report("typing_longest_stall_ms", longestStall, "ms");
+}
+
 // Ctrl+End in a 100 MB page with the HTML highlighter: the time until the
 // view at the end has been drawn and the event loop is free again, the
 // longest single stall after that while the colouring catches up, and when
@@ -297,6 +345,8 @@ int main(int argc, char *argv[])
         findNext(frm, doc);
     if (what == QLatin1String("all") || what == QLatin1String("keys"))
         keystrokes(frm);
+    if (what == QLatin1String("typing"))
+        typing(frm);
     if (what == QLatin1String("jump") && args.size() >= 3)
         jumpToEnd(frm, args[2]);
     frm.editor()->SendScintilla(Sci::SCI_SETSAVEPOINT);

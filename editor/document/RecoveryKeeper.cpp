@@ -2,12 +2,36 @@
 #include "editor/document/RecoveryKeeper.h"
 
 #include "common/RecoveryStore.h"
-#include "editor/base/EditorText.h"
+#include "editor/base/SciCalls.h"
 #include "editor/document/Document.h"
 
 #include <Qsci/qsciscintilla.h>
 
+#include <algorithm>
+#include <cstring>
+
 namespace corvane {
+
+namespace {
+
+// The whole text in one copy, taken on either side of the editor's gap: asking
+// for it in one piece would move the gap, which costs a move of the text after
+// the caret now and another at the next keystroke.
+QByteArray snapshot(const QsciScintilla *editor)
+{
+    using Sci = QsciScintillaBase;
+    const long length = sci(editor, Sci::SCI_GETLENGTH);
+    const long gap = std::clamp(sci(editor, Sci::SCI_GETGAPPOSITION), 0L, length);
+    QByteArray text(length, Qt::Uninitialized);
+    if (gap > 0)
+        std::memcpy(text.data(), sciPointer(editor, Sci::SCI_GETRANGEPOINTER, 0, gap), size_t(gap));
+    if (length > gap)
+        std::memcpy(text.data() + gap, sciPointer(editor, Sci::SCI_GETRANGEPOINTER, gap, length - gap),
+                    size_t(length - gap));
+    return text;
+}
+
+} // namespace
 
 RecoveryKeeper::RecoveryKeeper(Document &document, RecoveryStore &store, int slot, QObject *parent)
     : QObject(parent)
@@ -62,7 +86,7 @@ void RecoveryKeeper::keepNow()
     header.sourceSize = source.size;
     header.sourceMtimeNs = source.modifiedNs;
     // One copy of the text here; the store's thread writes it.
-    m_store.save(m_slot, header, editortext::bytes(m_document.editor()).toByteArray());
+    m_store.save(m_slot, header, snapshot(m_document.editor()));
 }
 
 } // namespace corvane

@@ -115,8 +115,9 @@ private slots:
         w.show();
         QTRY_COMPARE(dialogs.messages.size(), 1);
         const QString name = untitled ? QStringLiteral("an untitled document") : QStringLiteral("index.html");
-        QCOMPARE(dialogs.messages[0].text,
-                 QStringLiteral("Corvane was not closed properly. Recover the unsaved changes to %1?").arg(name));
+        QCOMPARE(
+            dialogs.messages[0].text,
+            QStringLiteral("Corvane was not closed properly. Recover the unsaved changes to %1?").arg(name));
         QCOMPARE(editortext::bytes(w.editor()).toByteArray(), typed);
         QVERIFY(w.document()->isModified());
         QCOMPARE(w.document()->fileName(), path);
