@@ -3,6 +3,7 @@
 // document, and the cost of one keystroke at the end of a million lines.
 // Runs the real main window offscreen; prints one "name value unit" per line.
 #include "editor/base/EditorText.h"
+#include "editor/document/RecoveryKeeper.h"
 #include "editor/search/EditorSearch.h"
 #include "editor/shell/uMain.h"
 
@@ -15,8 +16,10 @@
 #include <QFile>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <typeinfo>
+#include <vector>
 
 using namespace corvane;
 using Sci = QsciScintillaBase;
@@ -237,13 +240,20 @@ void typing(TfrmMain &frm)
     editor->setFocus();
     QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
     editor->viewport()->repaint();
-    QCoreApplication::processEvents();
+    // The colouring catches up between events, as it would while a person
+    // reads before typing.
+    QElapsedTimer styling;
+    styling.start();
+    while (editor->SendScintilla(Sci::SCI_GETENDSTYLED) < editor->length() && !styling.hasExpired(60000))
+        QTest::qWait(20);
+    report("typing_colouring_caught_up_ms", double(styling.elapsed()), "ms");
 
     constexpr int GapMs = 40;
     const int keys = qEnvironmentVariableIntValue("EDITING_BENCH_KEYS") > 0
                          ? qEnvironmentVariableIntValue("EDITING_BENCH_KEYS")
                          : 600; // about 25 s: two copies during typing
     double total = 0, longestKey = 0, longestStall = 0;
+    std::vector<double> times;
     QElapsedTimer timer;
     for (int i = 0; i < keys; ++i) {
         timer.start();
@@ -254,6 +264,7 @@ void typing(TfrmMain &frm)
         editor->viewport()->repaint();
         const double key = timer.nsecsElapsed() / 1e6;
         total += key;
+        times.push_back(key);
         longestKey = std::max(longestKey, key);
         timer.start();
         QTest::qWait(GapMs);
@@ -263,9 +274,42 @@ void typing(TfrmMain &frm)
     timer.start();
     QTest::qWait(1500);
     longestStall = std::max(longestStall, timer.nsecsElapsed() / 1e6 - 1500);
+    std::sort(times.begin(), times.end());
     report("typing_key_mean_ms", total / keys, "ms");
+    report("typing_key_median_ms", times[times.size() / 2], "ms");
+    report("typing_key_p99_ms", times[times.size() * 99 / 100], "ms");
     report("typing_key_max_ms", longestKey, "ms");
     report("typing_longest_stall_ms", longestStall, "ms");
+    // What one copy costs the window: taking the text; the writing is elsewhere.
+    if (auto *keeper = frm.findChild<RecoveryKeeper *>()) {
+        // As while typing: each copy once the one before is written, so its
+        // memory is used again. The best of a few, as the machine is shared.
+        const auto copyTime = [&] {
+            double best = 1e9;
+            for (int i = 0; i < 4; ++i) {
+                QTest::qWait(3000);
+                timer.start();
+                keeper->keepNow();
+                best = std::min(best, timer.nsecsElapsed() / 1e6);
+            }
+            return best;
+        };
+        report("recovery_copy_taken_ms", copyTime(), "ms");
+        report("document_mb", editor->length() / 1e6, "MB");
+        // The same for a page of 100 MB, the caret in its middle.
+        QByteArray big;
+        big.reserve(105'000'000);
+        while (big.size() < 100'000'000)
+            big += doc;
+        editortext::load(editor, big);
+        big = QByteArray();
+        editor->SendScintilla(Sci::SCI_GOTOPOS, static_cast<unsigned long>(editor->length() / 2));
+        QTest::keyClick(editor, Qt::Key_A);
+        report("recovery_copy_taken_100mb_ms", copyTime(), "ms");
+        timer.start();
+        QTest::keyClick(editor, Qt::Key_A);
+        report("keystroke_after_copy_100mb_ms", timer.nsecsElapsed() / 1e6, "ms");
+    }
 }
 
 // Ctrl+End in a 100 MB page with the HTML highlighter: the time until the

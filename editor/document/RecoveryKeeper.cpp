@@ -16,19 +16,22 @@ namespace {
 
 // The whole text in one copy, taken on either side of the editor's gap: asking
 // for it in one piece would move the gap, which costs a move of the text after
-// the caret now and another at the next keystroke.
-QByteArray snapshot(const QsciScintilla *editor)
+// the caret now and another at the next keystroke. The memory of the last copy
+// is used again once the store is done with it: fresh memory for a large text
+// costs more to touch than the copying does.
+void snapshot(const QsciScintilla *editor, QByteArray &text)
 {
     using Sci = QsciScintillaBase;
     const long length = sci(editor, Sci::SCI_GETLENGTH);
     const long gap = std::clamp(sci(editor, Sci::SCI_GETGAPPOSITION), 0L, length);
-    QByteArray text(length, Qt::Uninitialized);
+    if (!text.isDetached())
+        text = QByteArray(); // still being written: leave it to the store
+    text.resize(length);
     if (gap > 0)
         std::memcpy(text.data(), sciPointer(editor, Sci::SCI_GETRANGEPOINTER, 0, gap), size_t(gap));
     if (length > gap)
         std::memcpy(text.data() + gap, sciPointer(editor, Sci::SCI_GETRANGEPOINTER, gap, length - gap),
                     size_t(length - gap));
-    return text;
 }
 
 } // namespace
@@ -69,6 +72,7 @@ void RecoveryKeeper::modificationChanged(bool modified)
     }
     m_pause.stop();
     m_longest.stop();
+    m_text = QByteArray();
     m_store.remove(m_slot);
 }
 
@@ -86,7 +90,8 @@ void RecoveryKeeper::keepNow()
     header.sourceSize = source.size;
     header.sourceMtimeNs = source.modifiedNs;
     // One copy of the text here; the store's thread writes it.
-    m_store.save(m_slot, header, snapshot(m_document.editor()));
+    snapshot(m_document.editor(), m_text);
+    m_store.save(m_slot, header, m_text);
 }
 
 } // namespace corvane

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QTimer>
 
@@ -34,8 +35,9 @@ private:
     Document &m_document;
     RecoveryStore &m_store;
     int m_slot;
-    QTimer m_pause;   // typing paused
-    QTimer m_longest; // typing went on this long since the last copy
+    QTimer m_pause;    // typing paused
+    QTimer m_longest;  // typing went on this long since the last copy
+    QByteArray m_text; // the last copy, shared with the store while it writes
 };
 
 } // namespace corvane

@@ -125,7 +125,10 @@ void TfrmMain::FormShow()
         guarded([this, path] { LoadFile(path); });
     }
     tellOfLeftoverCopies();
-    offerRecovery();
+    // Asked over the window once it is there, so the keyboard is back in the
+    // editor after the answer.
+    QMetaObject::invokeMethod(
+        this, [this] { offerRecovery(); }, Qt::QueuedConnection);
 }
 
 void TfrmMain::tellOfLeftoverCopies()

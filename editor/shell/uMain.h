@@ -172,7 +172,7 @@ private:
     DiskWatch *m_diskWatch = nullptr;
     DiskChangeBar *m_diskBar = nullptr;
     std::unique_ptr<RecoveryStore> m_recovery;
-    RecoveryKeeper *m_recoveryKeeper = nullptr; // owned; goes before the store
+    QPointer<RecoveryKeeper> m_recoveryKeeper; // a child; goes before the store
     QMenu *m_fileMenu = nullptr;
     QMenu *m_editMenu = nullptr;
     QToolBar *m_tbFile = nullptr;
