@@ -247,6 +247,13 @@ void typing(TfrmMain &frm)
     while (editor->SendScintilla(Sci::SCI_GETENDSTYLED) < editor->length() && !styling.hasExpired(60000))
         QTest::qWait(20);
     report("typing_colouring_caught_up_ms", double(styling.elapsed()), "ms");
+    const QByteArray variant = qgetenv("EDITING_BENCH_VARIANT");
+    if (variant == "noidle")
+        editor->SendScintilla(Sci::SCI_SETIDLESTYLING, Sci::SC_IDLESTYLING_NONE);
+    else if (variant == "nolexer")
+        editor->setLexer(nullptr);
+    else if (variant == "nomargin")
+        editor->setMarginWidth(0, 0);
 
     constexpr int GapMs = 40;
     const int keys = qEnvironmentVariableIntValue("EDITING_BENCH_KEYS") > 0
