@@ -214,17 +214,24 @@ private:
         job->plain = plain;
         m_earlyBatch.push_back(job);
         if (m_earlyBatch.size() >= Batch)
-            listingRead();
+            publishEarly();
         return job;
     }
+    // A small folder is listed and sorted before another thread could start
+    // on it: only a big one hands its files over early.
     void listingRead() override
     {
-        if (m_earlyBatch.empty())
-            return;
+        if (m_earlyPublished)
+            publishEarly();
+        m_earlyBatch.clear();
+    }
+    void publishEarly()
+    {
         {
             const std::lock_guard lock(m_mutex);
             m_early.insert(m_early.end(), m_earlyBatch.begin(), m_earlyBatch.end());
         }
+        m_earlyPublished = true;
         m_earlyBatch.clear();
         m_more.notify_one();
     }
@@ -241,9 +248,10 @@ private:
     }
     void listedFiles() override
     {
-        {
+        if (m_earlyPublished) {
             const std::lock_guard lock(m_mutex); // the folder's files are all found now
             m_early.clear();
+            m_earlyPublished = false;
         }
         if (!m_batch.empty())
             publish();
@@ -388,6 +396,7 @@ private:
     QElapsedTimer m_batchAge;
     std::deque<std::weak_ptr<Job>> m_untested;
     std::vector<std::shared_ptr<Job>> m_earlyBatch;
+    bool m_earlyPublished = false; // some of this folder's files handed over early
 
     // The reports' own.
     size_t m_helpFrom = 0;
