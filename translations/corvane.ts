@@ -389,6 +389,24 @@ Edits HTML pages and web scripts.
     </message>
 </context>
 <context>
+    <name>corvane::RegexPattern</name>
+    <message>
+        <location filename="../common/RegexPattern.cpp" line="+104"/>
+        <source>%1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>The regular expression needs too many steps on this text (match limit reached)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>The replacement refers to a group the pattern lacks: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvane::ShortcutBars</name>
     <message>
         <location filename="../editor/aids/ShortcutBars.cpp" line="+61"/>
@@ -1044,7 +1062,7 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/shell/uMain.cpp" line="+139"/>
+        <location filename="../editor/shell/uMain.cpp" line="+142"/>
         <source>Corvane was stopped while it wrote %1.
 What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>

@@ -402,6 +402,24 @@ Bearbeitet HTML-Seiten und Web-Skripte.
     </message>
 </context>
 <context>
+    <name>corvane::RegexPattern</name>
+    <message>
+        <location filename="../common/RegexPattern.cpp" line="+104"/>
+        <source>%1 at %2</source>
+        <translation>%1 an Stelle %2</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>The regular expression needs too many steps on this text (match limit reached)</source>
+        <translation>Der reguläre Ausdruck braucht für diesen Text zu viele Schritte (Grenze erreicht)</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>The replacement refers to a group the pattern lacks: %1</source>
+        <translation>Der Ersatztext verweist auf eine Gruppe, die das Suchmuster nicht hat: %1</translation>
+    </message>
+</context>
+<context>
     <name>corvane::ShortcutBars</name>
     <message>
         <location filename="../editor/aids/ShortcutBars.cpp" line="+61"/>
@@ -1054,7 +1072,7 @@ wenn der Talvoren-Support Sie dazu auffordert.
         <translation>Drucken nach %1 nicht möglich</translation>
     </message>
     <message>
-        <location filename="../editor/shell/uMain.cpp" line="+139"/>
+        <location filename="../editor/shell/uMain.cpp" line="+142"/>
         <source>Corvane was stopped while it wrote %1.
 What the file held before is kept in %2.</source>
         <translation>Corvane wurde beendet, während es %1 schrieb.

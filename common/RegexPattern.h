@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace corvane {
+
+struct RegexOptions
+{
+    bool ignoreCase = false;
+    bool wholeWords = false; // the pattern between word boundaries
+};
+
+// A regular expression over the bytes of a text, matched by PCRE2 with its
+// JIT. A text that is valid UTF-8 is matched in UTF mode (a "." is one
+// character, letter case is Unicode's); any other text byte by byte, with
+// the pattern's letters in Windows-1252, so legacy pages are searched as
+// they are and nothing is decoded lossily. "^" and "$" match at every line
+// end: LF, CR LF and a lone CR; "\R" matches any of them.
+//
+// One object serves one thread at a time: it keeps the last match.
+class RegexPattern
+{
+public:
+    // Throws Error naming the fault and where it is, such as "missing closing
+    // parenthesis at 4" (positions count characters from 1).
+    RegexPattern(const QString &pattern, RegexOptions options = {});
+    ~RegexPattern();
+    RegexPattern(const RegexPattern &) = delete;
+    RegexPattern &operator=(const RegexPattern &) = delete;
+
+    struct Match
+    {
+        qsizetype start = -1;
+        qsizetype end = -1;
+        bool found() const { return start >= 0; }
+    };
+
+    // The first match that starts at or after from. utf8: whether the whole
+    // text is valid UTF-8 (the caller knows it once per text). Throws Error
+    // when the match limit is reached: a pattern that backtracks without end
+    // is stopped and told, never left to hang.
+    Match find(QByteArrayView text, qsizetype from, bool utf8);
+
+    // Where to search on after a match: past it, or one character on after
+    // an empty one, so a search never stands still.
+    static qsizetype nextStart(QByteArrayView text, const Match &match, bool utf8);
+
+    // Capturing groups, by number (0: the whole match) and by name.
+    int groupCount() const;
+    int groupNumber(QByteArrayView name) const; // -1 when there is no such group
+
+    // The text a group of the last match took; empty when it took none.
+    QByteArrayView group(QByteArrayView text, int number) const;
+
+private:
+    struct Compiled;
+    Compiled &compiled(bool utf8);
+
+    QString m_pattern;
+    RegexOptions m_options;
+    std::unique_ptr<Compiled> m_utf;
+    std::unique_ptr<Compiled> m_bytes;
+    Compiled *m_last = nullptr;
+};
+
+// A replacement text with its references resolved against a pattern:
+// "$0" to "$99" and "${name}" insert a group, "$$" is a "$", and "\n", "\r",
+// "\t" and "\\" are a line feed, a carriage return, a tab and a backslash
+// ("\r\n" is thus a Windows line break). Any other character stands for
+// itself. Throws Error for a reference to a group the pattern lacks.
+class RegexReplacement
+{
+public:
+    RegexReplacement(const QString &replacement, const RegexPattern &pattern);
+
+    // The replacement for the pattern's last match in text. utf8 as for
+    // find(): in a text that is not UTF-8, the replacement's own letters are
+    // written in Windows-1252.
+    QByteArray expand(const RegexPattern &pattern, QByteArrayView text, bool utf8) const;
+
+private:
+    struct Part
+    {
+        QByteArray utf8;   // literal text, as UTF-8
+        QByteArray legacy; // the same in Windows-1252
+        int group = -1;    // or a group's number
+    };
+    std::vector<Part> m_parts;
+};
+
+} // namespace corvane
