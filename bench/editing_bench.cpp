@@ -192,6 +192,12 @@ void keystrokes(TfrmMain &frm)
     QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
     editor->viewport()->repaint();
     QCoreApplication::processEvents();
+    // The colouring is idle work: let it catch up first, as it does while a
+    // person reads, or every key below would pay for a share of it.
+    QElapsedTimer styling;
+    styling.start();
+    while (editor->SendScintilla(Sci::SCI_GETENDSTYLED) < editor->length() && !styling.hasExpired(60000))
+        QTest::qWait(20);
 
     // Typing, with the repaint each keystroke causes, and a line break now and
     // then (the line count changes: every number below would shift).

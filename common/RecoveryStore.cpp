@@ -96,23 +96,6 @@ int lastError()
     return errno ? errno : EIO;
 }
 
-bool writeAll(int fd, QByteArrayView data)
-{
-    const char *p = data.data();
-    qsizetype left = data.size();
-    while (left > 0) {
-        errno = 0;
-        const ssize_t put = ::write(fd, p, size_t(left));
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
-        p += put;
-        left -= put;
-    }
-    return true;
-}
-
 // Makes the folder and its missing parents, all private: the copies are the
 // user's unsaved text. 0 or the errno.
 int makeFolder(const QByteArray &path)

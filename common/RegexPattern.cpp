@@ -91,16 +91,15 @@ RegexPattern::Compiled &RegexPattern::compiled(bool utf8)
     pcre2_set_bsr(compileContext, PCRE2_BSR_ANYCRLF);
     int error = 0;
     PCRE2_SIZE offset = 0;
-    pcre2_code *code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(source.constData()), PCRE2_SIZE(source.size()),
-                                     flags, &error, &offset, compileContext);
+    pcre2_code *code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(source.constData()),
+                                     PCRE2_SIZE(source.size()), flags, &error, &offset, compileContext);
     pcre2_compile_context_free(compileContext);
     if (!code) {
         PCRE2_UCHAR message[256];
         pcre2_get_error_message(error, message, sizeof message);
         // Characters of the pattern before the fault, counted from the start.
         const qsizetype inBody = std::clamp(qsizetype(offset) - before.size(), qsizetype(0), body.size());
-        const qsizetype at =
-            utf8 ? QString::fromUtf8(body.left(inBody)).toUcs4().size() : inBody;
+        const qsizetype at = utf8 ? QString::fromUtf8(body.left(inBody)).toUcs4().size() : inBody;
         throw Error(tr("%1 at %2").arg(QString::fromUtf8(reinterpret_cast<const char *>(message))).arg(at));
     }
     auto made = std::make_unique<Compiled>();
@@ -222,7 +221,8 @@ RegexReplacement::RegexReplacement(const QString &replacement, const RegexPatter
             const QString name = replacement.mid(i + 2, close - i - 2);
             bool isNumber = false;
             const int number = name.toInt(&isNumber);
-            addGroup(isNumber ? number : pattern.groupNumber(name.toUtf8()), replacement.mid(i, close - i + 1));
+            addGroup(isNumber ? number : pattern.groupNumber(name.toUtf8()),
+                     replacement.mid(i, close - i + 1));
             i = close;
         } else if (c == u'$' && next.isDigit() && next.unicode() < 0x80) {
             // Two digits when the pattern has that many groups, else one.

@@ -56,13 +56,12 @@ QByteArray readWholeFile(const QString &path)
     return RegularFile(path).readAll();
 }
 
-namespace {
-
 bool writeAll(int fd, QByteArrayView data)
 {
     const char *p = data.data();
     qsizetype left = data.size();
     while (left > 0) {
+        errno = 0; // a write of nothing leaves none
         const ssize_t put = ::write(fd, p, size_t(left));
         if (put < 0 && errno == EINTR)
             continue;
@@ -73,6 +72,8 @@ bool writeAll(int fd, QByteArrayView data)
     }
     return true;
 }
+
+namespace {
 
 // Copies what is left to read of one descriptor to another; the number of
 // bytes, or -1 on a failure.

@@ -89,6 +89,10 @@ struct LeftoverCopy
 };
 QList<LeftoverCopy> leftoverCopies();
 
+// Writes all of data to fd through short writes and interruptions; false on
+// an error, which errno tells.
+bool writeAll(int fd, QByteArrayView data);
+
 // Replaces the file's content with data, by FileReplacement. Throws "Cannot
 // create file".
 void writeWholeFile(const QString &path, QByteArrayView data);

@@ -41,25 +41,43 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         // Positions are bytes. Expected spans worked out by hand from the text.
         QTest::newRow("class names") << "zq_[A-Z]+_[0-9a-f]{5}" << false << false
-                                     << QByteArray("a zq_AB_0f3a9 zq_x_00000 zq_Q_abcde") << QStringList{"2-13", "25-35"};
-        QTest::newRow("case ignored") << "<IMG" << true << false << QByteArray("<img><Img><IMG") << QStringList{"0-4", "5-9", "10-14"};
-        QTest::newRow("case kept") << "<IMG" << false << false << QByteArray("<img><Img><IMG") << QStringList{"10-14"};
-        QTest::newRow("whole words") << "cat|dog" << false << true << QByteArray("cat catalog hotdog dog") << QStringList{"0-3", "19-22"};
+                                     << QByteArray("a zq_AB_0f3a9 zq_x_00000 zq_Q_abcde")
+                                     << QStringList{"2-13", "25-35"};
+        QTest::newRow("case ignored")
+            << "<IMG" << true << false << QByteArray("<img><Img><IMG") << QStringList{"0-4", "5-9", "10-14"};
+        QTest::newRow("case kept") << "<IMG" << false << false << QByteArray("<img><Img><IMG")
+                                   << QStringList{"10-14"};
+        QTest::newRow("whole words") << "cat|dog" << false << true << QByteArray("cat catalog hotdog dog")
+                                     << QStringList{"0-3", "19-22"};
         // UTF-8: "." is one character, case folds beyond ASCII.
-        QTest::newRow("utf-8 dot") << "caf." << false << false << QByteArray("caf\xc3\xa9!") << QStringList{"0-5"};
-        QTest::newRow("utf-8 case") << "\u00e9cole" << true << false << QByteArray("\xc3\x89" "cole") << QStringList{"0-6"};
+        QTest::newRow("utf-8 dot") << "caf." << false << false << QByteArray("caf\xc3\xa9!")
+                                   << QStringList{"0-5"};
+        QTest::newRow("utf-8 case") << "\u00e9cole" << true << false
+                                    << QByteArray("\xc3\x89"
+                                                  "cole")
+                                    << QStringList{"0-6"};
         // Not UTF-8: bytes, and the pattern's letters in Windows-1252.
-        QTest::newRow("windows-1252 letter") << "caf\u00e9" << false << false << QByteArray("un caf\xe9 noir") << QStringList{"3-7"};
-        QTest::newRow("byte mode dot") << "a.b" << false << false << QByteArray("a\xffz a\x80" "b") << QStringList{"4-7"};
+        QTest::newRow("windows-1252 letter")
+            << "caf\u00e9" << false << false << QByteArray("un caf\xe9 noir") << QStringList{"3-7"};
+        QTest::newRow("byte mode dot") << "a.b" << false << false
+                                       << QByteArray("a\xffz a\x80"
+                                                     "b")
+                                       << QStringList{"4-7"};
         // ^ and $ at every line end.
         QTest::newRow("lf") << "^x$" << false << false << QByteArray("x\nx\ny") << QStringList{"0-1", "2-3"};
-        QTest::newRow("cr lf") << "^x$" << false << false << QByteArray("x\r\nx\r\ny") << QStringList{"0-1", "3-4"};
-        QTest::newRow("lone cr") << "^x$" << false << false << QByteArray("x\rx\ry") << QStringList{"0-1", "2-3"};
-        QTest::newRow("any break") << "a\\Rb" << false << false << QByteArray("a\nb a\r\nb a\rb") << QStringList{"0-3", "4-8", "9-12"};
+        QTest::newRow("cr lf") << "^x$" << false << false << QByteArray("x\r\nx\r\ny")
+                               << QStringList{"0-1", "3-4"};
+        QTest::newRow("lone cr") << "^x$" << false << false << QByteArray("x\rx\ry")
+                                 << QStringList{"0-1", "2-3"};
+        QTest::newRow("any break") << "a\\Rb" << false << false << QByteArray("a\nb a\r\nb a\rb")
+                                   << QStringList{"0-3", "4-8", "9-12"};
         // Empty matches move on by one character, and never split CR LF or UTF-8.
-        QTest::newRow("empty everywhere") << "x*" << false << false << QByteArray("ab") << QStringList{"0-0", "1-1", "2-2"};
-        QTest::newRow("empty at line starts") << "^" << false << false << QByteArray("a\r\nb") << QStringList{"0-0", "3-3"};
-        QTest::newRow("empty over utf-8") << "" << false << false << QByteArray("\xc3\xa9z") << QStringList{"0-0", "2-2", "3-3"};
+        QTest::newRow("empty everywhere")
+            << "x*" << false << false << QByteArray("ab") << QStringList{"0-0", "1-1", "2-2"};
+        QTest::newRow("empty at line starts")
+            << "^" << false << false << QByteArray("a\r\nb") << QStringList{"0-0", "3-3"};
+        QTest::newRow("empty over utf-8")
+            << "" << false << false << QByteArray("\xc3\xa9z") << QStringList{"0-0", "2-2", "3-3"};
         QTest::newRow("empty text") << "a*" << false << false << QByteArray() << QStringList{"0-0"};
     }
 
@@ -81,7 +99,8 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("parenthesis") << "(abc" << false << "missing closing parenthesis at 4";
         QTest::newRow("same, as words") << "(abc" << true << "missing closing parenthesis at 4";
-        QTest::newRow("after a letter beyond ASCII") << "\u00e9[a" << false << "missing terminating ] for character class at 3";
+        QTest::newRow("after a letter beyond ASCII")
+            << "\u00e9[a" << false << "missing terminating ] for character class at 3";
         QTest::newRow("quantifier") << "a{2,1}" << false << "numbers out of order in {} quantifier at 5";
     }
 
@@ -119,17 +138,23 @@ private slots:
         QTest::addColumn<QString>("replacement");
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QByteArray>("expected"); // the first match replaced
-        QTest::newRow("groups") << "(\\w+)@(\\w+)" << "$2 at $1 ($0)" << QByteArray("mail bob@home now")
+        QTest::newRow("groups") << "(\\w+)@(\\w+)"
+                                << "$2 at $1 ($0)" << QByteArray("mail bob@home now")
                                 << QByteArray("mail home at bob (bob@home) now");
-        QTest::newRow("named") << "(?<cls>btn-\\w+)" << "x-${cls}-${1}" << QByteArray("<a class=\"btn-big\">")
+        QTest::newRow("named") << "(?<cls>btn-\\w+)"
+                               << "x-${cls}-${1}" << QByteArray("<a class=\"btn-big\">")
                                << QByteArray("<a class=\"x-btn-big-btn-big\">");
-        QTest::newRow("dollar and breaks") << "b" << "$$\\r\\n\\t\\\\\\q" << QByteArray("abc")
-                                           << QByteArray("a$\r\n\t\\\\qc");
-        QTest::newRow("group that took nothing") << "a(x)?b" << "[$1]" << QByteArray("ab") << QByteArray("[]");
-        QTest::newRow("ten groups") << "(a)(b)(c)(d)(e)(f)(g)(h)(i)(j)" << "$10$1" << QByteArray("abcdefghij")
-                                    << QByteArray("ja");
-        QTest::newRow("$12 with one group") << "(a)" << "$12" << QByteArray("a") << QByteArray("a2");
-        QTest::newRow("legacy text") << "caf\u00e9" << "th\u00e9" << QByteArray("un caf\xe9") << QByteArray("un th\xe9");
+        QTest::newRow("dollar and breaks")
+            << "b"
+            << "$$\\r\\n\\t\\\\\\q" << QByteArray("abc") << QByteArray("a$\r\n\t\\\\qc");
+        QTest::newRow("group that took nothing") << "a(x)?b"
+                                                 << "[$1]" << QByteArray("ab") << QByteArray("[]");
+        QTest::newRow("ten groups") << "(a)(b)(c)(d)(e)(f)(g)(h)(i)(j)"
+                                    << "$10$1" << QByteArray("abcdefghij") << QByteArray("ja");
+        QTest::newRow("$12 with one group") << "(a)"
+                                            << "$12" << QByteArray("a") << QByteArray("a2");
+        QTest::newRow("legacy text") << "caf\u00e9"
+                                     << "th\u00e9" << QByteArray("un caf\xe9") << QByteArray("un th\xe9");
     }
 
     void replacements()

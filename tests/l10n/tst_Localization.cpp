@@ -159,9 +159,7 @@ void tst_Localization::savePromptIsGerman()
 {
     TfrmMain window;
     window.show();
-    const QByteArray text = "changed";
-    window.editor()->SendScintilla(QsciScintillaBase::SCI_ADDTEXT, static_cast<unsigned long>(text.size()),
-                                   text.constData());
+    test::typeAtEnd(window.editor(), "changed");
     // The real message box, read while it is open, then answered No.
     QString title, message;
     QStringList buttons;

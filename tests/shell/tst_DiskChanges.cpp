@@ -32,11 +32,9 @@ QByteArray editorBytes(TfrmMain &w)
     return editortext::bytes(w.editor()).toByteArray();
 }
 
-void typeAtEnd(TfrmMain &w, const QByteArray &text)
+void typeAtEnd(TfrmMain &w, QByteArrayView text)
 {
-    w.editor()->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
-    w.editor()->SendScintilla(QsciScintillaBase::SCI_ADDTEXT, static_cast<unsigned long>(text.size()),
-                              text.constData());
+    test::typeAtEnd(w.editor(), text);
 }
 
 } // namespace

@@ -23,11 +23,9 @@
 using namespace corvane;
 
 namespace {
-void typeText(TfrmMain &w, const QByteArray &text)
+void typeText(TfrmMain &w, QByteArrayView text)
 {
-    w.editor()->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
-    w.editor()->SendScintilla(QsciScintillaBase::SCI_ADDTEXT, static_cast<unsigned long>(text.size()),
-                              text.constData());
+    test::typeAtEnd(w.editor(), text);
 }
 } // namespace
 

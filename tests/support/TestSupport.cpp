@@ -174,6 +174,12 @@ long sci(QsciScintilla *e, unsigned int message, unsigned long w, long l)
     return e->SendScintilla(message, w, l);
 }
 
+void typeAtEnd(QsciScintilla *e, QByteArrayView bytes)
+{
+    e->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+    e->SendScintilla(QsciScintillaBase::SCI_ADDTEXT, static_cast<unsigned long>(bytes.size()), bytes.data());
+}
+
 void addOddInputRows()
 {
     QTest::addColumn<QString>("kind");

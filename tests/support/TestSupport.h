@@ -17,6 +17,9 @@ namespace corvane::test {
 
 // One Scintilla message, for reading and setting the editor in tests.
 long sci(QsciScintilla *e, unsigned int message, unsigned long w = 0, long l = 0);
+// Bytes added at the end of the text as one edit, as typing there would:
+// the document becomes modified.
+void typeAtEnd(QsciScintilla *e, QByteArrayView bytes);
 
 // Points the program's per-user settings and state (recovery copies among
 // them) at a fresh temporary folder for the life of the object, so tests never
