@@ -159,7 +159,8 @@ private slots:
             w.action("Save1")->trigger();
         }
         QTest::qWait(500);
-        QCoreApplication::sendEvent(&w, new QEvent(QEvent::WindowActivate));
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&w, &activate);
         QVERIFY(bar(w)->isHidden());
         QVERIFY(dialogs.messages.isEmpty());
     }
