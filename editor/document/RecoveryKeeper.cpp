@@ -43,10 +43,9 @@ RecoveryKeeper::RecoveryKeeper(Document &document, RecoveryStore &store, int slo
     , m_slot(slot)
 {
     m_pause.setSingleShot(true);
-    m_pause.setInterval(PauseMs);
     m_longest.setSingleShot(true);
     m_longest.setInterval(LongestMs);
-    connect(&m_pause, &QTimer::timeout, this, &RecoveryKeeper::keepNow);
+    connect(&m_pause, &QTimer::timeout, this, &RecoveryKeeper::pauseEnded);
     connect(&m_longest, &QTimer::timeout, this, &RecoveryKeeper::keepNow);
     // Per keystroke only timers restart: nothing here may slow typing.
     connect(document.editor(), &QsciScintilla::textChanged, this, &RecoveryKeeper::changed);
@@ -55,13 +54,26 @@ RecoveryKeeper::RecoveryKeeper(Document &document, RecoveryStore &store, int slo
     connect(&document, &Document::named, this, &RecoveryKeeper::changed);
 }
 
+// Per keystroke only the time is noted: restarting a timer each time would
+// cost more than the rest of this together.
 void RecoveryKeeper::changed()
 {
     if (!m_document.isModified())
         return;
-    m_pause.start();
+    m_sinceChange.start();
+    if (!m_pause.isActive())
+        m_pause.start(PauseMs);
     if (!m_longest.isActive())
         m_longest.start();
+}
+
+void RecoveryKeeper::pauseEnded()
+{
+    const qint64 left = PauseMs - m_sinceChange.elapsed();
+    if (left > 0)
+        m_pause.start(int(left)); // typed meanwhile: the pause is not over
+    else
+        keepNow();
 }
 
 void RecoveryKeeper::modificationChanged(bool modified)

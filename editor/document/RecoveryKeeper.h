@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -30,12 +31,14 @@ public:
 
 private:
     void changed();
+    void pauseEnded();
     void modificationChanged(bool modified);
 
     Document &m_document;
     RecoveryStore &m_store;
     int m_slot;
-    QTimer m_pause;    // typing paused
+    QTimer m_pause; // typing may have paused
+    QElapsedTimer m_sinceChange;
     QTimer m_longest;  // typing went on this long since the last copy
     QByteArray m_text; // the last copy, shared with the store while it writes
 };
