@@ -79,11 +79,6 @@ QByteArray instanceOfLock(QByteArrayView name)
     return isInstance(stem) ? stem.toByteArray() : QByteArray();
 }
 
-QByteArray randomTag()
-{
-    return QByteArray::number(QRandomGenerator::global()->generate(), 36);
-}
-
 QByteArray newInstance()
 {
     return QByteArray::number(QRandomGenerator::system()->generate64(), 16).rightJustified(IdLength, '0');

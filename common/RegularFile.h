@@ -66,6 +66,15 @@ struct FileStamp
     qint64 size = 0;
     qint64 modifiedNs = 0; // since the epoch
     friend bool operator==(const FileStamp &, const FileStamp &) = default;
+
+    // Whether now is still the file this stamp was taken of. A stamp kept
+    // without its identity (from an earlier session) compares the rest.
+    bool stillMatches(FileStamp now) const
+    {
+        if (identity == FileIdentity{})
+            now.identity = {};
+        return now == *this;
+    }
 };
 
 // The file a path names now, links followed; exists is false when it names

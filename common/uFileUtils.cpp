@@ -56,6 +56,11 @@ QByteArray readWholeFile(const QString &path)
     return RegularFile(path).readAll();
 }
 
+QByteArray randomTag()
+{
+    return QByteArray::number(QRandomGenerator::global()->generate(), 36);
+}
+
 bool writeAll(int fd, QByteArrayView data)
 {
     const char *p = data.data();
@@ -107,11 +112,6 @@ bool overwriteWith(int from, int folder, const QByteArray &name)
     bool ok = size >= 0 && ::ftruncate(to, size) == 0 && ::fsync(to) == 0;
     ok = ::close(to) == 0 && ok;
     return ok;
-}
-
-QByteArray randomTag()
-{
-    return QByteArray::number(QRandomGenerator::global()->generate(), 36);
 }
 
 // Where files are completed and old contents put aside before a write in

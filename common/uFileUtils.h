@@ -89,6 +89,9 @@ struct LeftoverCopy
 };
 QList<LeftoverCopy> leftoverCopies();
 
+// A few random letters and digits, for names of temporary files.
+QByteArray randomTag();
+
 // Writes all of data to fd through short writes and interruptions; false on
 // an error, which errno tells.
 bool writeAll(int fd, QByteArrayView data);

@@ -150,10 +150,8 @@ Document::DiskChange Document::diskChange() const
 {
     if (m_fileName.isEmpty())
         return DiskChange::None;
-    FileStamp now = fileStamp(m_fileName);
-    if (m_diskStamp.identity == FileIdentity{})
-        now.identity = {}; // kept from an earlier session: which file it was is not known
-    if (now == m_diskStamp)
+    const FileStamp now = fileStamp(m_fileName);
+    if (m_diskStamp.stillMatches(now))
         return DiskChange::None;
     return now.exists ? DiskChange::Changed : DiskChange::Gone;
 }

@@ -155,12 +155,11 @@ void TfrmMain::offerRecovery()
         question.icon = QMessageBox::Question;
         question.title = QCoreApplication::applicationName();
         question.text = tr("Corvane was not closed properly. Recover the unsaved changes to %1?").arg(name);
-        const FileStamp now = fileStamp(original);
-        const bool changedSince = copy.header.sourceKnown
-                                      ? !now.exists || now.size != copy.header.sourceSize ||
-                                            now.modifiedNs != copy.header.sourceMtimeNs
-                                      : now.exists;
-        if (!original.isEmpty() && changedSince)
+        FileStamp source;
+        source.exists = copy.header.sourceKnown;
+        source.size = copy.header.sourceSize;
+        source.modifiedNs = copy.header.sourceMtimeNs;
+        if (!original.isEmpty() && !source.stillMatches(fileStamp(original)))
             question.text += QLatin1String("\n\n") + tr("The file on disk has changed since then.");
         question.buttons = QMessageBox::Yes | QMessageBox::Discard | QMessageBox::Cancel;
         question.defaultButton = QMessageBox::Yes;
@@ -175,10 +174,6 @@ void TfrmMain::offerRecovery()
                 PromptSave();
                 if (!m_recovery->adopt(copy, 0))
                     throwCannotOpen(copy.copyPath);
-                FileStamp source;
-                source.exists = copy.header.sourceKnown;
-                source.size = copy.header.sourceSize;
-                source.modifiedNs = copy.header.sourceMtimeNs;
                 m_document->recover(original, text, copy.header.lineBreak, source);
                 if (original.isEmpty())
                     setWindowTitle(tr(Title));

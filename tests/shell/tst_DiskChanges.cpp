@@ -32,11 +32,6 @@ QByteArray editorBytes(TfrmMain &w)
     return editortext::bytes(w.editor()).toByteArray();
 }
 
-void typeAtEnd(TfrmMain &w, QByteArrayView text)
-{
-    test::typeAtEnd(w.editor(), text);
-}
-
 } // namespace
 
 class tst_DiskChanges : public QObject
@@ -93,7 +88,7 @@ private slots:
         w.LoadFile(path);
         w.editor()->setCursorPosition(2, 1);
         if (modified)
-            typeAtEnd(w, "typed");
+            test::typeAtEnd(w.editor(), "typed");
         const QByteArray ours = editorBytes(w);
         int caretLine = 0, index = 0;
         w.editor()->getCursorPosition(&caretLine, &index);
@@ -155,7 +150,7 @@ private slots:
         TfrmMain w;
         w.LoadFile(path);
         for (int i = 0; i < 3; ++i) {
-            typeAtEnd(w, "x");
+            test::typeAtEnd(w.editor(), "x");
             w.action("Save1")->trigger();
         }
         QTest::qWait(500);
@@ -179,7 +174,7 @@ private slots:
         test::ScriptedDialogs dialogs;
         TfrmMain w;
         w.LoadFile(path);
-        typeAtEnd(w, "more");
+        test::typeAtEnd(w.editor(), "more");
         QTest::qWait(20);
         runShell("printf 'theirs\\n' >> \"$1\"", path);
 
@@ -218,7 +213,7 @@ private slots:
         QVERIFY(!w.document()->isModified());
 
         // With changes of its own the document still asks.
-        typeAtEnd(w, "mine");
+        test::typeAtEnd(w.editor(), "mine");
         QTest::qWait(20);
         runShell("printf 'three\\n' > \"$1\"", path);
         QTRY_VERIFY_WITH_TIMEOUT(!bar(w)->isHidden(), 3000);

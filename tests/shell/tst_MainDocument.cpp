@@ -22,13 +22,6 @@
 
 using namespace corvane;
 
-namespace {
-void typeText(TfrmMain &w, QByteArrayView text)
-{
-    test::typeAtEnd(w.editor(), text);
-}
-} // namespace
-
 class tst_MainDocument : public QObject
 {
     Q_OBJECT
@@ -130,7 +123,7 @@ private slots:
         test::ScriptedDialogs dialogs;
         TfrmMain w;
         w.LoadFile(kept);
-        typeText(w, "x");
+        test::typeAtEnd(w.editor(), "x");
         dialogs.answerMessage(QMessageBox::No);
         try {
             w.LoadFile(bad);
@@ -178,7 +171,7 @@ private slots:
         test::ScriptedDialogs dialogs;
         TfrmMain w;
         w.LoadFile(path);
-        typeText(w, "new");
+        test::typeAtEnd(w.editor(), "new");
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
         w.action("Save1")->trigger();
         QCOMPARE(dialogs.messageTexts(), QStringList{"Cannot create file " + path});
