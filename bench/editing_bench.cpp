@@ -49,6 +49,35 @@ void report(const char *name, double value, const char *unit)
     std::fflush(stdout);
 }
 
+// After a key the window paints what the key marked as changed, when the
+// update request it posted comes round. WholeView paints all of the view
+// instead, as a scroll would: more than a key usually costs.
+enum class Repaint { WhatChanged, WholeView };
+
+void paintAfterKey(QsciScintilla *editor, Repaint repaint)
+{
+    if (repaint == Repaint::WholeView)
+        editor->viewport()->repaint();
+    else
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
+// Counts the view's paints, to show that each key was painted.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *view) { view->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
 void replaceAll(TfrmMain &frm, const QByteArray &doc)
 {
     QsciScintilla *editor = frm.editor();
@@ -204,29 +233,35 @@ void keystrokes(TfrmMain &frm)
     const int Keys = qEnvironmentVariableIntValue("EDITING_BENCH_KEYS") > 0
                          ? qEnvironmentVariableIntValue("EDITING_BENCH_KEYS")
                          : 400;
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < Keys; ++i) {
-        if (i % 40 == 39)
-            QTest::keyClick(editor, Qt::Key_Return);
-        else
-            QTest::keyClick(editor, static_cast<Qt::Key>(Qt::Key_A + i % 26));
-        editor->viewport()->repaint();
-    }
-    report("keystroke_1m_lines_ms", timer.nsecsElapsed() / 1e6 / Keys, "ms");
+    PaintCounter paints(editor->viewport());
+    const auto type = [&](Repaint repaint) {
+        paints.count = 0;
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < Keys; ++i) {
+            if (i % 40 == 39)
+                QTest::keyClick(editor, Qt::Key_Return);
+            else
+                QTest::keyClick(editor, static_cast<Qt::Key>(Qt::Key_A + i % 26));
+            paintAfterKey(editor, repaint);
+        }
+        return timer.nsecsElapsed() / 1e6 / Keys;
+    };
+    report("keystroke_1m_lines_ms", type(Repaint::WhatChanged), "ms");
+    report("paints_per_key", double(paints.count) / Keys, "");
+    report("keystroke_1m_lines_whole_view_ms", type(Repaint::WholeView), "ms");
 
     // The same in a short document, for comparison.
     editortext::load(editor, "<p>short</p>\r\n");
     QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
-    timer.restart();
-    for (int i = 0; i < Keys; ++i) {
-        if (i % 40 == 39)
-            QTest::keyClick(editor, Qt::Key_Return);
-        else
-            QTest::keyClick(editor, static_cast<Qt::Key>(Qt::Key_A + i % 26));
-        editor->viewport()->repaint();
-    }
-    report("keystroke_short_doc_ms", timer.nsecsElapsed() / 1e6 / Keys, "ms");
+    report("keystroke_short_doc_ms", type(Repaint::WhatChanged), "ms");
+    // Painting a whole view costs the same in a document of a hundred lines.
+    QByteArray screenful;
+    for (int i = 0; i < 100; ++i)
+        screenful += "<p>line of text</p>\r\n";
+    editortext::load(editor, screenful);
+    QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
+    report("keystroke_100_lines_whole_view_ms", type(Repaint::WholeView), "ms");
 }
 
 // Typing at a person's pace at the end of a million lines, with the event
@@ -261,6 +296,7 @@ void typing(TfrmMain &frm)
     else if (variant == "nomargin")
         editor->setMarginWidth(0, 0);
 
+    const Repaint repaint = variant == "wholeview" ? Repaint::WholeView : Repaint::WhatChanged;
     constexpr int GapMs = 40;
     const int keys = qEnvironmentVariableIntValue("EDITING_BENCH_KEYS") > 0
                          ? qEnvironmentVariableIntValue("EDITING_BENCH_KEYS")
@@ -274,7 +310,7 @@ void typing(TfrmMain &frm)
             QTest::keyClick(editor, Qt::Key_Return);
         else
             QTest::keyClick(editor, static_cast<Qt::Key>(Qt::Key_A + i % 26));
-        editor->viewport()->repaint();
+        paintAfterKey(editor, repaint);
         const double key = timer.nsecsElapsed() / 1e6;
         total += key;
         times.push_back(key);

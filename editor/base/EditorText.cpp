@@ -7,6 +7,7 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace corvane::editortext {
@@ -35,6 +36,17 @@ void append(QsciScintilla *editor, const char *data, qint64 size)
         sci(editor, QsciScintillaBase::SCI_APPENDTEXT, size, data);
 }
 
+// Room for the whole text and for typing after it. Without the slack the
+// first few thousand keys fill the buffer, and the next one copies the whole
+// text and its colours to a new one (70 ms for 20 MB, in the middle of typing).
+void reserve(QsciScintilla *editor, qint64 size)
+{
+    constexpr qint64 MinSlack = 64 * 1024;
+    constexpr qint64 MaxSlack = 16 * 1024 * 1024;
+    if (size > MinSlack)
+        sci(editor, QsciScintillaBase::SCI_ALLOCATE, size + std::clamp(size / 8, MinSlack, MaxSlack));
+}
+
 void finishLoad(QsciScintilla *editor)
 {
     editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1UL);
@@ -49,6 +61,7 @@ void finishLoad(QsciScintilla *editor)
 void load(QsciScintilla *editor, QByteArrayView text)
 {
     startLoad(editor);
+    reserve(editor, text.size());
     append(editor, text.data(), text.size());
     finishLoad(editor);
 }
@@ -56,11 +69,9 @@ void load(QsciScintilla *editor, QByteArrayView text)
 void load(QsciScintilla *editor, QByteArrayView first, RegularFile &rest)
 {
     startLoad(editor);
-    // Room for the whole file at once, so the buffer is not regrown (and
-    // briefly held twice) as the slices arrive. The slack keeps the editor's
-    // own first look at the whole text from regrowing it too.
-    if (rest.size() > first.size())
-        sci(editor, QsciScintillaBase::SCI_ALLOCATE, rest.size() + 4096);
+    // All at once, so the buffer is not regrown (and briefly held twice) as
+    // the slices arrive.
+    reserve(editor, std::max(rest.size(), qint64(first.size())));
     append(editor, first.data(), first.size());
     constexpr qint64 Slice = 1024 * 1024;
     const auto slice = std::make_unique<char[]>(Slice);
