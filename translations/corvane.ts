@@ -70,7 +70,7 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../common/uFileUtils.cpp" line="+319"/>
+        <location filename="../common/uFileUtils.cpp" line="+320"/>
         <source>Its earlier content is kept in %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -378,7 +378,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::RecoveryStore</name>
     <message>
-        <location filename="../common/RecoveryStore.cpp" line="+488"/>
+        <location filename="../common/RecoveryStore.cpp" line="+466"/>
         <source>Recovery copies cannot be kept in %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -391,7 +391,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::RegexPattern</name>
     <message>
-        <location filename="../common/RegexPattern.cpp" line="+104"/>
+        <location filename="../common/RegexPattern.cpp" line="+103"/>
         <source>%1 at %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -470,8 +470,13 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/search/EditorSearch.cpp" line="+363"/>
+        <location filename="../editor/search/EditorSearch.cpp" line="+613"/>
         <source>Replace this occurence of &quot;%1&quot;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Replace &quot;%1&quot; with &quot;%2&quot;?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -501,7 +506,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::TTextReplaceDialog</name>
     <message>
-        <location filename="../editor/search/dlgReplaceText.cpp" line="+33"/>
+        <location filename="../editor/search/dlgReplaceText.cpp" line="+35"/>
         <source>Replace text</source>
         <translation type="unfinished"></translation>
     </message>
@@ -514,7 +519,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::TTextSearchDialog</name>
     <message>
-        <location filename="../editor/search/dlgSearchText.cpp" line="+49"/>
+        <location filename="../editor/search/dlgSearchText.cpp" line="+52"/>
         <source>Search Text</source>
         <translation type="unfinished"></translation>
     </message>
@@ -565,6 +570,21 @@ Edits HTML pages and web scripts.
     </message>
     <message>
         <location line="+5"/>
+        <source>Regular e&amp;xpression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The search text is a regular expression (PCRE2). In the replacement, $1 to $99 and ${name} insert a group, $0 the whole match, $$ a dollar sign; \n, \r\n and \t a line break or a tab.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The search text is a regular expression (PCRE2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1078,7 +1098,7 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>The file on disk has changed since then.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1098,7 +1118,7 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+107"/>
         <location filename="../editor/shell/uMainLayout.cpp" line="+276"/>
         <source>Application Options</source>
         <translation type="unfinished"></translation>

@@ -39,7 +39,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Die Datei %1 kann nicht angelegt werden</translation>
     </message>
     <message>
-        <location filename="../common/uFileUtils.cpp" line="+319"/>
+        <location filename="../common/uFileUtils.cpp" line="+320"/>
         <source>Its earlier content is kept in %1</source>
         <translation>Der frühere Inhalt ist in %1 erhalten</translation>
     </message>
@@ -391,7 +391,7 @@ Bearbeitet HTML-Seiten und Web-Skripte.
 <context>
     <name>corvane::RecoveryStore</name>
     <message>
-        <location filename="../common/RecoveryStore.cpp" line="+488"/>
+        <location filename="../common/RecoveryStore.cpp" line="+466"/>
         <source>Recovery copies cannot be kept in %1: %2</source>
         <translation>Wiederherstellungskopien können nicht in %1 angelegt werden: %2</translation>
     </message>
@@ -404,7 +404,7 @@ Bearbeitet HTML-Seiten und Web-Skripte.
 <context>
     <name>corvane::RegexPattern</name>
     <message>
-        <location filename="../common/RegexPattern.cpp" line="+104"/>
+        <location filename="../common/RegexPattern.cpp" line="+103"/>
         <source>%1 at %2</source>
         <translation>%1 an Stelle %2</translation>
     </message>
@@ -483,9 +483,14 @@ Bearbeitet HTML-Seiten und Web-Skripte.
         <translation>Ja, &amp;alle</translation>
     </message>
     <message>
-        <location filename="../editor/search/EditorSearch.cpp" line="+363"/>
+        <location filename="../editor/search/EditorSearch.cpp" line="+613"/>
         <source>Replace this occurence of &quot;%1&quot;?</source>
         <translation>Dieses Vorkommen von „%1“ ersetzen?</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Replace &quot;%1&quot; with &quot;%2&quot;?</source>
+        <translation>„%1“ durch „%2“ ersetzen?</translation>
     </message>
 </context>
 <context>
@@ -514,7 +519,7 @@ Bearbeitet HTML-Seiten und Web-Skripte.
 <context>
     <name>corvane::TTextReplaceDialog</name>
     <message>
-        <location filename="../editor/search/dlgReplaceText.cpp" line="+33"/>
+        <location filename="../editor/search/dlgReplaceText.cpp" line="+35"/>
         <source>Replace text</source>
         <translation>Text ersetzen</translation>
     </message>
@@ -527,7 +532,7 @@ Bearbeitet HTML-Seiten und Web-Skripte.
 <context>
     <name>corvane::TTextSearchDialog</name>
     <message>
-        <location filename="../editor/search/dlgSearchText.cpp" line="+49"/>
+        <location filename="../editor/search/dlgSearchText.cpp" line="+52"/>
         <source>Search Text</source>
         <translation>Text suchen</translation>
     </message>
@@ -578,6 +583,21 @@ Bearbeitet HTML-Seiten und Web-Skripte.
     </message>
     <message>
         <location line="+5"/>
+        <source>Regular e&amp;xpression</source>
+        <translation>Regulärer &amp;Ausdruck</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The search text is a regular expression (PCRE2). In the replacement, $1 to $99 and ${name} insert a group, $0 the whole match, $$ a dollar sign; \n, \r\n and \t a line break or a tab.</source>
+        <translation>Der Suchtext ist ein regulärer Ausdruck (PCRE2). Im Ersatztext fügen $1 bis $99 und ${name} eine Gruppe ein, $0 den ganzen Treffer, $$ ein Dollarzeichen; \n, \r\n und \t einen Zeilenumbruch oder einen Tabulator.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The search text is a regular expression (PCRE2).</source>
+        <translation>Der Suchtext ist ein regulärer Ausdruck (PCRE2).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1089,7 +1109,7 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>Corvane wurde nicht ordnungsgemäß beendet. Die ungespeicherten Änderungen an %1 wiederherstellen?</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>The file on disk has changed since then.</source>
         <translation>Die Datei auf der Festplatte wurde seitdem geändert.</translation>
     </message>
@@ -1109,7 +1129,7 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>Später entscheiden</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+107"/>
         <location filename="../editor/shell/uMainLayout.cpp" line="+276"/>
         <source>Application Options</source>
         <translation>Programmoptionen</translation>

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/search/EditorSearch.h"
 
+#include "common/RegexPattern.h"
 #include "common/TextMatcher.h"
 #include "common/Utf8.h"
+#include "common/Windows1252.h"
 #include "common/uESStrUtils.h"
 #include "editor/base/SciCalls.h"
 
@@ -13,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace corvane::search {
@@ -39,6 +43,47 @@ public:
     {
         m_wholeWord = wholeWord;
         m_matcher.setPattern(text, matchCase, [this] { return wholeTextIsUtf8(); });
+    }
+
+    // A regular expression instead; throws Error for a bad pattern.
+    void setRegex(const QByteArray &text, bool matchCase, bool wholeWord)
+    {
+        m_regex = std::make_unique<RegexPattern>(
+            QString::fromUtf8(text), RegexOptions{.ignoreCase = !matchCase, .wholeWords = wholeWord});
+        m_utf8 = wholeTextIsUtf8();
+    }
+    RegexPattern &regex() const { return *m_regex; }
+    bool utf8() const { return m_utf8; }
+
+    // The first match of the regular expression starting in [from, to), the
+    // text seen from the start of from's line (for lookbehind and "^") up to
+    // to, where the searched range ends. The match is given from that line's
+    // start: view holds the text it was found in.
+    struct RegexHit
+    {
+        long base = 0; // where view starts in the document
+        QByteArrayView view;
+        RegexPattern::Match match;
+        long start() const { return base + long(match.start); }
+        long end() const { return base + long(match.end); }
+    };
+    RegexHit findRegex(long from, long to) const
+    {
+        RegexHit hit;
+        if (from > to)
+            return hit;
+        hit.base = send(Sci::SCI_POSITIONFROMLINE, send(Sci::SCI_LINEFROMPOSITION, from));
+        const auto *text =
+            reinterpret_cast<const char *>(send(Sci::SCI_GETRANGEPOINTER, hit.base, to - hit.base));
+        hit.view = QByteArrayView(text, to - hit.base);
+        hit.match = m_regex->find(hit.view, from - hit.base, m_utf8);
+        return hit;
+    }
+    // Where the next search starts after hit: past it, or one character on
+    // after an empty match.
+    long nextStart(const RegexHit &hit) const
+    {
+        return hit.base + long(RegexPattern::nextStart(hit.view, hit.match, m_utf8));
     }
 
     // The next match inside [from, to) (to < from searches backwards), or -1.
@@ -97,6 +142,8 @@ private:
     QsciScintilla *m_editor;
     TextMatcher m_matcher;
     bool m_wholeWord = false;
+    std::unique_ptr<RegexPattern> m_regex;
+    bool m_utf8 = true;
 };
 
 // Keeps the widget's per-edit reports off during a run: it answers each by
@@ -137,43 +184,44 @@ private:
     const Doc &m_doc;
 };
 
-// Replaces the match [found, matchEnd) and every later one up to limit in one
-// edit of the span they cover. Returns the number of further matches; caret
-// receives where the run leaves it.
-int replaceRest(Doc &doc, long found, long matchEnd, long limit, bool backwards, const QByteArray &searchText,
-                const QByteArray &replaceText, long *caret)
+// Matches to replace in one edit, in text order: each with its replacement,
+// a slice of one buffer.
+struct Edit
 {
-    // The matches in the order the run visits them.
-    std::vector<std::pair<long, long>> matches{{found, matchEnd}};
-    for (long pos = backwards ? found : matchEnd;;) {
-        long end = 0;
-        const long next = doc.find(pos, limit, &end);
-        if (next < 0)
-            break;
-        matches.emplace_back(next, end);
-        pos = backwards ? next : end;
-    }
-    if (backwards)
-        std::reverse(matches.begin(), matches.end());
-    const long spanStart = matches.front().first;
-    const long spanEnd = matches.back().second;
+    long start;
+    long end;
+    qsizetype at;
+    qsizetype size;
+};
+
+// Replaces the edits in one edit of the span they cover. Returns where a run
+// going the given way leaves the caret.
+long replaceSpan(Doc &doc, const std::vector<Edit> &edits, const QByteArray &replacements, bool backwards)
+{
+    const long spanStart = edits.front().start;
+    const long spanEnd = edits.back().end;
     const auto *text =
         reinterpret_cast<const char *>(doc.send(Sci::SCI_GETRANGEPOINTER, spanStart, spanEnd - spanStart));
+    const QByteArrayView span(text, spanEnd - spanStart);
+    qsizetype grows = 0;
+    for (const Edit &e : edits)
+        grows += std::max<qsizetype>(0, e.size - (e.end - e.start));
     QByteArray result;
-    result.reserve(spanEnd - spanStart +
-                   static_cast<qsizetype>(matches.size()) *
-                       std::max<qsizetype>(0, replaceText.size() - searchText.size()));
-    long at = spanStart;
-    for (const auto &[start, end] : matches) {
-        result.append(text + (at - spanStart), start - at);
-        result.append(replaceText);
-        at = end;
-    }
-
+    result.reserve(span.size() + grows);
     // Markers (the bookmarks) stay on their lines when no line breaks come or
     // go; one edit over many lines would otherwise gather them on its first.
-    const auto hasBreak = [](const QByteArray &t) { return t.contains('\r') || t.contains('\n'); };
-    const bool keepMarkers = !hasBreak(searchText) && !hasBreak(replaceText);
+    const auto hasBreak = [](QByteArrayView t) { return t.contains('\r') || t.contains('\n'); };
+    bool keepMarkers = true;
+    long at = spanStart;
+    for (const Edit &e : edits) {
+        const QByteArrayView with(replacements.constData() + e.at, e.size);
+        if (keepMarkers && (hasBreak(span.sliced(e.start - spanStart, e.end - e.start)) || hasBreak(with)))
+            keepMarkers = false;
+        result.append(text + (at - spanStart), e.start - at);
+        result.append(with);
+        at = e.end;
+    }
+
     std::vector<std::pair<long, long>> markers;
     const long firstLine = doc.send(Sci::SCI_LINEFROMPOSITION, spanStart);
     const long lastLine = doc.send(Sci::SCI_LINEFROMPOSITION, spanEnd);
@@ -188,14 +236,210 @@ int replaceRest(Doc &doc, long found, long matchEnd, long limit, bool backwards,
         for (const auto &[line, set] : markers)
             doc.send(Sci::SCI_MARKERADDSET, line, set);
     }
-    *caret = backwards ? spanStart : spanStart + result.size();
-    return static_cast<int>(matches.size()) - 1;
+    return backwards ? spanStart : spanStart + long(result.size());
+}
+
+// Replaces the match [found, matchEnd) and every later one up to limit in one
+// edit of the span they cover. Returns the number of further matches; caret
+// receives where the run leaves it.
+int replaceRest(Doc &doc, long found, long matchEnd, long limit, bool backwards,
+                const QByteArray &replaceText, long *caret)
+{
+    // The matches in the order the run visits them.
+    std::vector<Edit> edits{{found, matchEnd, 0, replaceText.size()}};
+    for (long pos = backwards ? found : matchEnd;;) {
+        long end = 0;
+        const long next = doc.find(pos, limit, &end);
+        if (next < 0)
+            break;
+        edits.push_back({next, end, 0, replaceText.size()});
+        pos = backwards ? next : end;
+    }
+    if (backwards)
+        std::reverse(edits.begin(), edits.end());
+    *caret = replaceSpan(doc, edits, replaceText, backwards);
+    return static_cast<int>(edits.size()) - 1;
+}
+
+void selectMatch(const Doc &doc, long start, long end, bool backwards)
+{
+    if (backwards)
+        doc.select(end, start);
+    else
+        doc.select(start, end);
+}
+
+// Every match of the regular expression in [from, to), in text order, each
+// with its replacement appended to replacements (when one is given).
+std::vector<Edit> collectRegex(const Doc &doc, long from, long to, const RegexReplacement *replacement,
+                               QByteArray *replacements)
+{
+    std::vector<Edit> edits;
+    for (long pos = from; pos <= to;) {
+        const Doc::RegexHit hit = doc.findRegex(pos, to);
+        if (!hit.match.found())
+            break;
+        Edit e{hit.start(), hit.end(), replacements ? replacements->size() : 0, 0};
+        if (replacement) {
+            replacements->append(replacement->expand(doc.regex(), hit.view, doc.utf8()));
+            e.size = replacements->size() - e.at;
+        }
+        edits.push_back(e);
+        pos = doc.nextStart(hit);
+    }
+    return edits;
+}
+
+ReplaceQuestion regexQuestion(const Doc &doc, long start, long end, const QByteArray &with)
+{
+    const auto *text = reinterpret_cast<const char *>(doc.send(Sci::SCI_GETRANGEPOINTER, start, end - start));
+    ReplaceQuestion q = doc.question(QByteArray(text, end - start), with, start);
+    q.regex = true;
+    q.utf8 = doc.utf8();
+    return q;
+}
+
+// A search or replace run with a regular expression over [rangeStart,
+// rangeEnd). resuming: the run goes on from where the last one left the
+// caret, so an empty match right there is stepped over.
+int regexSearchReplace(Doc &doc, const QByteArray &searchText, const QByteArray &replaceText,
+                       EditorSearchOptions options, const ReplacePrompt &prompt, long rangeStart,
+                       long rangeEnd, bool resuming)
+{
+    const bool backwards = options & Backwards;
+    const bool replacing = options & (Replace | ReplaceAll);
+    bool asking = (options & Prompt) && prompt;
+    doc.setRegex(searchText, options & MatchCase, options & WholeWord);
+    // A reference to a missing group is told before anything changes.
+    std::optional<RegexReplacement> replacement;
+    if (replacing)
+        replacement.emplace(QString::fromUtf8(replaceText), doc.regex());
+
+    if (!replacing) {
+        if (!backwards) {
+            Doc::RegexHit hit = doc.findRegex(rangeStart, rangeEnd);
+            if (resuming && hit.match.found() && hit.start() == rangeStart && hit.end() == rangeStart)
+                hit = doc.findRegex(doc.nextStart(hit), rangeEnd);
+            if (!hit.match.found())
+                return 0;
+            selectMatch(doc, hit.start(), hit.end(), false);
+            return 1;
+        }
+        // Backwards: the last match of the range read forwards.
+        long start = -1, end = -1;
+        for (long pos = rangeStart; pos <= rangeEnd;) {
+            const Doc::RegexHit hit = doc.findRegex(pos, rangeEnd);
+            if (!hit.match.found())
+                break;
+            if (!(resuming && hit.start() == rangeEnd && hit.end() == rangeEnd)) {
+                start = hit.start();
+                end = hit.end();
+            }
+            pos = doc.nextStart(hit);
+        }
+        if (start < 0)
+            return 0;
+        selectMatch(doc, start, end, true);
+        return 1;
+    }
+
+    int visited = 0;
+    long caret = -1; // where the caret goes once the run is over
+    QuietEdits quiet(doc);
+    UndoGroup undo(doc);
+    if (backwards) {
+        // The matches read forwards, replaced from the last: an edit leaves
+        // the text before it, and so the earlier matches, as they were.
+        QByteArray replacements;
+        std::vector<Edit> edits = collectRegex(doc, rangeStart, rangeEnd, &*replacement, &replacements);
+        for (auto it = edits.rbegin(); it != edits.rend(); ++it) {
+            ++visited;
+            const QByteArray with = replacements.mid(it->at, it->size);
+            ReplaceAction action = ReplaceAction::Replace;
+            if (asking) {
+                selectMatch(doc, it->start, it->end, true);
+                caret = -1;
+                action = prompt(regexQuestion(doc, it->start, it->end, with));
+            }
+            if (action == ReplaceAction::Cancel)
+                break;
+            if (action == ReplaceAction::Skip)
+                continue;
+            if (action == ReplaceAction::ReplaceAll)
+                asking = false;
+            if (!asking && (options & ReplaceAll)) {
+                const std::vector<Edit> rest(edits.begin(), it.base());
+                visited += static_cast<int>(rest.size()) - 1;
+                caret = replaceSpan(doc, rest, replacements, true);
+                break;
+            }
+            doc.replace(it->start, it->end, with);
+            caret = it->start;
+            if (asking)
+                doc.select(caret, caret);
+            if (!(options & ReplaceAll))
+                break;
+        }
+    } else {
+        long pos = rangeStart;
+        while (pos <= rangeEnd) {
+            const Doc::RegexHit hit = doc.findRegex(pos, rangeEnd);
+            if (!hit.match.found())
+                break;
+            ++visited;
+            const QByteArray with = replacement->expand(doc.regex(), hit.view, doc.utf8());
+            ReplaceAction action = ReplaceAction::Replace;
+            if (asking) {
+                selectMatch(doc, hit.start(), hit.end(), false);
+                caret = -1;
+                action = prompt(regexQuestion(doc, hit.start(), hit.end(), with));
+            }
+            if (action == ReplaceAction::Cancel)
+                break;
+            if (action == ReplaceAction::Skip) {
+                pos = doc.nextStart(hit);
+                continue;
+            }
+            if (action == ReplaceAction::ReplaceAll)
+                asking = false;
+            if (!asking && (options & ReplaceAll)) {
+                QByteArray replacements = with;
+                std::vector<Edit> edits{{hit.start(), hit.end(), 0, with.size()}};
+                const std::vector<Edit> rest =
+                    collectRegex(doc, doc.nextStart(hit), rangeEnd, &*replacement, &replacements);
+                edits.insert(edits.end(), rest.begin(), rest.end());
+                visited += static_cast<int>(rest.size());
+                caret = replaceSpan(doc, edits, replacements, false);
+                break;
+            }
+            const long start = hit.start();
+            const bool empty = hit.match.start == hit.match.end;
+            doc.replace(start, hit.end(), with);
+            rangeEnd += long(with.size()) - (hit.end() - start);
+            pos = start + long(with.size());
+            caret = pos;
+            if (asking)
+                doc.select(caret, caret);
+            if (!(options & ReplaceAll))
+                break;
+            if (empty) {
+                // Past the character after an empty match, or the run
+                // would stand still there.
+                if (pos >= rangeEnd)
+                    break;
+                pos = doc.send(Sci::SCI_POSITIONAFTER, pos);
+            }
+        }
+    }
+    if (caret >= 0)
+        doc.select(caret, caret);
+    return visited;
 }
 
 } // namespace
 
 int searchReplace(QsciScintilla *editor, const QByteArray &searchText, const QByteArray &replaceText,
-                  EditorSearchOptions options, const ReplacePrompt &prompt)
+                  EditorSearchOptions options, const ReplacePrompt &prompt, bool regularExpression)
 {
     if (searchText.isEmpty())
         return 0;
@@ -218,6 +462,12 @@ int searchReplace(QsciScintilla *editor, const QByteArray &searchText, const QBy
             rangeEnd = caret;
         else
             rangeStart = caret;
+    }
+
+    if (regularExpression) {
+        const bool resuming = !(options & EntireScope) && !((options & SelectedOnly) && selStart != selEnd);
+        return regexSearchReplace(doc, searchText, replaceText, options, prompt, rangeStart, rangeEnd,
+                                  resuming);
     }
 
     doc.setPattern(searchText, options & MatchCase, options & WholeWord);
@@ -268,7 +518,7 @@ int searchReplace(QsciScintilla *editor, const QByteArray &searchText, const QBy
         if (!asking && (options & ReplaceAll)) {
             // No more questions: every match left in the range at once.
             visited += replaceRest(doc, found, matchEnd, backwards ? rangeStart : rangeEnd, backwards,
-                                   searchText, replaceText, &caret);
+                                   replaceText, &caret);
             break;
         }
         doc.replace(found, matchEnd, replaceText);
@@ -362,6 +612,23 @@ QString confirmationText(const QString &searchText)
 {
     return QCoreApplication::translate("corvane::TConfirmReplaceDialog", "Replace this occurence of \"%1\"?")
         .arg(searchText);
+}
+
+QString regexConfirmationText(const ReplaceQuestion &match)
+{
+    // Long texts are cut short: the question has room for a line or two.
+    constexpr qsizetype Shown = 60;
+    const auto shown = [&](const QByteArray &bytes) {
+        QString text = match.utf8 ? QString::fromUtf8(bytes) : fromWindows1252(bytes);
+        text.replace(QLatin1String("\r\n"), QLatin1String("\u21b5"))
+            .replace(u'\n', u'\u21b5')
+            .replace(u'\r', u'\u21b5');
+        if (text.size() > Shown)
+            text = text.left(Shown - 1) + QChar(0x2026);
+        return text;
+    };
+    return QCoreApplication::translate("corvane::TConfirmReplaceDialog", "Replace \"%1\" with \"%2\"?")
+        .arg(shown(match.search), shown(match.replace));
 }
 
 } // namespace corvane::search

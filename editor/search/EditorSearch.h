@@ -26,6 +26,7 @@ struct EditorSearchState
     bool FromCaret = false;
     bool SelectedOnly = false;
     bool WholeWordsOnly = false;
+    bool RegularExpression = false; // off: the text is searched as typed
 };
 
 namespace search {
@@ -47,7 +48,10 @@ using EditorSearchOptions = std::uint8_t;
 enum class ReplaceAction { Cancel = 0, Skip = 1, Replace = 2, ReplaceAll = 3 };
 
 // One match about to be replaced: the texts, and where the match starts
-// (line and column from 1, column in characters; pos in bytes from 0).
+// (line and column from 1, column in characters; pos in bytes from 0). With
+// a regular expression, search is the matched text and replace its
+// replacement with the groups filled in, both in the document's code (UTF-8,
+// or Windows-1252 when utf8 is false).
 struct ReplaceQuestion
 {
     QByteArray search;
@@ -55,6 +59,8 @@ struct ReplaceQuestion
     int line = 1;
     int column = 1;
     long pos = 0;
+    bool regex = false;
+    bool utf8 = true;
 };
 using ReplacePrompt = std::function<ReplaceAction(const ReplaceQuestion &)>;
 
@@ -62,8 +68,15 @@ using ReplacePrompt = std::function<ReplaceAction(const ReplaceQuestion &)>;
 // number of matches visited. A whole replace run is one undoable step.
 // prompt is asked about each match when the Prompt bit is set; without a
 // prompt every match is replaced.
+//
+// With regularExpression, searchText is a pattern (see RegexPattern) and
+// replaceText may refer to its groups (see RegexReplacement). A match that is
+// empty moves the next search on by a character. A bad pattern or
+// replacement throws Error before anything is searched or changed; so does
+// a pattern that reaches the match limit, keeping what was replaced so far.
 int searchReplace(QsciScintilla *editor, const QByteArray &searchText, const QByteArray &replaceText,
-                  EditorSearchOptions options, const ReplacePrompt &prompt = {});
+                  EditorSearchOptions options, const ReplacePrompt &prompt = {},
+                  bool regularExpression = false);
 
 // The options of a Search menu run.
 EditorSearchOptions buildOptions(const EditorSearchState &state, bool resumeAtCaret, bool replace,
@@ -86,6 +99,9 @@ QStringList splitHistory(const QString &history);
 QPoint placeNearMatch(const QRect &reference, int x, int y1, int y2, QSize dialogSize);
 
 QString confirmationText(const QString &searchText);
+// The question about one match of a regular expression: the matched text and
+// what replaces it.
+QString regexConfirmationText(const ReplaceQuestion &match);
 
 } // namespace search
 } // namespace corvane

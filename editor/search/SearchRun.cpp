@@ -62,9 +62,9 @@ void SearchRun::RunEditorSearch(bool replace, bool backwards)
 
     const search::EditorSearchOptions options =
         search::buildOptions(m_state, m_resumeAtCaret, replace, backwards);
-    const int found =
-        search::searchReplace(m_editor, m_state.LastSearch.toUtf8(), m_state.LastReplace.toUtf8(), options,
-                              [this](const search::ReplaceQuestion &q) { return askAboutMatch(q); });
+    const int found = search::searchReplace(
+        m_editor, m_state.LastSearch.toUtf8(), m_state.LastReplace.toUtf8(), options,
+        [this](const search::ReplaceQuestion &q) { return askAboutMatch(q); }, m_state.RegularExpression);
     if (found == 0) {
         QApplication::beep();
         search::collapseSelection(m_editor, backwards);
@@ -90,6 +90,8 @@ search::ReplaceAction SearchRun::askAboutMatch(const search::ReplaceQuestion &ma
         m_confirmReplace = new TConfirmReplaceDialog(nullptr);
     m_confirmReplace->PlaceNearMatch(reference, at.x(), at.y(), at.y() + lineHeight,
                                      QString::fromUtf8(match.search));
+    if (match.regex)
+        m_confirmReplace->setQuestion(search::regexConfirmationText(match));
     return TConfirmReplaceDialog::answerFor(m_confirmReplace->exec());
 }
 

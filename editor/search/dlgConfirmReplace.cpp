@@ -48,6 +48,11 @@ void TConfirmReplaceDialog::PlaceNearMatch(const QRect &reference, int x, int y1
     move(search::placeNearMatch(reference, x, y1, y2, outer));
 }
 
+void TConfirmReplaceDialog::setQuestion(const QString &text)
+{
+    lblConfirmation->setText(text);
+}
+
 search::ReplaceAction TConfirmReplaceDialog::answerFor(int result)
 {
     switch (result) {

@@ -23,6 +23,9 @@ public:
 
     // Sets the question for searchText and moves the dialog beside the match.
     void PlaceNearMatch(const QRect &reference, int x, int y1, int y2, const QString &searchText);
+    // Another question than the plain search's, such as a pattern's match
+    // and its replacement.
+    void setQuestion(const QString &text);
 
     static search::ReplaceAction answerFor(int result);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/search/dlgReplaceText.h"
 
+#include "common/RegexPattern.h"
 #include "editor/base/Settings.h"
 #include "widgets/ErrorDisplay.h"
 #include "widgets/FormSettingsStore.h"
@@ -18,6 +19,7 @@ const FormSettings ReplaceSettings(QLatin1String(settings::Replace), {
                                                                          {"cbReplaceText.Items"},
                                                                          {"cbSearchCaseSensitive.Checked"},
                                                                          {"cbSearchFromCursor.Checked"},
+                                                                         {"cbSearchRegex.Checked"},
                                                                          {"cbSearchSelectedOnly.Checked"},
                                                                          {"cbSearchText.Items"},
                                                                          {"cbSearchText.Text"},
@@ -71,10 +73,21 @@ void TTextReplaceDialog::showEvent(QShowEvent *event)
     TTextSearchDialog::showEvent(event);
 }
 
+void TTextReplaceDialog::checkPattern() const
+{
+    if (cbSearchRegex->isChecked()) {
+        const RegexPattern pattern(cbSearchText->currentText());
+        RegexReplacement(cbReplaceText->currentText(), pattern);
+    }
+}
+
 void TTextReplaceDialog::done(int result)
 {
-    if (result == QDialog::Accepted)
+    if (result == QDialog::Accepted) {
+        if (!acceptable())
+            return;
         updateLists();
+    }
     runGuarded(this, [this] { FormStorage1Save(); });
     QDialog::done(result);
 }

@@ -23,6 +23,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void updateLists() override;
+    void checkPattern() const override;
 
 private:
     void FormStorage1Restore();

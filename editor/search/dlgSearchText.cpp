@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/search/dlgSearchText.h"
 
+#include "common/RegexPattern.h"
+#include "widgets/ErrorDisplay.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -87,6 +90,16 @@ void TTextSearchDialog::build(bool withReplace)
     rgSearchDirection->setGeometry(170, 40 + shift, 154, 65);
     rgSearchDirection->setItemIndex(0);
 
+    cbSearchRegex = new QCheckBox(tr("Regular e&xpression"), this);
+    cbSearchRegex->setObjectName(QStringLiteral("cbSearchRegex"));
+    cbSearchRegex->setGeometry(178, 114 + shift, 146, 18);
+    cbSearchRegex->setToolTip(withReplace
+                                  ? tr("The search text is a regular expression (PCRE2). In the replacement, "
+                                       "$1 to $99 and ${name} insert a group, $0 the whole match, $$ a "
+                                       "dollar sign; \\n, \\r\\n and \\t a line break or a tab.")
+                                  : tr("The search text is a regular expression (PCRE2)."));
+    setTabOrder(cbSearchSelectedOnly, cbSearchRegex);
+
     btnOK = new QPushButton(tr("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
@@ -108,6 +121,7 @@ void TTextSearchDialog::fill(const EditorSearchState &state)
     cbSearchText->setEditText(state.LastSearch);
     cbSearchText->setItems(search::splitHistory(state.SearchHistory));
     cbSearchWholeWords->setChecked(state.WholeWordsOnly);
+    cbSearchRegex->setChecked(state.RegularExpression);
 }
 
 void TTextSearchDialog::readInto(EditorSearchState &state) const
@@ -117,6 +131,7 @@ void TTextSearchDialog::readInto(EditorSearchState &state) const
     state.FromCaret = cbSearchFromCursor->isChecked();
     state.SelectedOnly = cbSearchSelectedOnly->isChecked();
     state.WholeWordsOnly = cbSearchWholeWords->isChecked();
+    state.RegularExpression = cbSearchRegex->isChecked();
     state.LastSearch = cbSearchText->currentText();
     state.SearchHistory = search::joinHistory(cbSearchText->items());
 }
@@ -143,10 +158,27 @@ void TTextSearchDialog::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
+void TTextSearchDialog::checkPattern() const
+{
+    if (cbSearchRegex->isChecked())
+        RegexPattern(cbSearchText->currentText());
+}
+
+bool TTextSearchDialog::acceptable()
+{
+    if (runGuarded(this, [this] { checkPattern(); }))
+        return true;
+    cbSearchText->setFocus();
+    return false;
+}
+
 void TTextSearchDialog::done(int result)
 {
-    if (result == QDialog::Accepted)
+    if (result == QDialog::Accepted) {
+        if (!acceptable())
+            return;
         updateLists();
+    }
     QDialog::done(result);
 }
 

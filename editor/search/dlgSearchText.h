@@ -46,6 +46,7 @@ public:
     QCheckBox *cbSearchWholeWords = nullptr;
     QCheckBox *cbSearchFromCursor = nullptr;
     QCheckBox *cbSearchSelectedOnly = nullptr;
+    QCheckBox *cbSearchRegex = nullptr;
     RadioGroup *rgSearchDirection = nullptr;
     QPushButton *btnOK = nullptr;
     QPushButton *btnCancel = nullptr;
@@ -59,6 +60,12 @@ protected:
     // Puts the typed texts at the top of their lists (on OK, before closing).
     virtual void updateLists();
     static void pushTyped(HistoryComboBox *combo);
+    // Throws Error for a bad pattern (or replacement) while "Regular
+    // expression" is ticked.
+    virtual void checkPattern() const;
+    // On OK: whether the texts may be used; if not, the fault is shown and
+    // the dialog stays open on the search text.
+    bool acceptable();
 
 private:
     void build(bool withReplace);

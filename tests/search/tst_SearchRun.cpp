@@ -37,6 +37,8 @@ private slots:
     void typedTextIsWhatIsSearched();
     void typedReplacementIsWhatIsStored();
     void typedTextsInTheReplaceDialog();
+    void typedPatternReplacesWithGroups();
+    void badPatternKeepsTheDialogOpen();
 
 private:
     void open(const QByteArray &bytes);
@@ -340,6 +342,65 @@ void tst_SearchRun::typedTextsInTheReplaceDialog()
     QCOMPARE(script.seen, 2);
     QCOMPARE(asked, QStringLiteral("Replace this occurence of \"fo\"?"));
     QCOMPARE(text(), QByteArray("foour foourteen"));
+}
+
+// The replace dialog typed into as a person does, "Regular expression" ticked
+// by its access key: each question shows the match and its own replacement.
+void tst_SearchRun::typedPatternReplacesWithGroups()
+{
+    open("<a class=\"old-nav\"><b class=\"old-x\"><i class=\"old-y\">");
+    QStringList asked;
+    const auto answerWith = [&asked](const char *button) {
+        return [&asked, button](QDialog *d) {
+            auto *dialog = qobject_cast<TConfirmReplaceDialog *>(d);
+            QVERIFY(dialog);
+            asked << dialog->lblConfirmation->text();
+            dialog->findChild<QPushButton *>(QLatin1String(button))->click();
+        };
+    };
+    ModalScript script(
+        {[](QDialog *d) {
+             QApplication::setActiveWindow(d);
+             QVERIFY(QTest::qWaitForWindowActive(d));
+             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("class=\"old-(\\w+)\""));
+             QTest::keyClick(d, Qt::Key_X, Qt::AltModifier);
+             QTRY_VERIFY(d->findChild<QCheckBox *>(QStringLiteral("cbSearchRegex"))->isChecked());
+             QTest::keyClick(d, Qt::Key_R, Qt::AltModifier);
+             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("class=\"new-$1\""));
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+         },
+         answerWith("btnReplace"), answerWith("btnSkip"), answerWith("btnReplace")});
+    m_run->ShowEditorSearchDialog(true);
+    QCOMPARE(script.seen, 4);
+    QCOMPARE(asked, QStringList({QStringLiteral("Replace \"class=\"old-nav\"\" with \"class=\"new-nav\"\"?"),
+                                 QStringLiteral("Replace \"class=\"old-x\"\" with \"class=\"new-x\"\"?"),
+                                 QStringLiteral("Replace \"class=\"old-y\"\" with \"class=\"new-y\"\"?")}));
+    QCOMPARE(text(), QByteArray("<a class=\"new-nav\"><b class=\"old-x\"><i class=\"new-y\">"));
+    QVERIFY(m_run->state().RegularExpression);
+    // One step takes the whole run back.
+    sci(m_editor, Sci::SCI_UNDO);
+    QCOMPARE(text(), QByteArray("<a class=\"old-nav\"><b class=\"old-x\"><i class=\"old-y\">"));
+}
+
+void tst_SearchRun::badPatternKeepsTheDialogOpen()
+{
+    open("a(b a(b");
+    bool stillOpen = false;
+    ModalScript script({[&stillOpen](QDialog *d) {
+        auto *dialog = qobject_cast<TTextReplaceDialog *>(d);
+        QVERIFY(dialog);
+        dialog->cbSearchRegex->setChecked(true);
+        dialog->cbSearchText->setEditText(QStringLiteral("a(b"));
+        dialog->cbReplaceText->setEditText(QStringLiteral("x"));
+        dialog->btnOK->click();
+        stillOpen = dialog->isVisible();
+        dialog->reject();
+    }});
+    m_run->ShowEditorSearchDialog(true);
+    QVERIFY(stillOpen);
+    QCOMPARE(m_dialogs->messageTexts(), QStringList{QStringLiteral("missing closing parenthesis at 3")});
+    m_dialogs->messages.clear();
+    QCOMPARE(text(), QByteArray("a(b a(b"));
 }
 
 QTEST_MAIN(tst_SearchRun)
