@@ -441,7 +441,7 @@ void TTreeScanner::raise(const Handler &handler)
 }
 
 void TTreeScanner::reportFile(const QString &path, const QByteArray &name, int folderFd, qint64 size,
-                              bool plain, int aheadResult)
+                              bool plain, int aheadResult, std::any aheadFound)
 {
     m_fileFound = path;
     m_fileSize = size;
@@ -449,12 +449,14 @@ void TTreeScanner::reportFile(const QString &path, const QByteArray &name, int f
     m_foundName = name;
     m_foundPlain = plain;
     m_aheadResult = aheadResult;
+    m_aheadFound = std::move(aheadFound);
     raise(OnFileFound);
     m_fileSize = 0;
     m_foundFolder = AT_FDCWD;
     m_foundName.clear();
     m_foundPlain = false;
     m_aheadResult = NotTested;
+    m_aheadFound.reset();
 }
 
 qint32 TTreeScanner::FileSize() const

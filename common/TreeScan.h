@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+#include <any>
 #include <functional>
 
 namespace corvane {
@@ -70,10 +71,13 @@ public:
     // safe to run on another thread, and should answer NotTested for what
     // would take long (a big file), since an early end of the scan waits for
     // it. The properties are read once, when the scan starts.
+    // The test may leave what it found in found; the report takes it over
+    // with AheadFound().
     static constexpr int NotTested = -1;
-    std::function<int(const FileAt &file)> TestAhead;
+    std::function<int(const FileAt &file, std::any &found)> TestAhead;
     // The answer of TestAhead for the file being reported; NotTested without one.
     int AheadResult() const { return m_aheadResult; }
+    std::any &AheadFound() { return m_aheadFound; }
 
     // Scans synchronously. An exception from a handler ends the whole scan and
     // reaches the caller, with SearchInProgress left true.
@@ -85,7 +89,7 @@ private:
     void scanAhead(const ScanOptions &options);
     void raise(const Handler &handler);
     void reportFile(const QString &path, const QByteArray &name, int folderFd, qint64 size, bool plain,
-                    int aheadResult);
+                    int aheadResult, std::any aheadFound = {});
 
     QString m_fileFound;
     int m_foundFolder = AT_FDCWD;
@@ -95,6 +99,7 @@ private:
     // can tell files from folders without a stat call per entry.
     mutable qint64 m_fileSize = 0; // -1: not looked up yet
     int m_aheadResult = NotTested;
+    std::any m_aheadFound;
     bool m_searchInProgress = false;
 };
 

@@ -99,6 +99,7 @@ private:
         bool plain = false;
         std::atomic<int> state{Pending};
         int result = NotTested; // set before state becomes Done
+        std::any found;         // the same
     };
 
     struct Entry
@@ -164,14 +165,17 @@ private:
     void runTest(Job &job)
     {
         int result = NotTested;
+        std::any found;
         if (job.folder->fd >= 0) {
             try {
-                result = m_test(FileAt{job.folder->fd, job.name, job.path, job.plain});
+                result = m_test(FileAt{job.folder->fd, job.name, job.path, job.plain}, found);
             } catch (...) {
                 result = NotTested; // the report tries again, and tells
+                found.reset();
             }
         }
         job.result = result;
+        job.found = std::move(found);
         job.state.store(Job::Done, std::memory_order_release);
     }
 
@@ -319,13 +323,15 @@ private:
     // The answer for batch[i]'s file: the walk's, or NotTested when the
     // report is to test it itself. While the walk is at it, a later file of
     // the batch is tested here instead of waiting.
-    int answerFor(const std::vector<Entry> &batch, size_t i)
+    int answerFor(const std::vector<Entry> &batch, size_t i, std::any &found)
     {
         Job &job = *batch[i].job;
         for (;;) {
             const int state = job.state.load(std::memory_order_acquire);
-            if (state == Job::Done)
+            if (state == Job::Done) {
+                found = std::move(job.found);
                 return job.result;
+            }
             if (pending(state) && claim(job))
                 return NotTested;
             if (helpAfter(batch, i))
@@ -372,10 +378,13 @@ private:
             s.m_fileFound = entry.path;
             s.raise(s.OnDirectoryFound);
             break;
-        case Entry::File:
-            s.reportFile(entry.path, entry.name, entry.folder->fd, entry.size, entry.job->plain,
-                         answerFor(batch, i));
+        case Entry::File: {
+            std::any found;
+            const int answer = answerFor(batch, i, found);
+            s.reportFile(entry.path, entry.name, entry.folder->fd, entry.size, entry.job->plain, answer,
+                         std::move(found));
             break;
+        }
         case Entry::Done:
             s.raise(s.OnDirectoryDone);
             break;
@@ -383,7 +392,7 @@ private:
     }
 
     TTreeScanner &m_scanner;
-    const std::function<int(const FileAt &)> m_test;
+    const std::function<int(const FileAt &, std::any &)> m_test;
     std::thread m_thread;
     EventTimer m_events;
     // Before anything holding an open folder, which counts itself here.

@@ -1029,7 +1029,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::TfrmFindInFiles</name>
     <message>
-        <location filename="../editor/folders/uFindInFiles.cpp" line="+141"/>
+        <location filename="../editor/folders/uFindInFiles.cpp" line="+146"/>
         <source>Find In Files</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1040,7 +1040,33 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+3"/>
+        <source>Regular e&amp;xpression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The text to find is a regular expression (PCRE2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Matching &amp;lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lists the lines that hold matches under each file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Files and matching lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <location line="+49"/>
         <source>Searching for files....</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1044,7 +1044,7 @@ wenn der Talvoren-Support Sie dazu auffordert.
 <context>
     <name>corvane::TfrmFindInFiles</name>
     <message>
-        <location filename="../editor/folders/uFindInFiles.cpp" line="+141"/>
+        <location filename="../editor/folders/uFindInFiles.cpp" line="+146"/>
         <source>Find In Files</source>
         <translation>In Dateien suchen</translation>
     </message>
@@ -1055,7 +1055,33 @@ wenn der Talvoren-Support Sie dazu auffordert.
         <translation>&amp;Suchen</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+3"/>
+        <source>Regular e&amp;xpression</source>
+        <translation>Regulärer Ausdr&amp;uck</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The text to find is a regular expression (PCRE2).</source>
+        <translation>Der gesuchte Text ist ein regulärer Ausdruck (PCRE2).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Matching &amp;lines</source>
+        <translation>Passende &amp;Zeilen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lists the lines that hold matches under each file.</source>
+        <translation>Listet unter jeder Datei die Zeilen mit Treffern auf.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Files and matching lines</source>
+        <translation>Dateien und passende Zeilen</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <location line="+49"/>
         <source>Searching for files....</source>
         <translation>Dateien werden gesucht....</translation>
     </message>

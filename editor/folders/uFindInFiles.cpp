@@ -8,12 +8,15 @@
 #include "editor/base/Settings.h"
 #include "widgets/ErrorDisplay.h"
 
+#include <Qsci/qsciscintilla.h>
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyleOptionViewItem>
@@ -134,6 +137,8 @@ const FormSettings FindInFilesSettings(QLatin1String(settings::FindInFiles), {
                                                                                  {"cboFind.Text"},
                                                                                  {"chkMatchCase.Checked"},
                                                                                  {"chkSub.Checked"},
+                                                                                 {"chkRegex.Checked"},
+                                                                                 {"chkLines.Checked"},
                                                                              });
 } // namespace
 
@@ -150,10 +155,27 @@ TfrmFindInFiles::TfrmFindInFiles(MainHost &host, QWidget *parent)
     Button1->setText(tr("&Find"));
     lbFiles = new ResultList(this);
     lbFiles->setObjectName(QStringLiteral("lbFiles"));
+    chkRegex = new QCheckBox(tr("Regular e&xpression"), this);
+    chkRegex->setObjectName(QStringLiteral("chkRegex"));
+    chkRegex->setToolTip(tr("The text to find is a regular expression (PCRE2)."));
+    chkLines = new QCheckBox(tr("Matching &lines"), this);
+    chkLines->setObjectName(QStringLiteral("chkLines"));
+    chkLines->setToolTip(tr("Lists the lines that hold matches under each file."));
+    m_lines = new FoundLinesModel(this);
+    lvLines = new QListView(this);
+    lvLines->setObjectName(QStringLiteral("lvLines"));
+    lvLines->setAccessibleName(tr("Files and matching lines"));
+    lvLines->setModel(m_lines);
+    lvLines->setItemDelegate(new FoundLineDelegate(lvLines));
+    lvLines->setUniformItemSizes(true);
+    lvLines->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lvLines->hide();
 
     auto *options = new QHBoxLayout(m_optionsBox);
     options->addWidget(chkMatchCase);
     options->addWidget(chkSub);
+    options->addWidget(chkRegex);
+    options->addWidget(chkLines);
     options->addStretch();
     auto *grid = new QGridLayout(this);
     grid->addWidget(findLabel, 0, 0);
@@ -167,21 +189,30 @@ TfrmFindInFiles::TfrmFindInFiles(MainHost &host, QWidget *parent)
     grid->addWidget(btnCancel, 2, 2);
     grid->addWidget(m_optionsBox, 3, 0, 1, 3);
     grid->addWidget(lbFiles, 4, 0, 1, 3);
+    grid->addWidget(lvLines, 4, 0, 1, 3);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(4, 1);
-    chainTabOrder(
-        {cboFind, cboFiles, cboDirectory, chkMatchCase, chkSub, Button1, btnBrowse, btnCancel, lbFiles});
+    chainTabOrder({cboFind, cboFiles, cboDirectory, chkMatchCase, chkSub, chkRegex, chkLines, Button1,
+                   btnBrowse, btnCancel, lbFiles, lvLines});
     setFixedSize(sizeHint().expandedTo(ClientSize));
 
     sysScan->OnFileFound = [this](TTreeScanner &sender) { sysScanFileFound(sender); };
     connect(Button1, &QPushButton::clicked, this, &TfrmFindInFiles::Button1Click);
     connect(lbFiles, &QListWidget::itemDoubleClicked, this, &TfrmFindInFiles::lbFilesDblClick);
+    connect(lvLines, &QListView::doubleClicked, this, &TfrmFindInFiles::lvLinesDblClick);
 }
 
 void TfrmFindInFiles::Button1Click()
 {
     if (cboFind->currentText().isEmpty() || scanRunning())
         return;
+    if (chkRegex->isChecked() || chkLines->isChecked()) {
+        startSearchRun();
+        return;
+    }
+    lvLines->hide();
+    lbFiles->show();
+    m_search.reset();
     runGuarded(this, [this] {
         setWindowTitle(tr("Searching for files...."));
         addToHistory(cboFind);
@@ -201,7 +232,7 @@ void TfrmFindInFiles::Button1Click()
         m_aheadMatchCase = chkMatchCase->isChecked();
         const QByteArray needle = m_aheadText.toUtf8();
         const bool matchCase = m_aheadMatchCase;
-        sysScan->TestAhead = [needle, matchCase](const FileAt &at) {
+        sysScan->TestAhead = [needle, matchCase](const FileAt &at, std::any &) {
             RegularFile file(at, RegularFile::TrustListing);
             // A big file is read here, between the window's events. Its size
             // may not be known before it has been read that far.
@@ -226,15 +257,95 @@ void TfrmFindInFiles::Button1Click()
     });
 }
 
+void TfrmFindInFiles::startSearchRun()
+{
+    runGuarded(this, [this] {
+        // A bad pattern is told before anything else happens.
+        auto search = std::make_shared<const FolderSearch>(FolderSearch::Options{
+            cboFind->currentText(), chkMatchCase->isChecked(), chkRegex->isChecked(), chkLines->isChecked()});
+        setWindowTitle(tr("Searching for files...."));
+        addToHistory(cboFind);
+        addToHistory(cboFiles);
+        addToHistory(cboDirectory);
+        const bool lines = chkLines->isChecked();
+        lbFiles->setVisible(!lines);
+        lvLines->setVisible(lines);
+        lbFiles->clear();
+        m_lines->clear();
+        m_search = search;
+        struct ShowRest
+        {
+            TfrmFindInFiles *window;
+            ~ShowRest() { window->showFoundRows(); }
+        } showRest{this};
+        m_sinceRowsShown.invalidate();
+        sysScan->TestAhead = [search](const FileAt &at, std::any &found) {
+            RegularFile file(at, RegularFile::TrustListing);
+            if (file.size() > AheadSizeLimit)
+                return TTreeScanner::NotTested;
+            struct TooBig
+            {
+            };
+            try {
+                FileMatches matches = search->search(file, [&file] {
+                    if (file.position() > AheadSizeLimit)
+                        throw TooBig();
+                });
+                const bool holds = matches.holds;
+                if (holds)
+                    found = std::move(matches);
+                return holds ? 1 : 0;
+            } catch (const TooBig &) {
+                return TTreeScanner::NotTested;
+            }
+        };
+        runScan();
+    });
+}
+
+void TfrmFindInFiles::searchFileFound(TTreeScanner &sender)
+{
+    const FileAt file = sender.FoundAt();
+    FileMatches matches;
+    if (sender.AheadResult() == 0)
+        return;
+    if (sender.AheadResult() != TTreeScanner::NotTested)
+        matches = std::any_cast<FileMatches>(std::move(sender.AheadFound()));
+    else
+        matches = m_search->search(file, [] { QCoreApplication::processEvents(); });
+    if (!matches.holds)
+        return;
+    const QString &path = file.path;
+    if (m_search->options().lines) {
+        m_foundFiles.push_back({printableFileName(path), path, std::move(matches)});
+    } else {
+        FoundRow row{printableFileName(path), {}};
+        if (row.text != path)
+            row.ownPath = path;
+        m_foundRows.append(std::move(row));
+    }
+    const qsizetype waiting = qsizetype(m_foundFiles.size()) + m_foundRows.size();
+    const qsizetype shown = m_search->options().lines ? m_lines->fileCount() : lbFiles->count();
+    if (!m_sinceRowsShown.isValid() || m_sinceRowsShown.hasExpired(RowsInterval) ||
+        waiting >= qMax(RowsAtOnce, shown / 2))
+        showFoundRows();
+}
+
 void TfrmFindInFiles::showFoundRows()
 {
     static_cast<ResultList *>(lbFiles)->append(m_foundRows);
     m_foundRows.clear();
+    m_lines->append(std::move(m_foundFiles));
+    m_foundFiles.clear();
     m_sinceRowsShown.start();
 }
 
 void TfrmFindInFiles::sysScanFileFound(TTreeScanner &sender)
 {
+    if (m_search) {
+        searchFileFound(sender);
+        return;
+    }
     // Read anew for every file: an edit during the search counts from the
     // next file on.
     const QString text = cboFind->currentText();
@@ -278,6 +389,31 @@ void TfrmFindInFiles::lbFilesDblClick()
     const QVariant own = item->data(Qt::UserRole);
     const QString path = own.isValid() ? own.toString() : item->text();
     runGuarded(this, [this, &path] { m_host.LoadFile(path); });
+}
+
+void TfrmFindInFiles::lvLinesDblClick(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    const QString path = index.data(FoundLinesModel::PathRole).toString();
+    const bool line = index.data(FoundLinesModel::IsLineRole).toBool();
+    const QPoint start = index.data(FoundLinesModel::StartRole).toPoint();
+    const QPoint end = index.data(FoundLinesModel::EndRole).toPoint();
+    runGuarded(this, [&] {
+        m_host.LoadFile(path);
+        if (!line)
+            return;
+        // The file as the editor holds it counts its lines as the search did.
+        QsciScintilla *editor = m_host.editor();
+        const auto at = [editor](QPoint spot) {
+            const long lineStart = editor->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, spot.y());
+            const long lineEnd = editor->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, spot.y());
+            return lineStart < 0 ? editor->length() : std::min<long>(lineStart + spot.x(), lineEnd);
+        };
+        editor->SendScintilla(QsciScintillaBase::SCI_SETSEL, at(start), at(end));
+        editor->SendScintilla(QsciScintillaBase::SCI_SCROLLCARET);
+        editor->setFocus();
+    });
 }
 
 } // namespace corvane

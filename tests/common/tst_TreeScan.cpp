@@ -31,7 +31,7 @@ void put(const QString &path, qint64 size = 0)
 void testAhead(TTreeScanner &scan, bool ahead)
 {
     if (ahead)
-        scan.TestAhead = [](const FileAt &at) { return int(RegularFile(at).readAll().size()); };
+        scan.TestAhead = [](const FileAt &at, std::any &) { return int(RegularFile(at).readAll().size()); };
 }
 
 // Whether the report of a file came with the answer for that very file, or

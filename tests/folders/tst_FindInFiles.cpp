@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/RegularFile.h"
+#include "editor/base/EditorText.h"
 #include "editor/folders/uFindInFiles.h"
 #include "tests/folders/FolderFixture.h"
 #include "tests/support/AccessKeys.h"
@@ -9,6 +10,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QListView>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -51,6 +53,8 @@ private slots:
     void enterAndEscapePressNothing();
     void accessKeysReachTheirBoxes();
     void settingsSurviveReopening();
+    void matchingLinesJumpToTheMatch();
+    void badPatternSearchesNothing();
 
 private:
     void open();
@@ -420,6 +424,7 @@ void tst_FindInFiles::settingsSurviveReopening()
 {
     const QString root = m_dir->path();
     writeFile(root + "/a.txt", "needle");
+    m_window->chkLines->setChecked(true);
     search("needle", "*.txt", root, true, true);
     typeInto(m_window->cboFind, " more"); // typed after the search: kept as the text
     QTest::mouseClick(m_window->btnCancel, Qt::LeftButton);
@@ -434,10 +439,82 @@ void tst_FindInFiles::settingsSurviveReopening()
     QCOMPARE(m_window->cboDirectory->items(), QStringList{root});
     QVERIFY(m_window->chkMatchCase->isChecked());
     QVERIFY(m_window->chkSub->isChecked());
+    QVERIFY(m_window->chkLines->isChecked());
+    QVERIFY(!m_window->chkRegex->isChecked());
     QCOMPARE(m_window->lbFiles->count(), 0); // the results are not kept
     const QVariantMap stored =
         storedValues("Talvoren", "Corvane", {"FindInFiles/cboFind.Text", "FindInFiles/chkSub.Checked"});
     QCOMPARE(stored.value("FindInFiles/cboFind.Text").toString(), QStringLiteral("needle more"));
+}
+
+// The pattern and the lines ticked by their access keys: each file's row,
+// its matching lines under it, and a double click on a line opens the file
+// with that match selected.
+void tst_FindInFiles::matchingLinesJumpToTheMatch()
+{
+    const QString root = m_dir->path();
+    writeFile(root + "/a.html", "<a class=\"old-nav\">\n<b>\r\n  <i class=\"old-x\"> class=\"old-y\"");
+    writeFile(root + "/b.html", "class=\"new\"");
+    writeFile(root + "/c.html", "\xef\xbb\xbf"
+                                "class=\"old-\xc3\xa9t\xc3\xa9\"");
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTest::keyClick(m_window.get(), Qt::Key_X, Qt::AltModifier);
+    QTest::keyClick(m_window.get(), Qt::Key_L, Qt::AltModifier);
+    QTRY_VERIFY(m_window->chkRegex->isChecked() && m_window->chkLines->isChecked());
+    search("class=\"old-(\\w+)\"", "*.html", root, false, true);
+
+    QVERIFY(m_window->lvLines->isVisible());
+    QVERIFY(!m_window->lbFiles->isVisible());
+    QAbstractItemModel *model = m_window->lvLines->model();
+    QStringList rows;
+    for (int i = 0; i < model->rowCount(); ++i)
+        rows << model->index(i, 0).data().toString().remove(root + '/');
+    QCOMPARE(rows,
+             (QStringList{"a.html", "0: <a class=\"old-nav\">", "2: <i class=\"old-x\"> class=\"old-y\" (2)",
+                          "c.html", "0: class=\"old-\u00e9t\u00e9\""}));
+
+    // The second line row: the file opens, its first match on line 2 selected.
+    struct LoadingHost : RecordingHost
+    {
+        void LoadFile(const QString &path) override
+        {
+            RecordingHost::LoadFile(path);
+            editortext::load(editor(), readFile(path));
+        }
+    } host;
+    TfrmFindInFiles window(host);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.cboFind->setEditText(QStringLiteral("class=\"old-(\\w+)\""));
+    window.cboFiles->setEditText(QStringLiteral("*.html"));
+    window.cboDirectory->setEditText(root);
+    window.chkRegex->setChecked(true);
+    window.chkLines->setChecked(true);
+    window.chkSub->setChecked(false);
+    QTest::mouseClick(window.Button1, Qt::LeftButton);
+    const QRect second = window.lvLines->visualRect(window.lvLines->model()->index(2, 0));
+    QTest::mouseClick(window.lvLines->viewport(), Qt::LeftButton, {}, second.center());
+    QTest::mouseDClick(window.lvLines->viewport(), Qt::LeftButton, {}, second.center());
+    QCOMPARE(host.loaded, QStringList{root + "/a.html"});
+    QsciScintilla *editor = host.editor();
+    const QByteArray text = editortext::bytes(editor).toByteArray();
+    const long start = editor->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART);
+    const long end = editor->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND);
+    QCOMPARE(text.mid(start, end - start), QByteArray("class=\"old-x\""));
+    QCOMPARE(start, long(text.indexOf("class=\"old-x\"")));
+}
+
+void tst_FindInFiles::badPatternSearchesNothing()
+{
+    const QString root = m_dir->path();
+    writeFile(root + "/a.txt", "a(b");
+    m_window->chkRegex->setChecked(true);
+    search("a(b", "*.txt", root, false, true);
+    QCOMPARE(m_dialogs->messageTexts(), QStringList{"missing closing parenthesis at 3"});
+    QCOMPARE(m_window->lbFiles->count(), 0);
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Find In Files"));
+    QVERIFY(m_window->cboFind->items().isEmpty()); // not kept as a search either
 }
 
 QTEST_MAIN(tst_FindInFiles)

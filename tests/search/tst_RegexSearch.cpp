@@ -83,7 +83,8 @@ void tst_RegexSearch::findAgainAndAgain_data()
     const int back = Backwards;
     QTest::newRow("forwards") << QByteArray("a1 b22 c333") << QByteArray("\\d+") << 0 << "1-2 4-6 8-11";
     QTest::newRow("backwards") << QByteArray("a1 b22 c333") << QByteArray("\\d+") << back << "11-8 6-4 2-1";
-    QTest::newRow("empty matches forwards step on") << QByteArray("ab") << QByteArray("x*") << 0 << "0-0 1-1 2-2";
+    QTest::newRow("empty matches forwards step on")
+        << QByteArray("ab") << QByteArray("x*") << 0 << "0-0 1-1 2-2";
     QTest::newRow("empty matches backwards step back")
         << QByteArray("ab") << QByteArray("x*") << back << "2-2 1-1 0-0";
     QTest::newRow("^ after LF, CR LF and a lone CR")
@@ -100,7 +101,8 @@ void tst_RegexSearch::findAgainAndAgain_data()
         << QByteArray("\xc3\xa9\xc3\x89x") << QByteArray("\xc3\xa9.") << 0 << "0-4";
     QTest::newRow("Windows-1252: the pattern's letters in the page's code")
         << QByteArray("caf\xe9 CAF\xe9") << QByteArray("caf\xc3\xa9") << 0 << "0-4 5-9";
-    QTest::newRow("Windows-1252: a dot is one byte") << QByteArray("\xe9\xe8") << QByteArray("^.") << 0 << "0-1";
+    QTest::newRow("Windows-1252: a dot is one byte")
+        << QByteArray("\xe9\xe8") << QByteArray("^.") << 0 << "0-1";
     QTest::newRow("inside the selection only")
         << QByteArray("a1 a2 a3") << QByteArray("a\\d") << int(SelectedOnly) << "3-5";
 }
@@ -145,15 +147,15 @@ void tst_RegexSearch::replace_data()
     const int ask = Prompt | Replace | ReplaceAll | EntireScope;
     const int all = Replace | ReplaceAll | EntireScope;
     const QByteArray abc = "a1 b2 c3";
-    QTest::newRow("groups, one by one") << abc << QByteArray("(\\w)(\\d)") << QByteArray("$2$1") << ask
-                                        << QByteArray("YNY") << QByteArray("1a b2 3c")
-                                        << QByteArrayList{"a1>1a", "b2>2b", "c3>3c"} << 8;
-    QTest::newRow("groups, backwards") << abc << QByteArray("(\\w)(\\d)") << QByteArray("$2$1")
-                                       << (ask | Backwards) << QByteArray("YNY") << QByteArray("1a b2 3c")
-                                       << QByteArrayList{"c3>3c", "b2>2b", "a1>1a"} << 0;
-    QTest::newRow("yes to all after a no") << abc << QByteArray("(\\w)(\\d)") << QByteArray("$2$1") << ask
-                                           << QByteArray("NA") << QByteArray("a1 2b 3c")
-                                           << QByteArrayList{"a1>1a", "b2>2b"} << 8;
+    QTest::newRow("groups, one by one")
+        << abc << QByteArray("(\\w)(\\d)") << QByteArray("$2$1") << ask << QByteArray("YNY")
+        << QByteArray("1a b2 3c") << QByteArrayList{"a1>1a", "b2>2b", "c3>3c"} << 8;
+    QTest::newRow("groups, backwards")
+        << abc << QByteArray("(\\w)(\\d)") << QByteArray("$2$1") << (ask | Backwards) << QByteArray("YNY")
+        << QByteArray("1a b2 3c") << QByteArrayList{"c3>3c", "b2>2b", "a1>1a"} << 0;
+    QTest::newRow("yes to all after a no")
+        << abc << QByteArray("(\\w)(\\d)") << QByteArray("$2$1") << ask << QByteArray("NA")
+        << QByteArray("a1 2b 3c") << QByteArrayList{"a1>1a", "b2>2b"} << 8;
     QTest::newRow("yes to all backwards after a no")
         << abc << QByteArray("(\\w)(\\d)") << QByteArray("$2$1") << (ask | Backwards) << QByteArray("NA")
         << QByteArray("1a 2b c3") << QByteArrayList{"c3>3c", "b2>2b"} << 0;
@@ -178,11 +180,12 @@ void tst_RegexSearch::replace_data()
         << QByteArray("a;\r\nb;\r\n;") << QByteArrayList{} << 9;
     QTest::newRow("Windows-1252 page: groups keep their bytes, letters are written in its code")
         << QByteArray("caf\xe9 th\xe9") << QByteArray("(\\w+)\xc3\xa9") << QByteArray("$1\xc3\xa8") << ask
-        << QByteArray("YY") << QByteArray("caf\xe8 th\xe8") << QByteArrayList{"caf\xe9>caf\xe8", "th\xe9>th\xe8"}
-        << 8;
+        << QByteArray("YY") << QByteArray("caf\xe8 th\xe8")
+        << QByteArrayList{"caf\xe9>caf\xe8", "th\xe9>th\xe8"} << 8;
     QTest::newRow("inside the selection only")
-        << QByteArray("a1 a2 a3") << QByteArray("a(\\d)") << QByteArray("<$1>") << int(Replace | ReplaceAll | SelectedOnly)
-        << QByteArray() << QByteArray("a1 <2> a3") << QByteArrayList{} << 6;
+        << QByteArray("a1 a2 a3") << QByteArray("a(\\d)") << QByteArray("<$1>")
+        << int(Replace | ReplaceAll | SelectedOnly) << QByteArray() << QByteArray("a1 <2> a3")
+        << QByteArrayList{} << 6;
 }
 
 void tst_RegexSearch::replace()
@@ -215,7 +218,8 @@ void tst_RegexSearch::faultsChangeNothing_data()
     QTest::addColumn<QByteArray>("replacement");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("bad pattern") << QByteArray("a(b") << QByteArray("x") << "missing closing parenthesis at 3";
+    QTest::newRow("bad pattern") << QByteArray("a(b") << QByteArray("x")
+                                 << "missing closing parenthesis at 3";
     QTest::newRow("missing group") << QByteArray("(a)") << QByteArray("$2") << "$2";
     QTest::newRow("match limit") << QByteArray("(a+)+$") << QByteArray("x") << "match limit reached";
 }

@@ -1,0 +1,347 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/FolderSearch.h"
+
+#include "common/FolderText.h"
+#include "common/TextLines.h"
+#include "common/Utf8.h"
+#include "common/uESStrUtils.h"
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+#include <optional>
+
+namespace corvane {
+
+// Compiled patterns, one per thread at work: a pattern keeps its last match.
+struct FolderSearch::Pool
+{
+    QString pattern;
+    RegexOptions options;
+    std::mutex mutex;
+    std::vector<std::unique_ptr<RegexPattern>> free;
+
+    std::unique_ptr<RegexPattern> take()
+    {
+        {
+            const std::lock_guard lock(mutex);
+            if (!free.empty()) {
+                auto pattern = std::move(free.back());
+                free.pop_back();
+                return pattern;
+            }
+        }
+        return std::make_unique<RegexPattern>(pattern, options);
+    }
+    void give(std::unique_ptr<RegexPattern> pattern)
+    {
+        const std::lock_guard lock(mutex);
+        free.push_back(std::move(pattern));
+    }
+};
+
+namespace {
+
+void foldAsciiLetters(char *data, qsizetype size)
+{
+    for (qsizetype i = 0; i < size; ++i) {
+        const auto c = static_cast<unsigned char>(data[i]);
+        if (static_cast<unsigned>(c - 'A') < 26u)
+            data[i] = static_cast<char>(c + 32);
+    }
+}
+
+QByteArray joinedWithCrLf(QByteArrayView bytes)
+{
+    QByteArray out;
+    out.reserve(bytes.size() + bytes.size() / 16 + 2);
+    TextLineCursor cursor(bytes);
+    for (QByteArrayView line; cursor.next(line);) {
+        out.append(line);
+        out.append("\r\n", 2);
+    }
+    return out;
+}
+
+// Follows positions through a text in order, counting its lines as the
+// editor does: a CR LF is one line end, and so is a lone CR or LF.
+class LineCounter
+{
+public:
+    LineCounter(QByteArrayView text, qint64 firstLine)
+        : m_text(text)
+        , m_line(firstLine)
+    {
+    }
+
+    TextSpot spotAt(qsizetype pos)
+    {
+        const char *data = m_text.data();
+        for (; m_at < pos; ++m_at) {
+            const char c = data[m_at];
+            if (c == '\n' || (c == '\r' && (m_at + 1 == m_text.size() || data[m_at + 1] != '\n'))) {
+                ++m_line;
+                m_lineStart = m_at + 1;
+            }
+        }
+        return {m_line, pos - m_lineStart};
+    }
+    qsizetype lineStart() const { return m_lineStart; }
+    qint64 line() const { return m_line; }
+
+private:
+    QByteArrayView m_text;
+    qint64 m_line;
+    qsizetype m_at = 0;
+    qsizetype m_lineStart = 0;
+};
+
+qsizetype lineEndFrom(QByteArrayView text, qsizetype pos)
+{
+    for (qsizetype i = pos; i < text.size(); ++i)
+        if (text[i] == '\r' || text[i] == '\n')
+            return i;
+    return text.size();
+}
+
+// Not inside a UTF-8 sequence.
+qsizetype characterStart(QByteArrayView text, qsizetype pos, qsizetype floor)
+{
+    while (pos > floor && pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80)
+        --pos;
+    return pos;
+}
+
+// The pieces a file is read in end at a line end, so no line is split; the
+// rest waits for the next piece. A CR at the very end may be the first half
+// of a CR LF.
+qsizetype lastLineEnd(QByteArrayView bytes)
+{
+    for (qsizetype i = bytes.size() - 1; i >= 0; --i) {
+        if (bytes[i] == '\n')
+            return i + 1;
+        if (bytes[i] == '\r' && i + 1 < bytes.size())
+            return i + 1;
+    }
+    return -1;
+}
+
+class Collector
+{
+public:
+    Collector(FileMatches &result, bool lines)
+        : m_result(result)
+        , m_lines(lines)
+    {
+    }
+
+    // A piece of whole lines, starting at line firstLine; matches come in order.
+    void startPiece(QByteArrayView piece, qint64 firstLine, bool utf8)
+    {
+        m_piece = piece;
+        m_counter.emplace(piece, firstLine);
+        m_utf8 = utf8;
+        m_lastLine = -1;
+    }
+
+    // False once no more matches are needed.
+    bool add(qsizetype start, qsizetype end)
+    {
+        m_result.holds = true;
+        if (!m_lines)
+            return false;
+        const TextSpot from = m_counter->spotAt(start);
+        const qsizetype lineStart = m_counter->lineStart();
+        if (from.line == m_lastLine) {
+            ++m_result.lines.back().count;
+            m_counter->spotAt(std::max(start, end));
+            return true;
+        }
+        m_lastLine = from.line;
+        LineMatch match;
+        match.start = from;
+        match.count = 1;
+        const qsizetype lineEnd = lineEndFrom(m_piece, start);
+        qsizetype first = lineStart;
+        qsizetype last = lineEnd;
+        if (last - first > FolderSearch::LineTextLimit) {
+            first = std::max(lineStart, start - FolderSearch::LineTextLimit / 3);
+            last = std::min(lineEnd, first + FolderSearch::LineTextLimit);
+            if (m_utf8) {
+                first = characterStart(m_piece, first, lineStart);
+                last = characterStart(m_piece, last, first);
+            }
+        }
+        match.text = m_piece.sliced(first, last - first).toByteArray();
+        match.markStart = start - first;
+        match.markEnd = std::clamp(end, start, last) - first;
+        match.end = m_counter->spotAt(std::max(start, end));
+        if (m_result.lines.empty())
+            m_result.utf8 = m_utf8;
+        else if (!m_utf8)
+            m_result.utf8 = false;
+        m_result.lines.push_back(std::move(match));
+        return true;
+    }
+
+    qint64 linesAfterPiece()
+    {
+        m_counter->spotAt(m_piece.size());
+        return m_counter->line();
+    }
+
+private:
+    FileMatches &m_result;
+    bool m_lines;
+    QByteArrayView m_piece;
+    std::optional<LineCounter> m_counter;
+    bool m_utf8 = true;
+    qint64 m_lastLine = -1;
+};
+
+} // namespace
+
+FolderSearch::FolderSearch(const Options &options)
+    : m_options(options)
+{
+    if (options.regex) {
+        m_pool = std::make_shared<Pool>();
+        m_pool->pattern = options.text;
+        m_pool->options.ignoreCase = !options.matchCase;
+        m_pool->give(std::make_unique<RegexPattern>(options.text, m_pool->options)); // a bad pattern throws here
+    }
+    m_needle = options.text.toUtf8();
+    if (!options.regex && !options.matchCase)
+        foldAsciiLetters(m_needle.data(), m_needle.size());
+}
+
+FolderSearch::~FolderSearch() = default;
+
+FileMatches FolderSearch::search(RegularFile &file, const std::function<void()> &betweenChunks) const
+{
+    const qint64 size = file.size();
+    qint64 total = 0;
+    // As far as the size it had when opened; a size of 0 may be untrue (/proc).
+    const auto read = [&file, size, &total](char *data, qint64 max) -> qint64 {
+        if (size > 0 && total >= size)
+            return 0;
+        const qint64 got = file.read(data, max);
+        total += got;
+        return got;
+    };
+    return run(read, size, betweenChunks);
+}
+
+FileMatches FolderSearch::search(const FileAt &file, const std::function<void()> &betweenChunks) const
+{
+    RegularFile opened(file, RegularFile::TrustListing);
+    return search(opened, betweenChunks);
+}
+
+FileMatches FolderSearch::searchText(QByteArrayView bytes) const
+{
+    qsizetype at = 0;
+    const auto read = [&bytes, &at](char *data, qint64 max) {
+        const qint64 n = qMin<qint64>(max, bytes.size() - at);
+        if (n > 0)
+            std::memcpy(data, bytes.data() + at, size_t(n));
+        at += n;
+        return n;
+    };
+    return run(read, bytes.size(), {});
+}
+
+FileMatches FolderSearch::run(const Read &read, qint64 sizeHint, const std::function<void()> &betweenChunks) const
+{
+    FileMatches result;
+    const qsizetype readSize = qsizetype(std::clamp<qint64>(sizeHint + 1, 64 * 1024, 1 << 20));
+    if (!m_options.regex && !m_options.lines) {
+        // Whether the file holds the text is the plain search's own answer.
+        result.holds = foldertext::streamHoldsText(read, m_options.text.toUtf8(), m_options.matchCase, readSize,
+                                                   betweenChunks);
+        return result;
+    }
+
+    std::unique_ptr<RegexPattern> pattern;
+    if (m_pool)
+        pattern = m_pool->take();
+    struct GiveBack
+    {
+        Pool *pool;
+        std::unique_ptr<RegexPattern> &pattern;
+        ~GiveBack()
+        {
+            if (pool && pattern)
+                pool->give(std::move(pattern));
+        }
+    } giveBack{m_pool.get(), pattern};
+
+    const bool plainAcrossLines = !m_options.regex && (m_needle.contains('\r') || m_needle.contains('\n'));
+    Collector collect(result, m_options.lines);
+    QByteArray buffer;
+    QByteArray searched; // folded or joined copy, when the plain rules need one
+    qint64 line = 0;
+    bool ended = false;
+    while (!ended) {
+        const qsizetype kept = buffer.size();
+        buffer.resize(kept + readSize);
+        const qint64 got = read(buffer.data() + kept, readSize);
+        buffer.resize(kept + qsizetype(std::max<qint64>(got, 0)));
+        if (got <= 0)
+            ended = true;
+        const qsizetype nul = QByteArrayView(buffer).sliced(kept).indexOf('\0');
+        if (nul >= 0) {
+            buffer.truncate(kept + nul); // the text stops at the first NUL
+            ended = true;
+        }
+        if (!ended && got == readSize && betweenChunks)
+            betweenChunks();
+        qsizetype cut = buffer.size();
+        if (!ended) {
+            if (buffer.size() < PieceSize)
+                continue;
+            const qsizetype end = lastLineEnd(buffer);
+            if (end > 0)
+                cut = end; // else one line longer than a piece: matched as it is
+        }
+        const QByteArrayView piece = QByteArrayView(buffer).first(cut);
+        const bool utf8 = isValidUtf8(piece);
+        bool more = true;
+        if (m_options.regex) {
+            collect.startPiece(piece, line, utf8);
+            for (qsizetype pos = 0; more && pos <= piece.size();) {
+                const RegexPattern::Match match = pattern->find(piece, pos, utf8);
+                if (!match.found())
+                    break;
+                more = collect.add(match.start, match.end);
+                pos = RegexPattern::nextStart(piece, match, utf8);
+            }
+        } else {
+            if (plainAcrossLines)
+                searched = joinedWithCrLf(piece);
+            else
+                searched = piece.toByteArray();
+            const QByteArray shown = m_options.lines && !m_options.matchCase ? searched : QByteArray();
+            if (!m_options.matchCase)
+                foldAsciiLetters(searched.data(), searched.size());
+            // Line numbers and columns are the same in the joined text: its
+            // lines are the piece's, with other ends.
+            collect.startPiece(shown.isNull() ? QByteArrayView(searched) : QByteArrayView(shown), line, utf8);
+            for (qsizetype pos = 0; more;) {
+                const qsizetype at = QByteArrayView(searched).indexOf(m_needle, pos);
+                if (at < 0)
+                    break;
+                more = collect.add(at, at + m_needle.size());
+                pos = at + std::max<qsizetype>(m_needle.size(), 1);
+            }
+        }
+        if (!more)
+            return result;
+        if (m_options.lines)
+            line = collect.linesAfterPiece();
+        buffer.remove(0, cut);
+    }
+    return result;
+}
+
+} // namespace corvane

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "common/RegexPattern.h"
+#include "common/RegularFile.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace corvane {
+
+// Where a match lies in a file, as the editor counts: lines from 0 (split at
+// CR LF, a lone CR or a lone LF), columns in bytes from the line's start.
+struct TextSpot
+{
+    qint64 line = 0;
+    qint64 column = 0;
+    friend bool operator==(const TextSpot &, const TextSpot &) = default;
+};
+
+// One line of a file that holds matches.
+struct LineMatch
+{
+    TextSpot start; // of the line's first match
+    TextSpot end;
+    QByteArray text;         // the line, cut around that match when it is long
+    qsizetype markStart = 0; // the match within text
+    qsizetype markEnd = 0;
+    int count = 0; // matches that start on the line
+};
+
+struct FileMatches
+{
+    bool holds = false;
+    std::vector<LineMatch> lines; // when asked for
+    bool utf8 = true;             // what the line texts are in; else Windows-1252
+};
+
+// What Find In Files looks for in each file: a text, as the plain search
+// does (its rules in FolderText.h), or a regular expression over the bytes
+// before the first NUL; and, when asked, the lines that hold matches.
+//
+// A big file is read a piece of whole lines at a time, so a match longer
+// than a piece (16 MiB) can be missed. A file's pieces are each matched as
+// UTF-8 when they are valid UTF-8, else byte by byte.
+//
+// One object may be used from several threads at once.
+class FolderSearch
+{
+public:
+    struct Options
+    {
+        QString text;
+        bool matchCase = false;
+        bool regex = false;
+        bool lines = false;
+    };
+
+    // Throws Error for a bad pattern.
+    explicit FolderSearch(const Options &options);
+    ~FolderSearch();
+
+    const Options &options() const { return m_options; }
+
+    // From where the file is. Throws "Cannot open file", and Error when a
+    // pattern reaches the match limit. betweenChunks: after each full piece.
+    FileMatches search(RegularFile &file, const std::function<void()> &betweenChunks = {}) const;
+    FileMatches search(const FileAt &file, const std::function<void()> &betweenChunks = {}) const;
+
+    // The same over bytes in memory.
+    FileMatches searchText(QByteArrayView bytes) const;
+
+    static constexpr qsizetype PieceSize = 16 << 20;
+    // A line's text is cut to about this many bytes around its first match.
+    static constexpr qsizetype LineTextLimit = 240;
+
+private:
+    struct Pool;
+    using Read = std::function<qint64(char *data, qint64 max)>;
+    FileMatches run(const Read &read, qint64 sizeHint, const std::function<void()> &betweenChunks) const;
+
+    Options m_options;
+    QByteArray m_needle; // the plain text, as bytes (folded A-Z when case is ignored)
+    std::shared_ptr<Pool> m_pool;
+};
+
+} // namespace corvane
