@@ -1057,7 +1057,7 @@ wenn der Talvoren-Support Sie dazu auffordert.
     <message>
         <location line="+3"/>
         <source>Regular e&amp;xpression</source>
-        <translation><translation>Regulärer Ausdr&amp;uck</translation>amp;Regulärer Ausdruck</translation>
+        <translation>&amp;Regulärer Ausdruck</translation>
     </message>
     <message>
         <location line="+2"/>
