@@ -2,8 +2,8 @@
 // Find In Files and Replace In Files through their windows, as a user waits
 // for them: from the press of the button until the run has ended and the
 // window has painted its last row.
-//   folders_window_bench find <folder> <text> [--ignore-case] [--shot FILE.png]
-//                                            prints each listed path; --shot saves the window
+//   folders_window_bench find <folder> <text> [--ignore-case] [--regex] [--lines] [--shot FILE.png]
+//                                            prints each listed row; --shot saves the window
 //   folders_window_bench replace <folder> <find> <replacement>  every file, no questions
 // The time goes to stderr. Settings go to a folder of their own.
 #include "editor/base/MainHost.h"
@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QListView>
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
@@ -74,17 +75,30 @@ int main(int argc, char **argv)
         window.cboDirectory->setEditText(args.at(2));
         window.chkSub->setChecked(true);
         window.chkMatchCase->setChecked(!args.contains(QStringLiteral("--ignore-case")));
+        window.chkRegex->setChecked(args.contains(QStringLiteral("--regex")));
+        const bool lines = args.contains(QStringLiteral("--lines"));
+        window.chkLines->setChecked(lines);
         QCoreApplication::processEvents();
         window.lbFiles->scrollToBottom();
-        const qint64 ms = pressAndWait(window, window.lbFiles);
+        const qint64 ms =
+            pressAndWait(window, lines ? static_cast<QWidget *>(window.lvLines) : window.lbFiles);
         const qsizetype shot = args.indexOf(QStringLiteral("--shot"));
         if (shot > 0 && shot + 1 < args.size())
             window.grab().save(args.at(shot + 1));
         QByteArray out;
-        for (int i = 0; i < window.lbFiles->count(); ++i)
-            out += window.lbFiles->item(i)->text().toUtf8() + '\n';
+        int rows = 0;
+        if (lines) {
+            const QAbstractItemModel *model = window.lvLines->model();
+            rows = model->rowCount();
+            for (int i = 0; i < rows; ++i)
+                out += model->index(i, 0).data().toString().toUtf8() + '\n';
+        } else {
+            rows = window.lbFiles->count();
+            for (int i = 0; i < rows; ++i)
+                out += window.lbFiles->item(i)->text().toUtf8() + '\n';
+        }
         std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
-        std::fprintf(stderr, "find through the window: %d listed, %lld ms\n", window.lbFiles->count(), ms);
+        std::fprintf(stderr, "find through the window: %d listed, %lld ms\n", rows, ms);
         return 0;
     }
     TfrmReplaceInFiles window;

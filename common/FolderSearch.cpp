@@ -77,12 +77,23 @@ public:
     TextSpot spotAt(qsizetype pos)
     {
         const char *data = m_text.data();
-        for (; m_at < pos; ++m_at) {
-            const char c = data[m_at];
-            if (c == '\n' || (c == '\r' && (m_at + 1 == m_text.size() || data[m_at + 1] != '\n'))) {
-                ++m_line;
-                m_lineStart = m_at + 1;
+        const qsizetype size = m_text.size();
+        while (m_at < pos) {
+            // The next line end, from the next CR and the next LF.
+            if (m_nextCr < m_at)
+                m_nextCr = nextOf(data, m_at, size, '\r');
+            if (m_nextLf < m_at)
+                m_nextLf = nextOf(data, m_at, size, '\n');
+            const qsizetype end = std::min(m_nextCr, m_nextLf);
+            if (end >= pos) {
+                m_at = pos;
+                break;
             }
+            m_at = end + 1;
+            if (data[end] == '\r' && end + 1 < size && data[end + 1] == '\n')
+                continue; // the LF after it ends the line
+            ++m_line;
+            m_lineStart = end + 1;
         }
         return {m_line, pos - m_lineStart};
     }
@@ -90,10 +101,18 @@ public:
     qint64 line() const { return m_line; }
 
 private:
+    static qsizetype nextOf(const char *data, qsizetype from, qsizetype size, char c)
+    {
+        const void *at = std::memchr(data + from, c, size_t(size - from));
+        return at ? static_cast<const char *>(at) - data : size;
+    }
+
     QByteArrayView m_text;
     qint64 m_line;
     qsizetype m_at = 0;
     qsizetype m_lineStart = 0;
+    qsizetype m_nextCr = -1;
+    qsizetype m_nextLf = -1;
 };
 
 qsizetype lineEndFrom(QByteArrayView text, qsizetype pos)
@@ -208,7 +227,8 @@ FolderSearch::FolderSearch(const Options &options)
         m_pool = std::make_shared<Pool>();
         m_pool->pattern = options.text;
         m_pool->options.ignoreCase = !options.matchCase;
-        m_pool->give(std::make_unique<RegexPattern>(options.text, m_pool->options)); // a bad pattern throws here
+        m_pool->give(
+            std::make_unique<RegexPattern>(options.text, m_pool->options)); // a bad pattern throws here
     }
     m_needle = options.text.toUtf8();
     if (!options.regex && !options.matchCase)
@@ -251,14 +271,15 @@ FileMatches FolderSearch::searchText(QByteArrayView bytes) const
     return run(read, bytes.size(), {});
 }
 
-FileMatches FolderSearch::run(const Read &read, qint64 sizeHint, const std::function<void()> &betweenChunks) const
+FileMatches FolderSearch::run(const Read &read, qint64 sizeHint,
+                              const std::function<void()> &betweenChunks) const
 {
     FileMatches result;
     const qsizetype readSize = qsizetype(std::clamp<qint64>(sizeHint + 1, 64 * 1024, 1 << 20));
     if (!m_options.regex && !m_options.lines) {
         // Whether the file holds the text is the plain search's own answer.
-        result.holds = foldertext::streamHoldsText(read, m_options.text.toUtf8(), m_options.matchCase, readSize,
-                                                   betweenChunks);
+        result.holds = foldertext::streamHoldsText(read, m_options.text.toUtf8(), m_options.matchCase,
+                                                   readSize, betweenChunks);
         return result;
     }
 
@@ -337,7 +358,7 @@ FileMatches FolderSearch::run(const Read &read, qint64 sizeHint, const std::func
         }
         if (!more)
             return result;
-        if (m_options.lines)
+        if (m_options.lines && !ended)
             line = collect.linesAfterPiece();
         buffer.remove(0, cut);
     }

@@ -245,10 +245,102 @@ bool joinedHoldsText(QByteArrayView bytes, QByteArrayView needle, bool matchCase
     return joined.contains(folded(needle));
 }
 
-bool found(const char *data, qsizetype size, QByteArrayView needle)
+// Finds a needle in raw bytes, A to Z folded unless the case must match.
+// Candidates come from memchr (vectorised in the C library) for the needle's
+// rarest byte, in both its cases; each is then compared in full. Folding the
+// text first and searching the copy took twice as long.
+class NeedleFinder
 {
-    return ::memmem(data, size_t(size), needle.data(), size_t(needle.size())) != nullptr;
-}
+public:
+    // key: the needle, folded when case is ignored.
+    NeedleFinder(QByteArrayView key, bool matchCase)
+        : m_key(key)
+        , m_matchCase(matchCase)
+    {
+        int best = 1 << 30;
+        for (qsizetype i = 0; i < key.size(); ++i) {
+            const int score = commonness(static_cast<unsigned char>(key[i]));
+            if (score < best) {
+                best = score;
+                m_rare = i;
+            }
+        }
+        m_lower = key.isEmpty() ? '\0' : key[m_rare];
+        m_upper = !matchCase && m_lower >= 'a' && m_lower <= 'z' ? char(m_lower - 32) : m_lower;
+    }
+
+    bool foundIn(const char *data, qsizetype size) const
+    {
+        const qsizetype n = m_key.size();
+        if (size < n)
+            return false;
+        const char *const end = data + size;
+        const char *const lastStart = end - n;
+        const char *from = data + m_rare;
+        const char *nextLower = next(from, end, m_lower);
+        const char *nextUpper = m_upper == m_lower ? end : next(from, end, m_upper);
+        while (from < end) {
+            if (nextLower < from)
+                nextLower = next(from, end, m_lower);
+            if (nextUpper < from)
+                nextUpper = next(from, end, m_upper);
+            const char *hit = std::min(nextLower, nextUpper);
+            if (hit >= end)
+                return false;
+            const char *start = hit - m_rare;
+            if (start > lastStart)
+                return false;
+            if (equalAt(start))
+                return true;
+            from = hit + 1;
+        }
+        return false;
+    }
+
+private:
+    static const char *next(const char *from, const char *end, char c)
+    {
+        const void *at = std::memchr(from, c, size_t(end - from));
+        return at ? static_cast<const char *>(at) : end;
+    }
+
+    bool equalAt(const char *p) const
+    {
+        if (m_matchCase)
+            return std::memcmp(p, m_key.data(), size_t(m_key.size())) == 0;
+        for (qsizetype i = 0; i < m_key.size(); ++i) {
+            const auto c = static_cast<unsigned char>(p[i]);
+            if (char(c + (static_cast<unsigned char>(c - 'A') < 26 ? 32 : 0)) != m_key[i])
+                return false;
+        }
+        return true;
+    }
+
+    // How often a byte turns up in pages and source text, roughly: white
+    // space most, then punctuation and digits, letters by their frequency in
+    // English; anything else (bytes beyond ASCII, rare signs) least.
+    static int commonness(unsigned char c)
+    {
+        static constexpr char Letters[] = "zqjxkvbpygfwmucldrhsnioate"; // rarest first
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r')
+            return 100;
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<unsigned char>(c + 32);
+        if (const char *at = std::strchr(Letters, c); at && c)
+            return 20 + int(at - Letters);
+        if (c >= '0' && c <= '9')
+            return 50;
+        if (c < 0x80 && std::strchr("=;(),.-_/<>\"'{}:*#", c) && c)
+            return 60;
+        return 0;
+    }
+
+    QByteArrayView m_key;
+    bool m_matchCase;
+    qsizetype m_rare = 0;
+    char m_lower = 0;
+    char m_upper = 0;
+};
 
 } // namespace
 
@@ -283,12 +375,13 @@ bool streamHoldsText(const ReadFunction &read, QByteArrayView needle, bool match
     if (needle.contains('\0'))
         return false; // the text stops before any NUL
     const QByteArray key = matchCase ? needle.toByteArray() : folded(needle);
+    const NeedleFinder finder(key, matchCase);
     const qsizetype overlap = key.size() - 1;
 
     // This call's own: a search started from betweenChunks must not reach it.
     const std::unique_ptr<char[]> buffer(new char[size_t(chunkSize + overlap)]);
     char *data = buffer.get();
-    qsizetype kept = 0; // bytes carried over from the chunk before, already folded
+    qsizetype kept = 0; // bytes carried over from the chunk before
     for (;;) {
         const qint64 got = read(data + kept, chunkSize);
         if (got <= 0)
@@ -297,10 +390,8 @@ bool streamHoldsText(const ReadFunction &read, QByteArrayView needle, bool match
         const void *nul = std::memchr(data + kept, 0, size_t(fresh));
         if (nul)
             fresh = static_cast<const char *>(nul) - (data + kept);
-        if (!matchCase)
-            foldAscii(data + kept, fresh);
         const qsizetype total = kept + fresh;
-        if (found(data, total, key))
+        if (finder.foundIn(data, total))
             return true;
         if (nul)
             return false;
