@@ -319,11 +319,13 @@ FileMatches FolderSearch::run(const Read &read, qint64 sizeHint,
             betweenChunks();
         qsizetype cut = buffer.size();
         if (!ended) {
-            if (buffer.size() < PieceSize)
+            if (buffer.size() < m_options.pieceSize)
                 continue;
             const qsizetype end = lastLineEnd(buffer);
             if (end > 0)
-                cut = end; // else one line longer than a piece: matched as it is
+                cut = end;
+            else if (buffer.size() < LongestLine * m_options.pieceSize)
+                continue; // a long line is read whole, up to a point
         }
         const QByteArrayView piece = QByteArrayView(buffer).first(cut);
         const bool utf8 = isValidUtf8(piece);

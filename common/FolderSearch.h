@@ -44,20 +44,26 @@ struct FileMatches
 // does (its rules in FolderText.h), or a regular expression over the bytes
 // before the first NUL; and, when asked, the lines that hold matches.
 //
-// A big file is read a piece of whole lines at a time, so a match longer
-// than a piece (16 MiB) can be missed. A file's pieces are each matched as
-// UTF-8 when they are valid UTF-8, else byte by byte.
+// A big file is read a piece of whole lines at a time (16 MiB, or a single
+// line of up to four times that), so a match that spans lines can be missed
+// where one piece ends and the next begins, and a line longer than that is
+// split. A file's pieces are each matched as UTF-8 when they are valid UTF-8,
+// else byte by byte.
 //
 // One object may be used from several threads at once.
 class FolderSearch
 {
 public:
+    static constexpr qsizetype PieceSize = 16 << 20;
+    static constexpr qsizetype LongestLine = 4; // pieces
+
     struct Options
     {
         QString text;
         bool matchCase = false;
         bool regex = false;
         bool lines = false;
+        qsizetype pieceSize = PieceSize; // smaller only to test the seams
     };
 
     // Throws Error for a bad pattern.
@@ -74,7 +80,6 @@ public:
     // The same over bytes in memory.
     FileMatches searchText(QByteArrayView bytes) const;
 
-    static constexpr qsizetype PieceSize = 16 << 20;
     // A line's text is cut to about this many bytes around its first match.
     static constexpr qsizetype LineTextLimit = 240;
 
