@@ -300,7 +300,10 @@ FileMatches FolderSearch::run(const Read &read, qint64 sizeHint,
     const bool plainAcrossLines = !m_options.regex && (m_needle.contains('\r') || m_needle.contains('\n'));
     Collector collect(result, m_options.lines);
     QByteArray buffer;
-    QByteArray searched; // folded or joined copy, when the plain rules need one
+    // The plain rules search a copy, folded or joined; the lines are read
+    // from it, or from its unfolded twin, until the next piece.
+    QByteArray searched;
+    QByteArray shown;
     qint64 line = 0;
     bool ended = false;
     while (!ended) {
@@ -334,7 +337,9 @@ FileMatches FolderSearch::run(const Read &read, qint64 sizeHint,
             collect.startPiece(piece, line, utf8);
             for (qsizetype pos = 0; more && pos <= piece.size();) {
                 const RegexPattern::Match match = pattern->find(piece, pos, utf8);
-                if (!match.found())
+                // The end of a piece is the start of the next one, where
+                // such a match is found again; a "$" there is no line end.
+                if (!match.found() || (match.start == piece.size() && !ended))
                     break;
                 more = collect.add(match.start, match.end);
                 pos = RegexPattern::nextStart(piece, match, utf8);
@@ -344,7 +349,7 @@ FileMatches FolderSearch::run(const Read &read, qint64 sizeHint,
                 searched = joinedWithCrLf(piece);
             else
                 searched = piece.toByteArray();
-            const QByteArray shown = m_options.lines && !m_options.matchCase ? searched : QByteArray();
+            shown = m_options.lines && !m_options.matchCase ? searched : QByteArray();
             if (!m_options.matchCase)
                 foldAsciiLetters(searched.data(), searched.size());
             // Line numbers and columns are the same in the joined text: its

@@ -47,6 +47,8 @@ private slots:
     void lines();
     void longLineIsCutAroundTheMatch();
     void linesAcrossPieces();
+    void smallPieces_data();
+    void smallPieces();
     void badPatternAndMatchLimit();
     void sameAsRipgrep_data();
     void sameAsRipgrep();
@@ -63,19 +65,18 @@ void tst_FolderSearch::lines_data()
 
     QTest::newRow("plain, case ignored, two on a line")
         << QByteArray("Cat\r\ncat dog CAT\n") << "cat" << false << false << "0:0-0:3 1:0-1:3x2" << true;
-    QTest::newRow("plain, case kept") << QByteArray("Cat\r\ncat dog CAT\n") << "CAT" << true << false << "1:8-1:11"
-                                      << true;
-    QTest::newRow("plain, only A to Z folded")
-        << QByteArray("\xc3\x89t\xc3\xa9 \xc3\xa9t\xc3\xa9") << "\u00e9t\u00e9" << false << false << "0:6-0:11"
-        << true;
+    QTest::newRow("plain, case kept")
+        << QByteArray("Cat\r\ncat dog CAT\n") << "CAT" << true << false << "1:8-1:11" << true;
+    QTest::newRow("plain, only A to Z folded") << QByteArray("\xc3\x89t\xc3\xa9 \xc3\xa9t\xc3\xa9")
+                                               << "\u00e9t\u00e9" << false << false << "0:6-0:11" << true;
     QTest::newRow("plain text across lines, any line ends")
         << QByteArray("ab\ncd\rab\r\ncd") << "b\r\ncd" << false << false << "0:1-1:2 2:1-3:2" << true;
     QTest::newRow("pattern, lone CR, LF and CR LF end lines")
         << QByteArray("a1\rb22\nc\r\nd333") << "\\d+" << true << true << "0:1-0:2 1:1-1:3 3:1-3:4" << true;
     QTest::newRow("pattern across a line break")
         << QByteArray("x\ny\r\nx\r\ny") << "x\\Ry" << true << true << "0:0-1:1 2:0-3:1" << true;
-    QTest::newRow("empty matches at line starts") << QByteArray("a\nb") << "^" << true << true << "0:0-0:0 1:0-1:0"
-                                                  << true;
+    QTest::newRow("empty matches at line starts")
+        << QByteArray("a\nb") << "^" << true << true << "0:0-0:0 1:0-1:0" << true;
     QTest::newRow("pattern, case ignored by Unicode")
         << QByteArray("\xc3\x89T\xc3\x89") << "\u00e9t\u00e9" << false << true << "0:0-0:5" << true;
     QTest::newRow("Windows-1252 text, the pattern's letters in its code")
@@ -137,9 +138,11 @@ void tst_FolderSearch::linesAcrossPieces()
         }
     }
     const int last = int(lineOf.size()) - 1;
-    for (const bool regex : {false, true}) {
-        const QString find = regex ? QStringLiteral("^0*(1234567|%1)\\R").arg(last) : QStringLiteral("01234567");
-        const FileMatches found = FolderSearch({find, true, regex, true}).searchText(text);
+    // The plain text with case ignored is read from a copy of each piece.
+    for (const auto &[regex, matchCase] : {std::pair(false, true), std::pair(false, false), std::pair(true, true)}) {
+        const QString find =
+            regex ? QStringLiteral("^0*(1234567|%1)\\R").arg(last) : QStringLiteral("01234567");
+        const FileMatches found = FolderSearch({find, matchCase, regex, true}).searchText(text);
         QStringList at;
         for (const LineMatch &match : found.lines)
             at << QString::number(match.start.line);
@@ -148,6 +151,30 @@ void tst_FolderSearch::linesAcrossPieces()
             expected << QString::number(lineOf[last]);
         QCOMPARE(at, expected);
     }
+}
+
+// Pieces of two bytes: every line a piece of its own, or more.
+void tst_FolderSearch::smallPieces_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("find");
+    QTest::addColumn<bool>("regex");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("^ once per line") << QByteArray("a\nb\r\nc") << "^" << true << "0:0-0:0 1:0-1:0 2:0-2:0";
+    QTest::newRow("$ only at line ends") << QByteArray("ab\ncd") << "$" << true << "0:2-0:2 1:2-1:2";
+    QTest::newRow("empty matches not twice at a seam")
+        << QByteArray("ab\ncd") << "x*" << true << "0:0-0:0x3 1:0-1:0x3";
+    QTest::newRow("a long line read whole") << QByteArray("abcdefg\nx") << "cdef" << false << "0:2-0:6";
+}
+
+void tst_FolderSearch::smallPieces()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, find);
+    QFETCH(bool, regex);
+    QFETCH(QString, expected);
+    QCOMPARE(describe(FolderSearch({find, true, regex, true, 2}).searchText(text)), expected);
 }
 
 void tst_FolderSearch::badPatternAndMatchLimit()
@@ -185,8 +212,9 @@ void tst_FolderSearch::sameAsRipgrep()
 
     QTemporaryDir dir;
     QRandomGenerator random(20261216);
-    const char *const words[] = {"zq_ABC_1f00d", "zq_abc_1", "ZQ_DE_7", "zq_XY_0a1b2c", "plain", "text",
-                                 "zq_", "<p>",   "caf\xc3\xa9", "zq_de_9", "zq_ABC_1F"};
+    const char *const words[] = {"zq_ABC_1f00d", "zq_abc_1", "ZQ_DE_7",  "zq_XY_0a1b2c",
+                                 "plain",        "text",     "zq_",      "<p>",
+                                 "caf\xc3\xa9",  "zq_de_9",  "zq_ABC_1F"};
     for (int f = 0; f < 120; ++f) {
         QByteArray bytes;
         const int lineCount = int(random.bounded(1, 60));
@@ -214,7 +242,8 @@ void tst_FolderSearch::sameAsRipgrep()
 
     QProcess process;
     process.setWorkingDirectory(dir.path());
-    process.start(rg, rgOptions + QStringList{"-n", "--no-heading", "--with-filename", "--no-ignore", "-e", find, "."});
+    process.start(
+        rg, rgOptions + QStringList{"-n", "--no-heading", "--with-filename", "--no-ignore", "-e", find, "."});
     QVERIFY(process.waitForFinished(60000));
     std::map<QString, std::set<qint64>> theirs;
     for (const QByteArray &row : process.readAllStandardOutput().split('\n')) {
