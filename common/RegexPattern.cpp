@@ -50,6 +50,17 @@ struct RegexPattern::Compiled
     pcre2_match_context *context = nullptr;
     pcre2_jit_stack *stack = nullptr;
     bool utf = false;
+    bool partialJit = false; // the JIT's code for pieces of a text, made when first needed
+
+    // Machine code for one way of matching; without it the interpreter
+    // matches, only slower.
+    void compileJit(uint32_t mode)
+    {
+        if (pcre2_jit_compile(code, mode) != 0 || stack)
+            return;
+        stack = pcre2_jit_stack_create(32 * 1024, 4 * 1024 * 1024, nullptr);
+        pcre2_jit_stack_assign(context, nullptr, stack);
+    }
 
     ~Compiled()
     {
@@ -107,25 +118,32 @@ RegexPattern::Compiled &RegexPattern::compiled(bool utf8)
     made->utf = utf8;
     made->data = pcre2_match_data_create_from_pattern(code, nullptr);
     made->context = pcre2_match_context_create(nullptr);
-    // Without the JIT the interpreter matches, only slower.
-    if (pcre2_jit_compile(code, PCRE2_JIT_COMPLETE) == 0) {
-        made->stack = pcre2_jit_stack_create(32 * 1024, 4 * 1024 * 1024, nullptr);
-        pcre2_jit_stack_assign(made->context, nullptr, made->stack);
-    }
+    made->compileJit(PCRE2_JIT_COMPLETE);
     slot = std::move(made);
     return *slot;
 }
 
-RegexPattern::Match RegexPattern::find(QByteArrayView text, qsizetype from, bool utf8)
+RegexPattern::Match RegexPattern::find(QByteArrayView text, qsizetype from, bool utf8, bool moreToCome)
 {
     Compiled &c = compiled(utf8);
     m_last = &c;
     if (from > text.size())
         return {};
-    const int rc = pcre2_match(c.code, subject(text), PCRE2_SIZE(text.size()), PCRE2_SIZE(from),
-                               utf8 ? PCRE2_NO_UTF_CHECK : 0, c.data, c.context);
+    if (moreToCome && !c.partialJit) {
+        c.partialJit = true;
+        c.compileJit(PCRE2_JIT_PARTIAL_HARD);
+    }
+    // Hard: a match that more text could lengthen or move is held back, not
+    // told as it stands.
+    const uint32_t options = (utf8 ? PCRE2_NO_UTF_CHECK : 0) | (moreToCome ? PCRE2_PARTIAL_HARD : 0);
+    const int rc = pcre2_match(c.code, subject(text), PCRE2_SIZE(text.size()), PCRE2_SIZE(from), options,
+                               c.data, c.context);
     if (rc == PCRE2_ERROR_NOMATCH)
         return {};
+    if (rc == PCRE2_ERROR_PARTIAL) {
+        const PCRE2_SIZE *ovector = pcre2_get_ovector_pointer(c.data);
+        return {qsizetype(ovector[0]), text.size(), true};
+    }
     if (rc < 0) {
         switch (rc) {
         case PCRE2_ERROR_MATCHLIMIT:
@@ -160,6 +178,13 @@ qsizetype RegexPattern::nextStart(QByteArrayView text, const Match &match, bool 
         return at + std::max(ch.length, 1);
     }
     return at + 1;
+}
+
+qsizetype RegexPattern::lookBehind() const
+{
+    uint32_t characters = 0;
+    pcre2_pattern_info(m_utf->code, PCRE2_INFO_MAXLOOKBEHIND, &characters);
+    return qsizetype(characters);
 }
 
 int RegexPattern::groupCount() const
