@@ -259,8 +259,11 @@ public:
     {
         m_text.append(piece);
         // PCRE2 is told the text is UTF-8, so a character cut at the end of
-        // the piece waits for the rest.
+        // the piece waits for the rest. So does a last line end: a line
+        // starts after it only if more text follows, which PCRE2 must know.
         m_end = m_utf8 ? wholeCharacters(m_text) : m_text.size();
+        if (m_end >= 2 && m_text.at(m_end - 2) == '\r' && m_text.at(m_end - 1) == '\n')
+            m_end -= 2;
         run(false, out);
         if (m_end - m_pos > m_maxHeld)
             throw Error(QCoreApplication::translate("corvane::foldertext",

@@ -71,10 +71,12 @@ bool replaceInFile(const QString &path, const QByteArray &find, const QByteArray
 // The text is worked through a piece at a time in little memory. A match
 // that crosses from one piece to the next is found as in the whole text
 // (PCRE2's partial matching holds it back until the next piece settles it),
-// with two limits: a match that might span more than 16 pieces (16 MiB for
-// a big file) is refused with an Error, and lookbehinds see 64 KiB and four
+// with these limits: a match that might span more than 16 pieces (16 MiB
+// for a big file) is refused with an Error; lookbehinds see 64 KiB and four
 // times the longest lookbehind's characters before where the search goes on
-// (only nested lookbehinds could reach further and miss a match).
+// (only nested lookbehinds could reach further and miss a match); and "\G",
+// where a search starts, also stands where the search goes on after a piece
+// without a match.
 
 // regexReplaceInFile's answer for a file that holds a NUL byte.
 inline constexpr qsizetype NotText = -1;

@@ -50,17 +50,6 @@ struct RegexPattern::Compiled
     pcre2_match_context *context = nullptr;
     pcre2_jit_stack *stack = nullptr;
     bool utf = false;
-    bool partialJit = false; // the JIT's code for pieces of a text, made when first needed
-
-    // Machine code for one way of matching; without it the interpreter
-    // matches, only slower.
-    void compileJit(uint32_t mode)
-    {
-        if (pcre2_jit_compile(code, mode) != 0 || stack)
-            return;
-        stack = pcre2_jit_stack_create(32 * 1024, 4 * 1024 * 1024, nullptr);
-        pcre2_jit_stack_assign(context, nullptr, stack);
-    }
 
     ~Compiled()
     {
@@ -80,9 +69,9 @@ RegexPattern::RegexPattern(const QString &pattern, RegexOptions options)
 
 RegexPattern::~RegexPattern() = default;
 
-RegexPattern::Compiled &RegexPattern::compiled(bool utf8)
+RegexPattern::Compiled &RegexPattern::compiled(bool utf8, bool piece)
 {
-    std::unique_ptr<Compiled> &slot = utf8 ? m_utf : m_bytes;
+    std::unique_ptr<Compiled> &slot = piece ? (utf8 ? m_utfPiece : m_bytesPiece) : (utf8 ? m_utf : m_bytes);
     if (slot)
         return *slot;
     // Whole words: the pattern as one group between word boundaries; a
@@ -97,6 +86,10 @@ RegexPattern::Compiled &RegexPattern::compiled(bool utf8)
         flags |= PCRE2_UTF | PCRE2_UCP | PCRE2_NO_UTF_CHECK;
     if (m_options.ignoreCase)
         flags |= PCRE2_CASELESS;
+    // More text follows a piece, so a line starts after a line end at its
+    // end too.
+    if (piece)
+        flags |= PCRE2_ALT_CIRCUMFLEX;
     pcre2_compile_context *compileContext = pcre2_compile_context_create(nullptr);
     pcre2_set_newline(compileContext, PCRE2_NEWLINE_ANYCRLF);
     pcre2_set_bsr(compileContext, PCRE2_BSR_ANYCRLF);
@@ -118,21 +111,21 @@ RegexPattern::Compiled &RegexPattern::compiled(bool utf8)
     made->utf = utf8;
     made->data = pcre2_match_data_create_from_pattern(code, nullptr);
     made->context = pcre2_match_context_create(nullptr);
-    made->compileJit(PCRE2_JIT_COMPLETE);
+    // Without the JIT the interpreter matches, only slower.
+    if (pcre2_jit_compile(code, piece ? PCRE2_JIT_PARTIAL_HARD : PCRE2_JIT_COMPLETE) == 0) {
+        made->stack = pcre2_jit_stack_create(32 * 1024, 4 * 1024 * 1024, nullptr);
+        pcre2_jit_stack_assign(made->context, nullptr, made->stack);
+    }
     slot = std::move(made);
     return *slot;
 }
 
 RegexPattern::Match RegexPattern::find(QByteArrayView text, qsizetype from, bool utf8, bool moreToCome)
 {
-    Compiled &c = compiled(utf8);
+    Compiled &c = compiled(utf8, moreToCome);
     m_last = &c;
     if (from > text.size())
         return {};
-    if (moreToCome && !c.partialJit) {
-        c.partialJit = true;
-        c.compileJit(PCRE2_JIT_PARTIAL_HARD);
-    }
     // Hard: a match that more text could lengthen or move is held back, not
     // told as it stands.
     const uint32_t options = (utf8 ? PCRE2_NO_UTF_CHECK : 0) | (moreToCome ? PCRE2_PARTIAL_HARD : 0);

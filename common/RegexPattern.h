@@ -49,11 +49,11 @@ public:
     // when the match limit is reached: a pattern that backtracks without end
     // is stopped and told, never left to hang.
     //
-    // moreToCome: text is a piece of a longer text, cut at a character
-    // boundary, and the rest follows. A match is then told only when no more
-    // text could change it; otherwise the answer is partial, to be asked
-    // again from its start once more text is there (with what lookBehind()
-    // needs kept before it).
+    // moreToCome: text is the start of a longer text, cut at a character
+    // boundary, and at least one more character follows. A match is then
+    // told only when no more text could change it; otherwise the answer is
+    // partial, to be asked again from its start once more text is there
+    // (with what lookBehind() needs kept before it).
     Match find(QByteArrayView text, qsizetype from, bool utf8, bool moreToCome = false);
 
     // Where to search on after a match: past it, or one character on after
@@ -73,12 +73,14 @@ public:
 
 private:
     struct Compiled;
-    Compiled &compiled(bool utf8);
+    Compiled &compiled(bool utf8, bool piece = false);
 
     QString m_pattern;
     RegexOptions m_options;
     std::unique_ptr<Compiled> m_utf;
     std::unique_ptr<Compiled> m_bytes;
+    std::unique_ptr<Compiled> m_utfPiece; // for a text with more to come
+    std::unique_ptr<Compiled> m_bytesPiece;
     Compiled *m_last = nullptr;
 };
 

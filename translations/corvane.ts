@@ -391,7 +391,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::RegexPattern</name>
     <message>
-        <location filename="../common/RegexPattern.cpp" line="+114"/>
+        <location filename="../common/RegexPattern.cpp" line="+107"/>
         <source>%1 at %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1552,7 +1552,7 @@ What the file held before is kept in %2.</source>
 <context>
     <name>corvane::foldertext</name>
     <message>
-        <location filename="../common/FolderText.cpp" line="+266"/>
+        <location filename="../common/FolderText.cpp" line="+269"/>
         <source>A match of the regular expression might span more than %L1 bytes</source>
         <translation type="unfinished"></translation>
     </message>

@@ -404,7 +404,7 @@ Bearbeitet HTML-Seiten und Web-Skripte.
 <context>
     <name>corvane::RegexPattern</name>
     <message>
-        <location filename="../common/RegexPattern.cpp" line="+114"/>
+        <location filename="../common/RegexPattern.cpp" line="+107"/>
         <source>%1 at %2</source>
         <translation>%1 an Stelle %2</translation>
     </message>
@@ -1568,7 +1568,7 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
 <context>
     <name>corvane::foldertext</name>
     <message>
-        <location filename="../common/FolderText.cpp" line="+266"/>
+        <location filename="../common/FolderText.cpp" line="+269"/>
         <source>A match of the regular expression might span more than %L1 bytes</source>
         <translation>Ein Treffer des regulären Ausdrucks könnte mehr als %L1 Bytes umfassen</translation>
     </message>

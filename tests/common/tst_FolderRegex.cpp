@@ -141,6 +141,11 @@ void tst_FolderRegex::replace_data()
                                               << "-" << QByteArray("-a-\r\n-b-\r\n") << 4;
     QTest::newRow("empty text") << QByteArray() << "x*"
                                 << "-" << QByteArray() << 0;
+    // Whether a line starts after a piece's last line end hangs on what follows.
+    QTest::newRow("line breaks between lines") << QByteArray("a\nb\n") << "\\R^"
+                                               << "|" << QByteArray("a|b\r\n") << 1;
+    QTest::newRow("line breaks before empty lines") << QByteArray("a\n\nb") << "\\R^"
+                                                    << "|" << QByteArray("a||b\r\n") << 2;
     QTest::newRow("empty lines") << QByteArray("\n\n") << "^"
                                  << "#" << QByteArray("#\r\n#\r\n") << 2;
     QTest::newRow("greedy run across pieces") << QByteArray("xaaaaaay aa") << "a+"

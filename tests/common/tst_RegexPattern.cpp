@@ -142,6 +142,7 @@ private slots:
         QTest::newRow("lazy is settled") << "ab+?" << QByteArray("xab") << "1-3";
         QTest::newRow("line end not yet seen") << "a$" << QByteArray("xa") << "partial at 1";
         QTest::newRow("line end seen") << "a$" << QByteArray("xa\r\ny") << "1-2";
+        QTest::newRow("line start after the last line end") << "\\R^" << QByteArray("a\r\n") << "1-3";
         QTest::newRow("word end not yet seen") << "cat\\b" << QByteArray("a cat") << "partial at 2";
         QTest::newRow("empty before a character") << "x*" << QByteArray("ab") << "0-0";
         QTest::newRow("empty at the end") << "x*" << QByteArray() << "partial at 0";
