@@ -89,6 +89,7 @@ class tst_FolderRegex : public QObject
 private slots:
     void replace_data();
     void replace();
+    void piecesAgreeWithWholeText_data();
     void piecesAgreeWithWholeText();
     void matchAcrossFileChunks();
     void fileLeftAlone_data();
@@ -206,8 +207,9 @@ void tst_FolderRegex::replace()
     }
 }
 
-void tst_FolderRegex::piecesAgreeWithWholeText()
+void tst_FolderRegex::piecesAgreeWithWholeText_data()
 {
+    QTest::addColumn<QByteArray>("file");
     // Longer than what is kept behind the search, so the kept text moves on
     // many times, with matches of all kinds at every sort of seam.
     QRandomGenerator random(20261216);
@@ -216,8 +218,16 @@ void tst_FolderRegex::piecesAgreeWithWholeText()
     QByteArray file;
     while (file.size() < 300 * 1024)
         file += words.at(random.bounded(words.size()));
+    QTest::newRow("utf-8") << file;
+    QTest::newRow("bytes") << file + "\xe9";
+}
+
+void tst_FolderRegex::piecesAgreeWithWholeText()
+{
+    QFETCH(QByteArray, file);
     const QStringList patterns = {"\\bcat\\b", "(?<=<b>)\\w*", "\\R\\R",    "^\\s*$\\R?",
-                                  "a+\\R?<",   "x*",           "(?<=\\n)t", "\u00e9$"};
+                                  "a+\\R?<",   "x*",           "(?<=\\n)t", "\u00e9$",
+                                  "\\R^",      "\\w+(?=\\R)",  "\\Z",       "(?s)<b>.*?</b>"};
     for (const QString &pattern : patterns) {
         qsizetype expectedCount = 0;
         const QByteArray expected = wholeTextRule(file, pattern, "[$0]", &expectedCount);
