@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/FolderText.h"
 
+#include "common/Errors.h"
+#include "common/RegexPattern.h"
 #include "common/RegularFile.h"
 #include "common/TextLines.h"
 #include "common/uESStrUtils.h"
 #include "common/uFileUtils.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cstring>
@@ -20,6 +24,11 @@ qsizetype chunkSizeFor(qint64 fileSize)
 {
     return qsizetype(std::clamp<qint64>(fileSize + 1, 64 * 1024, 1 << 20));
 }
+
+// A regular expression's match that more text could still make or change is
+// held back whole until it is settled; one longer than this many chunks is
+// refused, so that memory stays bounded.
+constexpr qsizetype MaxHeldChunks = 16;
 
 // Only A to Z: accented letters and the bytes of other scripts match exactly.
 // Eight bytes at a time: in each byte, bit 7 of (b & 0x7f) + 0x3f says b >= 'A'
@@ -224,6 +233,158 @@ public:
 private:
     LineEnds m_textLines;
     StringReplacer m_replacer;
+    LineEnds m_resultLines;
+    QByteArray m_lines;
+    QByteArray m_replaced;
+};
+
+// Every match of a pattern in a text that arrives in pieces, replaced. What
+// is kept of the text reaches from a little before where the search goes on
+// (for the pattern's lookbehinds) to the end of the pieces so far, so it is
+// small unless a match that more text could still make or change is long.
+class RegexChange
+{
+public:
+    RegexChange(RegexPattern &pattern, const RegexReplacement &replacement, bool utf8, qsizetype maxHeld)
+        : m_pattern(pattern)
+        , m_replacement(replacement)
+        , m_utf8(utf8)
+        , m_context(ContextBytes + 16 * pattern.lookBehind())
+        , m_maxHeld(maxHeld)
+    {
+    }
+
+    // Appends to out the result for as much of the text as is settled.
+    void feed(QByteArrayView piece, QByteArray &out)
+    {
+        m_text.append(piece);
+        // PCRE2 is told the text is UTF-8, so a character cut at the end of
+        // the piece waits for the rest. So does a last line end: a line
+        // starts after it only if more text follows, which PCRE2 must know.
+        m_end = m_utf8 ? wholeCharacters(m_text) : m_text.size();
+        if (m_end >= 2 && m_text.at(m_end - 2) == '\r' && m_text.at(m_end - 1) == '\n')
+            m_end -= 2;
+        run(false, out);
+        if (m_end - m_pos > m_maxHeld)
+            throw Error(QCoreApplication::translate("corvane::foldertext",
+                                                    "A match of the regular expression might span more "
+                                                    "than %L1 bytes")
+                            .arg(m_maxHeld));
+        out.append(QByteArrayView(m_text).sliced(m_done, m_pos - m_done));
+        m_done = m_pos;
+        qsizetype drop = m_pos - m_context;
+        if (drop <= 0)
+            return;
+        // The kept text starts with a whole character and a whole line end.
+        while (drop < m_pos && ((m_utf8 && isContinuation(m_text.at(drop))) || m_text.at(drop) == '\n'))
+            ++drop;
+        m_text.remove(0, drop);
+        m_pos -= drop;
+        m_done -= drop;
+        m_end -= drop;
+    }
+
+    void finish(QByteArray &out)
+    {
+        m_end = m_text.size();
+        run(true, out);
+        out.append(QByteArrayView(m_text).sliced(m_done));
+        m_done = m_pos = m_end = 0;
+        m_text.clear();
+    }
+
+    qsizetype count() const { return m_count; }
+
+private:
+    static constexpr qsizetype ContextBytes = 64 * 1024;
+
+    static bool isContinuation(char c) { return (uchar(c) & 0xC0) == 0x80; }
+
+    // The length of bytes without a last character that is cut short.
+    static qsizetype wholeCharacters(QByteArrayView bytes)
+    {
+        for (qsizetype i = bytes.size() - 1; i >= 0 && i >= bytes.size() - 3; --i) {
+            const auto c = uchar(bytes[i]);
+            if ((c & 0xC0) == 0x80)
+                continue;
+            const int length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+            return i + length > bytes.size() ? i : bytes.size();
+        }
+        return bytes.size();
+    }
+
+    // Replaces the matches from m_pos on that no more text can change.
+    void run(bool last, QByteArray &out)
+    {
+        const QByteArrayView text(m_text.constData(), m_end);
+        for (;;) {
+            const RegexPattern::Match match = m_pattern.find(text, m_pos, m_utf8, !last);
+            // After the last line's CR LF no line is left: nothing starts
+            // there, so "$" or "x*" add no line to the text.
+            if (match.partial || (match.found() && match.start == text.size())) {
+                m_pos = std::max(m_pos, match.start);
+                return;
+            }
+            if (!match.found()) {
+                m_pos = text.size();
+                return;
+            }
+            out.append(text.sliced(m_done, match.start - m_done));
+            out.append(m_replacement.expand(m_pattern, text, m_utf8));
+            ++m_count;
+            m_done = match.end;
+            m_pos = RegexPattern::nextStart(text, match, m_utf8);
+        }
+    }
+
+    RegexPattern &m_pattern;
+    const RegexReplacement &m_replacement;
+    const bool m_utf8;
+    const qsizetype m_context; // bytes kept before where the search goes on
+    const qsizetype m_maxHeld;
+    QByteArray m_text;
+    qsizetype m_end = 0;  // of the whole characters in m_text
+    qsizetype m_pos = 0;  // where the search goes on
+    qsizetype m_done = 0; // m_text before this is in the result
+    qsizetype m_count = 0;
+};
+
+// The whole change of a file's text by a pattern, a piece at a time: its
+// lines, the replacements, and the lines of the result.
+class RegexTextChange
+{
+public:
+    RegexTextChange(RegexPattern &pattern, const RegexReplacement &replacement, bool utf8,
+                    qsizetype chunkSize)
+        : m_change(pattern, replacement, utf8, MaxHeldChunks * chunkSize)
+    {
+    }
+
+    void feed(QByteArrayView piece, QByteArray &out)
+    {
+        m_lines.resize(0);
+        m_replaced.resize(0);
+        m_textLines.feed(piece, m_lines);
+        m_change.feed(m_lines, m_replaced);
+        m_resultLines.feed(m_replaced, out);
+    }
+
+    void finish(QByteArray &out)
+    {
+        m_lines.resize(0);
+        m_replaced.resize(0);
+        m_textLines.finish(m_lines);
+        m_change.feed(m_lines, m_replaced);
+        m_change.finish(m_replaced);
+        m_resultLines.feed(m_replaced, out);
+        m_resultLines.finish(out);
+    }
+
+    qsizetype count() const { return m_change.count(); }
+
+private:
+    LineEnds m_textLines;
+    RegexChange m_change;
     LineEnds m_resultLines;
     QByteArray m_lines;
     QByteArray m_replaced;
@@ -512,6 +673,118 @@ bool replaceInFile(const QString &path, const QByteArray &find, const QByteArray
                    const std::function<void()> &betweenChunks)
 {
     return replaceInFile(FileAt::fromPath(path), find, replacement, matchCase, betweenChunks);
+}
+
+QByteArray regexReplaceInText(QByteArrayView textPart, RegexPattern &pattern,
+                              const RegexReplacement &replacement, qsizetype *count, qsizetype chunkSize)
+{
+    const qsizetype nul = textPart.indexOf('\0');
+    if (nul >= 0)
+        textPart = textPart.first(nul);
+    chunkSize = qMax<qsizetype>(chunkSize, 1);
+    RegexTextChange change(pattern, replacement, isValidUtf8(textPart), chunkSize);
+    QByteArray out;
+    for (qsizetype at = 0; at < textPart.size(); at += chunkSize)
+        change.feed(textPart.sliced(at, qMin(chunkSize, textPart.size() - at)), out);
+    change.finish(out);
+    if (count)
+        *count = change.count();
+    return out;
+}
+
+namespace {
+
+// Writes the file's text as lines with CR LF, length bytes of it, from the
+// start: the result before the first replacement. The file is then read on
+// from where it was.
+void writeUnchanged(RegularFile &file, QByteArray &chunk, qint64 length, FileReplacement &output)
+{
+    const qint64 resume = file.position();
+    file.rewind();
+    LineEnds lines;
+    QByteArray out;
+    while (file.position() < resume) {
+        const qint64 got = file.read(chunk.data(), qMin<qint64>(chunk.size(), resume - file.position()));
+        if (got <= 0)
+            throwCannotOpen(file.path()); // cut short meanwhile: what was read is not there to write
+        if (length == 0)
+            continue;
+        out.resize(0);
+        lines.feed(QByteArrayView(chunk.constData(), got), out);
+        const qsizetype take = qsizetype(qMin<qint64>(out.size(), length));
+        output.write(QByteArrayView(out).first(take));
+        length -= take;
+    }
+    if (length > 0)
+        throwCannotOpen(file.path());
+}
+
+} // namespace
+
+qsizetype regexReplaceInFile(const FileAt &at, RegexPattern &pattern, const RegexReplacement &replacement,
+                             const std::function<void()> &betweenChunks)
+{
+    RegularFile file(at);
+    const qsizetype chunkSize = chunkSizeFor(file.size());
+    QByteArray chunk(chunkSize, Qt::Uninitialized);
+    const auto readPiece = [&]() -> std::optional<QByteArrayView> {
+        const qint64 got = file.read(chunk.data(), chunkSize);
+        return got > 0 ? std::optional<QByteArrayView>(QByteArrayView(chunk.constData(), got)) : std::nullopt;
+    };
+    const auto holdsNul = [](QByteArrayView piece) {
+        return std::memchr(piece.data(), 0, size_t(piece.size()));
+    };
+
+    // The pattern matches in UTF-8 or byte by byte as the whole text is or
+    // is not UTF-8: a first pass tells, and finds a NUL before anything is
+    // written.
+    Utf8Check utf8;
+    while (const auto piece = readPiece()) {
+        if (holdsNul(*piece))
+            return NotText;
+        utf8.feed(*piece);
+    }
+    file.rewind();
+
+    // The new file is begun at the first replacement, and till then the
+    // result is the text as it was, of which only the length is counted.
+    RegexTextChange change(pattern, replacement, utf8.valid(), chunkSize);
+    std::optional<FileReplacement> output;
+    qint64 unchanged = 0;
+    QByteArray out;
+    const auto put = [&] {
+        if (!output && change.count() == 0) {
+            unchanged += out.size();
+            return;
+        }
+        if (!output) {
+            output.emplace(at);
+            writeUnchanged(file, chunk, unchanged, *output);
+        }
+        output->write(out);
+    };
+    while (const auto piece = readPiece()) {
+        if (holdsNul(*piece))
+            return NotText; // changed since the first pass; the new file is dropped
+        out.resize(0);
+        change.feed(*piece, out);
+        put();
+        if (betweenChunks && piece->size() == chunkSize)
+            betweenChunks();
+    }
+    out.resize(0);
+    change.finish(out);
+    put();
+    if (!output)
+        return 0;
+    output->commit();
+    return change.count();
+}
+
+qsizetype regexReplaceInFile(const QString &path, RegexPattern &pattern, const RegexReplacement &replacement,
+                             const std::function<void()> &betweenChunks)
+{
+    return regexReplaceInFile(FileAt::fromPath(path), pattern, replacement, betweenChunks);
 }
 
 } // namespace corvane::foldertext

@@ -8,6 +8,11 @@
 
 #include <functional>
 
+namespace corvane {
+class RegexPattern;
+class RegexReplacement;
+} // namespace corvane
+
 // What Find In Files and Replace In Files do to one file. A file's text is
 // its bytes up to the first NUL, read as lines (split at CR LF, a lone CR or
 // a lone LF) and joined with CR LF after every line.
@@ -51,5 +56,51 @@ bool replaceInFile(const FileAt &file, const QByteArray &find, const QByteArray 
                    const std::function<void()> &betweenChunks = {});
 bool replaceInFile(const QString &path, const QByteArray &find, const QByteArray &replacement, bool matchCase,
                    const std::function<void()> &betweenChunks = {});
+
+// Replacing with a regular expression. The pattern matches the text as for a
+// plain replace, the lines joined with CR LF after each: "\r\n" or "\R" in
+// it is a line break whatever the file's own line ends, and "^" and "$"
+// stand at every line's start and end. It matches as UTF-8 when the whole
+// text is, else byte by byte (see RegexPattern). A match may not start at
+// the very end, after the last line's CR LF: no line is left there, so "$"
+// or "x*" add no line, and an empty text stays empty. After an empty match
+// the search goes on one character later, so "x*" to "-" makes "abc" into
+// "-a-b-c-". The result is written as lines with CR LF, as a plain replace
+// writes it, so a line break in the replacement becomes CR LF.
+//
+// The text is worked through a piece at a time in little memory. A match
+// that crosses from one piece to the next is found as in the whole text
+// (PCRE2's partial matching holds it back until the next piece settles it),
+// with these limits: a match that might span more than 16 pieces (16 MiB
+// for a big file) is refused with an Error; lookbehinds see 64 KiB and four
+// times the longest lookbehind's characters before where the search goes on
+// (only nested lookbehinds could reach further and miss a match); and "\G",
+// where a search starts, also stands where the search goes on after a piece
+// without a match.
+
+// regexReplaceInFile's answer for a file that holds a NUL byte.
+inline constexpr qsizetype NotText = -1;
+
+// The text part (bytes before the first NUL) with every match replaced, as
+// lines ending in CR LF, worked through in pieces of chunkSize as a file is;
+// count, when given, is set to the number of replacements. Throws Error as
+// the pattern does (match limit reached) and for a match too long.
+QByteArray regexReplaceInText(QByteArrayView textPart, RegexPattern &pattern,
+                              const RegexReplacement &replacement, qsizetype *count = nullptr,
+                              qsizetype chunkSize = 1 << 20);
+
+// Rewrites a file with regexReplaceInText applied to its text, a chunk at a
+// time, calling betweenChunks after each full one, and answers the number of
+// replacements. Unlike a plain replace, which writes every file it is given
+// with its lines in CR LF, a file without a match is not written at all: a
+// pattern picks the files it changes out of a whole folder, and the others
+// keep their bytes, times and identity. A file that holds a NUL byte is not
+// text: it is left exactly as it is, and the answer is NotText. Throws Error
+// from the pattern, "Cannot open file" when the file cannot be read and
+// "Cannot create file" when it cannot be written; the file is then as it was.
+qsizetype regexReplaceInFile(const FileAt &file, RegexPattern &pattern, const RegexReplacement &replacement,
+                             const std::function<void()> &betweenChunks = {});
+qsizetype regexReplaceInFile(const QString &path, RegexPattern &pattern, const RegexReplacement &replacement,
+                             const std::function<void()> &betweenChunks = {});
 
 } // namespace corvane::foldertext

@@ -69,9 +69,9 @@ RegexPattern::RegexPattern(const QString &pattern, RegexOptions options)
 
 RegexPattern::~RegexPattern() = default;
 
-RegexPattern::Compiled &RegexPattern::compiled(bool utf8)
+RegexPattern::Compiled &RegexPattern::compiled(bool utf8, bool piece)
 {
-    std::unique_ptr<Compiled> &slot = utf8 ? m_utf : m_bytes;
+    std::unique_ptr<Compiled> &slot = piece ? (utf8 ? m_utfPiece : m_bytesPiece) : (utf8 ? m_utf : m_bytes);
     if (slot)
         return *slot;
     // Whole words: the pattern as one group between word boundaries; a
@@ -86,6 +86,10 @@ RegexPattern::Compiled &RegexPattern::compiled(bool utf8)
         flags |= PCRE2_UTF | PCRE2_UCP | PCRE2_NO_UTF_CHECK;
     if (m_options.ignoreCase)
         flags |= PCRE2_CASELESS;
+    // More text follows a piece, so a line starts after a line end at its
+    // end too.
+    if (piece)
+        flags |= PCRE2_ALT_CIRCUMFLEX;
     pcre2_compile_context *compileContext = pcre2_compile_context_create(nullptr);
     pcre2_set_newline(compileContext, PCRE2_NEWLINE_ANYCRLF);
     pcre2_set_bsr(compileContext, PCRE2_BSR_ANYCRLF);
@@ -108,7 +112,7 @@ RegexPattern::Compiled &RegexPattern::compiled(bool utf8)
     made->data = pcre2_match_data_create_from_pattern(code, nullptr);
     made->context = pcre2_match_context_create(nullptr);
     // Without the JIT the interpreter matches, only slower.
-    if (pcre2_jit_compile(code, PCRE2_JIT_COMPLETE) == 0) {
+    if (pcre2_jit_compile(code, piece ? PCRE2_JIT_PARTIAL_HARD : PCRE2_JIT_COMPLETE) == 0) {
         made->stack = pcre2_jit_stack_create(32 * 1024, 4 * 1024 * 1024, nullptr);
         pcre2_jit_stack_assign(made->context, nullptr, made->stack);
     }
@@ -116,16 +120,23 @@ RegexPattern::Compiled &RegexPattern::compiled(bool utf8)
     return *slot;
 }
 
-RegexPattern::Match RegexPattern::find(QByteArrayView text, qsizetype from, bool utf8)
+RegexPattern::Match RegexPattern::find(QByteArrayView text, qsizetype from, bool utf8, bool moreToCome)
 {
-    Compiled &c = compiled(utf8);
+    Compiled &c = compiled(utf8, moreToCome);
     m_last = &c;
     if (from > text.size())
         return {};
-    const int rc = pcre2_match(c.code, subject(text), PCRE2_SIZE(text.size()), PCRE2_SIZE(from),
-                               utf8 ? PCRE2_NO_UTF_CHECK : 0, c.data, c.context);
+    // Hard: a match that more text could lengthen or move is held back, not
+    // told as it stands.
+    const uint32_t options = (utf8 ? PCRE2_NO_UTF_CHECK : 0) | (moreToCome ? PCRE2_PARTIAL_HARD : 0);
+    const int rc = pcre2_match(c.code, subject(text), PCRE2_SIZE(text.size()), PCRE2_SIZE(from), options,
+                               c.data, c.context);
     if (rc == PCRE2_ERROR_NOMATCH)
         return {};
+    if (rc == PCRE2_ERROR_PARTIAL) {
+        const PCRE2_SIZE *ovector = pcre2_get_ovector_pointer(c.data);
+        return {qsizetype(ovector[0]), text.size(), true};
+    }
     if (rc < 0) {
         switch (rc) {
         case PCRE2_ERROR_MATCHLIMIT:
@@ -160,6 +171,13 @@ qsizetype RegexPattern::nextStart(QByteArrayView text, const Match &match, bool 
         return at + std::max(ch.length, 1);
     }
     return at + 1;
+}
+
+qsizetype RegexPattern::lookBehind() const
+{
+    uint32_t characters = 0;
+    pcre2_pattern_info(m_utf->code, PCRE2_INFO_MAXLOOKBEHIND, &characters);
+    return qsizetype(characters);
 }
 
 int RegexPattern::groupCount() const

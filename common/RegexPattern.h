@@ -38,18 +38,31 @@ public:
     {
         qsizetype start = -1;
         qsizetype end = -1;
-        bool found() const { return start >= 0; }
+        // Only with more to come: the text's end was reached, so more text
+        // may make or change a match that starts at start (end is the end).
+        bool partial = false;
+        bool found() const { return start >= 0 && !partial; }
     };
 
     // The first match that starts at or after from. utf8: whether the whole
     // text is valid UTF-8 (the caller knows it once per text). Throws Error
     // when the match limit is reached: a pattern that backtracks without end
     // is stopped and told, never left to hang.
-    Match find(QByteArrayView text, qsizetype from, bool utf8);
+    //
+    // moreToCome: text is the start of a longer text, cut at a character
+    // boundary, and at least one more character follows. A match is then
+    // told only when no more text could change it; otherwise the answer is
+    // partial, to be asked again from its start once more text is there
+    // (with what lookBehind() needs kept before it).
+    Match find(QByteArrayView text, qsizetype from, bool utf8, bool moreToCome = false);
 
     // Where to search on after a match: past it, or one character on after
     // an empty one, so a search never stands still.
     static qsizetype nextStart(QByteArrayView text, const Match &match, bool utf8);
+
+    // How many characters one lookbehind of the pattern reaches back from
+    // where it stands (\b and \B count 1); nested ones may reach further.
+    qsizetype lookBehind() const;
 
     // Capturing groups, by number (0: the whole match) and by name.
     int groupCount() const;
@@ -60,12 +73,14 @@ public:
 
 private:
     struct Compiled;
-    Compiled &compiled(bool utf8);
+    Compiled &compiled(bool utf8, bool piece = false);
 
     QString m_pattern;
     RegexOptions m_options;
     std::unique_ptr<Compiled> m_utf;
     std::unique_ptr<Compiled> m_bytes;
+    std::unique_ptr<Compiled> m_utfPiece; // for a text with more to come
+    std::unique_ptr<Compiled> m_bytesPiece;
     Compiled *m_last = nullptr;
 };
 

@@ -391,17 +391,17 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::RegexPattern</name>
     <message>
-        <location filename="../common/RegexPattern.cpp" line="+103"/>
+        <location filename="../common/RegexPattern.cpp" line="+107"/>
         <source>%1 at %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+39"/>
         <source>The regular expression needs too many steps on this text (match limit reached)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+74"/>
         <source>The replacement refers to a group the pattern lacks: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1572,6 +1572,14 @@ What the file held before is kept in %2.</source>
     <message>
         <location line="+2"/>
         <source>Do you wish to replace all occurances in (%1)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvane::foldertext</name>
+    <message>
+        <location filename="../common/FolderText.cpp" line="+269"/>
+        <source>A match of the regular expression might span more than %L1 bytes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

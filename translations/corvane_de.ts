@@ -404,17 +404,17 @@ Bearbeitet HTML-Seiten und Web-Skripte.
 <context>
     <name>corvane::RegexPattern</name>
     <message>
-        <location filename="../common/RegexPattern.cpp" line="+103"/>
+        <location filename="../common/RegexPattern.cpp" line="+107"/>
         <source>%1 at %2</source>
         <translation>%1 an Stelle %2</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+39"/>
         <source>The regular expression needs too many steps on this text (match limit reached)</source>
         <translation>Der reguläre Ausdruck braucht für diesen Text zu viele Schritte (Grenze erreicht)</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+74"/>
         <source>The replacement refers to a group the pattern lacks: %1</source>
         <translation>Der Ersatztext verweist auf eine Gruppe, die das Suchmuster nicht hat: %1</translation>
     </message>
@@ -1589,6 +1589,14 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <location line="+2"/>
         <source>Do you wish to replace all occurances in (%1)?</source>
         <translation>Möchten Sie alle Vorkommen in (%1) ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::foldertext</name>
+    <message>
+        <location filename="../common/FolderText.cpp" line="+269"/>
+        <source>A match of the regular expression might span more than %L1 bytes</source>
+        <translation>Ein Treffer des regulären Ausdrucks könnte mehr als %L1 Bytes umfassen</translation>
     </message>
 </context>
 <context>

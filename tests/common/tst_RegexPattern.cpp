@@ -132,6 +132,55 @@ private slots:
         QVERIFY2(timer.elapsed() < 5000, "stopped, not hung");
     }
 
+    void textWithMoreToCome_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("expected"); // "start-end", "partial at N" or "none"
+        QTest::newRow("cut short") << "abc" << QByteArray("xxab") << "partial at 2";
+        QTest::newRow("greedy could take more") << "ab+" << QByteArray("xab") << "partial at 1";
+        QTest::newRow("lazy is settled") << "ab+?" << QByteArray("xab") << "1-3";
+        QTest::newRow("line end not yet seen") << "a$" << QByteArray("xa") << "partial at 1";
+        QTest::newRow("line end seen") << "a$" << QByteArray("xa\r\ny") << "1-2";
+        QTest::newRow("line start after the last line end") << "\\R^" << QByteArray("a\r\n") << "1-3";
+        QTest::newRow("word end not yet seen") << "cat\\b" << QByteArray("a cat") << "partial at 2";
+        QTest::newRow("empty before a character") << "x*" << QByteArray("ab") << "0-0";
+        QTest::newRow("empty at the end") << "x*" << QByteArray() << "partial at 0";
+        QTest::newRow("nothing that could match") << "abc" << QByteArray("xyz") << "none";
+    }
+
+    void textWithMoreToCome()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QByteArray, text);
+        QFETCH(QString, expected);
+        RegexPattern p(pattern);
+        const RegexPattern::Match m = p.find(text, 0, true, true);
+        const QString got = m.partial   ? QStringLiteral("partial at %1").arg(m.start)
+                            : m.found() ? QStringLiteral("%1-%2").arg(m.start).arg(m.end)
+                                        : QStringLiteral("none");
+        QCOMPARE(got, expected);
+        if (m.partial)
+            QCOMPARE(m.end, text.size());
+    }
+
+    void lookBehind_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<qsizetype>("characters");
+        QTest::newRow("none") << "abc" << qsizetype(0);
+        QTest::newRow("word boundary") << "\\bx" << qsizetype(1);
+        QTest::newRow("lookbehind") << "(?<=<b>)x" << qsizetype(3);
+        QTest::newRow("longest of several") << "(?<=a)x|(?<!\u00e9\u00e9\u00e9\u00e9)y" << qsizetype(4);
+    }
+
+    void lookBehind()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(qsizetype, characters);
+        QCOMPARE(RegexPattern(pattern).lookBehind(), characters);
+    }
+
     void replacements_data()
     {
         QTest::addColumn<QString>("pattern");
