@@ -79,7 +79,8 @@ Expected reference(QByteArrayView file, const QString &pattern, bool matchCase, 
     }
     const QByteArray needle = matchCase ? pattern.toUtf8() : folded(pattern.toUtf8());
     out.spansLines = breaks(needle);
-    QByteArray searched = out.spansLines ? joinTextLines(splitTextLines(text.toByteArray())) : text.toByteArray();
+    QByteArray searched =
+        out.spansLines ? joinTextLines(splitTextLines(text.toByteArray())) : text.toByteArray();
     if (!matchCase)
         searched = folded(searched);
     const std::vector<qint64> line = lineOfEachByte(searched);
@@ -98,8 +99,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const bool regex = data[0] & 2;
     const qsizetype piece = 1 + (data[0] >> 2) % 48;
     const std::size_t patternSize = std::min<std::size_t>(data[1] % 24, size - 2);
-    const QString pattern = QString::fromUtf8(reinterpret_cast<const char *>(data + 2), qsizetype(patternSize));
-    const QByteArray file(reinterpret_cast<const char *>(data + 2 + patternSize), qsizetype(size - 2 - patternSize));
+    const QString pattern =
+        QString::fromUtf8(reinterpret_cast<const char *>(data + 2), qsizetype(patternSize));
+    const QByteArray file(reinterpret_cast<const char *>(data + 2 + patternSize),
+                          qsizetype(size - 2 - patternSize));
     if (pattern.isEmpty())
         return 0;
 

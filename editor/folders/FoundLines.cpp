@@ -116,7 +116,8 @@ void FoundLinesModel::clear()
     endResetModel();
 }
 
-void FoundLineDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void FoundLineDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const
 {
     if (!index.data(FoundLinesModel::IsLineRole).toBool()) {
         QStyledItemDelegate::paint(painter, option, index);

@@ -139,7 +139,8 @@ void tst_FolderSearch::linesAcrossPieces()
     }
     const int last = int(lineOf.size()) - 1;
     // The plain text with case ignored is read from a copy of each piece.
-    for (const auto &[regex, matchCase] : {std::pair(false, true), std::pair(false, false), std::pair(true, true)}) {
+    for (const auto &[regex, matchCase] :
+         {std::pair(false, true), std::pair(false, false), std::pair(true, true)}) {
         const QString find =
             regex ? QStringLiteral("^0*(1234567|%1)\\R").arg(last) : QStringLiteral("01234567");
         const FileMatches found = FolderSearch({find, matchCase, regex, true}).searchText(text);
