@@ -722,8 +722,12 @@ void writeUnchanged(RegularFile &file, QByteArray &chunk, qint64 length, FileRep
 } // namespace
 
 qsizetype regexReplaceInFile(const FileAt &at, RegexPattern &pattern, const RegexReplacement &replacement,
-                             const std::function<void()> &betweenChunks)
+                             const std::function<void()> &betweenChunks,
+                             const std::function<bool()> &mayChange)
 {
+    struct Declined
+    {
+    };
     RegularFile file(at);
     const qsizetype chunkSize = chunkSizeFor(file.size());
     QByteArray chunk(chunkSize, Qt::Uninitialized);
@@ -758,23 +762,29 @@ qsizetype regexReplaceInFile(const FileAt &at, RegexPattern &pattern, const Rege
             return;
         }
         if (!output) {
+            if (mayChange && !mayChange())
+                throw Declined();
             output.emplace(at);
             writeUnchanged(file, chunk, unchanged, *output);
         }
         output->write(out);
     };
-    while (const auto piece = readPiece()) {
-        if (holdsNul(*piece))
-            return NotText; // changed since the first pass; the new file is dropped
+    try {
+        while (const auto piece = readPiece()) {
+            if (holdsNul(*piece))
+                return NotText; // changed since the first pass; the new file is dropped
+            out.resize(0);
+            change.feed(*piece, out);
+            put();
+            if (betweenChunks && piece->size() == chunkSize)
+                betweenChunks();
+        }
         out.resize(0);
-        change.feed(*piece, out);
+        change.finish(out);
         put();
-        if (betweenChunks && piece->size() == chunkSize)
-            betweenChunks();
+    } catch (const Declined &) {
+        return 0;
     }
-    out.resize(0);
-    change.finish(out);
-    put();
     if (!output)
         return 0;
     output->commit();
@@ -782,9 +792,10 @@ qsizetype regexReplaceInFile(const FileAt &at, RegexPattern &pattern, const Rege
 }
 
 qsizetype regexReplaceInFile(const QString &path, RegexPattern &pattern, const RegexReplacement &replacement,
-                             const std::function<void()> &betweenChunks)
+                             const std::function<void()> &betweenChunks,
+                             const std::function<bool()> &mayChange)
 {
-    return regexReplaceInFile(FileAt::fromPath(path), pattern, replacement, betweenChunks);
+    return regexReplaceInFile(FileAt::fromPath(path), pattern, replacement, betweenChunks, mayChange);
 }
 
 } // namespace corvane::foldertext

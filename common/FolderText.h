@@ -98,9 +98,13 @@ QByteArray regexReplaceInText(QByteArrayView textPart, RegexPattern &pattern,
 // text: it is left exactly as it is, and the answer is NotText. Throws Error
 // from the pattern, "Cannot open file" when the file cannot be read and
 // "Cannot create file" when it cannot be written; the file is then as it was.
+// mayChange is asked once, at the first match, before anything is written:
+// false leaves the file as it is, and the answer is 0.
 qsizetype regexReplaceInFile(const FileAt &file, RegexPattern &pattern, const RegexReplacement &replacement,
-                             const std::function<void()> &betweenChunks = {});
+                             const std::function<void()> &betweenChunks = {},
+                             const std::function<bool()> &mayChange = {});
 qsizetype regexReplaceInFile(const QString &path, RegexPattern &pattern, const RegexReplacement &replacement,
-                             const std::function<void()> &betweenChunks = {});
+                             const std::function<void()> &betweenChunks = {},
+                             const std::function<bool()> &mayChange = {});
 
 } // namespace corvane::foldertext

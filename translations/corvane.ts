@@ -1535,7 +1535,7 @@ What the file held before is kept in %2.</source>
 <context>
     <name>corvane::TfrmReplaceInFiles</name>
     <message>
-        <location filename="../editor/folders/uReplaceInFiles.cpp" line="+42"/>
+        <location filename="../editor/folders/uReplaceInFiles.cpp" line="+44"/>
         <source>Replace In Files</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1556,16 +1556,26 @@ What the file held before is kept in %2.</source>
     </message>
     <message>
         <location line="+2"/>
+        <source>Regular e&amp;xpression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The text to find is a regular expression (PCRE2). In the replacement, $1 to $99 and ${name} insert a group, $0 the whole match, $$ a dollar sign; \n, \r\n and \t a line break or a tab.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>&amp;Replace</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+57"/>
         <source>Searching for files....</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1551,7 +1551,7 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
 <context>
     <name>corvane::TfrmReplaceInFiles</name>
     <message>
-        <location filename="../editor/folders/uReplaceInFiles.cpp" line="+42"/>
+        <location filename="../editor/folders/uReplaceInFiles.cpp" line="+44"/>
         <source>Replace In Files</source>
         <translation>In Dateien ersetzen</translation>
     </message>
@@ -1572,16 +1572,26 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Regular e&amp;xpression</source>
+        <translation>&amp;Regulärer Ausdruck</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The text to find is a regular expression (PCRE2). In the replacement, $1 to $99 and ${name} insert a group, $0 the whole match, $$ a dollar sign; \n, \r\n and \t a line break or a tab.</source>
+        <translation>Der gesuchte Text ist ein regulärer Ausdruck (PCRE2). Im Ersatztext fügen $1 bis $99 und ${name} eine Gruppe ein, $0 den ganzen Treffer, $$ ein Dollarzeichen; \n, \r\n und \t einen Zeilenumbruch oder einen Tabulator.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>&amp;Replace</source>
         <translation>&amp;Ersetzen</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+57"/>
         <source>Searching for files....</source>
         <translation>Dateien werden gesucht....</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+13"/>
         <source>Confirm</source>
         <translation>Bestätigen</translation>
     </message>

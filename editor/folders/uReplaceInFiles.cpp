@@ -2,6 +2,7 @@
 #include "editor/folders/uReplaceInFiles.h"
 
 #include "common/FolderText.h"
+#include "common/RegexPattern.h"
 #include "common/RegularFile.h"
 #include "common/TreeScan.h"
 #include "common/uFileUtils.h"
@@ -33,6 +34,7 @@ const FormSettings ReplaceInFilesSettings(QLatin1String(settings::ReplaceInFiles
                                               {"cboFiles.Text"},
                                               {"chkMatchCase.Checked"},
                                               {"chkSub.Checked"},
+                                              {"chkRegex.Checked"},
                                               {"memFind.Lines"},
                                               {"memReplace.Lines"},
                                           });
@@ -57,12 +59,19 @@ TfrmReplaceInFiles::TfrmReplaceInFiles(QWidget *parent)
     replaceLabel->setBuddy(memReplace);
     chkNoPrompt = new QCheckBox(tr("Do Not Prompt"), m_optionsBox);
     chkNoPrompt->setObjectName(QStringLiteral("chkNoPrompt"));
+    chkRegex = new QCheckBox(tr("Regular e&xpression"), m_optionsBox);
+    chkRegex->setObjectName(QStringLiteral("chkRegex"));
+    chkRegex->setToolTip(
+        tr("The text to find is a regular expression (PCRE2). In the replacement, $1 to $99 and "
+           "${name} insert a group, $0 the whole match, $$ a dollar sign; \\n, \\r\\n and "
+           "\\t a line break or a tab."));
     Button1->setText(tr("&Replace"));
 
     auto *options = new QHBoxLayout(m_optionsBox);
     options->addWidget(chkMatchCase);
     options->addWidget(chkSub);
     options->addWidget(chkNoPrompt);
+    options->addWidget(chkRegex);
     options->addStretch();
     auto *Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -89,8 +98,8 @@ TfrmReplaceInFiles::TfrmReplaceInFiles(QWidget *parent)
     layout->addLayout(grid, 1);
     layout->addWidget(m_optionsBox);
     layout->addWidget(Panel1);
-    chainTabOrder({memFind, memReplace, cboFiles, cboDirectory, chkMatchCase, chkSub, chkNoPrompt, Button1,
-                   btnBrowse, btnCancel});
+    chainTabOrder({memFind, memReplace, cboFiles, cboDirectory, chkMatchCase, chkSub, chkNoPrompt, chkRegex,
+                   Button1, btnBrowse, btnCancel});
     setFixedSize(sizeHint().expandedTo(ClientSize));
 
     sysScan->OnFileFound = [this](TTreeScanner &sender) { sysScanFileFound(sender); };
@@ -102,6 +111,17 @@ void TfrmReplaceInFiles::Button1Click()
     if (memFind->toPlainText().isEmpty() || scanRunning())
         return;
     runGuarded(this, [this] {
+        m_pattern.reset();
+        m_replacement.reset();
+        if (chkRegex->isChecked()) {
+            // A bad pattern or replacement is told before any file is touched.
+            RegexOptions options;
+            options.ignoreCase = !chkMatchCase->isChecked();
+            auto pattern = std::make_shared<RegexPattern>(QString::fromUtf8(memFind->textBytes()), options);
+            m_replacement =
+                std::make_shared<RegexReplacement>(QString::fromUtf8(memReplace->textBytes()), *pattern);
+            m_pattern = std::move(pattern);
+        }
         setWindowTitle(tr("Searching for files...."));
         addToHistory(cboFiles);
         addToHistory(cboDirectory);
@@ -109,22 +129,36 @@ void TfrmReplaceInFiles::Button1Click()
     });
 }
 
+bool TfrmReplaceInFiles::confirmFile(const QString &path)
+{
+    if (chkNoPrompt->isChecked())
+        return true;
+    ui::MessageRequest question;
+    question.icon = QMessageBox::Question;
+    question.title = tr("Confirm");
+    question.text =
+        tr("Do you wish to replace all occurances in (%1)?").arg(printableFileName(fileNamePart(path)));
+    question.buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    // No and Cancel alike leave this file alone; the run goes on.
+    return ui::showMessage(this, question) == QMessageBox::Yes;
+}
+
 void TfrmReplaceInFiles::sysScanFileFound(TTreeScanner &sender)
 {
     QCoreApplication::processEvents();
     const FileAt file = sender.FoundAt();
     const QString &path = file.path;
-    if (!chkNoPrompt->isChecked()) {
-        ui::MessageRequest question;
-        question.icon = QMessageBox::Question;
-        question.title = tr("Confirm");
-        question.text =
-            tr("Do you wish to replace all occurances in (%1)?").arg(printableFileName(fileNamePart(path)));
-        question.buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-        // No and Cancel alike leave this file alone; the run goes on.
-        if (ui::showMessage(this, question) != QMessageBox::Yes)
-            return;
+    if (m_pattern) {
+        // Asked only once the file is known to hold a match, and written only then.
+        const auto pattern = m_pattern;
+        const auto replacement = m_replacement;
+        foldertext::regexReplaceInFile(
+            file, *pattern, *replacement, [] { QCoreApplication::processEvents(); },
+            [this, &path] { return confirmFile(path); });
+        return;
     }
+    if (!confirmFile(path))
+        return;
     // Read anew for every file: an edit during the run counts from the next
     // file on. A big file lets the window's events run between its chunks;
     // a file that is not text is left alone.

@@ -3,10 +3,18 @@
 
 #include "editor/folders/FolderWindow.h"
 
+#include <memory>
+
 namespace corvane {
+
+class RegexPattern;
+class RegexReplacement;
 
 // Replace In Files: replaces a text by another in every file under a folder
 // whose name matches a pattern, asking file by file unless told not to.
+// With "Regular expression" the find text is a pattern and the replacement
+// may refer to its groups; then only files that hold a match are asked
+// about and written.
 class TfrmReplaceInFiles : public FolderWindow
 {
     Q_OBJECT
@@ -17,12 +25,18 @@ public:
     MemoBox *memFind = nullptr;
     MemoBox *memReplace = nullptr;
     QCheckBox *chkNoPrompt = nullptr;
+    QCheckBox *chkRegex = nullptr;
 
 public slots:
     void Button1Click();
 
 private:
     void sysScanFileFound(TTreeScanner &sender);
+    bool confirmFile(const QString &path);
+
+    // A run with a pattern: both are set when it starts.
+    std::shared_ptr<RegexPattern> m_pattern;
+    std::shared_ptr<RegexReplacement> m_replacement;
 };
 
 } // namespace corvane

@@ -7,6 +7,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -48,6 +49,8 @@ private slots:
     void textsAreReadAnewForEveryFile();
     void accessKeysReachTheirBoxes();
     void settingsSurviveReopening();
+    void patternAsksOnlyAboutFilesWithMatches();
+    void badPatternTouchesNothing();
 
 private:
     void open();
@@ -298,6 +301,51 @@ void tst_ReplaceInFiles::settingsSurviveReopening()
         "Talvoren", "Corvane", {"ReplaceInFiles/memFind.Lines", "ReplaceInFiles/chkNoPrompt.Checked"});
     QCOMPARE(stored.value("ReplaceInFiles/memFind.Lines").toStringList(), (QStringList{"one", "two"}));
     QVERIFY(!stored.value("ReplaceInFiles/chkNoPrompt.Checked").isValid());
+}
+
+// A class renamed across a site, confirmed file by file: only the files that
+// hold a match are asked about, and only the intended bytes change.
+void tst_ReplaceInFiles::patternAsksOnlyAboutFilesWithMatches()
+{
+    const QString root = m_dir->path();
+    writeFile(root + "/a.html", "<a class=\"old-nav\">\r\n<b class=\"old-x\" id=\"old-y\">\r\n");
+    writeFile(root + "/b.html", "<p class=\"new\">\n"); // no match, LF line ends
+    writeFile(root + "/c.html", "<i class=\"old-z\">\r\n");
+    writeFile(root + "/d.html", "<u class=\"old-w\">\r\n");
+    const QFileInfo untouched(root + "/b.html");
+    const QDateTime written = untouched.lastModified();
+    m_dialogs->answerMessage(QMessageBox::Yes);
+    m_dialogs->answerMessage(QMessageBox::No);
+    m_dialogs->answerMessage(QMessageBox::Yes);
+    QTest::mouseClick(m_window->chkRegex, Qt::LeftButton);
+    run({"class=\"old-(\\w+)\""}, {"class=\"new-$1\""}, "*.html", false);
+    QCOMPARE(m_dialogs->messageTexts(),
+             (QStringList{question("a.html"), question("c.html"), question("d.html")}));
+    QCOMPARE(readFile(root + "/a.html"),
+             QByteArray("<a class=\"new-nav\">\r\n<b class=\"new-x\" id=\"old-y\">\r\n"));
+    QCOMPARE(readFile(root + "/b.html"), QByteArray("<p class=\"new\">\n"));
+    QCOMPARE(QFileInfo(root + "/b.html").lastModified(), written);
+    QCOMPARE(readFile(root + "/c.html"), QByteArray("<i class=\"old-z\">\r\n"));
+    QCOMPARE(readFile(root + "/d.html"), QByteArray("<u class=\"new-w\">\r\n"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Replace In Files"));
+}
+
+void tst_ReplaceInFiles::badPatternTouchesNothing()
+{
+    const QString root = m_dir->path();
+    writeFile(root + "/a.txt", "a(b\n");
+    QTest::mouseClick(m_window->chkRegex, Qt::LeftButton);
+    run({"a(b"}, {"x"}, "*.txt", true);
+    QCOMPARE(m_dialogs->messageTexts(), QStringList{"missing closing parenthesis at 3"});
+    QCOMPARE(readFile(root + "/a.txt"), QByteArray("a(b\n"));
+    // Fixed, with a replacement that names a group the pattern lacks.
+    m_window->memFind->setPlainText("a(b)");
+    m_window->memReplace->setPlainText("$2");
+    QTest::mouseClick(m_window->Button1, Qt::LeftButton);
+    QCOMPARE(m_dialogs->messageTexts().last(),
+             QStringLiteral("The replacement refers to a group the pattern lacks: $2"));
+    QCOMPARE(readFile(root + "/a.txt"), QByteArray("a(b\n"));
+    m_dialogs->messages.clear();
 }
 
 QTEST_MAIN(tst_ReplaceInFiles)
