@@ -2,7 +2,6 @@
 #include "common/FolderSearch.h"
 
 #include "common/FolderText.h"
-#include "common/TextLines.h"
 #include "common/Utf8.h"
 #include "common/uESStrUtils.h"
 
@@ -41,27 +40,6 @@ struct FolderSearch::Pool
 };
 
 namespace {
-
-void foldAsciiLetters(char *data, qsizetype size)
-{
-    for (qsizetype i = 0; i < size; ++i) {
-        const auto c = static_cast<unsigned char>(data[i]);
-        if (static_cast<unsigned>(c - 'A') < 26u)
-            data[i] = static_cast<char>(c + 32);
-    }
-}
-
-QByteArray joinedWithCrLf(QByteArrayView bytes)
-{
-    QByteArray out;
-    out.reserve(bytes.size() + bytes.size() / 16 + 2);
-    TextLineCursor cursor(bytes);
-    for (QByteArrayView line; cursor.next(line);) {
-        out.append(line);
-        out.append("\r\n", 2);
-    }
-    return out;
-}
 
 // Follows positions through a text in order, counting its lines as the
 // editor does: a CR LF is one line end, and so is a lone CR or LF.
@@ -232,7 +210,7 @@ FolderSearch::FolderSearch(const Options &options)
     }
     m_needle = options.text.toUtf8();
     if (!options.regex && !options.matchCase)
-        foldAsciiLetters(m_needle.data(), m_needle.size());
+        foldertext::foldAscii(m_needle.data(), m_needle.size());
 }
 
 FolderSearch::~FolderSearch() = default;
@@ -346,12 +324,12 @@ FileMatches FolderSearch::run(const Read &read, qint64 sizeHint,
             }
         } else {
             if (plainAcrossLines)
-                searched = joinedWithCrLf(piece);
+                searched = foldertext::withCrLf(piece);
             else
                 searched = piece.toByteArray();
             shown = m_options.lines && !m_options.matchCase ? searched : QByteArray();
             if (!m_options.matchCase)
-                foldAsciiLetters(searched.data(), searched.size());
+                foldertext::foldAscii(searched.data(), searched.size());
             // Line numbers and columns are the same in the joined text: its
             // lines are the piece's, with other ends.
             collect.startPiece(shown.isNull() ? QByteArrayView(searched) : QByteArrayView(shown), line, utf8);

@@ -17,23 +17,10 @@
 
 namespace corvane::foldertext {
 
-namespace {
-
-// A small file is read in one go, a big one a megabyte at a time.
-qsizetype chunkSizeFor(qint64 fileSize)
-{
-    return qsizetype(std::clamp<qint64>(fileSize + 1, 64 * 1024, 1 << 20));
-}
-
-// A regular expression's match that more text could still make or change is
-// held back whole until it is settled; one longer than this many chunks is
-// refused, so that memory stays bounded.
-constexpr qsizetype MaxHeldChunks = 16;
-
 // Only A to Z: accented letters and the bytes of other scripts match exactly.
 // Eight bytes at a time: in each byte, bit 7 of (b & 0x7f) + 0x3f says b >= 'A'
 // and of (b & 0x7f) + 0x25 says b > 'Z'; a byte with bit 7 set is no ASCII.
-inline void foldAscii(char *data, qsizetype size)
+void foldAscii(char *data, qsizetype size)
 {
     constexpr quint64 ones = 0x0101010101010101ull;
     qsizetype i = 0;
@@ -51,15 +38,6 @@ inline void foldAscii(char *data, qsizetype size)
     }
 }
 
-QByteArray folded(QByteArrayView bytes)
-{
-    QByteArray copy = bytes.toByteArray();
-    foldAscii(copy.data(), copy.size());
-    return copy;
-}
-
-// The same as joining the text's lines with CR LF after each, in one pass and
-// without a list of lines. Stops at the first NUL.
 QByteArray withCrLf(QByteArrayView bytes)
 {
     QByteArray out;
@@ -71,6 +49,26 @@ QByteArray withCrLf(QByteArrayView bytes)
     }
     return out;
 }
+
+namespace {
+
+QByteArray folded(QByteArrayView bytes)
+{
+    QByteArray copy = bytes.toByteArray();
+    foldAscii(copy.data(), copy.size());
+    return copy;
+}
+
+// A small file is read in one go, a big one a megabyte at a time.
+qsizetype chunkSizeFor(qint64 fileSize)
+{
+    return qsizetype(std::clamp<qint64>(fileSize + 1, 64 * 1024, 1 << 20));
+}
+
+// A regular expression's match that more text could still make or change is
+// held back whole until it is settled; one longer than this many chunks is
+// refused, so that memory stays bounded.
+constexpr qsizetype MaxHeldChunks = 16;
 
 // Splitting a text into lines and joining them with CR LF after each, for a
 // text that arrives in pieces: every CR LF, lone CR and lone LF becomes
@@ -197,15 +195,16 @@ private:
 };
 
 // The whole change of a file's text, a piece at a time: its lines, the
-// replacement, and the lines of the result.
-class TextReplacement
+// change (a StringReplacer or a RegexChange), and the lines of the result.
+template <class Change> class LineWiseChange
 {
 public:
-    // The text's lines end in CR LF only; when the texts' do too, no match
-    // can split one, and so the result's are whole as well.
-    TextReplacement(const QByteArray &find, const QByteArray &replacement, StringReplacer::Compare compare)
-        : m_replacer(find, replacement, compare)
-        , m_resultLines(onlyCrLfPairs(find) && onlyCrLfPairs(replacement))
+    // resultLinesWhole: the result's lines end in CR LF already, as when
+    // neither the find text nor the replacement holds another line end.
+    template <class... Args>
+    explicit LineWiseChange(bool resultLinesWhole, Args &&...args)
+        : m_change(std::forward<Args>(args)...)
+        , m_resultLines(resultLinesWhole)
     {
     }
 
@@ -215,7 +214,7 @@ public:
         m_lines.resize(0);
         m_replaced.resize(0);
         m_textLines.feed(piece, m_lines);
-        m_replacer.feed(m_lines, m_replaced);
+        m_change.feed(m_lines, m_replaced);
         m_resultLines.feed(m_replaced, out);
     }
 
@@ -224,19 +223,30 @@ public:
         m_lines.resize(0);
         m_replaced.resize(0);
         m_textLines.finish(m_lines);
-        m_replacer.feed(m_lines, m_replaced);
-        m_replacer.finish(m_replaced);
+        m_change.feed(m_lines, m_replaced);
+        m_change.finish(m_replaced);
         m_resultLines.feed(m_replaced, out);
         m_resultLines.finish(out);
     }
 
+    const Change &change() const { return m_change; }
+
 private:
     LineEnds m_textLines;
-    StringReplacer m_replacer;
+    Change m_change;
     LineEnds m_resultLines;
     QByteArray m_lines;
     QByteArray m_replaced;
 };
+
+// The text's lines end in CR LF only; when the texts' do too, no match can
+// split one, and so the result's are whole as well.
+LineWiseChange<StringReplacer> textReplacement(const QByteArray &find, const QByteArray &replacement,
+                                               StringReplacer::Compare compare)
+{
+    return LineWiseChange<StringReplacer>(onlyCrLfPairs(find) && onlyCrLfPairs(replacement), find,
+                                          replacement, compare);
+}
 
 // Every match of a pattern in a text that arrives in pieces, replaced. What
 // is kept of the text reaches from a little before where the search goes on
@@ -347,47 +357,6 @@ private:
     qsizetype m_pos = 0;  // where the search goes on
     qsizetype m_done = 0; // m_text before this is in the result
     qsizetype m_count = 0;
-};
-
-// The whole change of a file's text by a pattern, a piece at a time: its
-// lines, the replacements, and the lines of the result.
-class RegexTextChange
-{
-public:
-    RegexTextChange(RegexPattern &pattern, const RegexReplacement &replacement, bool utf8,
-                    qsizetype chunkSize)
-        : m_change(pattern, replacement, utf8, MaxHeldChunks * chunkSize)
-    {
-    }
-
-    void feed(QByteArrayView piece, QByteArray &out)
-    {
-        m_lines.resize(0);
-        m_replaced.resize(0);
-        m_textLines.feed(piece, m_lines);
-        m_change.feed(m_lines, m_replaced);
-        m_resultLines.feed(m_replaced, out);
-    }
-
-    void finish(QByteArray &out)
-    {
-        m_lines.resize(0);
-        m_replaced.resize(0);
-        m_textLines.finish(m_lines);
-        m_change.feed(m_lines, m_replaced);
-        m_change.finish(m_replaced);
-        m_resultLines.feed(m_replaced, out);
-        m_resultLines.finish(out);
-    }
-
-    qsizetype count() const { return m_change.count(); }
-
-private:
-    LineEnds m_textLines;
-    RegexChange m_change;
-    LineEnds m_resultLines;
-    QByteArray m_lines;
-    QByteArray m_replaced;
 };
 
 bool holdsLineEnd(QByteArrayView needle)
@@ -612,8 +581,8 @@ QByteArray replaceInText(QByteArrayView textPart, const QByteArray &find, const 
     const qsizetype nul = textPart.indexOf('\0');
     if (nul >= 0)
         textPart = textPart.first(nul);
-    TextReplacement change(find, replacement,
-                           StringReplacer::compareFor(!matchCase, isValidUtf8(textPart), find));
+    auto change = textReplacement(find, replacement,
+                                  StringReplacer::compareFor(!matchCase, isValidUtf8(textPart), find));
     QByteArray out;
     chunkSize = qMax<qsizetype>(chunkSize, 1);
     for (qsizetype at = 0; at < textPart.size(); at += chunkSize)
@@ -651,7 +620,7 @@ bool replaceInFile(const FileAt &at, const QByteArray &find, const QByteArray &r
     }
 
     FileReplacement output(at);
-    TextReplacement change(find, replacement, compare);
+    auto change = textReplacement(find, replacement, compare);
     QByteArray out;
     while (const auto piece = readPiece()) {
         if (holdsNul(*piece))
@@ -682,13 +651,14 @@ QByteArray regexReplaceInText(QByteArrayView textPart, RegexPattern &pattern,
     if (nul >= 0)
         textPart = textPart.first(nul);
     chunkSize = qMax<qsizetype>(chunkSize, 1);
-    RegexTextChange change(pattern, replacement, isValidUtf8(textPart), chunkSize);
+    LineWiseChange<RegexChange> change(false, pattern, replacement, isValidUtf8(textPart),
+                                       MaxHeldChunks * chunkSize);
     QByteArray out;
     for (qsizetype at = 0; at < textPart.size(); at += chunkSize)
         change.feed(textPart.sliced(at, qMin(chunkSize, textPart.size() - at)), out);
     change.finish(out);
     if (count)
-        *count = change.count();
+        *count = change.change().count();
     return out;
 }
 
@@ -752,12 +722,12 @@ qsizetype regexReplaceInFile(const FileAt &at, RegexPattern &pattern, const Rege
 
     // The new file is begun at the first replacement, and till then the
     // result is the text as it was, of which only the length is counted.
-    RegexTextChange change(pattern, replacement, utf8.valid(), chunkSize);
+    LineWiseChange<RegexChange> change(false, pattern, replacement, utf8.valid(), MaxHeldChunks * chunkSize);
     std::optional<FileReplacement> output;
     qint64 unchanged = 0;
     QByteArray out;
     const auto put = [&] {
-        if (!output && change.count() == 0) {
+        if (!output && change.change().count() == 0) {
             unchanged += out.size();
             return;
         }
@@ -788,7 +758,7 @@ qsizetype regexReplaceInFile(const FileAt &at, RegexPattern &pattern, const Rege
     if (!output)
         return 0;
     output->commit();
-    return change.count();
+    return change.change().count();
 }
 
 qsizetype regexReplaceInFile(const QString &path, RegexPattern &pattern, const RegexReplacement &replacement,

@@ -18,6 +18,13 @@ class RegexReplacement;
 // a lone LF) and joined with CR LF after every line.
 namespace corvane::foldertext {
 
+// Folds the letters A to Z to a to z; every other byte stays as it is.
+void foldAscii(char *data, qsizetype size);
+
+// The text's lines joined with CR LF after each, in one pass and without a
+// list of lines. Stops at the first NUL.
+QByteArray withCrLf(QByteArrayView bytes);
+
 // Reads up to max bytes into data; 0 at the end.
 using ReadFunction = std::function<qint64(char *data, qint64 max)>;
 
