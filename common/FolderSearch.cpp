@@ -217,17 +217,7 @@ FolderSearch::~FolderSearch() = default;
 
 FileMatches FolderSearch::search(RegularFile &file, const std::function<void()> &betweenChunks) const
 {
-    const qint64 size = file.size();
-    qint64 total = 0;
-    // As far as the size it had when opened; a size of 0 may be untrue (/proc).
-    const auto read = [&file, size, &total](char *data, qint64 max) -> qint64 {
-        if (size > 0 && total >= size)
-            return 0;
-        const qint64 got = file.read(data, max);
-        total += got;
-        return got;
-    };
-    return run(read, size, betweenChunks);
+    return run(foldertext::readerOf(file), file.size(), betweenChunks);
 }
 
 FileMatches FolderSearch::search(const FileAt &file, const std::function<void()> &betweenChunks) const

@@ -65,6 +65,18 @@ qsizetype chunkSizeFor(qint64 fileSize)
     return qsizetype(std::clamp<qint64>(fileSize + 1, 64 * 1024, 1 << 20));
 }
 
+// The next piece of a file, read into chunk; none at the end.
+std::optional<QByteArrayView> nextPiece(RegularFile &file, QByteArray &chunk)
+{
+    const qint64 got = file.read(chunk.data(), chunk.size());
+    return got > 0 ? std::optional<QByteArrayView>(QByteArrayView(chunk.constData(), got)) : std::nullopt;
+}
+
+bool holdsNul(QByteArrayView piece)
+{
+    return std::memchr(piece.data(), 0, size_t(piece.size())) != nullptr;
+}
+
 // A regular expression's match that more text could still make or change is
 // held back whole until it is settled; one longer than this many chunks is
 // refused, so that memory stays bounded.
@@ -545,21 +557,24 @@ bool textHoldsText(QByteArrayView bytes, QByteArrayView needle, bool matchCase)
     return streamHoldsText(read, needle, matchCase, qMax<qsizetype>(bytes.size(), 1));
 }
 
-bool fileHoldsText(RegularFile &file, QByteArrayView needle, bool matchCase,
-                   const std::function<void()> &betweenChunks)
+ReadFunction readerOf(RegularFile &file)
 {
-    // Read as far as the size it had when opened, which saves asking again
-    // only to hear that it has ended; a size of 0 may be untrue (/proc).
+    // As far as the size it had when opened, which saves asking again only
+    // to hear that it has ended; a size of 0 may be untrue (/proc).
     const qint64 size = file.size();
-    qint64 total = 0;
-    const auto read = [&file, size, &total](char *data, qint64 max) -> qint64 {
+    return [&file, size, total = qint64(0)](char *data, qint64 max) mutable -> qint64 {
         if (size > 0 && total >= size)
             return 0;
         const qint64 got = file.read(data, max);
         total += got;
         return got;
     };
-    return streamHoldsText(read, needle, matchCase, chunkSizeFor(size), betweenChunks);
+}
+
+bool fileHoldsText(RegularFile &file, QByteArrayView needle, bool matchCase,
+                   const std::function<void()> &betweenChunks)
+{
+    return streamHoldsText(readerOf(file), needle, matchCase, chunkSizeFor(file.size()), betweenChunks);
 }
 
 bool fileHoldsText(const FileAt &at, QByteArrayView needle, bool matchCase,
@@ -597,13 +612,7 @@ bool replaceInFile(const FileAt &at, const QByteArray &find, const QByteArray &r
     RegularFile file(at);
     const qsizetype chunkSize = chunkSizeFor(file.size());
     QByteArray chunk(chunkSize, Qt::Uninitialized);
-    const auto readPiece = [&]() -> std::optional<QByteArrayView> {
-        const qint64 got = file.read(chunk.data(), chunkSize);
-        return got > 0 ? std::optional<QByteArrayView>(QByteArrayView(chunk.constData(), got)) : std::nullopt;
-    };
-    const auto holdsNul = [](QByteArrayView piece) {
-        return std::memchr(piece.data(), 0, size_t(piece.size()));
-    };
+    const auto readPiece = [&file, &chunk] { return nextPiece(file, chunk); };
 
     StringReplacer::Compare compare = StringReplacer::Compare::Exact;
     if (!matchCase) {
@@ -701,13 +710,7 @@ qsizetype regexReplaceInFile(const FileAt &at, RegexPattern &pattern, const Rege
     RegularFile file(at);
     const qsizetype chunkSize = chunkSizeFor(file.size());
     QByteArray chunk(chunkSize, Qt::Uninitialized);
-    const auto readPiece = [&]() -> std::optional<QByteArrayView> {
-        const qint64 got = file.read(chunk.data(), chunkSize);
-        return got > 0 ? std::optional<QByteArrayView>(QByteArrayView(chunk.constData(), got)) : std::nullopt;
-    };
-    const auto holdsNul = [](QByteArrayView piece) {
-        return std::memchr(piece.data(), 0, size_t(piece.size()));
-    };
+    const auto readPiece = [&file, &chunk] { return nextPiece(file, chunk); };
 
     // The pattern matches in UTF-8 or byte by byte as the whole text is or
     // is not UTF-8: a first pass tells, and finds a NUL before anything is

@@ -28,6 +28,9 @@ QByteArray withCrLf(QByteArrayView bytes);
 // Reads up to max bytes into data; 0 at the end.
 using ReadFunction = std::function<qint64(char *data, qint64 max)>;
 
+// Reads a file from where it is, as far as the size it had when opened.
+ReadFunction readerOf(RegularFile &file);
+
 // Whether needle occurs in the text, comparing byte for byte, or folding only
 // the letters A to Z when matchCase is false. Reads in chunks of chunkSize,
 // calling betweenChunks after each full one, and stops at the first NUL, so a
