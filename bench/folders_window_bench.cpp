@@ -19,6 +19,9 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
 
 #include <cstdio>
 
@@ -40,14 +43,39 @@ private:
     QWidget m_window;
 };
 
+// The longest the window's events waited while a run went on: a timer that
+// should fire every 5 ms notes the longest gap between its firings.
+class StallProbe : public QObject
+{
+public:
+    StallProbe()
+    {
+        m_since.start();
+        m_timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_timer, &QTimer::timeout, this,
+                         [this] { m_longest = std::max(m_longest, m_since.restart()); });
+        m_timer.start(5);
+    }
+    qint64 longest() const { return m_longest; }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_since;
+    qint64 m_longest = 0;
+};
+
+qint64 g_longestStall = 0;
+
 // Presses the window's button and waits until what it shows is painted.
 qint64 pressAndWait(FolderWindow &window, QWidget *shows)
 {
     QElapsedTimer timer;
     timer.start();
+    StallProbe probe;
     window.Button1->click(); // returns when the run has ended
     QCoreApplication::processEvents();
     shows->repaint();
+    g_longestStall = probe.longest();
     return timer.elapsed();
 }
 
@@ -98,6 +126,7 @@ int main(int argc, char **argv)
                 out += window.lbFiles->item(i)->text().toUtf8() + '\n';
         }
         std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+        std::fprintf(stderr, "longest stall: %lld ms while the run went on\n", g_longestStall);
         std::fprintf(stderr, "find through the window: %d listed, %lld ms\n", rows, ms);
         return 0;
     }
