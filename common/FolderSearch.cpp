@@ -196,6 +196,30 @@ private:
     qint64 m_lastLine = -1;
 };
 
+// The ASCII text every match of a pattern begins with, when the pattern
+// plainly has one (letters, digits and signs that stand for themselves, up
+// to the first that does not); empty when in doubt. A piece without it holds
+// no match, so it need not be checked for UTF-8 or matched at all.
+QByteArray literalPrefix(const QString &pattern, bool ignoreCase)
+{
+    if (pattern.contains(u'|'))
+        return {};
+    static const QString Plain = QStringLiteral("_-<>=\"'/:;,@#%&!~` ");
+    QByteArray prefix;
+    for (const QChar c : pattern) {
+        const bool literal = c.unicode() < 0x80 && (c.isLetterOrNumber() || Plain.contains(c));
+        // Caseless in UTF-8, "k" and "s" also match letters beyond ASCII.
+        const bool foldsBeyondAscii = ignoreCase && QStringLiteral("kKsS").contains(c);
+        if (!literal || foldsBeyondAscii) {
+            if (c == u'?' || c == u'*' || c == u'{')
+                prefix.chop(1); // the letter before may be missing
+            break;
+        }
+        prefix += char(c.unicode());
+    }
+    return prefix.size() >= 2 ? prefix : QByteArray();
+}
+
 } // namespace
 
 FolderSearch::FolderSearch(const Options &options)
@@ -208,6 +232,8 @@ FolderSearch::FolderSearch(const Options &options)
         m_pool->give(
             std::make_unique<RegexPattern>(options.text, m_pool->options)); // a bad pattern throws here
     }
+    if (options.regex)
+        m_prefix = literalPrefix(options.text, !options.matchCase);
     m_needle = options.text.toUtf8();
     if (!options.regex && !options.matchCase)
         foldertext::foldAscii(m_needle.data(), m_needle.size());
@@ -267,7 +293,23 @@ FileMatches FolderSearch::run(const Read &read, qint64 sizeHint,
 
     const bool plainAcrossLines = !m_options.regex && (m_needle.contains('\r') || m_needle.contains('\n'));
     Collector collect(result, m_options.lines);
-    QByteArray buffer;
+    // The thread's buffer, used again from file to file; a search started
+    // from betweenChunks while it is in use has one of its own.
+    thread_local QByteArray threadBuffer;
+    thread_local bool threadBufferBusy = false;
+    QByteArray ownBuffer;
+    QByteArray &buffer = threadBufferBusy ? ownBuffer : threadBuffer;
+    struct Release
+    {
+        bool *busy;
+        ~Release()
+        {
+            if (busy)
+                *busy = false;
+        }
+    } release{threadBufferBusy ? nullptr : &threadBufferBusy};
+    threadBufferBusy = true;
+    buffer.resize(0);
     // The plain rules search a copy, folded or joined; the lines are read
     // from it, or from its unfolded twin, until the next piece.
     QByteArray searched;
@@ -299,9 +341,12 @@ FileMatches FolderSearch::run(const Read &read, qint64 sizeHint,
                 continue; // a long line is read whole, up to a point
         }
         const QByteArrayView piece = QByteArrayView(buffer).first(cut);
-        const bool utf8 = isValidUtf8(piece);
         bool more = true;
-        if (m_options.regex) {
+        if (m_options.regex && !m_prefix.isEmpty() &&
+            !foldertext::bytesHold(piece, m_prefix, m_options.matchCase)) {
+            // No match here.
+        } else if (m_options.regex) {
+            const bool utf8 = isValidUtf8(piece);
             collect.startPiece(piece, line, utf8);
             for (qsizetype pos = 0; more && pos <= piece.size();) {
                 const RegexPattern::Match match = pattern->find(piece, pos, utf8);
@@ -313,6 +358,7 @@ FileMatches FolderSearch::run(const Read &read, qint64 sizeHint,
                 pos = RegexPattern::nextStart(piece, match, utf8);
             }
         } else {
+            const bool utf8 = isValidUtf8(piece);
             if (plainAcrossLines)
                 searched = foldertext::withCrLf(piece);
             else

@@ -90,6 +90,7 @@ private:
 
     Options m_options;
     QByteArray m_needle; // the plain text, as bytes (folded A-Z when case is ignored)
+    QByteArray m_prefix; // what every match of the pattern begins with, if known
     std::shared_ptr<Pool> m_pool;
 };
 

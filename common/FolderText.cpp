@@ -14,6 +14,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace corvane::foldertext {
 
@@ -387,6 +388,53 @@ bool joinedHoldsText(QByteArrayView bytes, QByteArrayView needle, bool matchCase
     return joined.contains(folded(needle));
 }
 
+// A search's buffer: the thread's own, used again from file to file (a
+// folder search reads thousands), unless a search started from betweenChunks
+// finds it in use and takes one of its own.
+class ChunkBuffer
+{
+public:
+    explicit ChunkBuffer(qsizetype size)
+    {
+        Cache &cache = threadCache();
+        if (!cache.busy) {
+            cache.busy = true;
+            if (qsizetype(cache.data.size()) < size)
+                cache.data.resize(size_t(size));
+            m_data = cache.data.data();
+            m_cached = true;
+        } else {
+            m_own.reset(new char[size_t(size)]);
+            m_data = m_own.get();
+        }
+    }
+    ~ChunkBuffer()
+    {
+        if (m_cached)
+            threadCache().busy = false;
+    }
+    ChunkBuffer(const ChunkBuffer &) = delete;
+    ChunkBuffer &operator=(const ChunkBuffer &) = delete;
+
+    char *data() const { return m_data; }
+
+private:
+    struct Cache
+    {
+        std::vector<char> data;
+        bool busy = false;
+    };
+    static Cache &threadCache()
+    {
+        thread_local Cache cache;
+        return cache;
+    }
+
+    std::unique_ptr<char[]> m_own;
+    char *m_data = nullptr;
+    bool m_cached = false;
+};
+
 // Finds a needle in raw bytes, A to Z folded unless the case must match.
 // Candidates come from memchr (vectorised in the C library) for the needle's
 // rarest byte, in both its cases; each is then compared in full. Folding the
@@ -520,9 +568,8 @@ bool streamHoldsText(const ReadFunction &read, QByteArrayView needle, bool match
     const NeedleFinder finder(key, matchCase);
     const qsizetype overlap = key.size() - 1;
 
-    // This call's own: a search started from betweenChunks must not reach it.
-    const std::unique_ptr<char[]> buffer(new char[size_t(chunkSize + overlap)]);
-    char *data = buffer.get();
+    const ChunkBuffer buffer(chunkSize + overlap);
+    char *data = buffer.data();
     qsizetype kept = 0; // bytes carried over from the chunk before
     for (;;) {
         const qint64 got = read(data + kept, chunkSize);
@@ -542,6 +589,12 @@ bool streamHoldsText(const ReadFunction &read, QByteArrayView needle, bool match
         if (betweenChunks && got == chunkSize)
             betweenChunks();
     }
+}
+
+bool bytesHold(QByteArrayView bytes, QByteArrayView needle, bool matchCase)
+{
+    const QByteArray key = matchCase ? needle.toByteArray() : folded(needle);
+    return NeedleFinder(key, matchCase).foundIn(bytes.data(), bytes.size());
 }
 
 bool textHoldsText(QByteArrayView bytes, QByteArrayView needle, bool matchCase)

@@ -39,6 +39,10 @@ ReadFunction readerOf(RegularFile &file);
 bool streamHoldsText(const ReadFunction &read, QByteArrayView needle, bool matchCase,
                      qsizetype chunkSize = 1 << 20, const std::function<void()> &betweenChunks = {});
 
+// Whether the bytes as they stand hold needle, A to Z folded unless
+// matchCase: no lines, no NUL rule.
+bool bytesHold(QByteArrayView bytes, QByteArrayView needle, bool matchCase);
+
 // The same over bytes in memory.
 bool textHoldsText(QByteArrayView bytes, QByteArrayView needle, bool matchCase);
 

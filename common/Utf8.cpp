@@ -42,8 +42,15 @@ bool isValid(QByteArrayView bytes)
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
     const auto *end = p + bytes.size();
     while (p < end) {
-        // Runs of ASCII eight bytes at a time: whole documents are checked
-        // before a search.
+        // Runs of ASCII 32 and then eight bytes at a time: whole documents
+        // and every file of a folder search are checked.
+        while (end - p >= 32) {
+            std::uint64_t words[4];
+            std::memcpy(words, p, sizeof words);
+            if ((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ULL)
+                break;
+            p += 32;
+        }
         while (end - p >= 8) {
             std::uint64_t word;
             std::memcpy(&word, p, sizeof word);

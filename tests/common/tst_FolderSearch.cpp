@@ -86,6 +86,17 @@ void tst_FolderSearch::lines_data()
     QTest::newRow("same with a pattern")
         << QByteArray("abc\nabc\0abc\n", 12) << "b" << true << true << "0:1-0:2 1:1-1:2" << true;
     QTest::newRow("nothing") << QByteArray("abc") << "x" << false << true << "" << true;
+    // A pattern's plain beginning is looked for first: never where it may be missing.
+    QTest::newRow("optional last letter of a beginning")
+        << QByteArray("xac") << "ab?c" << true << true << "0:1-0:3" << true;
+    QTest::newRow("repeated last letter of a beginning")
+        << QByteArray("ab") << "abc*" << true << true << "0:0-0:2" << true;
+    QTest::newRow("alternatives") << QByteArray("xy") << "ab|xy" << true << true << "0:0-0:2" << true;
+    QTest::newRow("a beginning, case ignored")
+        << QByteArray("x ABC") << "abc\\b" << false << true << "0:2-0:5" << true;
+    QTest::newRow("Kelvin sign for k, case ignored") << QByteArray("\xe2\x84\xaa"
+                                                                   "ey")
+                                                     << "key" << false << true << "0:0-0:5" << true;
 }
 
 void tst_FolderSearch::lines()
