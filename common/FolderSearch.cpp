@@ -344,7 +344,7 @@ FileMatches FolderSearch::run(const Read &read, qint64 sizeHint,
         bool more = true;
         if (m_options.regex && !m_prefix.isEmpty() &&
             !foldertext::bytesHold(piece, m_prefix, m_options.matchCase)) {
-            // No match here.
+            collect.startPiece(piece, line, true); // no match here; its lines still count
         } else if (m_options.regex) {
             const bool utf8 = isValidUtf8(piece);
             collect.startPiece(piece, line, utf8);
