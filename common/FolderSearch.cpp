@@ -126,9 +126,10 @@ qsizetype lastLineEnd(QByteArrayView bytes)
 class Collector
 {
 public:
-    Collector(FileMatches &result, bool lines)
+    Collector(FileMatches &result, bool lines, std::atomic<qint64> &linesKept)
         : m_result(result)
         , m_lines(lines)
+        , m_linesKept(linesKept)
     {
     }
 
@@ -150,11 +151,19 @@ public:
         const TextSpot from = m_counter->spotAt(start);
         const qsizetype lineStart = m_counter->lineStart();
         if (from.line == m_lastLine) {
-            ++m_result.lines.back().count;
+            if (m_lastKept)
+                ++m_result.lines.back().count;
             m_counter->spotAt(std::max(start, end));
             return true;
         }
         m_lastLine = from.line;
+        m_lastKept = qsizetype(m_result.lines.size()) < FolderSearch::LinesPerFile &&
+                     m_linesKept.fetch_add(1, std::memory_order_relaxed) < FolderSearch::LinesPerRun;
+        if (!m_lastKept) {
+            ++m_result.moreLines;
+            m_counter->spotAt(std::max(start, end));
+            return true;
+        }
         LineMatch match;
         match.start = from;
         match.count = 1;
@@ -194,6 +203,8 @@ private:
     std::optional<LineCounter> m_counter;
     bool m_utf8 = true;
     qint64 m_lastLine = -1;
+    bool m_lastKept = false;
+    std::atomic<qint64> &m_linesKept;
 };
 
 // The ASCII text every match of a pattern begins with, when the pattern
@@ -232,6 +243,7 @@ FolderSearch::FolderSearch(const Options &options)
         m_pool->give(
             std::make_unique<RegexPattern>(options.text, m_pool->options)); // a bad pattern throws here
     }
+    m_linesKept = std::make_shared<std::atomic<qint64>>(0);
     if (options.regex)
         m_prefix = literalPrefix(options.text, !options.matchCase);
     m_needle = options.text.toUtf8();
@@ -292,7 +304,7 @@ FileMatches FolderSearch::run(const Read &read, qint64 sizeHint,
     } giveBack{m_pool.get(), pattern};
 
     const bool plainAcrossLines = !m_options.regex && (m_needle.contains('\r') || m_needle.contains('\n'));
-    Collector collect(result, m_options.lines);
+    Collector collect(result, m_options.lines, *m_linesKept);
     // The thread's buffer, used again from file to file; a search started
     // from betweenChunks while it is in use has one of its own.
     thread_local QByteArray threadBuffer;
@@ -382,6 +394,8 @@ FileMatches FolderSearch::run(const Read &read, qint64 sizeHint,
         if (m_options.lines && !ended)
             line = collect.linesAfterPiece();
         buffer.remove(0, cut);
+        if (!ended && betweenChunks)
+            betweenChunks(); // a piece is matched between two of the window's events
     }
     return result;
 }

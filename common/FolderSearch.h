@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -37,6 +38,7 @@ struct FileMatches
 {
     bool holds = false;
     std::vector<LineMatch> lines; // when asked for
+    qint64 moreLines = 0;         // lines with matches beyond those kept
     bool utf8 = true;             // what the line texts are in; else Windows-1252
 };
 
@@ -44,17 +46,23 @@ struct FileMatches
 // does (its rules in FolderText.h), or a regular expression over the bytes
 // before the first NUL; and, when asked, the lines that hold matches.
 //
-// A big file is read a piece of whole lines at a time (16 MiB, or a single
+// A big file is read a piece of whole lines at a time (4 MiB, or a single
 // line of up to four times that), so a match that spans lines can be missed
 // where one piece ends and the next begins, and a line longer than that is
 // split. A file's pieces are each matched as UTF-8 when they are valid UTF-8,
 // else byte by byte.
 //
+// The lines kept are bounded, so that a file where every line matches (or a
+// tree of them) cannot take all memory: LinesPerFile for a file, LinesPerRun
+// for all files searched by one object; the rest are only counted.
+//
 // One object may be used from several threads at once.
 class FolderSearch
 {
 public:
-    static constexpr qsizetype PieceSize = 16 << 20;
+    static constexpr qsizetype PieceSize = 4 << 20;
+    static constexpr qsizetype LinesPerFile = 10'000;
+    static constexpr qint64 LinesPerRun = 500'000;
     static constexpr qsizetype LongestLine = 4; // pieces
 
     struct Options
@@ -91,6 +99,7 @@ private:
     Options m_options;
     QByteArray m_needle; // the plain text, as bytes (folded A-Z when case is ignored)
     QByteArray m_prefix; // what every match of the pattern begins with, if known
+    std::shared_ptr<std::atomic<qint64>> m_linesKept;
     std::shared_ptr<Pool> m_pool;
 };
 

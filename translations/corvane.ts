@@ -207,6 +207,14 @@ Edits HTML pages and web scripts.
     </message>
 </context>
 <context>
+    <name>corvane::FoundLinesModel</name>
+    <message>
+        <location filename="../editor/folders/FoundLines.cpp" line="+73"/>
+        <source>… and %1 more lines with matches</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvane::HttpDownload</name>
     <message>
         <location filename="../editor/about/HttpDownload.cpp" line="+32"/>
@@ -1588,7 +1596,7 @@ What the file held before is kept in %2.</source>
 <context>
     <name>corvane::foldertext</name>
     <message>
-        <location filename="../common/FolderText.cpp" line="+269"/>
+        <location filename="../common/FolderText.cpp" line="+292"/>
         <source>A match of the regular expression might span more than %L1 bytes</source>
         <translation type="unfinished"></translation>
     </message>

@@ -220,6 +220,14 @@ Bearbeitet HTML-Seiten und Web-Skripte.
     </message>
 </context>
 <context>
+    <name>corvane::FoundLinesModel</name>
+    <message>
+        <location filename="../editor/folders/FoundLines.cpp" line="+73"/>
+        <source>… and %1 more lines with matches</source>
+        <translation>… und %1 weitere Zeilen mit Treffern</translation>
+    </message>
+</context>
+<context>
     <name>corvane::HttpDownload</name>
     <message>
         <location filename="../editor/about/HttpDownload.cpp" line="+32"/>
@@ -1604,7 +1612,7 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
 <context>
     <name>corvane::foldertext</name>
     <message>
-        <location filename="../common/FolderText.cpp" line="+269"/>
+        <location filename="../common/FolderText.cpp" line="+292"/>
         <source>A match of the regular expression might span more than %L1 bytes</source>
         <translation>Ein Treffer des regulären Ausdrucks könnte mehr als %L1 Bytes umfassen</translation>
     </message>

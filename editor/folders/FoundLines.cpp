@@ -4,6 +4,7 @@
 #include "common/Windows1252.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QPainter>
 #include <QPoint>
 
@@ -67,6 +68,9 @@ QVariant FoundLinesModel::data(const QModelIndex &index, int role) const
         return file.path;
     if (role == IsLineRole)
         return row.line >= 0;
+    if (row.line == MoreLines && role == Qt::DisplayRole)
+        return QLatin1String("    ") +
+               tr("\u2026 and %1 more lines with matches").arg(QLocale().toString(file.matches.moreLines));
     if (row.line < 0)
         return role == Qt::DisplayRole || role == Qt::ToolTipRole ? QVariant(file.shown) : QVariant();
     const LineMatch &line = file.matches.lines[size_t(row.line)];
@@ -94,15 +98,17 @@ void FoundLinesModel::append(std::vector<File> files)
         return;
     size_t added = 0;
     for (const File &file : files)
-        added += 1 + file.matches.lines.size();
+        added += 1 + file.matches.lines.size() + (file.matches.moreLines > 0 ? 1 : 0);
     const int first = int(m_rows.size());
     beginInsertRows({}, first, first + int(added) - 1);
     m_rows.reserve(m_rows.size() + added);
     for (File &file : files) {
         const int fileIndex = int(m_files.size());
-        m_rows.push_back({fileIndex, -1});
+        m_rows.push_back({fileIndex, FileRow});
         for (size_t i = 0; i < file.matches.lines.size(); ++i)
             m_rows.push_back({fileIndex, int(i)});
+        if (file.matches.moreLines > 0)
+            m_rows.push_back({fileIndex, MoreLines});
         m_files.push_back(std::move(file));
     }
     endInsertRows();

@@ -12,7 +12,8 @@ namespace corvane {
 
 // Find In Files' results with their matching lines: each file's row, and
 // under it a row per line that holds matches (its number, its text with the
-// first match marked, and how many matches it holds). A flat list with the
+// first match marked, and how many matches it holds), and a last row that
+// counts the lines not kept, if any. A flat list with the
 // lines set in, so that a hundred thousand rows lay out as fast as a few.
 class FoundLinesModel : public QAbstractListModel
 {
@@ -44,10 +45,13 @@ public:
     int fileCount() const { return int(m_files.size()); }
 
 private:
+    // A row's line: an index into its file's lines, or one of these.
+    static constexpr int FileRow = -1;
+    static constexpr int MoreLines = -2; // "... and n more lines", when some were not kept
     struct Row
     {
         int file;
-        int line; // -1: the file's own row
+        int line;
     };
     std::vector<File> m_files;
     std::vector<Row> m_rows;

@@ -49,6 +49,7 @@ private slots:
     void linesAcrossPieces();
     void smallPieces_data();
     void smallPieces();
+    void linesKeptAreBounded();
     void badPatternAndMatchLimit();
     void sameAsRipgrep_data();
     void sameAsRipgrep();
@@ -149,16 +150,17 @@ void tst_FolderSearch::linesAcrossPieces()
         }
     }
     const int last = int(lineOf.size()) - 1;
+    const int middle = last - 1000; // in the second piece
     // The plain text with case ignored is read from a copy of each piece.
     for (const auto &[regex, matchCase] :
          {std::pair(false, true), std::pair(false, false), std::pair(true, true)}) {
-        const QString find =
-            regex ? QStringLiteral("^0*(1234567|%1)\\R").arg(last) : QStringLiteral("01234567");
+        const QString find = regex ? QStringLiteral("^0*(%1|%2)\\R").arg(middle).arg(last)
+                                   : QString::number(middle).rightJustified(8, u'0');
         const FileMatches found = FolderSearch({find, matchCase, regex, true}).searchText(text);
         QStringList at;
         for (const LineMatch &match : found.lines)
             at << QString::number(match.start.line);
-        QStringList expected{QString::number(lineOf[1234567])};
+        QStringList expected{QString::number(lineOf[middle])};
         if (regex)
             expected << QString::number(lineOf[last]);
         QCOMPARE(at, expected);
@@ -189,6 +191,26 @@ void tst_FolderSearch::smallPieces()
     QFETCH(bool, regex);
     QFETCH(QString, expected);
     QCOMPARE(describe(FolderSearch({find, true, regex, true, 2}).searchText(text)), expected);
+}
+
+// A file where every line matches keeps LinesPerFile of them and counts the
+// rest; all the files of one search keep LinesPerRun.
+void tst_FolderSearch::linesKeptAreBounded()
+{
+    const FolderSearch search({QStringLiteral("x"), true, false, true});
+    const FileMatches one = search.searchText(QByteArray("x x\n").repeated(FolderSearch::LinesPerFile + 5));
+    QCOMPARE(qsizetype(one.lines.size()), FolderSearch::LinesPerFile);
+    QCOMPARE(one.lines.back().count, 2);
+    QCOMPARE(one.moreLines, 5);
+    const QByteArray full = QByteArray("x\n").repeated(FolderSearch::LinesPerFile);
+    qint64 kept = qint64(one.lines.size());
+    while (kept < FolderSearch::LinesPerRun)
+        kept += qint64(search.searchText(full).lines.size());
+    QCOMPARE(kept, FolderSearch::LinesPerRun);
+    const FileMatches late = search.searchText(full);
+    QVERIFY(late.holds);
+    QVERIFY(late.lines.empty());
+    QCOMPARE(late.moreLines, FolderSearch::LinesPerFile);
 }
 
 void tst_FolderSearch::badPatternAndMatchLimit()

@@ -55,6 +55,7 @@ private slots:
     void settingsSurviveReopening();
     void matchingLinesJumpToTheMatch();
     void badPatternSearchesNothing();
+    void linesBeyondTheBoundAreCounted();
 
 private:
     void open();
@@ -515,6 +516,18 @@ void tst_FindInFiles::badPatternSearchesNothing()
     QCOMPARE(m_window->lbFiles->count(), 0);
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Find In Files"));
     QVERIFY(m_window->cboFind->items().isEmpty()); // not kept as a search either
+}
+
+void tst_FindInFiles::linesBeyondTheBoundAreCounted()
+{
+    const QString root = m_dir->path();
+    writeFile(root + "/all.txt", QByteArray("needle\n").repeated(FolderSearch::LinesPerFile + 3));
+    m_window->chkLines->setChecked(true);
+    search("needle", "*.txt", root, false, true);
+    const QAbstractItemModel *model = m_window->lvLines->model();
+    QCOMPARE(model->rowCount(), int(1 + FolderSearch::LinesPerFile + 1));
+    QCOMPARE(model->index(model->rowCount() - 1, 0).data().toString(),
+             QStringLiteral("    \u2026 and 3 more lines with matches"));
 }
 
 QTEST_MAIN(tst_FindInFiles)
