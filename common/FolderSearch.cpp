@@ -246,7 +246,8 @@ FolderSearch::FolderSearch(const Options &options)
     m_linesKept = std::make_shared<std::atomic<qint64>>(0);
     if (options.regex)
         m_prefix = literalPrefix(options.text, !options.matchCase);
-    m_needle = options.text.toUtf8();
+    m_text = options.text.toUtf8();
+    m_needle = m_text;
     if (!options.regex && !options.matchCase)
         foldertext::foldAscii(m_needle.data(), m_needle.size());
 }
@@ -266,26 +267,18 @@ FileMatches FolderSearch::search(const FileAt &file, const std::function<void()>
 
 FileMatches FolderSearch::searchText(QByteArrayView bytes) const
 {
-    qsizetype at = 0;
-    const auto read = [&bytes, &at](char *data, qint64 max) {
-        const qint64 n = qMin<qint64>(max, bytes.size() - at);
-        if (n > 0)
-            std::memcpy(data, bytes.data() + at, size_t(n));
-        at += n;
-        return n;
-    };
-    return run(read, bytes.size(), {});
+    return run(foldertext::readerOf(bytes), bytes.size(), {});
 }
 
 FileMatches FolderSearch::run(const Read &read, qint64 sizeHint,
                               const std::function<void()> &betweenChunks) const
 {
     FileMatches result;
-    const qsizetype readSize = qsizetype(std::clamp<qint64>(sizeHint + 1, 64 * 1024, 1 << 20));
+    const qsizetype readSize = foldertext::chunkSizeFor(sizeHint);
     if (!m_options.regex && !m_options.lines) {
         // Whether the file holds the text is the plain search's own answer.
-        result.holds = foldertext::streamHoldsText(read, m_options.text.toUtf8(), m_options.matchCase,
-                                                   readSize, betweenChunks);
+        result.holds =
+            foldertext::streamHoldsText(read, m_text, m_options.matchCase, readSize, betweenChunks);
         return result;
     }
 

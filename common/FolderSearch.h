@@ -97,7 +97,8 @@ private:
     FileMatches run(const Read &read, qint64 sizeHint, const std::function<void()> &betweenChunks) const;
 
     Options m_options;
-    QByteArray m_needle; // the plain text, as bytes (folded A-Z when case is ignored)
+    QByteArray m_text;   // the text, as bytes
+    QByteArray m_needle; // the same, folded A-Z when case is ignored
     QByteArray m_prefix; // what every match of the pattern begins with, if known
     std::shared_ptr<std::atomic<qint64>> m_linesKept;
     std::shared_ptr<Pool> m_pool;

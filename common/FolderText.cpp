@@ -51,6 +51,22 @@ QByteArray withCrLf(QByteArrayView bytes)
     return out;
 }
 
+qsizetype chunkSizeFor(qint64 fileSize)
+{
+    return qsizetype(std::clamp<qint64>(fileSize + 1, 64 * 1024, 1 << 20));
+}
+
+ReadFunction readerOf(QByteArrayView bytes)
+{
+    return [bytes, at = qsizetype(0)](char *data, qint64 max) mutable -> qint64 {
+        const qint64 n = qMin<qint64>(max, bytes.size() - at);
+        if (n > 0)
+            std::memcpy(data, bytes.data() + at, size_t(n));
+        at += qsizetype(n);
+        return n;
+    };
+}
+
 namespace {
 
 QByteArray folded(QByteArrayView bytes)
@@ -61,11 +77,6 @@ QByteArray folded(QByteArrayView bytes)
 }
 
 // A small file is read in one go, a big one a megabyte at a time.
-qsizetype chunkSizeFor(qint64 fileSize)
-{
-    return qsizetype(std::clamp<qint64>(fileSize + 1, 64 * 1024, 1 << 20));
-}
-
 // The next piece of a file, read into chunk; none at the end.
 std::optional<QByteArrayView> nextPiece(RegularFile &file, QByteArray &chunk)
 {
@@ -599,15 +610,7 @@ bool bytesHold(QByteArrayView bytes, QByteArrayView needle, bool matchCase)
 
 bool textHoldsText(QByteArrayView bytes, QByteArrayView needle, bool matchCase)
 {
-    qsizetype at = 0;
-    const auto read = [&bytes, &at](char *data, qint64 max) {
-        const qint64 n = qMin<qint64>(max, bytes.size() - at);
-        if (n > 0)
-            std::memcpy(data, bytes.data() + at, size_t(n));
-        at += n;
-        return n;
-    };
-    return streamHoldsText(read, needle, matchCase, qMax<qsizetype>(bytes.size(), 1));
+    return streamHoldsText(readerOf(bytes), needle, matchCase, qMax<qsizetype>(bytes.size(), 1));
 }
 
 ReadFunction readerOf(RegularFile &file)

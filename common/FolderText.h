@@ -30,6 +30,12 @@ using ReadFunction = std::function<qint64(char *data, qint64 max)>;
 
 // Reads a file from where it is, as far as the size it had when opened.
 ReadFunction readerOf(RegularFile &file);
+// Reads bytes in memory, which must outlive the reader.
+ReadFunction readerOf(QByteArrayView bytes);
+
+// How much of a file of that size is read at a time: a small file in one
+// go, a big one a megabyte at a time.
+qsizetype chunkSizeFor(qint64 fileSize);
 
 // Whether needle occurs in the text, comparing byte for byte, or folding only
 // the letters A to Z when matchCase is false. Reads in chunks of chunkSize,

@@ -213,6 +213,7 @@ void TfrmFindInFiles::Button1Click()
     lvLines->hide();
     lbFiles->show();
     m_search.reset();
+    m_lines->clear();
     runGuarded(this, [this] {
         setWindowTitle(tr("Searching for files...."));
         addToHistory(cboFind);
