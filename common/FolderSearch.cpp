@@ -321,6 +321,7 @@ FileMatches FolderSearch::run(const Read &read, qint64 sizeHint,
     QByteArray shown;
     qint64 line = 0;
     bool ended = false;
+    bool anyText = false;
     while (!ended) {
         const qsizetype kept = buffer.size();
         buffer.resize(kept + readSize);
@@ -347,8 +348,11 @@ FileMatches FolderSearch::run(const Read &read, qint64 sizeHint,
         }
         const QByteArrayView piece = QByteArrayView(buffer).first(cut);
         bool more = true;
-        if (m_options.regex && !m_prefix.isEmpty() &&
-            !foldertext::bytesHold(piece, m_prefix, m_options.matchCase)) {
+        if (piece.isEmpty() && anyText) {
+            // The text ended with the piece before; a "^" here would be a
+            // line after its end.
+        } else if (m_options.regex && !m_prefix.isEmpty() &&
+                   !foldertext::bytesHold(piece, m_prefix, m_options.matchCase)) {
             collect.startPiece(piece, line, true); // no match here; its lines still count
         } else if (m_options.regex) {
             const bool utf8 = isValidUtf8(piece);
@@ -386,6 +390,7 @@ FileMatches FolderSearch::run(const Read &read, qint64 sizeHint,
             return result;
         if (m_options.lines && !ended)
             line = collect.linesAfterPiece();
+        anyText = anyText || cut > 0;
         buffer.remove(0, cut);
         if (!ended && betweenChunks)
             betweenChunks(); // a piece is matched between two of the window's events

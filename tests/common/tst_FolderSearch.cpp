@@ -181,6 +181,8 @@ void tst_FolderSearch::smallPieces_data()
         << QByteArray("ab\ncd") << "x*" << true << "0:0-0:0x3 1:0-1:0x3";
     QTest::newRow("pieces without a pattern's beginning still count their lines")
         << QByteArray("ab\ncd\nzzq") << "zq" << true << "2:1-2:3";
+    QTest::newRow("no line start after the last line end")
+        << QByteArray("ab\n\ncd\n") << "^" << true << "0:0-0:0 1:0-1:0 2:0-2:0";
     QTest::newRow("a long line read whole") << QByteArray("abcdefg\nx") << "cdef" << false << "0:2-0:6";
 }
 
