@@ -123,7 +123,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const bool exact = file.size() < piece ||
                        (!expected.spansLines && expected.longestLine < FolderSearch::LongestLine * piece &&
                         (!regex || isValidUtf8(file)));
-    if (found.holds != !found.lines.empty() || (exact && got != expected.lines)) {
+    // An empty match at the very end, after the last line end, is left out
+    // when the text was read in pieces: the last piece may end right there.
+    const qsizetype nul = file.indexOf('\0');
+    const QByteArrayView text = nul >= 0 ? QByteArrayView(file).first(nul) : QByteArrayView(file);
+    if (file.size() >= piece && !text.isEmpty() && (text.back() == '\n' || text.back() == '\r')) {
+        const qint64 afterLast = lineOfEachByte(text).back();
+        expected.lines.erase(afterLast);
+        got.erase(afterLast);
+    }
+    if (found.holds != (!found.lines.empty() || found.moreLines > 0) || (exact && got != expected.lines)) {
         std::fprintf(stderr, "folder_search_fuzzer: %zu lines expected, %zu found\n", expected.lines.size(),
                      got.size());
         std::abort();
