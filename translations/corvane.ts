@@ -111,12 +111,12 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+35"/>
         <source>Open File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+30"/>
         <source>%1 was changed by another program since it was opened. Save over it?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -271,7 +271,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::LivePreview</name>
     <message>
-        <location filename="../editor/shell/LivePreview.cpp" line="+104"/>
+        <location filename="../editor/shell/LivePreview.cpp" line="+129"/>
         <source>The page says: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1073,7 +1073,7 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+51"/>
         <location line="+49"/>
         <source>Searching for files....</source>
         <translation type="unfinished"></translation>
@@ -1116,7 +1116,7 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/shell/uMain.cpp" line="+142"/>
+        <location filename="../editor/shell/uMain.cpp" line="+143"/>
         <source>Corvane was stopped while it wrote %1.
 What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
@@ -1152,13 +1152,18 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+107"/>
-        <location filename="../editor/shell/uMainLayout.cpp" line="+276"/>
+        <location line="+136"/>
+        <location filename="../editor/shell/uMainLayout.cpp" line="+301"/>
         <source>Application Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/shell/uMainLayout.cpp" line="-143"/>
+        <location filename="../editor/shell/uMainLayout.cpp" line="-227"/>
+        <source>Documents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+71"/>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1180,6 +1185,11 @@ What the file held before is kept in %2.</source>
     <message>
         <location line="+1"/>
         <source>Save &amp;As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Close Tab</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1284,19 +1294,34 @@ What the file held before is kept in %2.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+124"/>
+        <location line="+136"/>
         <location line="+10"/>
         <source>Manager</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-132"/>
+        <location line="-144"/>
         <source>Live Preview</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reload unchanged documents without asking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Documents in &amp;Tabs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Next Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Previous Tab</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1350,7 +1375,7 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+75"/>
         <source>File Controls</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1391,7 +1416,7 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Source</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1418,6 +1443,11 @@ What the file held before is kept in %2.</source>
     <message>
         <location filename="../editor/pages/WebPartsLoader.cpp" line="+97"/>
         <source>Pages cannot be shown: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../editor/shell/uMainTabs.cpp" line="+86"/>
+        <source>Untitled</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1596,7 +1626,7 @@ What the file held before is kept in %2.</source>
 <context>
     <name>corvane::foldertext</name>
     <message>
-        <location filename="../common/FolderText.cpp" line="+292"/>
+        <location filename="../common/FolderText.cpp" line="+303"/>
         <source>A match of the regular expression might span more than %L1 bytes</source>
         <translation type="unfinished"></translation>
     </message>

@@ -124,12 +124,12 @@ Bearbeitet HTML-Seiten und Web-Skripte.
         <translation>Alle bekannten Typen (*.html *.htm *.txt *.cfml *.asp *.js *.vbs *.sht *.sql *.tcl *.pl *.perl *.ps);;HTML-Dateien (*.htm *.html *.cfml *.php);;Skriptdateien (*.sql *.tcl *.pl *.perl *.ps);;Alle Dateien (*)</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+35"/>
         <source>Open File</source>
         <translation>Datei öffnen</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+30"/>
         <source>%1 was changed by another program since it was opened. Save over it?</source>
         <translation>%1 wurde seit dem Öffnen von einem anderen Programm geändert. Trotzdem speichern?</translation>
     </message>
@@ -284,7 +284,7 @@ Bearbeitet HTML-Seiten und Web-Skripte.
 <context>
     <name>corvane::LivePreview</name>
     <message>
-        <location filename="../editor/shell/LivePreview.cpp" line="+104"/>
+        <location filename="../editor/shell/LivePreview.cpp" line="+129"/>
         <source>The page says: %1</source>
         <translation>Die Seite meldet: %1</translation>
     </message>
@@ -1088,7 +1088,7 @@ wenn der Talvoren-Support Sie dazu auffordert.
         <translation>Dateien und passende Zeilen</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+51"/>
         <location line="+49"/>
         <source>Searching for files....</source>
         <translation>Dateien werden gesucht....</translation>
@@ -1126,7 +1126,7 @@ wenn der Talvoren-Support Sie dazu auffordert.
         <translation>Drucken nach %1 nicht möglich</translation>
     </message>
     <message>
-        <location filename="../editor/shell/uMain.cpp" line="+142"/>
+        <location filename="../editor/shell/uMain.cpp" line="+143"/>
         <source>Corvane was stopped while it wrote %1.
 What the file held before is kept in %2.</source>
         <translation>Corvane wurde beendet, während es %1 schrieb.
@@ -1163,8 +1163,8 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>Später entscheiden</translation>
     </message>
     <message>
-        <location line="+107"/>
-        <location filename="../editor/shell/uMainLayout.cpp" line="+276"/>
+        <location line="+136"/>
+        <location filename="../editor/shell/uMainLayout.cpp" line="+301"/>
         <source>Application Options</source>
         <translation>Programmoptionen</translation>
     </message>
@@ -1174,7 +1174,12 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>Die Seitenprüfung gibt es nur für HTML-Dokumente.</translation>
     </message>
     <message>
-        <location filename="../editor/shell/uMainLayout.cpp" line="-143"/>
+        <location filename="../editor/shell/uMainLayout.cpp" line="-227"/>
+        <source>Documents</source>
+        <translation>Dokumente</translation>
+    </message>
+    <message>
+        <location line="+71"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -1197,6 +1202,11 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <location line="+1"/>
         <source>Save &amp;As</source>
         <translation>Speichern &amp;unter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Close Tab</source>
+        <translation>Tab s&amp;chließen</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1300,13 +1310,13 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+124"/>
+        <location line="+136"/>
         <location line="+10"/>
         <source>Manager</source>
         <translation>Manager</translation>
     </message>
     <message>
-        <location line="-132"/>
+        <location line="-144"/>
         <source>Live Preview</source>
         <translation>Live-Vorschau</translation>
     </message>
@@ -1314,6 +1324,21 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <location line="+2"/>
         <source>Reload unchanged documents without asking</source>
         <translation>Unveränderte Dokumente ohne Rückfrage neu laden</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Documents in &amp;Tabs</source>
+        <translation>Dokumente in &amp;Tabs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Next Tab</source>
+        <translation>&amp;Nächster Tab</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Previous Tab</source>
+        <translation>&amp;Vorheriger Tab</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1366,7 +1391,7 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>Ü&amp;ber...</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+75"/>
         <source>File Controls</source>
         <translation>Dateileiste</translation>
     </message>
@@ -1407,7 +1432,7 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>&amp;Tags</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Source</source>
         <translation>Quelltext</translation>
     </message>
@@ -1435,6 +1460,11 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <location filename="../editor/web/PagePrint.cpp" line="-4"/>
         <source>Cannot print the page</source>
         <translation>Die Seite kann nicht gedruckt werden</translation>
+    </message>
+    <message>
+        <location filename="../editor/shell/uMainTabs.cpp" line="+86"/>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
     </message>
 </context>
 <context>
@@ -1612,7 +1642,7 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
 <context>
     <name>corvane::foldertext</name>
     <message>
-        <location filename="../common/FolderText.cpp" line="+292"/>
+        <location filename="../common/FolderText.cpp" line="+303"/>
         <source>A match of the regular expression might span more than %L1 bytes</source>
         <translation>Ein Treffer des regulären Ausdrucks könnte mehr als %L1 Bytes umfassen</translation>
     </message>

@@ -121,11 +121,7 @@ void LocalFilePanel::lvLocalDblClick()
     const QString path = m_lvLocal->selectedPath();
     if (path.isEmpty())
         return;
-    runGuarded(window(), [this, &path] {
-        m_host.LoadFile(path);
-        editortext::setUnmodified(m_host.editor());
-        m_host.SetDocumentName(path);
-    });
+    runGuarded(window(), [this, &path] { m_host.OpenPickedFile(path); });
 }
 
 } // namespace corvane

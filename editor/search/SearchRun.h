@@ -25,6 +25,9 @@ public:
     SearchRun(QsciScintilla *editor, QWidget *window);
     ~SearchRun() override;
 
+    // Runs on that editor from now on; the kept search stays.
+    void setEditor(QsciScintilla *editor) { m_editor = editor; }
+
     const EditorSearchState &state() const { return m_state; }
     // False until a dialog's search has run: the first search covers the
     // whole text unless "from caret" was ticked.

@@ -25,7 +25,7 @@ QString fileFilter()
 
 DocumentCommands::DocumentCommands(Document &document, QWidget *dialogParent, QObject *parent)
     : QObject(parent)
-    , m_document(document)
+    , m_document(&document)
     , m_dialogParent(dialogParent)
 {
 }
@@ -33,38 +33,43 @@ DocumentCommands::DocumentCommands(Document &document, QWidget *dialogParent, QO
 void DocumentCommands::startNew()
 {
     promptSave();
-    m_document.startNew();
+    m_document->startNew();
 }
 
 void DocumentCommands::open()
+{
+    const QString name = chooseFileToOpen();
+    if (name.isEmpty())
+        return;
+    load(name);
+    emit opened(name);
+}
+
+QString DocumentCommands::chooseFileToOpen()
 {
     ui::FileDialogRequest request;
     request.kind = ui::FileDialogRequest::OpenFiles;
     request.title = tr("Open File");
     request.filter = fileFilter();
     const QStringList chosen = ui::showFileDialog(m_dialogParent, request);
-    if (chosen.isEmpty())
-        return;
-    const QString name = chosen.first();
-    load(name);
-    emit opened(name);
+    return chosen.isEmpty() ? QString() : chosen.first();
 }
 
 void DocumentCommands::load(const QString &path)
 {
     promptSave();
-    m_document.load(path);
+    m_document->load(path);
 }
 
 void DocumentCommands::save()
 {
-    if (m_document.fileName().isEmpty()) {
+    if (m_document->fileName().isEmpty()) {
         saveAs();
         return;
     }
-    if (m_document.diskChange() == Document::DiskChange::Changed)
+    if (m_document->diskChange() == Document::DiskChange::Changed)
         confirmSaveOver();
-    m_document.save();
+    m_document->save();
 }
 
 // No keeps both: the file as the other program left it, the text here still
@@ -75,7 +80,7 @@ void DocumentCommands::confirmSaveOver()
     request.icon = QMessageBox::Warning;
     request.title = tr("Confirm");
     request.text = tr("%1 was changed by another program since it was opened. Save over it?")
-                       .arg(printableFileName(fileNamePart(m_document.fileName())));
+                       .arg(printableFileName(fileNamePart(m_document->fileName())));
     request.buttons = QMessageBox::Yes | QMessageBox::No;
     request.defaultButton = QMessageBox::No;
     if (ui::showMessage(m_dialogParent, request) != QMessageBox::Yes)
@@ -91,21 +96,33 @@ void DocumentCommands::saveAs()
     request.defaultSuffix = QStringLiteral("html");
     const QStringList chosen = ui::showFileDialog(m_dialogParent, request);
     if (!chosen.isEmpty())
-        m_document.saveAs(chosen.first());
+        m_document->saveAs(chosen.first());
 }
 
-void DocumentCommands::promptSave()
+void DocumentCommands::promptSave(bool cancellable)
 {
-    if (!m_document.isModified())
+    if (!m_document->isModified())
         return;
     ui::MessageRequest request;
     request.icon = QMessageBox::Question;
     request.title = tr("Confirm");
     request.text = tr("File Has Changed, Do You Wish To Save");
     request.buttons = QMessageBox::Yes | QMessageBox::No;
+    if (cancellable)
+        request.buttons |= QMessageBox::Cancel;
     request.defaultButton = QMessageBox::Yes;
-    if (ui::showMessage(m_dialogParent, request) == QMessageBox::Yes)
+    switch (ui::showMessage(m_dialogParent, request)) {
+    case QMessageBox::Yes:
         save();
+        break;
+    case QMessageBox::No:
+        break;
+    default:
+        // A box closed without an answer cancels only where Cancel is offered.
+        if (cancellable)
+            throw Cancelled();
+        break;
+    }
 }
 
 } // namespace corvane

@@ -19,13 +19,19 @@ class DocumentCommands : public QObject
     Q_OBJECT
 
 public:
-    // The document must outlive this; dialogs are centred on dialogParent.
+    // The document must outlive this, or be replaced first; dialogs are
+    // centred on dialogParent.
     DocumentCommands(Document &document, QWidget *dialogParent, QObject *parent = nullptr);
+
+    // The document the commands act on from now on.
+    void setDocument(Document &document) { m_document = &document; }
 
     // New: after the prompt, an empty untitled text.
     void startNew();
     // The open dialog; loads the first file chosen and emits opened().
     void open();
+    // The open dialog alone: the first file chosen, or empty.
+    QString chooseFileToOpen();
     // Opens by name after the prompt.
     void load(const QString &path);
     // Save, or Save As while untitled. Over a file another program changed
@@ -33,8 +39,9 @@ public:
     void save();
     void saveAs();
     // "File Has Changed": Yes saves, No drops; nothing can cancel the caller
-    // but a save that fails or is not wanted after all (see save()).
-    void promptSave();
+    // but a save that fails or is not wanted after all (see save()). With
+    // cancellable, a Cancel button throws Cancelled too.
+    void promptSave(bool cancellable = false);
 
 signals:
     // A file was opened through the open dialog.
@@ -43,7 +50,7 @@ signals:
 private:
     void confirmSaveOver();
 
-    Document &m_document;
+    Document *m_document;
     QPointer<QWidget> m_dialogParent;
 };
 

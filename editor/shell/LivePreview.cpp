@@ -61,10 +61,7 @@ void LivePreview::setActive(bool active)
     m_active = active;
     setVisible(active);
     if (!active) {
-        m_timer.stop();
-        for (const auto &link : std::as_const(m_editorLinks))
-            disconnect(link);
-        m_editorLinks.clear();
+        unlink();
         // Off means no renderer either: whatever the page's script is
         // doing ends now. The reader's place is kept for the next time.
         if (m_viewWidget && !m_loading && !m_view->url().isEmpty())
@@ -74,6 +71,27 @@ void LivePreview::setActive(bool active)
     }
     if (!m_viewWidget)
         createView();
+    link();
+    render();
+}
+
+void LivePreview::setDocument(Document *document)
+{
+    if (document == m_document)
+        return;
+    if (m_active)
+        unlink();
+    m_document = document;
+    m_scroll = {}; // the place was in the other page
+    if (!m_active)
+        return;
+    dropPage();
+    link();
+    render();
+}
+
+void LivePreview::link()
+{
     QsciScintilla *editor = m_document->editor();
     int index = 0;
     editor->getCursorPosition(&m_caretLine, &index);
@@ -84,7 +102,14 @@ void LivePreview::setActive(bool active)
         // Save As moves the page to another folder.
         connect(m_document, &Document::named, this, &LivePreview::textChanged),
     };
-    render();
+}
+
+void LivePreview::unlink()
+{
+    m_timer.stop();
+    for (const auto &link : std::as_const(m_editorLinks))
+        disconnect(link);
+    m_editorLinks.clear();
 }
 
 void LivePreview::createView()

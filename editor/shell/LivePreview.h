@@ -35,6 +35,9 @@ public:
     ~LivePreview() override;
 
     void setActive(bool active);
+    // Shows that document's text from now on; it must outlive this or be
+    // replaced first.
+    void setDocument(Document *document);
     bool isActive() const { return m_active; }
 
     // Null until the preview is first turned on.
@@ -60,6 +63,8 @@ signals:
 
 private:
     void createView();
+    void link();
+    void unlink();
     void editorUpdated(int updated);
     void textChanged();
     void render();

@@ -8,9 +8,10 @@
 #include "editor/base/AppPaths.h"
 #include "editor/base/EditorText.h"
 #include "editor/base/Settings.h"
-#include "editor/document/RecoveryKeeper.h"
+#include "editor/document/Document.h"
 #include "editor/shell/LivePreview.h"
 #include "editor/shell/MRUFileList.h"
+#include "editor/shell/OpenDocument.h"
 #include "editor/shell/PreviewPane.h"
 #include "editor/shell/uMainParts.h"
 #include "widgets/ErrorDisplay.h"
@@ -77,8 +78,8 @@ TfrmMain::~TfrmMain()
     guarded([this] { saveSettings(); });
     guarded([this] { m_mru->save(*settings::open()); });
     // A normal end: the store removes the copies it kept.
-    delete m_recoveryKeeper;
-    m_recoveryKeeper = nullptr;
+    for (OpenDocument *open : std::as_const(m_open))
+        open->stopKeeping();
     m_recovery.reset();
 }
 
@@ -168,19 +169,34 @@ void TfrmMain::offerRecovery()
                                 {QMessageBox::Cancel, tr("Decide Later")}};
         switch (ui::showMessage(this, question)) {
         case QMessageBox::Yes: {
+            const bool tabs = documentsInTabs();
             bool recovered = false;
             guarded([&] {
                 const QByteArray text = RecoveryStore::readText(copy);
-                PromptSave();
-                if (!m_recovery->adopt(copy, 0))
+                // In tabs, each copy gets a document of its own.
+                OpenDocument *into = m_current;
+                if (!tabs)
+                    PromptSave();
+                else if (!m_document->fileName().isEmpty() || m_document->isModified())
+                    into = makeDocument();
+                if (!m_recovery->adopt(copy, into->slot())) {
+                    if (into != m_current) {
+                        into->stopKeeping();
+                        delete into;
+                    }
                     throwCannotOpen(copy.copyPath);
-                m_document->recover(original, text, copy.header.lineBreak, source);
+                }
+                into->document()->recover(original, text, copy.header.lineBreak, source);
+                if (into != m_current) {
+                    placeDocument(into);
+                    setCurrentDocument(into);
+                }
                 if (original.isEmpty())
                     setWindowTitle(tr(Title));
                 recovered = true;
             });
             // One document at a time: the other copies wait for the next start.
-            if (recovered)
+            if (recovered && !tabs)
                 return;
             break;
         }
@@ -197,6 +213,16 @@ void TfrmMain::closeEvent(QCloseEvent *event)
 {
     guarded([this] { saveSettings(); });
     FormClose();
+    if (documentsInTabs()) {
+        // Asked for each document in turn; Cancel, or a save that failed,
+        // keeps the window open.
+        if (!runGuarded(this, [this] { promptSaveAll(); })) {
+            event->ignore();
+            return;
+        }
+        event->accept();
+        return;
+    }
     // The prompt cannot cancel closing, but a save that failed must not lose
     // the text: the window stays open with the error shown.
     if (!runGuarded(this, [this] { PromptSave(); })) {
@@ -209,7 +235,8 @@ void TfrmMain::closeEvent(QCloseEvent *event)
 void TfrmMain::FormClose()
 {
     // The preview copy is disposable: any error deleting it is of no interest.
-    m_preview->deletePreviewFile(m_document->fileName());
+    for (const OpenDocument *open : std::as_const(m_open))
+        m_preview->deletePreviewFile(open->document()->fileName());
 }
 
 void TfrmMain::Exit1Click()
@@ -231,6 +258,8 @@ void TfrmMain::restoreSettings()
         ->setChecked(store->value(QLatin1String(LivePreviewVisibleKey), false).toBool());
     action(QStringLiteral("mnuReloadUnchanged"))
         ->setChecked(store->value(QLatin1String(ReloadUnchangedKey), false).toBool());
+    action(QStringLiteral("mnuDocumentTabs"))
+        ->setChecked(store->value(QLatin1String(DocumentTabsKey), false).toBool());
     store->endGroup();
 }
 
@@ -243,6 +272,7 @@ void TfrmMain::saveSettings()
     store->setValue(QLatin1String(LivePreviewVisibleKey), m_livePreview->isActive());
     store->setValue(QLatin1String(ReloadUnchangedKey),
                     action(QStringLiteral("mnuReloadUnchanged"))->isChecked());
+    store->setValue(QLatin1String(DocumentTabsKey), documentsInTabs());
     if (m_livePreview->isActive())
         m_sourceSizes = m_splSource->sizes();
     if (m_sourceSizes.size() == 2)

@@ -16,6 +16,8 @@ class QLabel;
 class QMenu;
 class QPrinter;
 class QSplitter;
+class QStackedWidget;
+class QTabBar;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
@@ -30,12 +32,13 @@ class DiskWatch;
 class DocumentCommands;
 class LivePreview;
 class MRUFileList;
-class RecoveryKeeper;
+class OpenDocument;
 class RecoveryStore;
 class PreviewPane;
 
-// The editor's main window: one document in a highlighting editor, the preview
-// tabs, the Manager panel, the tool bands, the menus and the status bar.
+// The editor's main window: one document in a highlighting editor (or, with
+// "Documents in Tabs", several, one of them current), the preview tabs, the
+// Manager panel, the tool bands, the menus and the status bar.
 class TfrmMain : public QMainWindow, public MainHost
 {
     Q_OBJECT
@@ -48,6 +51,7 @@ public:
     // MainHost
     void LoadFile(const QString &path) override;
     void SetDocumentName(const QString &path) override;
+    void OpenPickedFile(const QString &path) override;
     void InsertText(const QByteArray &text) override;
     void ShowTrimmedMessage(const QString &text) override;
     QsciScintilla *editor() override { return m_editor; }
@@ -56,7 +60,13 @@ public:
     void UpdateCommands();
     void PromptSave();
 
+    // The current document.
     Document *document() const { return m_document; }
+    // Every open document, in the order of their tabs; one while the
+    // documents are not in tabs.
+    QList<Document *> documents() const;
+    bool documentsInTabs() const;
+    QTabBar *documentTabs() const { return m_tabBar; }
     QString statusText(int panel) const; // panels 1 to 6
     MRUFileList *recentFiles() const { return m_mru; }
     QAction *action(const QString &objectName) const;
@@ -111,6 +121,12 @@ public slots:
     void mnuFindInFilesClick();
     void mnuReplaceInFilesClick();
 
+    // Several documents at once (uMainTabs.cpp)
+    void mnuDocumentTabsClick(bool checked);
+    void mnuCloseTabClick();
+    void mnuNextTabClick();
+    void mnuPreviousTabClick();
+
     // Checks the page with HTML Tidy (uMainCheck.cpp)
     void mnuCheckPageClick();
 
@@ -158,6 +174,23 @@ private:
     void reloadFromDisk();
     void keepDiskVersion();
 
+    // Documents in tabs (uMainTabs.cpp)
+    // A new document with its editor, not yet shown.
+    OpenDocument *makeDocument();
+    // Adds it as the last tab.
+    void placeDocument(OpenDocument *open);
+    void setCurrentDocument(OpenDocument *open);
+    OpenDocument *openDocumentOf(const QString &path) const;
+    // Opens a file in a tab of its own, or brings the one holding it to the front.
+    void openInTab(const QString &path);
+    // Asks about unsaved changes (Cancel throws Cancelled), then closes it.
+    void closeDocument(OpenDocument *open);
+    void removeDocument(OpenDocument *open);
+    void updateTab(OpenDocument *open);
+    void showTabCommands(bool on);
+    // Each modified document in turn; Cancel throws Cancelled.
+    void promptSaveAll();
+
     // Runs a handler through the error display.
     void guarded(const std::function<void()> &handler);
 
@@ -166,13 +199,17 @@ private:
     bool m_settingsRestored = false;
     int m_fullMark = 1; // 1: normal window, 0: full screen
 
+    // The documents, in tab order, and the current one with its editor.
+    QList<OpenDocument *> m_open;
+    OpenDocument *m_current = nullptr;
     QsciScintilla *m_editor = nullptr;
     Document *m_document = nullptr;
-    DocumentCommands *m_fileCommands = nullptr; // its dialogs and questions
-    DiskWatch *m_diskWatch = nullptr;
+    int m_nextSlot = 0;                         // the recovery slot of the next document
+    DocumentCommands *m_fileCommands = nullptr; // its dialogs and questions, on the current document
+    QTabBar *m_tabBar = nullptr;
+    QStackedWidget *m_editorStack = nullptr;
     DiskChangeBar *m_diskBar = nullptr;
     std::unique_ptr<RecoveryStore> m_recovery;
-    QPointer<RecoveryKeeper> m_recoveryKeeper; // a child; goes before the store
     QMenu *m_fileMenu = nullptr;
     QMenu *m_editMenu = nullptr;
     QToolBar *m_tbFile = nullptr;

@@ -28,7 +28,7 @@ void TfrmMain::mnuCheckPageClick()
             m_editor->setCursorPosition(line - 1, column - 1);
             m_editor->setFocus();
         });
-        connect(m_pageCheck, &PageCheckPanel::dismissed, m_editor, [this] { m_editor->setFocus(); });
+        connect(m_pageCheck, &PageCheckPanel::dismissed, this, [this] { m_editor->setFocus(); });
     }
     // The editor's own bytes, not the file's: the findings point into them.
     m_pageCheck->showFindings(checkPage(editortext::bytes(m_editor)));

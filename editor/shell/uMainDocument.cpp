@@ -10,6 +10,7 @@
 #include "editor/shell/DiskChangeBar.h"
 #include "editor/shell/DocumentCommands.h"
 #include "editor/shell/MRUFileList.h"
+#include "editor/shell/OpenDocument.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -20,12 +21,26 @@ namespace corvane {
 
 void TfrmMain::btnNewClick()
 {
-    m_fileCommands->startNew();
+    if (!documentsInTabs()) {
+        m_fileCommands->startNew();
+        return;
+    }
+    OpenDocument *open = makeDocument();
+    placeDocument(open);
+    setCurrentDocument(open);
 }
 
 void TfrmMain::Open1Click()
 {
-    m_fileCommands->open();
+    if (!documentsInTabs()) {
+        m_fileCommands->open();
+        return;
+    }
+    const QString name = m_fileCommands->chooseFileToOpen();
+    if (name.isEmpty())
+        return;
+    openInTab(name);
+    documentOpened(name);
 }
 
 // After a file was opened through the dialog.
@@ -37,7 +52,10 @@ void TfrmMain::documentOpened(const QString &path)
 
 void TfrmMain::LoadFile(const QString &path)
 {
-    m_fileCommands->load(path);
+    if (documentsInTabs())
+        openInTab(path);
+    else
+        m_fileCommands->load(path);
 }
 
 void TfrmMain::Save1Click()
@@ -121,6 +139,10 @@ void TfrmMain::AppEvents1ActiveControlChange()
 void TfrmMain::sysMRUFileMRUItemClick(const QString &path)
 {
     guarded([this, path] {
+        if (documentsInTabs()) {
+            openInTab(path); // a document already open keeps its changes
+            return;
+        }
         LoadFile(path);
         m_document->setUnmodified();
         SetDocumentName(path);

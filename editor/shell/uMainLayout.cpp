@@ -4,11 +4,10 @@
 #include "editor/shell/uMain.h"
 
 #include "common/RecoveryStore.h"
-#include "editor/document/DiskWatch.h"
-#include "editor/document/RecoveryKeeper.h"
 #include "editor/shell/DiskChangeBar.h"
 #include "editor/shell/DocumentCommands.h"
 #include "editor/shell/LivePreview.h"
+#include "editor/shell/OpenDocument.h"
 #include "editor/shell/PreviewPane.h"
 #include "editor/shell/uMainParts.h"
 #include "widgets/UiSeams.h"
@@ -22,8 +21,10 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -56,14 +57,6 @@ QString toolTipFor(const QAction *action)
 
 void TfrmMain::createEditor()
 {
-    m_editor = new QsciScintilla(this);
-    m_editor->setObjectName(QStringLiteral("editor"));
-    m_editor->setUtf8(true);
-    // The document sets the highlighter and the line breaks from here on.
-    m_document = new Document(m_editor, this);
-    connect(m_document, &Document::named, this, &TfrmMain::documentNamed);
-    m_fileCommands = new DocumentCommands(*m_document, this, this);
-    connect(m_fileCommands, &DocumentCommands::opened, this, &TfrmMain::documentOpened);
     m_recovery = std::make_unique<RecoveryStore>();
     m_recovery->start(); // if not, the first copy tells why
     connect(m_recovery.get(), &RecoveryStore::failed, this, [this](const QString &message) {
@@ -73,14 +66,33 @@ void TfrmMain::createEditor()
         request.text = message;
         ui::showMessage(this, request);
     });
-    m_recoveryKeeper = new RecoveryKeeper(*m_document, *m_recovery, 0, this);
-    m_recoveryKeeper->setObjectName(QStringLiteral("recoveryKeeper"));
-    m_diskWatch = new DiskWatch(*m_document, this);
-    connect(m_diskWatch, &DiskWatch::touched, this, &TfrmMain::checkDisk);
-    connect(m_document, &Document::modificationChanged, this, [this] {
-        if (m_diskBar && !m_diskBar->isHidden())
-            checkDisk(); // the bar's words depend on it; a save ends the change
+    // Each document has an editor of its own; the current one is shown.
+    m_editorStack = new QStackedWidget(this);
+    m_editorStack->setObjectName(QStringLiteral("editorStack"));
+    m_tabBar = new QTabBar(this);
+    m_tabBar->setObjectName(QStringLiteral("tabDocuments"));
+    m_tabBar->setAccessibleName(tr("Documents"));
+    m_tabBar->setDocumentMode(true);
+    m_tabBar->setTabsClosable(true);
+    m_tabBar->setMovable(true);
+    m_tabBar->setExpanding(false);
+    m_tabBar->setElideMode(Qt::ElideMiddle);
+    m_tabBar->setFocusPolicy(Qt::NoFocus);
+    m_tabBar->hide();
+    connect(m_tabBar, &QTabBar::currentChanged, this, [this](int index) {
+        if (index >= 0 && index < m_open.size())
+            setCurrentDocument(m_open[index]);
     });
+    connect(m_tabBar, &QTabBar::tabMoved, this, [this](int from, int to) { m_open.move(from, to); });
+    connect(m_tabBar, &QTabBar::tabCloseRequested, this, [this](int index) {
+        if (index >= 0 && index < m_open.size())
+            guarded([this, index] { closeDocument(m_open[index]); });
+    });
+    OpenDocument *first = makeDocument();
+    m_fileCommands = new DocumentCommands(*first->document(), this, this);
+    connect(m_fileCommands, &DocumentCommands::opened, this, &TfrmMain::documentOpened);
+    placeDocument(first);
+    setCurrentDocument(first);
     configureEditor();
 }
 
@@ -135,6 +147,7 @@ void TfrmMain::createMenus()
           {"Open1", QT_TR_NOOP("&Open File"), Qt::CTRL | Qt::Key_O, &T::Open1Click, false},
           {"Save1", QT_TR_NOOP("&Save File"), Qt::CTRL | Qt::Key_S, &T::Save1Click, true},
           {"SaveAs1", QT_TR_NOOP("Save &As"), Qt::CTRL | Qt::Key_F12, &T::SaveAs1Click, true},
+          {"mnuCloseTab", QT_TR_NOOP("&Close Tab"), Qt::CTRL | Qt::Key_W, &T::mnuCloseTabClick, false},
           separator(),
           {"mnuBrowser", QT_TR_NOOP("File &Browser"), Qt::CTRL | Qt::ALT | Qt::Key_F12, &T::mnuBrowserClick,
            false},
@@ -174,7 +187,12 @@ void TfrmMain::createMenus()
           {"mnuLivePreview", QT_TR_NOOP("Live Preview"), QKeyCombination(Qt::Key_F11), nullptr, false},
           separator(),
           {"mnuReloadUnchanged", QT_TR_NOOP("Reload unchanged documents without asking"), None, nullptr,
-           false}}},
+           false},
+          separator("N6"),
+          {"mnuDocumentTabs", QT_TR_NOOP("Documents in &Tabs"), None, nullptr, false},
+          {"mnuNextTab", QT_TR_NOOP("&Next Tab"), Qt::CTRL | Qt::Key_Tab, &T::mnuNextTabClick, false},
+          {"mnuPreviousTab", QT_TR_NOOP("&Previous Tab"), Qt::CTRL | Qt::SHIFT | Qt::Key_Tab,
+           &T::mnuPreviousTabClick, false}}},
         {"Tools1",
          QT_TR_NOOP("&Tools"),
          {{"mnuMeta", QT_TR_NOOP("&Meta Tag Generator"), None, &T::mnuMetaClick, false},
@@ -221,6 +239,13 @@ void TfrmMain::createMenus()
     action(QStringLiteral("mnuReloadUnchanged"))->setCheckable(true);
     connect(live, &QAction::toggled, this,
             [this](bool checked) { guarded([this, checked] { mnuLivePreviewClick(checked); }); });
+    QAction *tabs = action(QStringLiteral("mnuDocumentTabs"));
+    tabs->setCheckable(true);
+    connect(tabs, &QAction::toggled, this, &TfrmMain::mnuDocumentTabsClick);
+    // Shift+Tab reaches the window as Backtab.
+    QAction *previous = action(QStringLiteral("mnuPreviousTab"));
+    previous->setShortcuts({previous->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)});
+    showTabCommands(false);
 }
 
 QToolButton *TfrmMain::addBandButton(QToolBar *band, const char *name, const QIcon &icon,
@@ -357,8 +382,9 @@ void TfrmMain::createPages()
     m_diskBar = new DiskChangeBar(source);
     connect(m_diskBar, &DiskChangeBar::reloadClicked, this, &TfrmMain::reloadFromDisk);
     connect(m_diskBar, &DiskChangeBar::keepClicked, this, &TfrmMain::keepDiskVersion);
+    column->addWidget(m_tabBar);
     column->addWidget(m_diskBar);
-    column->addWidget(m_editor, 1);
+    column->addWidget(m_editorStack, 1);
     m_splSource->addWidget(source);
     m_livePreview = new LivePreview(m_document, m_splSource);
     m_splSource->addWidget(m_livePreview);

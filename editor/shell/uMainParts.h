@@ -15,4 +15,5 @@ inline constexpr char ManagerVisibleKey[] = "opManager.Visible";
 inline constexpr char LivePreviewVisibleKey[] = "LivePreview.Visible";
 inline constexpr char SourceSplitKey[] = "splSource.Sizes";
 inline constexpr char ReloadUnchangedKey[] = "ReloadUnchanged";
+inline constexpr char DocumentTabsKey[] = "DocumentTabs";
 } // namespace corvane::mainwindow

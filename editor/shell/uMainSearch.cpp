@@ -2,7 +2,6 @@
 // The main window's editor settings, search, replace and go to line.
 #include "editor/shell/uMain.h"
 
-#include "editor/document/EditorSetup.h"
 #include "editor/search/SearchRun.h"
 #include "editor/search/uGotoLine.h"
 
@@ -13,10 +12,8 @@ namespace corvane {
 
 void TfrmMain::configureEditor()
 {
-    applyEditorLook(m_editor);
-    // The editor owns its gutter and key map.
-    new LineNumberGutter(m_editor);
-    new EditorKeys(m_editor, menuBar());
+    // Each document's editor gets its look, gutter and key map as it is made;
+    // the search runs on the current one.
     m_search = new SearchRun(m_editor, this);
 }
 

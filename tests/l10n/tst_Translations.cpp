@@ -202,7 +202,9 @@ void tst_Translations::checkAskedInTemplate()
     QVERIFY2(!listed.isEmpty(), "translations/corvane.ts is missing or empty");
     QStringList missing;
     for (const auto &[context, source] : std::as_const(m_translator->asked))
-        if (!context.startsWith(u'Q') && !listed.contains({context, source})) // Qt's own texts aside
+        // Qt's own texts aside; a tab's close button is Qt's too.
+        if (!context.startsWith(u'Q') && context != QLatin1String("CloseButton") &&
+            !listed.contains({context, source}))
             missing.append(context + QLatin1String(": ") + source);
     missing.sort();
     QVERIFY2(missing.isEmpty(),

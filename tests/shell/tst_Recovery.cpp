@@ -2,6 +2,7 @@
 // Unsaved typing kept through a crash: a real child process, typed into and
 // killed with SIGKILL, and the next start recovering its text.
 #include "editor/base/EditorText.h"
+#include "editor/base/Settings.h"
 #include "editor/document/RecoveryKeeper.h"
 #include "editor/shell/uMain.h"
 #include "tests/support/TestSupport.h"
@@ -12,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSet>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,20 +28,30 @@ namespace {
 constexpr char ChildVariable[] = "CORVANE_RECOVERY_CHILD";
 
 // The child: a window with the file (or untitled), typed into through key
-// events, then left running. Prints the editor's bytes once typed.
+// events, then left running. Prints the editor's bytes once typed. With
+// documents in tabs, files after the first ("|" between) get tabs of their
+// own, each typed into; their bytes are printed in tab order.
 int runChild(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const QString file = qEnvironmentVariable(ChildVariable);
+    const QStringList files = qEnvironmentVariable(ChildVariable).split(QLatin1Char('|'));
+    const QString &file = files.first();
     TfrmMain w(file == QLatin1String("-") ? QStringList{} : QStringList{file});
     w.show();
     QCoreApplication::processEvents();
-    w.editor()->setFocus();
-    QTest::keyClicks(w.editor(), QStringLiteral("typed "));
-    QTest::sendKeyEvent(QTest::Click, w.editor(), Qt::Key_Eacute, QStringLiteral("\u00e9"), Qt::NoModifier);
-    QTest::keyClick(w.editor(), Qt::Key_Return);
-    const QByteArray held = editortext::bytes(w.editor()).toByteArray().toHex();
-    std::printf("typed %s\n", held.constData());
+    for (const QString &more : files.mid(1))
+        w.LoadFile(more);
+    QByteArrayList held;
+    for (int i = 0; i < files.size(); ++i) {
+        w.mnuNextTabClick(); // round to the first, then on
+        w.editor()->setFocus();
+        QTest::keyClicks(w.editor(), QStringLiteral("typed "));
+        QTest::sendKeyEvent(QTest::Click, w.editor(), Qt::Key_Eacute, QStringLiteral("\u00e9"),
+                            Qt::NoModifier);
+        QTest::keyClick(w.editor(), Qt::Key_Return);
+        held.append(editortext::bytes(w.editor()).toByteArray().toHex());
+    }
+    std::printf("typed %s\n", held.join(' ').constData());
     std::fflush(stdout);
     return app.exec();
 }
@@ -52,11 +65,14 @@ class tst_Recovery : public QObject
     std::unique_ptr<test::IsolatedSettings> m_settings;
     QTemporaryDir m_dir;
 
-    // Starts the child on path ("-": untitled) and returns its bytes as typed.
-    QByteArray startChild(QProcess &child, const QString &path)
+    // Starts the child on path ("-": untitled) and returns its bytes as typed,
+    // a text for each document.
+    QByteArrayList startChild(QProcess &child, const QString &path)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QLatin1String(ChildVariable), path);
+        // The child reads this test's settings, not the user's.
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_settings->path());
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), {});
         if (!child.waitForStarted(10000))
@@ -66,7 +82,10 @@ class tst_Recovery : public QObject
             out += child.readAllStandardOutput();
         if (!out.startsWith("typed "))
             return {};
-        return QByteArray::fromHex(out.mid(6).trimmed());
+        QByteArrayList texts;
+        for (const QByteArray &hex : out.mid(6).trimmed().split(' '))
+            texts.append(QByteArray::fromHex(hex));
+        return texts;
     }
 
     QString recoveryFolder() const { return qEnvironmentVariable("XDG_STATE_HOME") + "/corvane/recovery"; }
@@ -89,7 +108,7 @@ private slots:
         const QString path = untitled ? QString() : test::writeFile(m_dir, "index.html", fileBytes);
 
         QProcess child;
-        const QByteArray typed = startChild(child, untitled ? QStringLiteral("-") : path);
+        const QByteArray typed = startChild(child, untitled ? QStringLiteral("-") : path).value(0);
         QVERIFY(!typed.isEmpty());
         QVERIFY(typed.contains("typed \xc3\xa9"));
         // A copy is written once typing pauses for a second.
@@ -137,7 +156,7 @@ private slots:
         QFETCH(int, answer);
         const QString path = test::writeFile(m_dir, "page.html", "x\n");
         QProcess child;
-        QVERIFY(!startChild(child, path).isEmpty());
+        QVERIFY(!startChild(child, path).value(0).isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(!QDir(recoveryFolder()).entryList({"*.copy"}, QDir::Files).isEmpty(), 5000);
         ::kill(pid_t(child.processId()), SIGKILL);
         QVERIFY(child.waitForFinished(10000));
@@ -160,6 +179,38 @@ private slots:
             QVERIFY(!w.document()->isModified());
         }
         QCOMPARE(test::readFile(path), QByteArray("changed meanwhile\n"));
+    }
+
+    void killedChildWithTabsOffersEachDocument()
+    {
+        const QString a = test::writeFile(m_dir, "index.html", "<p>\n");
+        const QString b = test::writeFile(m_dir, "site.css", "p {}\n");
+        settings::open()->setValue(QStringLiteral("%1/DocumentTabs").arg(settings::MainInterface), true);
+        QProcess child;
+        const QByteArrayList typed = startChild(child, a + "|" + b);
+        QCOMPARE(typed.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(QDir(recoveryFolder()).entryList({"*.copy"}, QDir::Files).size(), 2, 5000);
+        QTest::qWait(500);
+        ::kill(pid_t(child.processId()), SIGKILL);
+        QVERIFY(child.waitForFinished(10000));
+
+        test::ScriptedDialogs dialogs;
+        dialogs.answerMessage(QMessageBox::Yes);
+        dialogs.answerMessage(QMessageBox::Yes);
+        TfrmMain w;
+        w.show();
+        QTRY_COMPARE(dialogs.messages.size(), 2);
+        QCOMPARE(w.documents().size(), 2);
+        QSet<QByteArray> recovered, expected{typed[0], typed[1]};
+        QSet<QString> names, files{a, b};
+        for (const Document *document : w.documents()) {
+            QVERIFY(document->isModified());
+            recovered.insert(editortext::bytes(document->editor()).toByteArray());
+            names.insert(document->fileName());
+        }
+        QCOMPARE(recovered, expected);
+        QCOMPARE(names, files);
+        QCOMPARE(test::readFile(a), QByteArray("<p>\n")); // untouched until saved
     }
 
     void folderThatCannotBeWrittenIsToldOnce()

@@ -50,7 +50,8 @@ private slots:
         auto entries = [&](const char *name) {
             QStringList list;
             for (QAction *a : w.findChild<QMenu *>(name)->actions())
-                list.append(a->isSeparator() ? QString("-") : a->text() + "|" + a->shortcut().toString());
+                if (a->isVisible()) // the tab commands show only while documents are in tabs
+                    list.append(a->isSeparator() ? QString("-") : a->text() + "|" + a->shortcut().toString());
             return list;
         };
         QCOMPARE(entries("File1").mid(0, 10),
@@ -65,8 +66,9 @@ private slots:
                  (QStringList{"&Find...|F5", "-", "Find &Last|Shift+F3", "Find &Next|F3",
                               "Find In Fil&es|Ctrl+Shift+F12", "-", "R&eplace...|F8",
                               "Replace In File&s|Ctrl+Shift+H", "-", "&Go To...|Ctrl+G"}));
-        QCOMPARE(entries("View1"), (QStringList{"&Special Characters|", "Manager|", "-", "Live Preview|F11",
-                                                "-", "Reload unchanged documents without asking|"}));
+        QCOMPARE(entries("View1"),
+                 (QStringList{"&Special Characters|", "Manager|", "-", "Live Preview|F11", "-",
+                              "Reload unchanged documents without asking|", "-", "Documents in &Tabs|"}));
         QCOMPARE(entries("Tools1"), (QStringList{"&Meta Tag Generator|", "RTF To HTML|", "Plaintag|",
                                                  "&Compare Files|", "Check &Page|Shift+F9"}));
         QCOMPARE(entries("Help1"), (QStringList{"&Contents|F1", "&Index|Ctrl+F1", "-", "&About...|Alt+F1"}));

@@ -1,0 +1,283 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Several documents at once: one editor per document, a tab for each, the
+// window's commands on the current one. While tabs are off the window holds
+// exactly one document.
+#include "editor/shell/uMain.h"
+
+#include "common/Errors.h"
+#include "common/RecoveryStore.h"
+#include "common/RegularFile.h"
+#include "common/uFileUtils.h"
+#include "editor/document/DiskWatch.h"
+#include "editor/document/Document.h"
+#include "editor/shell/DiskChangeBar.h"
+#include "editor/shell/DocumentCommands.h"
+#include "editor/shell/LivePreview.h"
+#include "editor/shell/OpenDocument.h"
+#include "editor/shell/PreviewPane.h"
+#include "editor/shell/uMainParts.h"
+#include "editor/check/PageCheckPanel.h"
+#include "editor/search/SearchRun.h"
+#include "widgets/ErrorDisplay.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace corvane {
+
+using namespace mainwindow;
+
+bool TfrmMain::documentsInTabs() const
+{
+    return action(QStringLiteral("mnuDocumentTabs"))->isChecked();
+}
+
+QList<Document *> TfrmMain::documents() const
+{
+    QList<Document *> list;
+    for (const OpenDocument *open : m_open)
+        list.append(open->document());
+    return list;
+}
+
+OpenDocument *TfrmMain::makeDocument()
+{
+    auto *open = new OpenDocument(*m_recovery, m_nextSlot++, menuBar(), m_editorStack, this);
+    Document *document = open->document();
+    connect(document, &Document::named, this, [this, open](const QString &path) {
+        updateTab(open);
+        if (open == m_current)
+            documentNamed(path);
+    });
+    connect(document, &Document::modificationChanged, this, [this, open] {
+        updateTab(open);
+        if (open == m_current && m_diskBar && !m_diskBar->isHidden())
+            checkDisk(); // the bar's words depend on it; a save ends the change
+    });
+    // Another document's file is looked at when it comes to the front.
+    connect(open->diskWatch(), &DiskWatch::touched, this, [this, open] {
+        if (open == m_current)
+            checkDisk();
+    });
+    return open;
+}
+
+void TfrmMain::placeDocument(OpenDocument *open)
+{
+    m_editorStack->addWidget(open->editor());
+    m_open.append(open);
+    const QSignalBlocker quiet(m_tabBar); // the caller makes it current
+    m_tabBar->addTab(QString());
+    updateTab(open);
+}
+
+void TfrmMain::updateTab(OpenDocument *open)
+{
+    const int index = m_open.indexOf(open);
+    if (index < 0)
+        return;
+    const QString path = open->document()->fileName();
+    QString name = path.isEmpty() ? tr("Untitled") : printableFileName(fileNamePart(path));
+    name.replace(QLatin1Char('&'), QLatin1String("&&")); // not an access key
+    if (open->document()->isModified())
+        name.prepend(QLatin1Char('*'));
+    m_tabBar->setTabText(index, name);
+    m_tabBar->setTabToolTip(index, printableFileName(path));
+}
+
+void TfrmMain::setCurrentDocument(OpenDocument *open)
+{
+    if (open == m_current)
+        return;
+    OpenDocument *before = m_current;
+    const bool hadFocus = m_editor && m_editor->hasFocus();
+    m_current = open;
+    m_editor = open->editor();
+    m_document = open->document();
+    m_editorStack->setCurrentWidget(m_editor);
+    {
+        const QSignalBlocker quiet(m_tabBar);
+        m_tabBar->setCurrentIndex(m_open.indexOf(open));
+    }
+    m_fileCommands->setDocument(*m_document);
+    if (m_search)
+        m_search->setEditor(m_editor);
+    if (m_livePreview)
+        m_livePreview->setDocument(m_document);
+    // The findings point into the document they were made for.
+    if (m_pageCheck)
+        m_pageCheck->hide();
+    const QString path = m_document->fileName();
+    setWindowTitle(path.isEmpty() ? tr(Title) : printableFileName(fileNamePart(path)));
+    if (!m_editMenu)
+        return; // still being built
+    UpdateCommands();
+    checkDisk();
+    if (m_pages->currentIndex() != 0) {
+        // A preview shows the document in front.
+        if (before)
+            m_preview->deletePreviewFile(before->document()->fileName());
+        PageControl1Change(m_pages->currentIndex());
+    } else if (hadFocus || !m_tabBar->isHidden()) {
+        m_editor->setFocus();
+    }
+}
+
+OpenDocument *TfrmMain::openDocumentOf(const QString &path) const
+{
+    const std::optional<FileIdentity> wanted = fileIdentity(path);
+    for (OpenDocument *open : m_open) {
+        const QString &name = open->document()->fileName();
+        if (name.isEmpty())
+            continue;
+        if (name == path)
+            return open;
+        // Two names of one file, through a link, are one document.
+        if (wanted && fileIdentity(name) == wanted)
+            return open;
+    }
+    return nullptr;
+}
+
+void TfrmMain::openInTab(const QString &path)
+{
+    if (OpenDocument *open = openDocumentOf(path)) {
+        setCurrentDocument(open);
+        return;
+    }
+    if (m_document->fileName().isEmpty() && !m_document->isModified()) {
+        m_document->load(path);
+        return;
+    }
+    // Shown only once its file is read, so a file that can't be read
+    // leaves no tab behind.
+    OpenDocument *open = makeDocument();
+    try {
+        open->document()->load(path);
+    } catch (...) {
+        open->stopKeeping();
+        delete open;
+        throw;
+    }
+    placeDocument(open);
+    setCurrentDocument(open);
+}
+
+void TfrmMain::closeDocument(OpenDocument *open)
+{
+    if (open->document()->isModified()) {
+        setCurrentDocument(open); // the question is about the document in front
+        m_fileCommands->promptSave(true);
+    }
+    removeDocument(open);
+}
+
+void TfrmMain::removeDocument(OpenDocument *open)
+{
+    const int index = m_open.indexOf(open);
+    if (index < 0)
+        return;
+    // Changes given up: their recovery copy goes too.
+    if (open->document()->isModified())
+        open->dropRecoveryCopy();
+    else
+        open->stopKeeping();
+    m_preview->deletePreviewFile(open->document()->fileName());
+    disconnect(open->document(), nullptr, this, nullptr);
+    disconnect(open->diskWatch(), nullptr, this, nullptr);
+    m_open.removeAt(index);
+    {
+        const QSignalBlocker quiet(m_tabBar);
+        m_tabBar->removeTab(index);
+    }
+    if (m_open.isEmpty()) {
+        // The window always holds a document.
+        OpenDocument *fresh = makeDocument();
+        placeDocument(fresh);
+    }
+    if (open == m_current)
+        setCurrentDocument(m_open[std::min<int>(index, int(m_open.size()) - 1)]);
+    m_editorStack->removeWidget(open->editor());
+    open->editor()->hide();
+    // Later: the key that closed it may still be on its way through its editor.
+    open->deleteLater();
+}
+
+void TfrmMain::showTabCommands(bool on)
+{
+    // While off they are neither seen nor reachable by their keys.
+    for (const char *name : {"mnuCloseTab", "mnuNextTab", "mnuPreviousTab"}) {
+        QAction *command = action(QLatin1String(name));
+        command->setVisible(on);
+        command->setEnabled(on);
+    }
+}
+
+void TfrmMain::mnuDocumentTabsClick(bool checked)
+{
+    if (checked) {
+        showTabCommands(true);
+        m_tabBar->show();
+        return;
+    }
+    // Off keeps only the document in front, each other one closed as its
+    // tab would be; Cancel leaves the tabs on.
+    OpenDocument *kept = m_current;
+    const bool closed = runGuarded(this, [this, kept] {
+        for (OpenDocument *open : QList<OpenDocument *>(m_open))
+            if (open != kept)
+                closeDocument(open);
+    });
+    if (m_open.contains(kept))
+        setCurrentDocument(kept);
+    if (!closed) {
+        const QSignalBlocker quiet(action(QStringLiteral("mnuDocumentTabs")));
+        action(QStringLiteral("mnuDocumentTabs"))->setChecked(true);
+        return;
+    }
+    showTabCommands(false);
+    m_tabBar->hide();
+}
+
+void TfrmMain::mnuCloseTabClick()
+{
+    closeDocument(m_current);
+}
+
+void TfrmMain::mnuNextTabClick()
+{
+    if (m_open.size() > 1)
+        setCurrentDocument(m_open[(m_open.indexOf(m_current) + 1) % m_open.size()]);
+}
+
+void TfrmMain::mnuPreviousTabClick()
+{
+    if (m_open.size() > 1)
+        setCurrentDocument(m_open[(m_open.indexOf(m_current) + m_open.size() - 1) % m_open.size()]);
+}
+
+void TfrmMain::promptSaveAll()
+{
+    for (OpenDocument *open : QList<OpenDocument *>(m_open)) {
+        if (!open->document()->isModified())
+            continue;
+        setCurrentDocument(open);
+        m_fileCommands->promptSave(true);
+    }
+}
+
+void TfrmMain::OpenPickedFile(const QString &path)
+{
+    if (documentsInTabs())
+        openInTab(path);
+    else
+        MainHost::OpenPickedFile(path);
+}
+
+} // namespace corvane

@@ -1,0 +1,284 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Several documents in tabs: opening each way, one tab per file, each
+// document keeping its own text, caret, undo and line breaks, and the
+// questions asked when tabs or the window close.
+#include "editor/base/EditorText.h"
+#include "editor/base/Settings.h"
+#include "editor/shell/MRUFileList.h"
+#include "editor/shell/uMain.h"
+#include "tests/support/TestSupport.h"
+#include "widgets/ErrorDisplay.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QAction>
+#include <QFile>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace corvane;
+
+Q_DECLARE_METATYPE(QList<QMessageBox::StandardButton>)
+
+class tst_DocumentTabs : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<test::IsolatedSettings> m_settings;
+    QTemporaryDir m_dir;
+
+    QString file(const QString &name, const QByteArray &bytes) { return test::writeFile(m_dir, name, bytes); }
+    static QByteArray text(QsciScintilla *editor) { return editortext::bytes(editor).toByteArray(); }
+    static QStringList tabTexts(const TfrmMain &w)
+    {
+        QStringList texts;
+        for (int i = 0; i < w.documentTabs()->count(); ++i)
+            texts.append(w.documentTabs()->tabText(i));
+        return texts;
+    }
+    static void tabsOnAtStart()
+    {
+        auto store = settings::open();
+        store->setValue(QStringLiteral("%1/DocumentTabs").arg(settings::MainInterface), true);
+    }
+    static void key(TfrmMain &w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
+    {
+        QTest::keyClick(w.editor(), key, modifiers);
+    }
+
+private slots:
+    void init() { m_settings = std::make_unique<test::IsolatedSettings>(); }
+    void cleanup() { m_settings.reset(); }
+
+    void offHoldsOneDocument()
+    {
+        const QString a = file("a.html", "<p>a\n");
+        const QString b = file("b.css", "p {}\n");
+        test::ScriptedDialogs dialogs;
+        TfrmMain w;
+        w.show();
+        QVERIFY(!w.documentsInTabs());
+        QVERIFY(w.documentTabs()->isHidden());
+        QVERIFY(!w.action("mnuCloseTab")->isVisible());
+        w.LoadFile(a);
+        test::typeAtEnd(w.editor(), "x");
+        // The one document is replaced, after the question with no Cancel.
+        dialogs.answerMessage(QMessageBox::No);
+        w.LoadFile(b);
+        QCOMPARE(w.documents().size(), 1);
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages[0].buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(w.document()->fileName(), b);
+        // Keys of the tab commands do nothing while off.
+        key(w, Qt::Key_W);
+        QCOMPARE(w.document()->fileName(), b);
+        QCOMPARE(text(w.editor()), QByteArray("p {}\n"));
+    }
+
+    void opensEachWayIntoOneTabPerFile()
+    {
+        const QString a = file("index.html", "<p>index\n");
+        const QString b = file("site.css", "p {}\n");
+        const QString c = file("app.js", "go();\n");
+        const QString link = m_dir.filePath("link.js");
+        QVERIFY(QFile::link(c, link));
+        tabsOnAtStart();
+        test::ScriptedDialogs dialogs;
+        TfrmMain w({a}); // the command line replaces the untitled document
+        w.show();
+        QVERIFY(w.documentsInTabs());
+        QVERIFY(!w.documentTabs()->isHidden());
+        QCOMPARE(tabTexts(w), QStringList{"index.html"});
+
+        dialogs.answerFileDialog({b});
+        w.action("Open1")->trigger();
+        w.OpenPickedFile(c); // the Local panel
+        QCOMPARE(tabTexts(w), (QStringList{"index.html", "site.css", "app.js"}));
+        QCOMPARE(w.documentTabs()->tabToolTip(2), c);
+        QCOMPARE(w.recentFiles()->items(), QStringList{b});
+        QCOMPARE(w.windowTitle(), QString("app.js"));
+
+        // Reached again by the recent list, by name or through a link: the same tab.
+        test::typeAtEnd(w.editor(), "// more\n");
+        w.sysMRUFileMRUItemClick(b);
+        QCOMPARE(w.document()->fileName(), b);
+        QCOMPARE(w.windowTitle(), QString("site.css"));
+        w.LoadFile(link);
+        w.OpenPickedFile(c);
+        QCOMPARE(w.documents().size(), 3);
+        QCOMPARE(w.document()->fileName(), c);
+        QVERIFY(w.document()->isModified()); // brought to the front, changes and all
+        QCOMPARE(text(w.editor()), QByteArray("go();\n// more\n"));
+        QCOMPARE(tabTexts(w)[2], QString("*app.js"));
+        QVERIFY(dialogs.messages.isEmpty());
+
+        // A file that can't be read leaves no tab behind.
+        QVERIFY(!runGuarded(&w, [&] { w.LoadFile(m_dir.filePath("missing.html")); }));
+        QCOMPARE(w.documents().size(), 3);
+        QCOMPARE(w.document()->fileName(), c);
+    }
+
+    void eachDocumentKeepsItsOwnState()
+    {
+        const QString a = file("a.html", "one\r\ntwo\r\nthree\r\n");
+        const QString b = file("b.css", "alpha\nbeta\n");
+        TfrmMain w;
+        w.show();
+        w.action("mnuDocumentTabs")->trigger();
+        w.LoadFile(a);
+        w.LoadFile(b);
+        QsciScintilla *ea = w.documents()[0]->editor();
+        QsciScintilla *eb = w.documents()[1]->editor();
+        QCOMPARE(w.editor(), eb);
+
+        test::typeAtEnd(eb, "gamma\n");
+        eb->setCursorPosition(1, 2);
+        key(w, Qt::Key_Tab); // Ctrl+Tab, wrapping round to the first
+        QCOMPARE(w.editor(), ea);
+        QCOMPARE(w.windowTitle(), QString("a.html"));
+        test::typeAtEnd(ea, "four\r\n");
+        ea->setCursorPosition(2, 1);
+
+        // A replace in one document leaves the other as it was.
+        ea->SendScintilla(QsciScintillaBase::SCI_SELECTALL);
+        w.InsertText("replaced\r\n");
+        QCOMPARE(text(ea), QByteArray("replaced\r\n"));
+        QCOMPARE(text(eb), QByteArray("alpha\nbeta\ngamma\n"));
+        w.Undo1Click();
+        QCOMPARE(text(ea), QByteArray("one\r\ntwo\r\nthree\r\nfour\r\n"));
+
+        key(w, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(w.editor(), eb);
+        int line = 0, index = 0;
+        eb->getCursorPosition(&line, &index);
+        QCOMPARE(line, 1);
+        QCOMPARE(index, 2);
+        w.Undo1Click(); // this document's own history
+        QCOMPARE(text(eb), QByteArray("alpha\nbeta\n"));
+        QCOMPARE(text(ea), QByteArray("one\r\ntwo\r\nthree\r\nfour\r\n"));
+
+        // Each is saved with its own line breaks.
+        test::typeAtEnd(eb, "delta\n");
+        w.Save1Click();
+        w.mnuNextTabClick();
+        w.Save1Click();
+        QCOMPARE(test::readFile(a), QByteArray("one\r\ntwo\r\nthree\r\nfour\r\n"));
+        QCOMPARE(test::readFile(b), QByteArray("alpha\nbeta\ndelta\n"));
+    }
+
+    void closingTheWindowAsksForEach_data()
+    {
+        QTest::addColumn<QList<QMessageBox::StandardButton>>("answers");
+        QTest::addColumn<QByteArrayList>("onDisk");
+        QTest::addColumn<bool>("closes");
+        using B = QMessageBox::StandardButton;
+        QTest::newRow("yes to each") << QList<B>{B::Yes, B::Yes, B::Yes}
+                                     << QByteArrayList{"a+\n", "b+\n", "c+\n"} << true;
+        QTest::newRow("no to each") << QList<B>{B::No, B::No, B::No} << QByteArrayList{"a", "b", "c"} << true;
+        QTest::newRow("yes, no, cancel") << QList<B>{B::Yes, B::No, B::Cancel}
+                                         << QByteArrayList{"a+\n", "b", "c"} << false;
+    }
+
+    void closingTheWindowAsksForEach()
+    {
+        QFETCH(QList<QMessageBox::StandardButton>, answers);
+        QFETCH(QByteArrayList, onDisk);
+        QFETCH(bool, closes);
+        const QStringList paths{file("a.html", "a"), file("b.css", "b"), file("c.js", "c")};
+        test::ScriptedDialogs dialogs;
+        for (QMessageBox::StandardButton answer : answers)
+            dialogs.answerMessage(answer);
+        TfrmMain w;
+        w.show();
+        w.action("mnuDocumentTabs")->trigger();
+        for (const QString &path : paths) {
+            w.LoadFile(path);
+            test::typeAtEnd(w.editor(), "+");
+        }
+        QCOMPARE(w.close(), closes);
+        QCOMPARE(dialogs.messages.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(dialogs.messages[i].text, QString("File Has Changed, Do You Wish To Save"));
+            QCOMPARE(dialogs.messages[i].buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            QCOMPARE(test::readFile(paths[i]), onDisk[i]);
+        }
+        QCOMPARE(w.isVisible(), !closes);
+        if (!closes) // the document asked about last is in front, still changed
+            QCOMPARE(w.document()->fileName(), paths[2]);
+    }
+
+    void closingTabsAndTurningTabsOff()
+    {
+        const QString a = file("a.html", "a");
+        const QString b = file("b.css", "b");
+        const QString c = file("c.js", "c");
+        test::ScriptedDialogs dialogs;
+        TfrmMain w;
+        w.show();
+        w.action("mnuDocumentTabs")->trigger();
+        w.LoadFile(a);
+        w.LoadFile(b);
+        test::typeAtEnd(w.editor(), "+");
+        w.LoadFile(c);
+        test::typeAtEnd(w.editor(), "+");
+
+        dialogs.answerMessage(QMessageBox::Cancel);
+        key(w, Qt::Key_W);
+        QCOMPARE(w.documents().size(), 3);
+        dialogs.answerMessage(QMessageBox::No);
+        key(w, Qt::Key_W);
+        QCOMPARE(w.documents().size(), 2);
+        QCOMPARE(test::readFile(c), QByteArray("c"));
+        QCOMPARE(w.document()->fileName(), b);
+
+        // Off closes all but the one in front; Cancel leaves the tabs on.
+        w.mnuPreviousTabClick();
+        QCOMPARE(w.document()->fileName(), a);
+        dialogs.answerMessage(QMessageBox::Cancel);
+        w.action("mnuDocumentTabs")->trigger();
+        QVERIFY(w.documentsInTabs());
+        QCOMPARE(w.documents().size(), 2);
+        dialogs.answerMessage(QMessageBox::Yes);
+        w.action("mnuDocumentTabs")->trigger();
+        QVERIFY(!w.documentsInTabs());
+        QVERIFY(w.documentTabs()->isHidden());
+        QCOMPARE(w.documents().size(), 1);
+        QCOMPARE(w.document()->fileName(), a);
+        QCOMPARE(w.windowTitle(), QString("a.html"));
+        QCOMPARE(test::readFile(b), QByteArray("b+\n"));
+        QCOMPARE(dialogs.messages.size(), 4);
+
+        // The last tab closed leaves an untitled one.
+        w.action("mnuDocumentTabs")->trigger();
+        key(w, Qt::Key_W);
+        QCOMPARE(w.documents().size(), 1);
+        QVERIFY(w.document()->fileName().isEmpty());
+        QCOMPARE(tabTexts(w), QStringList{"Untitled"});
+        QCOMPARE(w.windowTitle(), QString("Corvane"));
+    }
+
+    void newAndTheSettingFollow()
+    {
+        {
+            TfrmMain w;
+            w.show();
+            w.action("mnuDocumentTabs")->trigger();
+            w.btnNewClick();
+            w.btnNewClick();
+            QCOMPARE(w.documents().size(), 3);
+            QCOMPARE(tabTexts(w), (QStringList{"Untitled", "Untitled", "Untitled"}));
+            // Each tab has an editor of its own; only the current one shows.
+            QCOMPARE(w.findChild<QStackedWidget *>("editorStack")->currentWidget(), w.editor());
+        }
+        TfrmMain again;
+        again.show();
+        QVERIFY(again.documentsInTabs());
+        QVERIFY(again.action("mnuNextTab")->isEnabled());
+    }
+};
+
+QTEST_MAIN(tst_DocumentTabs)
+#include "tst_DocumentTabs.moc"
