@@ -101,11 +101,19 @@ def main():
     name = os.path.basename(args.file)
     size_mib = os.path.getsize(args.file) / 1048576
 
+    def with_tabs(cfg, f):
+        # The same program with "Documents in Tabs" on, as its settings say.
+        os.makedirs(os.path.join(cfg, 'Talvoren'), exist_ok=True)
+        with open(os.path.join(cfg, 'Talvoren', 'Corvane.conf'), 'w') as conf:
+            conf.write('[MainInterface]\nDocumentTabs=true\n')
+        return [args.corvane] + ([f] if f else [])
+
     programs = {
         'corvane': lambda cfg, f: [args.corvane] + ([f] if f else []),
+        'tabs': with_tabs,
         'geany': lambda cfg, f: ['geany', '-i', '-c', cfg] + ([f] if f else []),
     }
-    titles = {'corvane': ('Corvane', name), 'geany': ('Geany', name)}
+    titles = {'corvane': ('Corvane', name), 'tabs': ('Corvane', name), 'geany': ('Geany', name)}
     results = {}
     for run in range(args.runs):
         for prog, make in programs.items():
@@ -138,6 +146,8 @@ def main():
           % (med('corvane', 'open', 2) / med('geany', 'open', 2)))
     print('ratio open file  corvane/geany: %.2f  (goal < 2)' % (co / go))
     print('extra memory / file size (corvane): %.2f  (goal < 3)' % (cextra / size_mib))
+    print('ratio start-up with documents in tabs / without: %.2f, with the file open: %.2f  (goal 1)'
+          % (med('tabs', 'start', 0) / cs, med('tabs', 'open', 0) / co))
 
 
 if __name__ == '__main__':

@@ -1116,7 +1116,7 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/shell/uMain.cpp" line="+143"/>
+        <location filename="../editor/shell/uMain.cpp" line="+147"/>
         <source>Corvane was stopped while it wrote %1.
 What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
@@ -1446,7 +1446,7 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/shell/uMainTabs.cpp" line="+86"/>
+        <location filename="../editor/shell/uMainTabs.cpp" line="+91"/>
         <source>Untitled</source>
         <translation type="unfinished"></translation>
     </message>

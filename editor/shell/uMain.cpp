@@ -24,13 +24,16 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QDropEvent>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QShortcutEvent>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
@@ -121,10 +124,11 @@ void TfrmMain::FormShow()
     if (!m_firstShow)
         return;
     m_firstShow = false;
-    if (!m_arguments.isEmpty()) {
-        const QString path = m_arguments.first();
+    // In tabs, every file named gets one; otherwise the first is the document.
+    const qsizetype files =
+        documentsInTabs() ? m_arguments.size() : std::min<qsizetype>(m_arguments.size(), 1);
+    for (const QString &path : m_arguments.first(files))
         guarded([this, path] { LoadFile(path); });
-    }
     tellOfLeftoverCopies();
     // Asked over the window once it is there, so the keyboard is back in the
     // editor after the answer.
@@ -355,6 +359,12 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
         if (auto *w = qobject_cast<QWidget *>(watched);
             w && w != menuBar() && w->window() == this &&
             openMenuFor(static_cast<QShortcutEvent *>(event)->key()))
+            return true;
+        break;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        if (documentsInTabs() && takeFileDrop(watched, static_cast<QDropEvent *>(event)))
             return true;
         break;
     case QEvent::Enter:

@@ -12,6 +12,7 @@
 
 class QAction;
 class QDockWidget;
+class QDropEvent;
 class QLabel;
 class QMenu;
 class QPrinter;
@@ -190,6 +191,8 @@ private:
     void showTabCommands(bool on);
     // Each modified document in turn; Cancel throws Cancelled.
     void promptSaveAll();
+    // Opens the local files dropped on an editor; false when the drop is not that.
+    bool takeFileDrop(QObject *target, QDropEvent *drop);
 
     // Runs a handler through the error display.
     void guarded(const std::function<void()> &handler);

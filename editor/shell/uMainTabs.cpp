@@ -8,26 +8,29 @@
 #include "common/RecoveryStore.h"
 #include "common/RegularFile.h"
 #include "common/uFileUtils.h"
+#include "editor/check/PageCheckPanel.h"
 #include "editor/document/DiskWatch.h"
 #include "editor/document/Document.h"
+#include "editor/search/SearchRun.h"
 #include "editor/shell/DiskChangeBar.h"
 #include "editor/shell/DocumentCommands.h"
 #include "editor/shell/LivePreview.h"
 #include "editor/shell/OpenDocument.h"
 #include "editor/shell/PreviewPane.h"
 #include "editor/shell/uMainParts.h"
-#include "editor/check/PageCheckPanel.h"
-#include "editor/search/SearchRun.h"
 #include "widgets/ErrorDisplay.h"
 
 #include <Qsci/qsciscintilla.h>
 
 #include <QAction>
+#include <QDropEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QUrl>
 
 namespace corvane {
 
@@ -49,6 +52,8 @@ QList<Document *> TfrmMain::documents() const
 OpenDocument *TfrmMain::makeDocument()
 {
     auto *open = new OpenDocument(*m_recovery, m_nextSlot++, menuBar(), m_editorStack, this);
+    // Files dropped on it open in tabs (eventFilter).
+    open->editor()->viewport()->installEventFilter(this);
     Document *document = open->document();
     connect(document, &Document::named, this, [this, open](const QString &path) {
         updateTab(open);
@@ -270,6 +275,30 @@ void TfrmMain::promptSaveAll()
         setCurrentDocument(open);
         m_fileCommands->promptSave(true);
     }
+}
+
+bool TfrmMain::takeFileDrop(QObject *target, QDropEvent *drop)
+{
+    // Files dropped on an editor open in tabs of their own; any other drop
+    // (text, or onto another control) goes on as before.
+    auto *view = qobject_cast<QWidget *>(target);
+    auto *editor = view ? qobject_cast<QsciScintilla *>(view->parentWidget()) : nullptr;
+    if (!editor || editor->viewport() != view || m_editorStack->indexOf(editor) < 0)
+        return false;
+    const QMimeData *data = drop->mimeData();
+    if (!data || !data->hasUrls())
+        return false;
+    QStringList files;
+    for (const QUrl &url : data->urls())
+        if (url.isLocalFile())
+            files.append(url.toLocalFile());
+    if (files.isEmpty())
+        return false;
+    drop->acceptProposedAction();
+    if (drop->type() == QEvent::Drop)
+        for (const QString &path : std::as_const(files))
+            guarded([this, path] { LoadFile(path); });
+    return true;
 }
 
 void TfrmMain::OpenPickedFile(const QString &path)

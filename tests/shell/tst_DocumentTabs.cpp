@@ -12,16 +12,27 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QAction>
+#include <QDropEvent>
 #include <QFile>
+#include <QMimeData>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 using namespace corvane;
 
 Q_DECLARE_METATYPE(QList<QMessageBox::StandardButton>)
+
+namespace {
+struct Window : TfrmMain
+{
+    using TfrmMain::TfrmMain;
+    bool filter(QObject *watched, QEvent *event) { return eventFilter(watched, event); }
+};
+} // namespace
 
 class tst_DocumentTabs : public QObject
 {
@@ -87,7 +98,7 @@ private slots:
         QVERIFY(QFile::link(c, link));
         tabsOnAtStart();
         test::ScriptedDialogs dialogs;
-        TfrmMain w({a}); // the command line replaces the untitled document
+        Window w({a}); // the command line replaces the untitled document
         w.show();
         QVERIFY(w.documentsInTabs());
         QVERIFY(!w.documentTabs()->isHidden());
@@ -115,10 +126,25 @@ private slots:
         QCOMPARE(tabTexts(w)[2], QString("*app.js"));
         QVERIFY(dialogs.messages.isEmpty());
 
+        // Files dropped on the editor; the one already open is not opened twice.
+        const QString d = file("notes.txt", "notes\n");
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(d), QUrl::fromLocalFile(a)});
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        // Qt hands a drop only to a drag the system runs; the window's filter
+        // is given it as Qt would.
+        QVERIFY(w.filter(w.editor()->viewport(), &drop));
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(tabTexts(w), (QStringList{"index.html", "site.css", "*app.js", "notes.txt"}));
+        QCOMPARE(w.document()->fileName(), a);
+        w.mnuPreviousTabClick();
+        QCOMPARE(w.document()->fileName(), d);
+        w.mnuNextTabClick();
+
         // A file that can't be read leaves no tab behind.
         QVERIFY(!runGuarded(&w, [&] { w.LoadFile(m_dir.filePath("missing.html")); }));
-        QCOMPARE(w.documents().size(), 3);
-        QCOMPARE(w.document()->fileName(), c);
+        QCOMPARE(w.documents().size(), 4);
+        QCOMPARE(w.document()->fileName(), a);
     }
 
     void eachDocumentKeepsItsOwnState()
@@ -178,8 +204,8 @@ private slots:
         QTest::newRow("yes to each") << QList<B>{B::Yes, B::Yes, B::Yes}
                                      << QByteArrayList{"a+\n", "b+\n", "c+\n"} << true;
         QTest::newRow("no to each") << QList<B>{B::No, B::No, B::No} << QByteArrayList{"a", "b", "c"} << true;
-        QTest::newRow("yes, no, cancel") << QList<B>{B::Yes, B::No, B::Cancel}
-                                         << QByteArrayList{"a+\n", "b", "c"} << false;
+        QTest::newRow("yes, no, cancel")
+            << QList<B>{B::Yes, B::No, B::Cancel} << QByteArrayList{"a+\n", "b", "c"} << false;
     }
 
     void closingTheWindowAsksForEach()
