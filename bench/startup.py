@@ -116,7 +116,12 @@ def main():
     titles = {'corvane': ('Corvane', name), 'tabs': ('Corvane', name), 'geany': ('Geany', name)}
     results = {}
     for run in range(args.runs):
-        for prog, make in programs.items():
+        # Each order every other run: the program started second after another
+        # finds the machine in another state.
+        order = list(programs.items())
+        if run % 2:
+            order[0], order[1] = order[1], order[0]
+        for prog, make in order:
             for scenario, f in (('start', None), ('open', args.file)):
                 cfg = tempfile.mkdtemp(prefix='bench-cfg-')
                 env = dict(os.environ, XDG_CONFIG_HOME=cfg, HOME=cfg)

@@ -76,7 +76,9 @@ void TfrmMain::createEditor()
     m_tabBar->setTabsClosable(true);
     m_tabBar->setMovable(true);
     m_tabBar->setExpanding(false);
-    m_tabBar->setElideMode(Qt::ElideMiddle);
+    // Whole names; scroll buttons when they do not fit.
+    m_tabBar->setElideMode(Qt::ElideNone);
+    m_tabBar->setUsesScrollButtons(true);
     m_tabBar->setFocusPolicy(Qt::NoFocus);
     m_tabBar->hide();
     connect(m_tabBar, &QTabBar::currentChanged, this, [this](int index) {
