@@ -1153,17 +1153,17 @@ What the file held before is kept in %2.</source>
     </message>
     <message>
         <location line="+136"/>
-        <location filename="../editor/shell/uMainLayout.cpp" line="+301"/>
+        <location filename="../editor/shell/uMainLayout.cpp" line="+303"/>
         <source>Application Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/shell/uMainLayout.cpp" line="-227"/>
+        <location filename="../editor/shell/uMainLayout.cpp" line="-229"/>
         <source>Documents</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+73"/>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1441,7 +1441,12 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/pages/WebPartsLoader.cpp" line="+97"/>
+        <location filename="../editor/pages/WebPartsLoader.cpp" line="+71"/>
+        <source>the web engine does not run for the root user. Start Corvane as a normal user to see pages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>Pages cannot be shown: %1</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1164,7 +1164,7 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
     </message>
     <message>
         <location line="+136"/>
-        <location filename="../editor/shell/uMainLayout.cpp" line="+301"/>
+        <location filename="../editor/shell/uMainLayout.cpp" line="+303"/>
         <source>Application Options</source>
         <translation>Programmoptionen</translation>
     </message>
@@ -1174,12 +1174,12 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>Die Seitenprüfung gibt es nur für HTML-Dokumente.</translation>
     </message>
     <message>
-        <location filename="../editor/shell/uMainLayout.cpp" line="-227"/>
+        <location filename="../editor/shell/uMainLayout.cpp" line="-229"/>
         <source>Documents</source>
         <translation>Dokumente</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+73"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -1452,7 +1452,12 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>Corvane</translation>
     </message>
     <message>
-        <location filename="../editor/pages/WebPartsLoader.cpp" line="+97"/>
+        <location filename="../editor/pages/WebPartsLoader.cpp" line="+71"/>
+        <source>the web engine does not run for the root user. Start Corvane as a normal user to see pages.</source>
+        <translation>Die Web-Engine läuft nicht für den Benutzer root. Starten Sie Corvane als normaler Benutzer, um Seiten zu sehen.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>Pages cannot be shown: %1</source>
         <translation>Seiten können nicht angezeigt werden: %1</translation>
     </message>

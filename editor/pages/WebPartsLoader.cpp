@@ -8,6 +8,8 @@
 #include <QOpenGLContext>
 #include <QPluginLoader>
 
+#include <unistd.h>
+
 // Qt's own hook for the context that all others share (exported by Qt GUI).
 Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
 
@@ -56,11 +58,30 @@ QString webPluginFileName()
 
 } // namespace
 
+QString sandboxRefusal(bool root, const QByteArray &disableSandbox, const QByteArray &engineFlags)
+{
+    if (!root)
+        return {};
+    const QByteArray off = disableSandbox.trimmed();
+    if (!off.isEmpty() && off != "0")
+        return {};
+    for (const QByteArray &flag : engineFlags.simplified().split(' '))
+        if (flag == "--no-sandbox")
+            return {};
+    return QCoreApplication::translate("corvane::TfrmMain",
+                                       "the web engine does not run for the root user. Start Corvane as a "
+                                       "normal user to see pages.");
+}
+
 WebParts *webParts()
 {
     Loaded &state = loaded();
     if (!state.tried) {
         state.tried = true;
+        state.error = sandboxRefusal(::geteuid() == 0, qgetenv("QTWEBENGINE_DISABLE_SANDBOX"),
+                                     qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"));
+        if (!state.error.isEmpty())
+            return nullptr;
         // The engine renders through contexts shared with one made before
         // it loads; without it the engine crashes on its first page. Made
         // here, not at start, as making it loads the system's OpenGL.
