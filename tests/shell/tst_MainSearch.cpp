@@ -56,6 +56,7 @@ private slots:
     void findOnAPreviewPageIsThePreviews();
     void findNextOnAPreviewPageSearchesTheEditor();
     void gotoWithAPreviewInFront();
+    void searchInATabStaysInItsDocument();
 
 private:
     void open(const QByteArray &text);
@@ -183,6 +184,31 @@ void tst_MainSearch::gotoWithAPreviewInFront()
     QCOMPARE(script.seen, 1);
     QCOMPARE(sci(m_editor, Sci::SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret())), 4L);
     QCOMPARE(sci(m_editor, Sci::SCI_GETCOLUMN, static_cast<unsigned long>(caret())), 4L);
+}
+
+// With documents in tabs, a replace runs in the document in front only; the
+// kept search then serves the next document brought to the front.
+void tst_MainSearch::searchInATabStaysInItsDocument()
+{
+    m_frm->action(QStringLiteral("mnuDocumentTabs"))->trigger();
+    open("cat dog\r\ncat dog");
+    const QString other = m_dir.filePath(QStringLiteral("other.html"));
+    test::writeFile(other, "cat cat");
+    m_frm->LoadFile(other);
+    QsciScintilla *second = m_frm->editor();
+    QVERIFY(second != m_editor);
+    ModalScript script({anyDialog(), anyDialog()});
+    QTest::keyClick(second, Qt::Key_F8);
+    QCOMPARE(script.seen, 2);
+    QCOMPARE(editortext::bytes(second).toByteArray(), QByteArray("dog dog"));
+    QCOMPARE(text(), QByteArray("cat dog\r\ncat dog"));
+
+    QTest::keyClick(second, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(m_frm->editor(), m_editor);
+    QTest::keyClick(m_editor, Qt::Key_F3);
+    QCOMPARE(QStringLiteral("%1:%2").arg(anchor()).arg(caret()), QStringLiteral("0:3"));
+    QCOMPARE(sci(second, Sci::SCI_GETCURRENTPOS), 7L); // the other caret stays after its last replace
+    editortext::setUnmodified(second);
 }
 
 QTEST_MAIN(tst_MainSearch)

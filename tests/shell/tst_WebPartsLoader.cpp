@@ -22,9 +22,10 @@ private slots:
         QTest::newRow("root") << true << QByteArray() << QByteArray("--disable-gpu") << true;
         QTest::newRow("root, sandbox off") << true << QByteArray("1") << QByteArray() << false;
         QTest::newRow("root, sandbox off as 0") << true << QByteArray("0") << QByteArray() << true;
-        QTest::newRow("root, flag") << true << QByteArray() << QByteArray("--disable-gpu  --no-sandbox") << false;
-        QTest::newRow("root, flag as part of another") << true << QByteArray() << QByteArray("--no-sandboxed")
-                                                       << true;
+        QTest::newRow("root, flag") << true << QByteArray() << QByteArray("--disable-gpu  --no-sandbox")
+                                    << false;
+        QTest::newRow("root, flag as part of another")
+            << true << QByteArray() << QByteArray("--no-sandboxed") << true;
     }
 
     void sandboxRefusal()
