@@ -27,6 +27,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
@@ -359,6 +360,11 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
         if (auto *w = qobject_cast<QWidget *>(watched);
             w && w != menuBar() && w->window() == this &&
             openMenuFor(static_cast<QShortcutEvent *>(event)->key()))
+            return true;
+        break;
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+        if (documentsInTabs() && takeTabKey(watched, static_cast<QKeyEvent *>(event)))
             return true;
         break;
     case QEvent::DragEnter:

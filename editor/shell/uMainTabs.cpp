@@ -24,6 +24,7 @@
 
 #include <QAction>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalBlocker>
@@ -275,6 +276,25 @@ void TfrmMain::promptSaveAll()
         setCurrentDocument(open);
         m_fileCommands->promptSave(true);
     }
+}
+
+bool TfrmMain::takeTabKey(QObject *target, QKeyEvent *key)
+{
+    auto *widget = qobject_cast<QWidget *>(target);
+    if (!widget || widget->window() != this)
+        return false;
+    const Qt::KeyboardModifiers mods = key->modifiers();
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (!tab || !(mods & Qt::ControlModifier) || (mods & (Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    key->accept(); // as an override: the key comes here as a key press
+    if (key->type() == QEvent::KeyPress) {
+        if (key->key() == Qt::Key_Backtab || (mods & Qt::ShiftModifier))
+            mnuPreviousTabClick();
+        else
+            mnuNextTabClick();
+    }
+    return true;
 }
 
 bool TfrmMain::takeFileDrop(QObject *target, QDropEvent *drop)

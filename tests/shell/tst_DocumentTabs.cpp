@@ -18,6 +18,7 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -176,8 +177,13 @@ private slots:
         w.Undo1Click();
         QCOMPARE(text(ea), QByteArray("one\r\ntwo\r\nthree\r\nfour\r\n"));
 
-        key(w, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        // From a preview page too: the key moves between the documents, not the pages.
+        auto *pages = w.findChild<QTabWidget *>("PageControl1");
+        pages->setCurrentIndex(2);
+        QTest::keyClick(pages->currentWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(w.editor(), eb);
+        QCOMPARE(pages->currentIndex(), 2);
+        pages->setCurrentIndex(0);
         int line = 0, index = 0;
         eb->getCursorPosition(&line, &index);
         QCOMPARE(line, 1);
