@@ -31,12 +31,14 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QShortcutEvent>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -366,6 +368,15 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress:
         if (documentsInTabs() && takeTabKey(watched, static_cast<QKeyEvent *>(event)))
             return true;
+        break;
+    case QEvent::MouseButtonRelease:
+        // A middle click on a tab closes it.
+        if (watched == m_tabBar && static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton) {
+            const int index = m_tabBar->tabAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+            if (index >= 0 && index < m_open.size())
+                guarded([this, index] { closeDocument(m_open[index]); });
+            return true;
+        }
         break;
     case QEvent::DragEnter:
     case QEvent::DragMove:

@@ -283,9 +283,9 @@ private slots:
         QCOMPARE(test::readFile(b), QByteArray("b+\n"));
         QCOMPARE(dialogs.messages.size(), 4);
 
-        // The last tab closed leaves an untitled one.
+        // The last tab closed, here by a middle click, leaves an untitled one.
         w.action("mnuDocumentTabs")->trigger();
-        key(w, Qt::Key_W);
+        QTest::mouseClick(w.documentTabs(), Qt::MiddleButton, {}, w.documentTabs()->tabRect(0).center());
         QCOMPARE(w.documents().size(), 1);
         QVERIFY(w.document()->fileName().isEmpty());
         QCOMPARE(tabTexts(w), QStringList{"Untitled"});
