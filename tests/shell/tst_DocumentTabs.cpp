@@ -142,6 +142,13 @@ private slots:
         QCOMPARE(w.document()->fileName(), d);
         w.mnuNextTabClick();
 
+        // Tabs dragged into another order: the list follows, the one in front stays.
+        w.documentTabs()->moveTab(0, 3);
+        QCOMPARE(tabTexts(w), (QStringList{"site.css", "*app.js", "notes.txt", "index.html"}));
+        QCOMPARE(w.documents()[3]->fileName(), a);
+        QCOMPARE(w.document()->fileName(), a);
+        QCOMPARE(w.documentTabs()->currentIndex(), 3);
+
         // A file that can't be read leaves no tab behind.
         QVERIFY(!runGuarded(&w, [&] { w.LoadFile(m_dir.filePath("missing.html")); }));
         QCOMPARE(w.documents().size(), 4);
