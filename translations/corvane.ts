@@ -1116,7 +1116,7 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/shell/uMain.cpp" line="+147"/>
+        <location filename="../editor/shell/uMain.cpp" line="+150"/>
         <source>Corvane was stopped while it wrote %1.
 What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
@@ -1451,7 +1451,7 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/shell/uMainTabs.cpp" line="+91"/>
+        <location filename="../editor/shell/uMainTabs.cpp" line="+92"/>
         <source>Untitled</source>
         <translation type="unfinished"></translation>
     </message>

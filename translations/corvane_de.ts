@@ -1126,7 +1126,7 @@ wenn der Talvoren-Support Sie dazu auffordert.
         <translation>Drucken nach %1 nicht möglich</translation>
     </message>
     <message>
-        <location filename="../editor/shell/uMain.cpp" line="+147"/>
+        <location filename="../editor/shell/uMain.cpp" line="+150"/>
         <source>Corvane was stopped while it wrote %1.
 What the file held before is kept in %2.</source>
         <translation>Corvane wurde beendet, während es %1 schrieb.
@@ -1467,7 +1467,7 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>Die Seite kann nicht gedruckt werden</translation>
     </message>
     <message>
-        <location filename="../editor/shell/uMainTabs.cpp" line="+91"/>
+        <location filename="../editor/shell/uMainTabs.cpp" line="+92"/>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -14,12 +13,18 @@ class Document;
 // changed by another program. The folder is watched too: most programs write
 // a new file and rename it over the old one, which a watch of the file alone
 // misses. Only a hint: the document's stamp says whether anything changed.
+// All documents share one system watch: each takes an inotify instance, and
+// a user has only a few (128 by default) for every program together.
 class DiskWatch : public QObject
 {
     Q_OBJECT
 
 public:
     explicit DiskWatch(Document &document, QObject *parent = nullptr);
+    ~DiskWatch() override;
+
+    // How many paths the shared watch covers now.
+    static int watchedPathCount();
 
 signals:
     // Something happened there; a burst of changes is told once.
@@ -27,12 +32,15 @@ signals:
 
 private:
     void watch(const QString &path);
+    void unwatch();
     void rearm();
+    void pathChanged(const QString &path);
 
-    QFileSystemWatcher m_watcher;
     QTimer m_settle; // a burst of events, told once
     QTimer m_poll;   // where the system can't watch
     QString m_path;
+    QString m_folder; // watched for this document; empty when not
+    bool m_fileWanted = false;
 };
 
 } // namespace corvane

@@ -50,4 +50,14 @@ void OpenDocument::stopKeeping()
     delete m_keeper;
 }
 
+DiskWatch *OpenDocument::diskWatch() const
+{
+    return m_diskWatch;
+}
+
+void OpenDocument::stopWatching()
+{
+    delete m_diskWatch;
+}
+
 } // namespace corvane

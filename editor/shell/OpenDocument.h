@@ -32,7 +32,8 @@ public:
 
     QsciScintilla *editor() const { return m_editor; }
     Document *document() const { return m_document; }
-    DiskWatch *diskWatch() const { return m_diskWatch; }
+    // Null once it stopped watching.
+    DiskWatch *diskWatch() const;
     int slot() const { return m_slot; }
 
     // Stops keeping a recovery copy and removes the one kept: the changes
@@ -40,13 +41,15 @@ public:
     void dropRecoveryCopy();
     // Stops keeping a recovery copy, leaving the one kept to the store.
     void stopKeeping();
+    // Stops watching the file on disk.
+    void stopWatching();
 
 private:
     RecoveryStore &m_store;
     int m_slot;
     QPointer<QsciScintilla> m_editor;
     Document *m_document = nullptr;
-    DiskWatch *m_diskWatch = nullptr;
+    QPointer<DiskWatch> m_diskWatch;
     QPointer<RecoveryKeeper> m_keeper;
 };
 

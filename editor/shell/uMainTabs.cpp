@@ -195,8 +195,8 @@ void TfrmMain::removeDocument(OpenDocument *open)
     else
         open->stopKeeping();
     m_preview->deletePreviewFile(open->document()->fileName());
+    open->stopWatching(); // now: the shared watch is not kept for a closed document
     disconnect(open->document(), nullptr, this, nullptr);
-    disconnect(open->diskWatch(), nullptr, this, nullptr);
     m_open.removeAt(index);
     {
         const QSignalBlocker quiet(m_tabBar);

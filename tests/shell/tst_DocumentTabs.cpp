@@ -4,6 +4,7 @@
 // questions asked when tabs or the window close.
 #include "editor/base/EditorText.h"
 #include "editor/base/Settings.h"
+#include "editor/document/DiskWatch.h"
 #include "editor/shell/MRUFileList.h"
 #include "editor/shell/uMain.h"
 #include "tests/support/TestSupport.h"
@@ -12,6 +13,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QAction>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
@@ -297,6 +299,43 @@ private slots:
         QVERIFY(w.document()->fileName().isEmpty());
         QCOMPARE(tabTexts(w), QStringList{"Untitled"});
         QCOMPARE(w.windowTitle(), QString("Corvane"));
+    }
+
+    void documentsShareOneSystemWatch()
+    {
+        // Each inotify instance counts against the user's few (128 by default),
+        // which every program shares: many tabs must not use them up.
+        const auto inotifyInstances = [] {
+            int count = 0;
+            for (const QFileInfo &fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System))
+                count += fd.symLinkTarget().contains(QLatin1String("inotify"));
+            return count;
+        };
+        QStringList paths;
+        for (int i = 0; i < 12; ++i) {
+            QVERIFY(QDir(m_dir.path()).mkpath(QString("d%1").arg(i % 4)));
+            paths.append(file(QString("d%1/f%2.html").arg(i % 4).arg(i), "x\n"));
+        }
+        TfrmMain w;
+        w.show();
+        w.action("mnuDocumentTabs")->trigger();
+        const int before = inotifyInstances();
+        const int watchedBefore = DiskWatch::watchedPathCount();
+        for (const QString &path : paths)
+            w.LoadFile(path);
+        QVERIFY(inotifyInstances() <= std::max(before, 1));
+        QCOMPARE(DiskWatch::watchedPathCount() - watchedBefore, 12 + 4); // each file, each folder once
+        for (int i = 0; i < 11; ++i)
+            key(w, Qt::Key_W);
+        QCOMPARE(DiskWatch::watchedPathCount() - watchedBefore, 2);
+        key(w, Qt::Key_W);
+        QCOMPARE(DiskWatch::watchedPathCount(), watchedBefore);
+
+        // A change is still told to the document it belongs to.
+        w.LoadFile(paths[0]);
+        w.LoadFile(paths[1]);
+        test::writeFile(paths[1], "changed\n");
+        QTRY_VERIFY(!w.findChild<QWidget *>("diskChangeBar")->isHidden());
     }
 
     void newAndTheSettingFollow()
