@@ -64,6 +64,8 @@ int main(int argc, char *argv[])
     settle();
     const long before = rssKib();
     qint64 text = 0;
+    QElapsedTimer opening;
+    opening.start();
     for (const QString &path : files) {
         frm.LoadFile(path);
         QsciScintilla *editor = frm.editor();
@@ -72,6 +74,7 @@ int main(int argc, char *argv[])
         editor->SendScintilla(Sci::SCI_GOTOPOS, static_cast<unsigned long>(editor->length() / 2));
         settle();
     }
+    report("open_each_ms", opening.nsecsElapsed() / 1e6 / files.size(), "ms");
     const long after = rssKib();
     report("documents", frm.documents().size(), "");
     report("text_mib", text / 1048576.0, "MiB");

@@ -35,7 +35,6 @@
 #include <QScreen>
 #include <QShortcutEvent>
 #include <QSplitter>
-#include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
