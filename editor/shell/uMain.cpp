@@ -35,6 +35,7 @@
 #include <QScreen>
 #include <QShortcutEvent>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>

@@ -18,6 +18,7 @@ class QLabel;
 class QMenu;
 class QPrinter;
 class QSplitter;
+class QStackedWidget;
 class QTabBar;
 class QTabWidget;
 class QToolBar;
@@ -213,7 +214,7 @@ private:
     int m_nextSlot = 0;                         // the recovery slot of the next document
     DocumentCommands *m_fileCommands = nullptr; // its dialogs and questions, on the current document
     QTabBar *m_tabBar = nullptr;
-    QWidget *m_editorStack = nullptr; // the documents' editors
+    QStackedWidget *m_editorStack = nullptr;
     DiskChangeBar *m_diskBar = nullptr;
     std::unique_ptr<RecoveryStore> m_recovery;
     QMenu *m_fileMenu = nullptr;

@@ -17,11 +17,11 @@
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
@@ -67,12 +67,8 @@ void TfrmMain::createEditor()
         ui::showMessage(this, request);
     });
     // Each document has an editor of its own; the current one is shown.
-    // All in one cell, only the current one shown. (A stacked layout would
-    // touch every editor's widgets at each switch.)
-    m_editorStack = new QWidget(this);
+    m_editorStack = new QStackedWidget(this);
     m_editorStack->setObjectName(QStringLiteral("editorStack"));
-    auto *cell = new QGridLayout(m_editorStack);
-    cell->setContentsMargins(0, 0, 0, 0);
     m_tabBar = new QTabBar(this);
     m_tabBar->setObjectName(QStringLiteral("tabDocuments"));
     m_tabBar->setAccessibleName(tr("Documents"));

@@ -24,11 +24,11 @@
 
 #include <QAction>
 #include <QDropEvent>
-#include <QGridLayout>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalBlocker>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QUrl>
@@ -76,8 +76,7 @@ OpenDocument *TfrmMain::makeDocument()
 
 void TfrmMain::placeDocument(OpenDocument *open)
 {
-    open->editor()->hide(); // until it is made current
-    static_cast<QGridLayout *>(m_editorStack->layout())->addWidget(open->editor(), 0, 0);
+    m_editorStack->addWidget(open->editor());
     m_open.append(open);
     const QSignalBlocker quiet(m_tabBar); // the caller makes it current
     m_tabBar->addTab(QString());
@@ -107,9 +106,7 @@ void TfrmMain::setCurrentDocument(OpenDocument *open)
     m_current = open;
     m_editor = open->editor();
     m_document = open->document();
-    m_editor->show();
-    if (before && before->editor() != m_editor)
-        before->editor()->hide();
+    m_editorStack->setCurrentWidget(m_editor);
     {
         const QSignalBlocker quiet(m_tabBar);
         m_tabBar->setCurrentIndex(m_open.indexOf(open));
@@ -212,7 +209,7 @@ void TfrmMain::removeDocument(OpenDocument *open)
     }
     if (open == m_current)
         setCurrentDocument(m_open[std::min<int>(index, int(m_open.size()) - 1)]);
-    m_editorStack->layout()->removeWidget(open->editor());
+    m_editorStack->removeWidget(open->editor());
     open->editor()->hide();
     // Later: the key that closed it may still be on its way through its editor.
     open->deleteLater();
@@ -306,7 +303,7 @@ bool TfrmMain::takeFileDrop(QObject *target, QDropEvent *drop)
     // (text, or onto another control) goes on as before.
     auto *view = qobject_cast<QWidget *>(target);
     auto *editor = view ? qobject_cast<QsciScintilla *>(view->parentWidget()) : nullptr;
-    if (!editor || editor->viewport() != view || editor->parentWidget() != m_editorStack)
+    if (!editor || editor->viewport() != view || m_editorStack->indexOf(editor) < 0)
         return false;
     const QMimeData *data = drop->mimeData();
     if (!data || !data->hasUrls())

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QMimeData>
 #include <QSettings>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -348,8 +349,7 @@ private slots:
             QCOMPARE(w.documents().size(), 3);
             QCOMPARE(tabTexts(w), (QStringList{"Untitled", "Untitled", "Untitled"}));
             // Each tab has an editor of its own; only the current one shows.
-            for (const Document *document : w.documents())
-                QCOMPARE(document->editor()->isVisible(), document->editor() == w.editor());
+            QCOMPARE(w.findChild<QStackedWidget *>("editorStack")->currentWidget(), w.editor());
         }
         TfrmMain again;
         again.show();
