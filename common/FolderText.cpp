@@ -76,7 +76,6 @@ QByteArray folded(QByteArrayView bytes)
     return copy;
 }
 
-// A small file is read in one go, a big one a megabyte at a time.
 // The next piece of a file, read into chunk; none at the end.
 std::optional<QByteArrayView> nextPiece(RegularFile &file, QByteArray &chunk)
 {

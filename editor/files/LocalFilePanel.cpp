@@ -4,7 +4,6 @@
 #include "common/RegularFile.h"
 #include "common/TreeScan.h"
 #include "common/uFileUtils.h"
-#include "editor/base/EditorText.h"
 #include "editor/base/MainHost.h"
 #include "editor/files/FileFacts.h"
 #include "editor/files/FolderList.h"

@@ -187,10 +187,8 @@ void TfrmMain::offerRecovery()
                 else if (!m_document->fileName().isEmpty() || m_document->isModified())
                     into = makeDocument();
                 if (!m_recovery->adopt(copy, into->slot())) {
-                    if (into != m_current) {
-                        into->stopKeeping();
+                    if (into != m_current)
                         delete into;
-                    }
                     throwCannotOpen(copy.copyPath);
                 }
                 into->document()->recover(original, text, copy.header.lineBreak, source);
@@ -366,7 +364,7 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
-        if (documentsInTabs() && takeTabKey(watched, static_cast<QKeyEvent *>(event)))
+        if (takeTabKey(watched, static_cast<QKeyEvent *>(event)))
             return true;
         break;
     case QEvent::MouseButtonRelease:

@@ -192,8 +192,9 @@ private:
     void showTabCommands(bool on);
     // Each modified document in turn; Cancel throws Cancelled.
     void promptSaveAll();
-    // Ctrl+Tab and Ctrl+Shift+Tab anywhere in the window move between the
-    // documents, before a page, a tab control or the web view takes them.
+    // While documents are in tabs, Ctrl+Tab and Ctrl+Shift+Tab anywhere in
+    // the window move between them, before a page, a tab control or the web
+    // view takes them; false for any other key.
     bool takeTabKey(QObject *target, QKeyEvent *key);
     // Opens the local files dropped on an editor; false when the drop is not that.
     bool takeFileDrop(QObject *target, QDropEvent *drop);

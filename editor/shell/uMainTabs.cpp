@@ -53,8 +53,6 @@ QList<Document *> TfrmMain::documents() const
 OpenDocument *TfrmMain::makeDocument()
 {
     auto *open = new OpenDocument(*m_recovery, m_nextSlot++, menuBar(), m_editorStack, this);
-    // Files dropped on it open in tabs (eventFilter).
-    open->editor()->viewport()->installEventFilter(this);
     Document *document = open->document();
     connect(document, &Document::named, this, [this, open](const QString &path) {
         updateTab(open);
@@ -167,7 +165,6 @@ void TfrmMain::openInTab(const QString &path)
     try {
         open->document()->load(path);
     } catch (...) {
-        open->stopKeeping();
         delete open;
         throw;
     }
@@ -280,12 +277,14 @@ void TfrmMain::promptSaveAll()
 
 bool TfrmMain::takeTabKey(QObject *target, QKeyEvent *key)
 {
-    auto *widget = qobject_cast<QWidget *>(target);
-    if (!widget || widget->window() != this)
-        return false;
+    // Every key of the program passes here: the key itself is looked at first.
     const Qt::KeyboardModifiers mods = key->modifiers();
     const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-    if (!tab || !(mods & Qt::ControlModifier) || (mods & (Qt::AltModifier | Qt::MetaModifier)))
+    if (!tab || !(mods & Qt::ControlModifier) || (mods & (Qt::AltModifier | Qt::MetaModifier)) ||
+        !documentsInTabs())
+        return false;
+    auto *widget = qobject_cast<QWidget *>(target);
+    if (!widget || widget->window() != this)
         return false;
     key->accept(); // as an override: the key comes here as a key press
     if (key->type() == QEvent::KeyPress) {
