@@ -143,7 +143,8 @@ RegexPattern::Match RegexPattern::find(QByteArrayView text, qsizetype from, bool
         case PCRE2_ERROR_DEPTHLIMIT:
         case PCRE2_ERROR_HEAPLIMIT:
         case PCRE2_ERROR_JIT_STACKLIMIT:
-            throw Error(tr("The regular expression needs too many steps on this text (match limit reached)"));
+            throw MatchLimitReached(
+                tr("The regular expression needs too many steps on this text (match limit reached)"));
         default: {
             PCRE2_UCHAR message[256];
             pcre2_get_error_message(rc, message, sizeof message);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/Errors.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -9,6 +11,13 @@
 #include <vector>
 
 namespace corvane {
+
+// A match that needs more steps than PCRE2's match limit allows.
+class MatchLimitReached : public Error
+{
+public:
+    using Error::Error;
+};
 
 struct RegexOptions
 {
@@ -45,8 +54,8 @@ public:
     };
 
     // The first match that starts at or after from. utf8: whether the whole
-    // text is valid UTF-8 (the caller knows it once per text). Throws Error
-    // when the match limit is reached: a pattern that backtracks without end
+    // text is valid UTF-8 (the caller knows it once per text). Throws
+    // MatchLimitReached when the match limit is reached: a pattern that backtracks without end
     // is stopped and told, never left to hang.
     //
     // moreToCome: text is the start of a longer text, cut at a character

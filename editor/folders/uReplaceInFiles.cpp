@@ -152,9 +152,15 @@ void TfrmReplaceInFiles::sysScanFileFound(TTreeScanner &sender)
         // Asked only once the file is known to hold a match, and written only then.
         const auto pattern = m_pattern;
         const auto replacement = m_replacement;
-        foldertext::regexReplaceInFile(
-            file, *pattern, *replacement, [] { QCoreApplication::processEvents(); },
-            [this, &path] { return confirmFile(path); });
+        try {
+            foldertext::regexReplaceInFile(
+                file, *pattern, *replacement, [] { QCoreApplication::processEvents(); },
+                [this, &path] { return confirmFile(path); });
+        } catch (const MatchLimitReached &error) {
+            throw Error(tr("%1 in %2.\nThe run stopped there: this file and those after it are as they were; "
+                           "the files before it stay replaced.")
+                            .arg(error.message(), printableFileName(path)));
+        }
         return;
     }
     if (!confirmFile(path))

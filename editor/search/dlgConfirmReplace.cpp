@@ -24,6 +24,8 @@ TConfirmReplaceDialog::TConfirmReplaceDialog(QWidget *parent)
     lblConfirmation->setObjectName(QStringLiteral("lblConfirmation"));
     lblConfirmation->setGeometry(60, 12, 261, 44);
     lblConfirmation->setWordWrap(true);
+    // The texts are the document's, markup included.
+    lblConfirmation->setTextFormat(Qt::PlainText);
 
     auto addButton = [this](const char *name, const QString &caption, int x, int result) {
         auto *button = new QPushButton(caption, this);

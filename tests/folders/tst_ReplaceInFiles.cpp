@@ -51,6 +51,7 @@ private slots:
     void settingsSurviveReopening();
     void patternAsksOnlyAboutFilesWithMatches();
     void badPatternTouchesNothing();
+    void matchLimitNamesTheFileAndStopsTheRun();
 
 private:
     void open();
@@ -345,6 +346,28 @@ void tst_ReplaceInFiles::badPatternTouchesNothing()
     QCOMPARE(m_dialogs->messageTexts().last(),
              QStringLiteral("The replacement refers to a group the pattern lacks: $2"));
     QCOMPARE(readFile(root + "/a.txt"), QByteArray("a(b\n"));
+    m_dialogs->messages.clear();
+}
+
+// A pattern that backtracks past the match limit in one file: the message
+// names that file and says what became of the run.
+void tst_ReplaceInFiles::matchLimitNamesTheFileAndStopsTheRun()
+{
+    const QString root = m_dir->path();
+    writeFile(root + "/a.txt", "aa\n");
+    writeFile(root + "/b.txt", QByteArray(40, 'a') + "b\n");
+    writeFile(root + "/c.txt", "aa\n");
+    QTest::mouseClick(m_window->chkRegex, Qt::LeftButton);
+    run({"(a+)+$"}, {"x"}, "*.txt", true);
+    QCOMPARE(readFile(root + "/a.txt"), QByteArray("x\r\n"));
+    QCOMPARE(readFile(root + "/b.txt"), QByteArray(40, 'a') + "b\n");
+    QCOMPARE(readFile(root + "/c.txt"), QByteArray("aa\n"));
+    QCOMPARE(m_dialogs->messageTexts(),
+             QStringList{
+                 "The regular expression needs too many steps on this text (match limit reached) in " + root +
+                 "/b.txt.\nThe run stopped there: this file and those after it are as they "
+                 "were; the files before it stay replaced."});
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Replace In Files"));
     m_dialogs->messages.clear();
 }
 

@@ -58,6 +58,7 @@ private slots:
     void confirmAnswers_data();
     void confirmAnswers();
     void confirmPlacesItself();
+    void confirmShowsMarkupAsTyped();
     void gotoIgnoresEnterAndEscape();
     void gotoTakesAnyNumberTyped();
     void gotoLabelHasRoom();
@@ -252,6 +253,24 @@ void tst_SearchDialogs::confirmPlacesItself()
     QCOMPARE(d.pos(), QPoint(100, 700 - d.frameGeometry().height() - 4));
     d.PlaceNearMatch(QRect(0, 0, 1000, 900), 100, 200, 215, QStringLiteral("dog"));
     QCOMPARE(d.pos(), QPoint(100, 219));
+}
+
+// A match of markup is shown as the characters it is made of: drawn as a
+// label of plain text draws it, not as a bold word.
+void tst_SearchDialogs::confirmShowsMarkupAsTyped()
+{
+    TConfirmReplaceDialog d;
+    d.PlaceNearMatch(QRect(0, 0, 1000, 900), 100, 200, 215, QStringLiteral("<b>bold</b>"));
+    QCOMPARE(d.lblConfirmation->text(), QStringLiteral("Replace this occurence of \"<b>bold</b>\"?"));
+    QDialog other;
+    auto *plain = new QLabel(d.lblConfirmation->text(), &other);
+    plain->setTextFormat(Qt::PlainText);
+    plain->setWordWrap(true);
+    plain->setFixedSize(d.lblConfirmation->size());
+    const auto drawn = [](QLabel *label) {
+        return label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    QCOMPARE(drawn(d.lblConfirmation), drawn(plain));
 }
 
 void tst_SearchDialogs::gotoIgnoresEnterAndEscape()
