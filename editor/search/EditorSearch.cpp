@@ -55,10 +55,11 @@ public:
     RegexPattern &regex() const { return *m_regex; }
     bool utf8() const { return m_utf8; }
 
-    // The first match of the regular expression starting in [from, to), the
-    // text seen from the start of from's line (for lookbehind and "^") up to
-    // to, where the searched range ends. The match is given from that line's
-    // start: view holds the text it was found in.
+    // The first match of the regular expression starting in [from, to), with
+    // the whole text before from in view, so "\A" and lookbehinds see what
+    // the text holds there. Once a run has replaced a match, that is the
+    // text as it was before the run: a later match is what it would have
+    // been without the earlier replacements.
     struct RegexHit
     {
         long base = 0; // where view starts in the document
@@ -72,13 +73,29 @@ public:
         RegexHit hit;
         if (from > to)
             return hit;
-        hit.base = send(Sci::SCI_POSITIONFROMLINE, send(Sci::SCI_LINEFROMPOSITION, from));
-        const auto *text =
-            reinterpret_cast<const char *>(send(Sci::SCI_GETRANGEPOINTER, hit.base, to - hit.base));
-        hit.view = QByteArrayView(text, to - hit.base);
+        if (m_original) {
+            // Every edit lies before from, so the rest is the original shifted.
+            hit.base = m_shift;
+            hit.view = QByteArrayView(*m_original).first(to - m_shift);
+        } else {
+            const auto *text = reinterpret_cast<const char *>(send(Sci::SCI_GETRANGEPOINTER, 0L, to));
+            hit.view = QByteArrayView(text, to);
+        }
         hit.match = m_regex->find(hit.view, from - hit.base, m_utf8);
         return hit;
     }
+    // Before a run's first replacement: the text up to the range's end as it
+    // is now, for the matches after it.
+    void keepOriginal(long rangeEnd)
+    {
+        if (m_original)
+            return;
+        const auto *text = reinterpret_cast<const char *>(send(Sci::SCI_GETRANGEPOINTER, 0L, rangeEnd));
+        m_original = QByteArray(text, rangeEnd);
+        m_shift = 0;
+    }
+    // A replacement made before where the search goes on.
+    void shiftOriginal(long by) { m_shift += by; }
     // Where the next search starts after hit: past it, or one character on
     // after an empty match.
     long nextStart(const RegexHit &hit) const
@@ -144,6 +161,8 @@ private:
     bool m_wholeWord = false;
     std::unique_ptr<RegexPattern> m_regex;
     bool m_utf8 = true;
+    std::optional<QByteArray> m_original;
+    long m_shift = 0; // document position minus original position, after the edits
 };
 
 // Keeps the widget's per-edit reports off during a run: it answers each by
@@ -414,7 +433,9 @@ int regexSearchReplace(Doc &doc, const QByteArray &searchText, const QByteArray 
             }
             const long start = hit.start();
             const bool empty = hit.match.start == hit.match.end;
+            doc.keepOriginal(rangeEnd);
             doc.replace(start, hit.end(), with);
+            doc.shiftOriginal(long(with.size()) - (hit.end() - start));
             rangeEnd += long(with.size()) - (hit.end() - start);
             pos = start + long(with.size());
             caret = pos;

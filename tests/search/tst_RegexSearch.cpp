@@ -105,6 +105,10 @@ void tst_RegexSearch::findAgainAndAgain_data()
         << QByteArray("\xe9\xe8") << QByteArray("^.") << 0 << "0-1";
     QTest::newRow("inside the selection only")
         << QByteArray("a1 a2 a3") << QByteArray("a\\d") << int(SelectedOnly) << "3-5";
+    // As Python's re.finditer: a search going on at a line's start sees the
+    // line end before it.
+    QTest::newRow("lookbehind back across the line end where the search goes on")
+        << QByteArray("a\nb") << QByteArray("\n|(?<!\n)b") << 0 << "1-2";
 }
 
 void tst_RegexSearch::findAgainAndAgain()
@@ -186,6 +190,31 @@ void tst_RegexSearch::replace_data()
         << QByteArray("a1 a2 a3") << QByteArray("a(\\d)") << QByteArray("<$1>")
         << int(Replace | ReplaceAll | SelectedOnly) << QByteArray() << QByteArray("a1 <2> a3")
         << QByteArrayList{} << 6;
+
+    // The whole text before a match is in view, as it was before the run:
+    // the results are pcre2test's (multiline, newline=anycrlf, global replace).
+    const QByteArray crLf = "one\r\nthree\r\n\r\nfour\r\n";
+    QTest::newRow("\\A only at the text's start, all at once")
+        << crLf << QByteArray("\\A.*\\R") << QByteArray("X") << all << QByteArray()
+        << QByteArray("Xthree\r\n\r\nfour\r\n") << QByteArrayList{} << 1;
+    QTest::newRow("\\A only at the text's start, one by one")
+        << crLf << QByteArray("\\A.*\\R") << QByteArray("X") << ask << QByteArray("YYYY")
+        << QByteArray("Xthree\r\n\r\nfour\r\n") << QByteArrayList{"one\r\n>X"} << 1;
+    QTest::newRow("lookbehind across the line end, all at once")
+        << QByteArray("line1\nxline2\n") << QByteArray("\\n|(?<!\\n)x") << QByteArray("_") << all
+        << QByteArray() << QByteArray("line1_xline2_") << QByteArrayList{} << 13;
+    QTest::newRow("lookbehind sees the text as it was, one by one")
+        << QByteArray("line1\nxline2\n") << QByteArray("\\n|(?<!\\n)x") << QByteArray("_") << ask
+        << QByteArray("YYY") << QByteArray("line1_xline2_") << QByteArrayList{"\n>_", "\n>_"} << 13;
+    QTest::newRow("lookbehind over a CR LF")
+        << QByteArray("ab\r\ncd") << QByteArray("(?<=b\\r\\n)c") << QByteArray("X") << all << QByteArray()
+        << QByteArray("ab\r\nXd") << QByteArrayList{} << 5;
+    QTest::newRow("lookbehind of a replaced line end, one by one")
+        << QByteArray("x\nxx\nx") << QByteArray("(?<=\\n)x") << QByteArray("_") << ask << QByteArray("YYY")
+        << QByteArray("x\n_x\n_") << QByteArrayList{"x>_", "x>_"} << 6;
+    QTest::newRow("^ after CR LF and a lone CR")
+        << QByteArray("x\r\nxx\rx") << QByteArray("^x") << QByteArray("_") << all << QByteArray()
+        << QByteArray("_\r\n_x\r_") << QByteArrayList{} << 7;
 }
 
 void tst_RegexSearch::replace()
