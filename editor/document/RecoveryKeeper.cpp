@@ -7,6 +7,8 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QDir>
+
 #include <algorithm>
 #include <cstring>
 
@@ -14,24 +16,47 @@ namespace corvane {
 
 namespace {
 
-// The whole text in one copy, taken on either side of the editor's gap: asking
-// for it in one piece would move the gap, which costs a move of the text after
-// the caret now and another at the next keystroke. The memory of the last copy
-// is used again once the store is done with it: fresh memory for a large text
-// costs more to touch than the copying does.
-void snapshot(const QsciScintilla *editor, QByteArray &text)
+using Sci = QsciScintillaBase;
+
+// The text on either side of the editor's gap: asking for it in one piece
+// would move the gap, which costs a move of the text after the caret now and
+// another at the next keystroke.
+struct Halves
 {
-    using Sci = QsciScintillaBase;
+    QByteArrayView before, after;
+};
+
+Halves halves(const QsciScintilla *editor)
+{
     const long length = sci(editor, Sci::SCI_GETLENGTH);
     const long gap = std::clamp(sci(editor, Sci::SCI_GETGAPPOSITION), 0L, length);
+    Halves h;
+    if (gap > 0)
+        h.before = QByteArrayView(sciPointer(editor, Sci::SCI_GETRANGEPOINTER, 0, gap), gap);
+    if (length > gap)
+        h.after =
+            QByteArrayView(sciPointer(editor, Sci::SCI_GETRANGEPOINTER, gap, length - gap), length - gap);
+    return h;
+}
+
+bool sameText(const Halves &now, const QByteArray &kept)
+{
+    return now.before.size() + now.after.size() == kept.size() &&
+           std::memcmp(kept.constData(), now.before.data(), size_t(now.before.size())) == 0 &&
+           std::memcmp(kept.constData() + now.before.size(), now.after.data(), size_t(now.after.size())) == 0;
+}
+
+// The memory of the last copy is used again once the store is done with it:
+// fresh memory for a large text costs more to touch than the copying does.
+void snapshot(const Halves &now, QByteArray &text)
+{
     if (!text.isDetached())
         text = QByteArray(); // still being written: leave it to the store
-    text.resize(length);
-    if (gap > 0)
-        std::memcpy(text.data(), sciPointer(editor, Sci::SCI_GETRANGEPOINTER, 0, gap), size_t(gap));
-    if (length > gap)
-        std::memcpy(text.data() + gap, sciPointer(editor, Sci::SCI_GETRANGEPOINTER, gap, length - gap),
-                    size_t(length - gap));
+    text.resize(now.before.size() + now.after.size());
+    if (!now.before.isEmpty())
+        std::memcpy(text.data(), now.before.data(), size_t(now.before.size()));
+    if (!now.after.isEmpty())
+        std::memcpy(text.data() + now.before.size(), now.after.data(), size_t(now.after.size()));
 }
 
 } // namespace
@@ -42,38 +67,26 @@ RecoveryKeeper::RecoveryKeeper(Document &document, RecoveryStore &store, int slo
     , m_store(store)
     , m_slot(slot)
 {
-    m_pause.setSingleShot(true);
-    m_longest.setSingleShot(true);
-    m_longest.setInterval(LongestMs);
-    connect(&m_pause, &QTimer::timeout, this, &RecoveryKeeper::pauseEnded);
-    connect(&m_longest, &QTimer::timeout, this, &RecoveryKeeper::keepNow);
-    // Per keystroke only timers restart: nothing here may slow typing.
-    connect(document.editor(), &QsciScintilla::textChanged, this, &RecoveryKeeper::changed);
+    m_due.setSingleShot(true);
+    m_due.setInterval(WithinMs);
+    connect(&m_due, &QTimer::timeout, this, &RecoveryKeeper::keepChanged);
+    // The view reports a changed text when it next draws, whatever reports of
+    // single edits the editor was set up to give (they cost a count of
+    // characters each); a hidden editor reports once it is shown again.
+    connect(document.editor(), &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
+        if (updated & Sci::SC_UPDATE_CONTENT)
+            changed();
+    });
     connect(&document, &Document::modificationChanged, this, &RecoveryKeeper::modificationChanged);
     // A copy records the name: a Save As or a load names it anew.
     connect(&document, &Document::named, this, &RecoveryKeeper::changed);
 }
 
-// Per keystroke only the time is noted: restarting a timer each time would
-// cost more than the rest of this together.
+// Called while the view draws: only a timer starts here.
 void RecoveryKeeper::changed()
 {
-    if (!m_document.isModified())
-        return;
-    m_sinceChange.start();
-    if (!m_pause.isActive())
-        m_pause.start(PauseMs);
-    if (!m_longest.isActive())
-        m_longest.start();
-}
-
-void RecoveryKeeper::pauseEnded()
-{
-    const qint64 left = PauseMs - m_sinceChange.elapsed();
-    if (left > 0)
-        m_pause.start(int(left)); // typed meanwhile: the pause is not over
-    else
-        keepNow();
+    if (!m_due.isActive() && m_document.isModified())
+        m_due.start();
 }
 
 void RecoveryKeeper::modificationChanged(bool modified)
@@ -82,28 +95,59 @@ void RecoveryKeeper::modificationChanged(bool modified)
         changed(); // also when marked so without typing
         return;
     }
-    m_pause.stop();
-    m_longest.stop();
+    m_due.stop();
     m_text = QByteArray();
+    m_kept = false;
     m_store.remove(m_slot);
 }
 
-void RecoveryKeeper::keepNow()
+RecoveryHeader RecoveryKeeper::currentHeader() const
 {
-    m_pause.stop();
-    m_longest.stop();
-    if (!m_document.isModified())
-        return;
     RecoveryHeader header;
-    header.original = m_document.fileName();
+    // Absolute, so the copy names the same file whatever folder a later
+    // start is made in.
+    const QString &name = m_document.fileName();
+    header.original = name.isEmpty() ? name : QDir::cleanPath(QDir::current().absoluteFilePath(name));
     header.lineBreak = m_document.lineBreak();
     const FileStamp &source = m_document.diskStamp();
     header.sourceKnown = source.exists;
     header.sourceSize = source.size;
     header.sourceMtimeNs = source.modifiedNs;
-    // One copy of the text here; the store's thread writes it.
-    snapshot(m_document.editor(), m_text);
-    m_store.save(m_slot, header, m_text);
+    return header;
+}
+
+bool RecoveryKeeper::sameAsKept(const RecoveryHeader &header) const
+{
+    return m_kept && header.original == m_header.original && header.lineBreak == m_header.lineBreak &&
+           header.sourceKnown == m_header.sourceKnown && header.sourceSize == m_header.sourceSize &&
+           header.sourceMtimeNs == m_header.sourceMtimeNs;
+}
+
+// The view also reports colouring as a change of content: a text the same as
+// the copy already kept is not written again.
+void RecoveryKeeper::keepChanged()
+{
+    if (!m_document.isModified())
+        return;
+    const RecoveryHeader header = currentHeader();
+    const Halves now = halves(m_document.editor());
+    if (sameAsKept(header) && sameText(now, m_text))
+        return;
+    m_header = header;
+    snapshot(now, m_text);
+    m_kept = true;
+    m_store.save(m_slot, m_header, m_text);
+}
+
+void RecoveryKeeper::keepNow()
+{
+    m_due.stop();
+    if (!m_document.isModified())
+        return;
+    m_header = currentHeader();
+    snapshot(halves(m_document.editor()), m_text);
+    m_kept = true;
+    m_store.save(m_slot, m_header, m_text);
 }
 
 } // namespace corvane

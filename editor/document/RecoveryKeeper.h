@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/RecoveryStore.h"
+
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
 namespace corvane {
 
 class Document;
-class RecoveryStore;
 
-// Keeps a recovery copy of one document while it has unsaved changes: when
-// typing pauses, and now and then during long typing. The copy goes when the
+// Keeps a recovery copy of one document while it has unsaved changes: within
+// a second of any change, during steady typing too. The copy goes when the
 // changes are saved or dropped. The text is taken on this thread; the store
 // writes it on its own.
 class RecoveryKeeper : public QObject
@@ -23,24 +23,26 @@ public:
     // Both must outlive this; slot tells this document's copy from others'.
     RecoveryKeeper(Document &document, RecoveryStore &store, int slot, QObject *parent = nullptr);
 
-    static constexpr int PauseMs = 1000;
-    static constexpr int LongestMs = 10000;
+    // The longest a change waits for its copy to be taken.
+    static constexpr int WithinMs = 1000;
 
     // Writes the copy now if the document has unsaved changes.
     void keepNow();
 
 private:
     void changed();
-    void pauseEnded();
+    void keepChanged();
     void modificationChanged(bool modified);
+    RecoveryHeader currentHeader() const;
+    bool sameAsKept(const RecoveryHeader &header) const;
 
     Document &m_document;
     RecoveryStore &m_store;
     int m_slot;
-    QTimer m_pause; // typing may have paused
-    QElapsedTimer m_sinceChange;
-    QTimer m_longest;  // typing went on this long since the last copy
+    QTimer m_due;      // a change waits for its copy
     QByteArray m_text; // the last copy, shared with the store while it writes
+    RecoveryHeader m_header;
+    bool m_kept = false; // m_text and m_header are the slot's copy
 };
 
 } // namespace corvane

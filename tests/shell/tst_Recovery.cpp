@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Unsaved typing kept through a crash: a real child process, typed into and
 // killed with SIGKILL, and the next start recovering its text.
+#include "common/Errors.h"
+#include "common/RecoveryStore.h"
 #include "editor/base/EditorText.h"
 #include "editor/base/Settings.h"
 #include "editor/document/RecoveryKeeper.h"
@@ -11,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSet>
@@ -26,6 +29,34 @@ using namespace corvane;
 namespace {
 
 constexpr char ChildVariable[] = "CORVANE_RECOVERY_CHILD";
+// Set: once a copy has been written, the child types this too.
+constexpr char MoreVariable[] = "CORVANE_RECOVERY_MORE";
+
+QString recoveryFolder()
+{
+    return qEnvironmentVariable("XDG_STATE_HOME") + "/corvane/recovery";
+}
+
+QStringList copiesIn(const QString &folder)
+{
+    QStringList paths;
+    for (const QString &name : QDir(folder).entryList({QStringLiteral("*.copy")}, QDir::Files, QDir::Name))
+        paths.append(folder + QLatin1Char('/') + name);
+    return paths;
+}
+
+// The text of the folder's only copy, read as the next start reads it.
+QByteArray textOfOnlyCopy()
+{
+    const QStringList copies = copiesIn(recoveryFolder());
+    if (copies.size() != 1)
+        return {};
+    try {
+        return RecoveryStore::readText({{}, copies[0], {}});
+    } catch (const Error &) {
+        return {}; // being replaced
+    }
+}
 
 // The child: a window with the file (or untitled), typed into through key
 // events, then left running. Prints the editor's bytes once typed. With
@@ -51,6 +82,12 @@ int runChild(int argc, char **argv)
         QTest::keyClick(w.editor(), Qt::Key_Return);
         held.append(editortext::bytes(w.editor()).toByteArray().toHex());
     }
+    if (const QString more = qEnvironmentVariable(MoreVariable); !more.isEmpty()) {
+        if (!QTest::qWaitFor([] { return !copiesIn(recoveryFolder()).isEmpty(); }, 10000))
+            return 3;
+        QTest::keyClicks(w.editor(), more);
+        held.last() = editortext::bytes(w.editor()).toByteArray().toHex();
+    }
     std::printf("typed %s\n", held.join(' ').constData());
     std::fflush(stdout);
     return app.exec();
@@ -67,10 +104,12 @@ class tst_Recovery : public QObject
 
     // Starts the child on path ("-": untitled) and returns its bytes as typed,
     // a text for each document.
-    QByteArrayList startChild(QProcess &child, const QString &path)
+    QByteArrayList startChild(QProcess &child, const QString &path, const QString &more = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QLatin1String(ChildVariable), path);
+        if (!more.isEmpty())
+            env.insert(QLatin1String(MoreVariable), more);
         // The child reads this test's settings, not the user's.
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_settings->path());
         child.setProcessEnvironment(env);
@@ -87,8 +126,6 @@ class tst_Recovery : public QObject
             texts.append(QByteArray::fromHex(hex));
         return texts;
     }
-
-    QString recoveryFolder() const { return qEnvironmentVariable("XDG_STATE_HOME") + "/corvane/recovery"; }
 
 private slots:
     void init() { m_settings = std::make_unique<test::IsolatedSettings>(); }
@@ -142,6 +179,48 @@ private slots:
         QCOMPARE(w.document()->fileName(), path);
         if (!untitled)
             QCOMPARE(test::readFile(path), fileBytes); // untouched until saved
+    }
+
+    void typingAfterTheFirstCopyIsKept()
+    {
+        const QString path = test::writeFile(m_dir, "notes.html", "<p>\n");
+        QProcess child;
+        const QByteArray typed = startChild(child, path, QStringLiteral("typed later")).value(0);
+        QVERIFY(typed.contains("typed later"));
+        // Once the child has paused, the copy holds what it typed last.
+        QTRY_COMPARE_WITH_TIMEOUT(textOfOnlyCopy(), typed, RecoveryKeeper::WithinMs + 4000);
+        ::kill(pid_t(child.processId()), SIGKILL);
+        QVERIFY(child.waitForFinished(10000));
+
+        test::ScriptedDialogs dialogs;
+        dialogs.answerMessage(QMessageBox::Yes);
+        TfrmMain w;
+        w.show();
+        QTRY_COMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(editortext::bytes(w.editor()).toByteArray(), typed);
+    }
+
+    void steadyTypingIsKeptWithoutAPause()
+    {
+        TfrmMain w;
+        w.show();
+        w.editor()->setFocus();
+        // A key every 100 ms, never a pause: copies come while it goes on.
+        QElapsedTimer typing;
+        typing.start();
+        QByteArray kept;
+        int keys = 0;
+        while (typing.elapsed() < 3 * RecoveryKeeper::WithinMs + 500) {
+            QTest::keyClick(w.editor(), Qt::Key_A);
+            ++keys;
+            QTest::qWait(100);
+            if (const QByteArray now = textOfOnlyCopy(); !now.isEmpty())
+                kept = now;
+        }
+        // The last copy is never older than the wait for a copy and the
+        // time to write it.
+        QVERIFY2(kept.size() >= keys - (RecoveryKeeper::WithinMs + 1000) / 100,
+                 qPrintable(QStringLiteral("%1 of %2 keys kept").arg(kept.size()).arg(keys)));
     }
 
     void answersLeaveTheCopyOrDropIt_data()
@@ -224,7 +303,7 @@ private slots:
             w.show();
             for (int i = 0; i < 3; ++i) {
                 QTest::keyClicks(w.editor(), "abc");
-                QTest::qWait(RecoveryKeeper::PauseMs + 300);
+                QTest::qWait(RecoveryKeeper::WithinMs + 300);
             }
             QCOMPARE(dialogs.messages.size(), 1);
             QVERIFY(dialogs.messages[0].text.startsWith("Recovery copies cannot be kept"));
