@@ -2,10 +2,42 @@
 #include "editor/shell/InternalViewer.h"
 
 #include "common/HtmlEncoding.h"
+#include "common/RegularFile.h"
 
 #include <QRegularExpression>
 
 namespace corvane {
+
+namespace {
+
+// The file's bytes; none (but not null, or the document would open the file
+// itself) when it is no regular file, cannot be read or is larger than the
+// viewer takes.
+QByteArray readResource(const QString &path)
+{
+    const QByteArray none("", 0);
+    try {
+        RegularFile file(path);
+        if (file.size() > InternalViewer::ResourceLimit)
+            return none;
+        QByteArray data(file.size() + 1, Qt::Uninitialized);
+        qsizetype filled = 0;
+        while (const qint64 got = file.read(data.data() + filled, data.size() - filled)) {
+            filled += got;
+            if (filled == data.size()) {
+                if (data.size() > InternalViewer::ResourceLimit)
+                    return none; // it grew past the bound while read
+                data.resize(qMin<qint64>(data.size() * 2, InternalViewer::ResourceLimit + 1));
+            }
+        }
+        data.truncate(filled);
+        return data;
+    } catch (const std::exception &) {
+        return none;
+    }
+}
+
+} // namespace
 
 QString typeStyleSheetLinks(const QString &html)
 {
@@ -43,7 +75,17 @@ QString typeStyleSheetLinks(const QString &html)
 
 QVariant InternalViewer::loadResource(int type, const QUrl &name)
 {
-    QVariant data = QTextBrowser::loadResource(type, name);
+    // Relative names resolve as the viewer itself resolves them: beside the page.
+    QUrl url = name;
+    if (url.isRelative()) {
+        const QUrl base = source().isEmpty() ? document()->baseUrl() : source();
+        url = base.resolved(name);
+    }
+    QVariant data;
+    if (url.isLocalFile())
+        data = readResource(url.toLocalFile());
+    else if (url.scheme() == QLatin1String("qrc"))
+        data = QTextBrowser::loadResource(type, name);
     if (data.userType() != QMetaType::QByteArray)
         return data;
     if (type == QTextDocument::HtmlResource)

@@ -13,12 +13,16 @@ QString typeStyleSheetLinks(const QString &html);
 
 // The built-in viewer of "Preview (Internal)". Pages and style sheets are
 // decoded as the web preview decodes them, and linked style sheets apply
-// whether or not the link names their type.
+// whether or not the link names their type. What a page links is read as
+// documents are: regular files only, never waiting on a pipe or a device,
+// and none larger than ResourceLimit.
 class InternalViewer : public QTextBrowser
 {
     Q_OBJECT
 
 public:
+    static constexpr qint64 ResourceLimit = 64 * 1024 * 1024;
+
     using QTextBrowser::QTextBrowser;
 
     QVariant loadResource(int type, const QUrl &name) override;

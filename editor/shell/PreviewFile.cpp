@@ -2,12 +2,18 @@
 #include "editor/shell/PreviewFile.h"
 
 #include "common/Errors.h"
+#include "common/RegularFile.h"
 #include "common/uFileUtils.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace corvane {
 
@@ -45,6 +51,39 @@ bool samePath(const QString &a, const QString &b)
 QByteArray digestOf(QByteArrayView bytes)
 {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+// The preview holds the page's text, unsaved edits included: nobody may read
+// it who may not read the page. The owner may always rewrite it.
+mode_t previewMode(const QString &documentPath)
+{
+    struct stat page;
+    if (::stat(encodeFileName(documentPath).constData(), &page) == 0 && S_ISREG(page.st_mode))
+        return (page.st_mode & 0666) | S_IRUSR | S_IWUSR;
+    return 0600;
+}
+
+// Gives the target its mode before any text goes in: a new file is made empty
+// with it, and the replacement keeps the mode of the file it replaces. True
+// when the file was made here.
+bool prepareMode(const QString &target, mode_t mode)
+{
+    const QByteArray name = encodeFileName(target);
+    int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    const bool created = fd >= 0;
+    if (fd < 0 && errno == EEXIST) {
+        fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        struct stat own;
+        if (fd >= 0 && (::fstat(fd, &own) != 0 || !S_ISREG(own.st_mode) ||
+                        ::fchmod(fd, own.st_mode & mode & 07777) != 0)) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    if (fd < 0)
+        throwCannotCreate(target);
+    ::close(fd);
+    return created;
 }
 
 } // namespace
@@ -97,7 +136,14 @@ QString PreviewFile::write(const QString &documentPath, QByteArrayView bytes)
     else if (!ours)
         m_written.reset();
 
-    writeWholeFile(target, bytes);
+    const bool created = prepareMode(target, previewMode(documentPath));
+    try {
+        writeWholeFile(target, bytes);
+    } catch (...) {
+        if (created)
+            ::unlink(encodeFileName(target).constData());
+        throw;
+    }
     m_written = identify(target, bytes);
     return target;
 }

@@ -20,6 +20,14 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include <atomic>
+#include <condition_variable>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
 using namespace corvane;
 using corvane::test::evaluate;
 using corvane::test::readFile;
@@ -64,6 +72,10 @@ private slots:
     void bothPreviewsShareOneFileUntilDeleted();
     void previewOfADotHtmDocumentLeavesTheDocumentAlone();
     void unwritableFolderLeavesThePageAsItWas();
+    void internalPreviewNeverWaitsOnAPipe_data();
+    void internalPreviewNeverWaitsOnAPipe();
+    void internalViewerReadsRegularFilesOnly_data();
+    void internalViewerReadsRegularFilesOnly();
     void findInTheInternalViewer();
     void findInTheWebPage();
     void scriptsReadNoFileOutsideThePageFolder_data();
@@ -329,6 +341,86 @@ void tst_Preview::unwritableFolderLeavesThePageAsItWas()
     QVERIFY(m_pane->previewFileName().isEmpty());
     m_pane->deletePreviewFile(doc);
     QVERIFY(m_dialogs->messages.isEmpty());
+}
+
+void tst_Preview::internalPreviewNeverWaitsOnAPipe_data()
+{
+    QTest::addColumn<QByteArray>("page");
+    QTest::newRow("picture") << QByteArray("<p>before</p><img src=\"fifo.png\"><p>after</p>");
+    QTest::newRow("style sheet") << QByteArray("<html><head><link rel=stylesheet href=\"fifo.png\"></head>"
+                                               "<body><p>before</p><p>after</p></body></html>");
+}
+
+// A pipe under a picture's name would hold the window until some program
+// wrote into it. Should the viewer wait, a helper opens the pipe's other end
+// after a while and records that it had to.
+void tst_Preview::internalPreviewNeverWaitsOnAPipe()
+{
+    QFETCH(QByteArray, page);
+    const QString fifo = m_dir->filePath(QStringLiteral("fifo.png"));
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    std::mutex lock;
+    std::condition_variable finished;
+    bool done = false;
+    std::atomic<bool> rescued = false;
+    std::thread helper([&] {
+        std::unique_lock<std::mutex> held(lock);
+        if (finished.wait_for(held, std::chrono::seconds(3), [&] { return done; }))
+            return;
+        rescued = true;
+        const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY);
+        if (fd >= 0)
+            ::close(fd);
+    });
+    // On a window, as on its tab, so that the page is laid out and painted.
+    QWidget window;
+    m_intWB->setParent(&window);
+    m_intWB->setGeometry(0, 0, 400, 300);
+    m_intWB->show();
+    window.resize(400, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    preview(Page::Internal, m_dir->filePath(QStringLiteral("pipe.html")), page, page);
+    m_intWB->grab();
+    {
+        std::lock_guard<std::mutex> held(lock);
+        done = true;
+    }
+    finished.notify_one();
+    helper.join();
+    QVERIFY(!rescued);
+    QCOMPARE(m_intWB->toPlainText().simplified().remove(QChar::ObjectReplacementCharacter).trimmed(),
+             QStringLiteral("before after"));
+}
+
+void tst_Preview::internalViewerReadsRegularFilesOnly_data()
+{
+    QTest::addColumn<QString>("name"); // beside the page, or a whole path
+    QTest::addColumn<bool>("read");    // else the viewer gets no bytes
+    QTest::newRow("picture beside the page") << "dot.png" << true;
+    QTest::newRow("picture in a folder below") << "img/dot.png" << true;
+    QTest::newRow("device") << "/dev/null" << false;
+    QTest::newRow("folder") << "img" << false;
+    QTest::newRow("larger than the viewer takes") << "huge.png" << false;
+    QTest::newRow("missing") << "none.png" << false;
+}
+
+void tst_Preview::internalViewerReadsRegularFilesOnly()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, read);
+    writeFile(m_dir->filePath(QStringLiteral("dot.png")), "picture bytes");
+    writeFile(m_dir->filePath(QStringLiteral("img/dot.png")), "picture bytes");
+    QFile huge(m_dir->filePath(QStringLiteral("huge.png")));
+    QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(InternalViewer::ResourceLimit + 1));
+    huge.close();
+    const QString doc = m_dir->filePath(QStringLiteral("page.html"));
+    preview(Page::Internal, doc, "<p>page</p>", "<p>page</p>");
+    const QUrl url = name.startsWith(QLatin1Char('/')) ? QUrl::fromLocalFile(name) : QUrl(name);
+    const QVariant data =
+        static_cast<InternalViewer *>(m_intWB)->loadResource(QTextDocument::ImageResource, url);
+    QVERIFY(!data.isNull()); // or the document would open the file itself
+    QCOMPARE(data.toByteArray(), read ? QByteArray("picture bytes") : QByteArray());
 }
 
 void tst_Preview::findInTheInternalViewer()

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace corvane;
 using corvane::test::readFile;
 using corvane::test::writeFile;
@@ -27,6 +29,8 @@ private slots:
     void leavesItsFileWhenTheDocumentWasSavedOverIt();
     void dropsThePreviewOfAnEarlierName();
     void failedWriteKeepsNothingOwned();
+    void previewIsNoMoreReadableThanThePage_data();
+    void previewIsNoMoreReadableThanThePage();
 
 private:
     QTemporaryDir m_dir;
@@ -170,6 +174,49 @@ void tst_PreviewFile::failedWriteKeepsNothingOwned()
     }
     QVERIFY(thrown);
     QVERIFY(preview.path().isEmpty());
+}
+
+void tst_PreviewFile::previewIsNoMoreReadableThanThePage_data()
+{
+    QTest::addColumn<int>("pageMode"); // -1: the page is not on disk
+    QTest::addColumn<int>("umask");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("private page") << 0600 << 022 << 0600;
+    QTest::newRow("group-readable page") << 0640 << 022 << 0640;
+    QTest::newRow("read-only page") << 0440 << 022 << 0640;
+    QTest::newRow("stricter umask") << 0644 << 077 << 0600;
+    QTest::newRow("page not on disk") << -1 << 0 << 0600;
+}
+
+void tst_PreviewFile::previewIsNoMoreReadableThanThePage()
+{
+    QFETCH(int, pageMode);
+    QFETCH(int, umask);
+    QFETCH(int, expected);
+    const QString doc = at("mode.html");
+    QFile::remove(doc);
+    if (pageMode >= 0) {
+        writeFile(doc, "secret");
+        QVERIFY(::chmod(doc.toLocal8Bit().constData(), mode_t(pageMode)) == 0);
+    }
+    const mode_t oldMask = ::umask(mode_t(umask));
+    const auto modeOf = [](const QString &path) {
+        struct stat st;
+        return ::stat(path.toLocal8Bit().constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    };
+    PreviewFile preview;
+    const QString written = preview.write(doc, "unsaved secret");
+    const int first = modeOf(written);
+    // Made private later: the next write of the same preview follows.
+    if (pageMode >= 0)
+        ::chmod(doc.toLocal8Bit().constData(), 0600);
+    preview.write(doc, "unsaved secret 2");
+    const int second = modeOf(written);
+    ::umask(oldMask);
+    preview.remove(doc);
+    QFile::remove(doc);
+    QCOMPARE(first, expected);
+    QCOMPARE(second, expected & 0600);
 }
 
 QTEST_GUILESS_MAIN(tst_PreviewFile)
