@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <cstring>
+
 namespace corvane {
 
 Error::Error(QString message)
@@ -24,6 +26,20 @@ QString cannotCreateText(const QString &path)
     return QCoreApplication::translate("corvane", "Cannot create file %1").arg(printableFileName(path));
 }
 
+QString cannotCreateText(const QString &path, int error)
+{
+    if (error == 0)
+        return cannotCreateText(path);
+    return QCoreApplication::translate("corvane", "%1: %2").arg(cannotCreateText(path), systemReason(error));
+}
+
+QString systemReason(int error)
+{
+    char buffer[256];
+    // The GNU strerror_r, which may answer with a text of its own.
+    return QString::fromLocal8Bit(::strerror_r(error, buffer, sizeof buffer));
+}
+
 void throwCannotOpen(const QString &path)
 {
     throw Error(cannotOpenText(path));
@@ -32,6 +48,11 @@ void throwCannotOpen(const QString &path)
 void throwCannotCreate(const QString &path)
 {
     throw Error(cannotCreateText(path));
+}
+
+void throwCannotCreate(const QString &path, int error)
+{
+    throw Error(cannotCreateText(path, error));
 }
 
 } // namespace corvane

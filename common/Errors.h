@@ -31,8 +31,15 @@ public:
 
 [[noreturn]] void throwCannotOpen(const QString &path);
 [[noreturn]] void throwCannotCreate(const QString &path);
+// The same followed by the system's reason for error (an errno value; 0
+// adds none).
+[[noreturn]] void throwCannotCreate(const QString &path, int error);
 
 QString cannotOpenText(const QString &path);
 QString cannotCreateText(const QString &path);
+QString cannotCreateText(const QString &path, int error);
+
+// The system's own words for an errno value, in the user's language.
+QString systemReason(int error);
 
 } // namespace corvane

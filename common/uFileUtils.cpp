@@ -14,7 +14,9 @@
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace corvane {
@@ -100,18 +102,96 @@ qint64 copyRest(int from, int to)
     }
 }
 
-// Puts the content of one open file over another's in place.
-bool overwriteWith(int from, int folder, const QByteArray &name)
+// Puts the content of one open file over another's in place, on the disk to
+// stay; 0, or the errno of the failure.
+int overwriteWith(int from, int folder, const QByteArray &name)
 {
     if (::lseek(from, 0, SEEK_SET) != 0)
-        return false;
+        return errno;
     const int to = ::openat(folder, name.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
     if (to < 0)
-        return false;
+        return errno;
     const qint64 size = copyRest(from, to);
-    bool ok = size >= 0 && ::ftruncate(to, size) == 0 && ::fsync(to) == 0;
-    ok = ::close(to) == 0 && ok;
-    return ok;
+    int error = size >= 0 && ::ftruncate(to, size) == 0 && durableCalls().sync(to) == 0 ? 0 : errno;
+    if (::close(to) != 0 && error == 0)
+        error = errno;
+    return error;
+}
+
+// Makes a change of names in the folder of name durable; 0, or the errno of
+// the failure. File systems that cannot flush a folder are taken at their
+// word.
+int syncFolderOf(int folder, const QByteArray &name)
+{
+    const qsizetype slash = name.lastIndexOf('/');
+    const QByteArray path = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : name.left(slash);
+    const int fd = ::openat(folder, path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    int error = durableCalls().sync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    if (error == EINVAL || error == ENOTSUP)
+        error = 0;
+    return error;
+}
+
+// An extended attribute's value, or none (errno tells why).
+std::optional<QByteArray> attribute(const auto &get, const char *name)
+{
+    for (ssize_t size = 256;;) {
+        QByteArray value(size, Qt::Uninitialized);
+        const ssize_t got = get(name, value.data(), size_t(value.size()));
+        if (got >= 0) {
+            value.truncate(got);
+            return value;
+        }
+        if (errno != ERANGE)
+            return std::nullopt;
+        size = get(name, nullptr, 0);
+        if (size < 0)
+            return std::nullopt;
+    }
+}
+
+// Gives the file open as to every extended attribute of the file at path,
+// the access ACL among them, and no access ACL it lacks (a folder's default
+// ACL would hand one to a new file). False when one can't be carried.
+bool copyAttributes(const QByteArray &path, int to)
+{
+    QByteArray names;
+    for (ssize_t size = 1024;;) {
+        names.resize(size);
+        const ssize_t got = ::listxattr(path.constData(), names.data(), size_t(names.size()));
+        if (got >= 0) {
+            names.truncate(got);
+            break;
+        }
+        if (errno == ENOTSUP)
+            return true; // none here to carry
+        if (errno != ERANGE || (size = ::listxattr(path.constData(), nullptr, 0)) < 0)
+            return false;
+    }
+    const auto fromGet = [&path](const char *name, void *value, size_t size) {
+        return ::getxattr(path.constData(), name, value, size);
+    };
+    const auto toGet = [to](const char *name, void *value, size_t size) {
+        return ::fgetxattr(to, name, value, size);
+    };
+    constexpr char AccessAcl[] = "system.posix_acl_access";
+    bool hasAcl = false;
+    for (const QByteArray &name : names.split('\0')) {
+        if (name.isEmpty())
+            continue;
+        hasAcl = hasAcl || name == AccessAcl;
+        const std::optional<QByteArray> value = attribute(fromGet, name.constData());
+        if (!value)
+            return false;
+        if (attribute(toGet, name.constData()) == value)
+            continue; // already so, as a security label often is
+        if (::fsetxattr(to, name.constData(), value->constData(), size_t(value->size()), 0) != 0)
+            return false;
+    }
+    return hasAcl || ::fremovexattr(to, AccessAcl) == 0 || errno == ENODATA || errno == ENOTSUP;
 }
 
 // Where files are completed and old contents put aside before a write in
@@ -133,6 +213,12 @@ int createNew(int folder, const QByteArray &name, mode_t mode, int flags = O_WRO
 
 } // namespace
 
+DurableCalls &durableCalls()
+{
+    static DurableCalls calls{&::fsync, &::renameat};
+    return calls;
+}
+
 QString userStateFolder()
 {
     QString base = qEnvironmentVariable("XDG_STATE_HOME");
@@ -148,14 +234,19 @@ FileReplacement::FileReplacement(const FileAt &target)
     , m_tempFolder(AT_FDCWD)
 {
     if (m_name.isEmpty())
-        throwCannotCreate(m_path);
+        throwCannotCreate(m_path, ENOENT);
     struct stat old;
     m_exists = ::fstatat(m_folder, m_name.constData(), &old, 0) == 0;
+    if (!m_exists)
+        followDanglingLink();
     // A file without any write permission is read-only for everybody, root
     // included, even in a folder that would let a rename through.
-    if (m_exists && (!S_ISREG(old.st_mode) || !(old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) ||
-                     ::faccessat(m_folder, m_name.constData(), W_OK, 0) != 0))
-        throwCannotCreate(m_path);
+    if (m_exists && S_ISDIR(old.st_mode))
+        throwCannotCreate(m_path, EISDIR);
+    if (m_exists && (!S_ISREG(old.st_mode) || !(old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH))))
+        throwCannotCreate(m_path, EACCES);
+    if (m_exists && ::faccessat(m_folder, m_name.constData(), W_OK, 0) != 0)
+        throwCannotCreate(m_path, errno);
     if (m_exists) {
         m_uid = old.st_uid;
         m_gid = old.st_gid;
@@ -183,6 +274,29 @@ FileReplacement::FileReplacement(const FileAt &target)
         createInStateFolder();
 }
 
+// A link whose target is missing stays a link: the new file is its target.
+void FileReplacement::followDanglingLink()
+{
+    for (int hops = 0;; ++hops) {
+        struct stat own;
+        if (::fstatat(m_folder, m_name.constData(), &own, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(own.st_mode))
+            return;
+        if (hops == 40)
+            throwCannotCreate(m_path, ELOOP);
+        QByteArray target(PATH_MAX, Qt::Uninitialized);
+        const ssize_t got = ::readlinkat(m_folder, m_name.constData(), target.data(), size_t(target.size()));
+        if (got <= 0 || got == target.size())
+            throwCannotCreate(m_path, got < 0 ? errno : ENAMETOOLONG);
+        target.truncate(got);
+        if (target.startsWith('/')) {
+            m_folder = AT_FDCWD;
+            m_name = target;
+        } else {
+            m_name = m_name.left(m_name.lastIndexOf('/') + 1) + target;
+        }
+    }
+}
+
 void FileReplacement::createBeside()
 {
     const qsizetype slash = m_name.lastIndexOf('/');
@@ -207,12 +321,13 @@ void FileReplacement::createBeside()
             m_inPlace = true;
             return;
         }
-        throwCannotCreate(m_path);
+        throwCannotCreate(m_path, error);
     }
     m_tempFolder = m_folder;
     // Only root may give a file away: where the new one can't have the old
-    // one's owner and group, it is written in place instead.
-    if (m_exists && ::fchown(m_fd, m_uid, m_gid) != 0) {
+    // one's owner and group, or its attributes, it is written in place
+    // instead.
+    if (m_exists && (::fchown(m_fd, m_uid, m_gid) != 0 || !carryAttributes())) {
         ::close(m_fd);
         m_fd = -1;
         ::unlinkat(m_tempFolder, m_tempName.constData(), 0);
@@ -221,11 +336,21 @@ void FileReplacement::createBeside()
     }
 }
 
+bool FileReplacement::carryAttributes()
+{
+    const int source = ::openat(m_folder, m_name.constData(), O_PATH | O_CLOEXEC);
+    if (source < 0)
+        return false;
+    const bool carried = copyAttributes("/proc/self/fd/" + QByteArray::number(source), m_fd);
+    ::close(source);
+    return carried;
+}
+
 void FileReplacement::createInStateFolder()
 {
     const QByteArray folder = copiesFolder();
     if (folder.isEmpty())
-        throwCannotCreate(m_path);
+        throwCannotCreate(m_path, EACCES);
     for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
         m_tag = folder + randomTag();
         m_tempName = m_tag + ".new";
@@ -234,8 +359,9 @@ void FileReplacement::createInStateFolder()
             break;
     }
     if (m_fd < 0) {
+        const int error = errno;
         m_tempName.clear();
-        throwCannotCreate(m_path);
+        throwCannotCreate(m_path, error);
     }
     m_tempFolder = AT_FDCWD;
 }
@@ -250,8 +376,10 @@ FileReplacement::~FileReplacement()
 
 void FileReplacement::write(QByteArrayView data)
 {
-    if (m_fd < 0 || !writeAll(m_fd, data))
+    if (m_fd < 0)
         throwCannotCreate(m_path);
+    if (!writeAll(m_fd, data))
+        throwCannotCreate(m_path, errno);
 }
 
 void FileReplacement::commit()
@@ -264,12 +392,21 @@ void FileReplacement::commit()
     }
     // The mode comes after the owner, as a change of owner clears the set-id
     // bits.
-    bool ok = !m_exists || ::fchmod(m_fd, m_mode) == 0;
-    ok = ::close(m_fd) == 0 && ok;
+    int error = m_exists && ::fchmod(m_fd, m_mode) != 0 ? errno : 0;
+    // The data on the disk before the new name: some file systems would
+    // otherwise let a power cut leave the file empty.
+    if (error == 0 && durableCalls().sync(m_fd) != 0)
+        error = errno;
+    if (::close(m_fd) != 0 && error == 0)
+        error = errno;
     m_fd = -1;
-    if (!ok || ::renameat(m_tempFolder, m_tempName.constData(), m_folder, m_name.constData()) != 0)
-        throwCannotCreate(m_path);
+    if (error != 0)
+        throwCannotCreate(m_path, error);
+    if (durableCalls().rename(m_tempFolder, m_tempName.constData(), m_folder, m_name.constData()) != 0)
+        throwCannotCreate(m_path, errno);
     m_committed = true;
+    if (const int folderError = syncFolderOf(m_folder, m_name))
+        throwCannotCreate(m_path, folderError);
 }
 
 void FileReplacement::commitInPlace()
@@ -284,25 +421,39 @@ void FileReplacement::commitInPlace()
         ::unlink(part.constData());
         ::unlink(pathFile.constData());
     };
-    bool ok = false;
+    int error = 0;
     if (const int names = createNew(AT_FDCWD, pathFile, 0600); names >= 0) {
-        ok = writeAll(names, encodeFileName(m_path));
-        ok = ::close(names) == 0 && ok;
+        error = writeAll(names, encodeFileName(m_path)) ? 0 : errno;
+        if (::close(names) != 0 && error == 0)
+            error = errno;
+    } else {
+        error = errno;
     }
-    const int original = ok ? ::openat(m_folder, m_name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY) : -1;
+    const int original =
+        error == 0 ? ::openat(m_folder, m_name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY) : -1;
+    if (error == 0 && original < 0)
+        error = errno;
     const int aside = original >= 0 ? createNew(AT_FDCWD, part, 0600, O_RDWR) : -1;
-    ok = aside >= 0 && copyRest(original, aside) >= 0 && ::fsync(aside) == 0 &&
-         ::rename(part.constData(), copy.constData()) == 0;
+    if (error == 0 && aside < 0)
+        error = errno;
+    // The copy and its name on the disk before the file is touched: a power
+    // cut in the middle of the overwrite must find it.
+    if (error == 0 && (copyRest(original, aside) < 0 || durableCalls().sync(aside) != 0 ||
+                       durableCalls().rename(AT_FDCWD, part.constData(), AT_FDCWD, copy.constData()) != 0))
+        error = errno;
+    if (error == 0)
+        error = syncFolderOf(AT_FDCWD, copy);
     if (original >= 0)
         ::close(original);
-    if (!ok) {
+    if (error != 0) {
         if (aside >= 0)
             ::close(aside);
         removeCopy();
-        throwCannotCreate(m_path);
+        throwCannotCreate(m_path, error);
     }
 
-    if (overwriteWith(m_fd, m_folder, m_name)) {
+    error = overwriteWith(m_fd, m_folder, m_name);
+    if (error == 0) {
         ::close(aside);
         removeCopy();
         m_committed = true;
@@ -310,13 +461,13 @@ void FileReplacement::commitInPlace()
     }
     // Half written: put the old content back; if even that fails, the copy
     // stays and the user learns where.
-    const bool restored = overwriteWith(aside, m_folder, m_name);
+    const bool restored = overwriteWith(aside, m_folder, m_name) == 0;
     ::close(aside);
     if (restored) {
         removeCopy();
-        throwCannotCreate(m_path);
+        throwCannotCreate(m_path, error);
     }
-    throw Error(cannotCreateText(m_path) + QLatin1Char('\n') +
+    throw Error(cannotCreateText(m_path, error) + QLatin1Char('\n') +
                 QCoreApplication::translate("corvane", "Its earlier content is kept in %1")
                     .arg(printableFileName(decodeFileName(copy))));
 }

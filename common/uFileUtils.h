@@ -38,16 +38,31 @@ QByteArray readWholeFile(const QString &path);
 // ($XDG_STATE_HOME/corvane).
 QString userStateFolder();
 
+// The calls that put a write's steps on disk in order, replaceable so that
+// tests can see that order.
+struct DurableCalls
+{
+    int (*sync)(int fd);
+    int (*rename)(int fromFolder, const char *from, int toFolder, const char *to);
+};
+DurableCalls &durableCalls();
+
 // Writes a file's new content so that no failure loses the old one, and the
-// file stays the file it was: its owner, group, permissions, its other hard
-// links, and a symbolic link to it (written through to its target). A file
-// without write permission is refused before anything is written.
+// file stays the file it was: its owner, group, permissions, access ACL and
+// other extended attributes, its other hard links, and a symbolic link to it
+// (written through to its target, also when that target is missing). A file
+// without write permission is refused before anything is written. Errors
+// name the system's reason.
+//
+// commit() returns once the new content is on the disk to stay: the data is
+// flushed before the rename and the folder after it, so a power cut finds
+// the old file or the new one, never an empty one.
 //
 // Normally the content goes to a temporary file beside the target that is
 // renamed over it once complete, so a failed write or a killed program leaves
 // the old file whole. Where a rename would change what the file is (it has
-// other hard links, its owner could not be kept, or its folder can't be
-// written), the content is first completed in the per-user state folder;
+// other hard links, its owner or attributes could not be kept, or its folder
+// can't be written), the content is first completed in the per-user state folder;
 // then a copy of the old content is put aside there, the new one is written
 // over the file in place, and the copy is removed. A program killed in
 // between leaves the copy, which leftoverCopies() finds.
@@ -63,7 +78,9 @@ public:
     void commit();                   // throws "Cannot create file"
 
 private:
+    void followDanglingLink();
     void createBeside();
+    bool carryAttributes();
     void createInStateFolder();
     void commitInPlace();
 

@@ -48,7 +48,9 @@ public:
     void startNew();
     // Opens by name: highlighter from the extension, text, name.
     void load(const QString &path);
-    // Writes the file it is named after; it must be named.
+    // Writes the file it is named after; it must be named. Returns, and
+    // turns unmodified (which lets the recovery copy go), only once the file
+    // is on the disk to stay.
     void save();
     // Writes path and takes its name; the highlighter stays.
     void saveAs(const QString &path);

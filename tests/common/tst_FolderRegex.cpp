@@ -345,7 +345,8 @@ void tst_FolderRegex::readOnlyFileIsRefused()
     const Untouched before(path);
     RegexPattern p("old");
     const RegexReplacement r("new", p);
-    QCOMPARE(errorOf([&] { foldertext::regexReplaceInFile(path, p, r); }), "Cannot create file " + path);
+    QCOMPARE(errorOf([&] { foldertext::regexReplaceInFile(path, p, r); }),
+             "Cannot create file " + path + ": Permission denied");
     QVERIFY(Untouched(path) == before);
 }
 

@@ -6,6 +6,7 @@
 #include "common/TreeScan.h"
 #include "common/uESStrUtils.h"
 #include "common/uFileUtils.h"
+#include "tests/support/DurableSteps.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -81,7 +82,21 @@ private slots:
     void replaceKeepsModeAndLinks();
     void readOnlyFileIsRefused();
     void killedRunLeavesWholeFile();
+    void replacedFileIsDurable();
 };
+
+// A replaced file's new content is on the disk before it takes the name, and
+// the name before the file counts as done.
+void tst_FolderText::replacedFileIsDurable()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.txt");
+    test::writeFile(path, "old text\n");
+    test::DurableSteps recorded;
+    QVERIFY(foldertext::replaceInFile(path, "old", "new", true));
+    QCOMPARE(recorded.steps(), QStringList({"flush file", "rename", "flush folder"}));
+    QCOMPARE(test::readFile(path), QByteArray("new text\r\n"));
+}
 
 void tst_FolderText::holdsText_data()
 {
@@ -453,7 +468,7 @@ void tst_FolderText::readOnlyFileIsRefused()
     writeFile(path, "old\n");
     QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     QCOMPARE(errorOf([&] { foldertext::replaceInFile(path, "old", "new", true); }),
-             "Cannot create file " + path);
+             "Cannot create file " + path + ": Permission denied");
     QCOMPARE(readFile(path), "old\n");
     QCOMPARE(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"locked.txt"});
 }

@@ -2,9 +2,11 @@
 #include "common/Errors.h"
 #include "common/RegularFile.h"
 #include "common/uFileUtils.h"
+#include "tests/support/DurableSteps.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,6 +15,7 @@
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 using namespace corvane;
@@ -69,6 +72,20 @@ template <typename F> QString asNormalUser(F &&f)
     int status = 0;
     ::waitpid(child, &status, 0);
     return QString::fromUtf8(message);
+}
+
+// An extended attribute's value, links followed; "<none>" when it has none.
+QByteArray attribute(const QString &path, const char *name)
+{
+    QByteArray value(4096, Qt::Uninitialized);
+    const ssize_t got =
+        ::getxattr(QFile::encodeName(path).constData(), name, value.data(), size_t(value.size()));
+    return got < 0 ? QByteArray("<none>") : value.left(got);
+}
+
+bool run(const QString &program, const QStringList &arguments)
+{
+    return QProcess::execute(program, arguments) == 0;
 }
 
 } // namespace
@@ -251,17 +268,143 @@ private slots:
         QCOMPARE(get(target), QByteArray("new"));
     }
 
+    // A link whose target was deleted stays a link, and the text goes to
+    // its target, also through a chain of links and a relative one.
+    void writeThroughDanglingLink_data()
+    {
+        QTest::addColumn<QString>("linkTo");
+        QTest::newRow("absolute") << "@/gone.html";
+        QTest::newRow("relative, in a subfolder") << "sub/gone.html";
+        QTest::newRow("to another link") << "@/hop";
+    }
+
+    void writeThroughDanglingLink()
+    {
+        QFETCH(QString, linkTo);
+        QTemporaryDir tmp;
+        QVERIFY(QDir(tmp.path()).mkdir("sub"));
+        const QString link = tmp.filePath("page.html");
+        QVERIFY(::symlink(QFile::encodeName(QString(linkTo).replace('@', tmp.path())).constData(),
+                          QFile::encodeName(link).constData()) == 0);
+        QVERIFY(::symlink("sub/gone.html", QFile::encodeName(tmp.filePath("hop")).constData()) == 0);
+        const QString target =
+            linkTo.startsWith("@/gone") ? tmp.filePath("gone.html") : tmp.filePath("sub/gone.html");
+        writeWholeFile(link, "new");
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(get(target), QByteArray("new"));
+        QCOMPARE(get(link), QByteArray("new"));
+        QCOMPARE(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(),
+                 linkTo.startsWith("@/gone") ? 3 : 2);
+    }
+
+    // The new content is on the disk before it takes the file's name, and the
+    // name before the write counts as done; in place, the old content's copy
+    // is on the disk before the file is touched.
+    void writeIsDurableInOrder_data()
+    {
+        QTest::addColumn<bool>("inPlace");
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("beside") << false << QStringList{"flush file", "rename", "flush folder"};
+        QTest::newRow("in place") << true
+                                  << QStringList{"flush file", "rename", "flush folder", "flush file"};
+    }
+
+    void writeIsDurableInOrder()
+    {
+        QFETCH(bool, inPlace);
+        QFETCH(QStringList, steps);
+        QTemporaryDir tmp;
+        const QString path = tmp.filePath("page.html");
+        put(path, "old");
+        if (inPlace)
+            QVERIFY(::link(QFile::encodeName(path).constData(),
+                           QFile::encodeName(tmp.filePath("other")).constData()) ==
+                    0); // a second name: written in place
+        test::DurableSteps recorded;
+        writeWholeFile(path, "new");
+        QCOMPARE(recorded.steps(), steps);
+        QCOMPARE(get(path), QByteArray("new"));
+    }
+
+    // The access ACL and every extended attribute stay with the file, and
+    // none is added: a folder's default ACL gives the new file nothing its
+    // old one lacked. Where one can't be carried, the file is written in
+    // place.
+    void writeKeepsAclAndAttributes_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("named user's read, user attribute") << "acl";
+        QTest::newRow("no ACL in a folder with a default ACL") << "default";
+        QTest::newRow("attribute only root may set") << "security";
+    }
+
+    void writeKeepsAclAndAttributes()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir tmp;
+        const QString folder = tmp.path() + "/site";
+        const QString state = tmp.path() + "/state";
+        QVERIFY(QDir().mkpath(folder) && QDir().mkpath(state));
+        const QString path = folder + "/page.htm";
+        put(path, "old");
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0600) == 0);
+        if (!run("setfattr", {"-n", "user.note", "-v", "kept", path}))
+            QSKIP("no extended attributes here");
+        if (kind == "acl" && !run("setfacl", {"-m", "u:daemon:r", path}))
+            QSKIP("no ACLs here");
+        if (kind == "default" && !run("setfacl", {"-d", "-m", "u:daemon:rw", folder}))
+            QSKIP("no ACLs here");
+        if (kind == "security") {
+            if (::geteuid() != 0)
+                QSKIP("setting a security attribute needs root");
+            QVERIFY(run("setfattr", {"-n", "security.corvane-test", "-v", "1", path}));
+            // The writer is the file's owner, a normal user, who may not set it
+            // on a new file.
+            QVERIFY(::chown(QFile::encodeName(path).constData(), 65534, 65534) == 0);
+            QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0777) == 0);
+            QVERIFY(::chmod(QFile::encodeName(tmp.path()).constData(), 0755) == 0);
+            QVERIFY(::chmod(QFile::encodeName(state).constData(), 0777) == 0);
+        }
+        const QByteArray acl = attribute(path, "system.posix_acl_access");
+        const QByteArray label = attribute(path, "security.corvane-test");
+        struct stat before;
+        QVERIFY(::stat(QFile::encodeName(path).constData(), &before) == 0);
+        qputenv("XDG_STATE_HOME", QFile::encodeName(state));
+        const QString error = kind == "security" ? asNormalUser([&] { writeWholeFile(path, "new"); })
+                                                 : errorOf([&] { writeWholeFile(path, "new"); });
+        qunsetenv("XDG_STATE_HOME");
+        QCOMPARE(error, QString());
+        QCOMPARE(get(path), QByteArray("new"));
+        QCOMPARE(attribute(path, "user.note"), QByteArray("kept"));
+        QCOMPARE(attribute(path, "system.posix_acl_access"), acl);
+        QCOMPARE(attribute(path, "security.corvane-test"), label);
+        struct stat after;
+        QVERIFY(::stat(QFile::encodeName(path).constData(), &after) == 0);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_ino == before.st_ino, kind == "security");
+        if (kind == "acl")
+            QVERIFY(acl != "<none>");
+        else
+            QCOMPARE(acl, QByteArray("<none>"));
+    }
+
     void failedWriteLeavesOldFile_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("read-only file") << "readonly";
-        QTest::newRow("folder vanished") << "vanished";
-        QTest::newRow("target is a folder") << "folder";
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("read-only file") << "readonly"
+                                        << "Permission denied";
+        QTest::newRow("folder vanished") << "vanished"
+                                         << "No such file or directory";
+        QTest::newRow("target is a folder") << "folder"
+                                            << "Is a directory";
     }
 
+    // The message gives the system's reason after the file's name.
     void failedWriteLeavesOldFile()
     {
         QFETCH(QString, kind);
+        QFETCH(QString, reason);
         QString path;
         if (kind == "readonly") {
             path = m_dir.filePath("ro.txt");
@@ -274,7 +417,8 @@ private slots:
             path = m_dir.filePath("afolder");
             QDir(m_dir.path()).mkdir("afolder");
         }
-        QCOMPARE(errorOf([&] { writeWholeFile(path, "new text"); }), "Cannot create file " + path);
+        QCOMPARE(errorOf([&] { writeWholeFile(path, "new text"); }),
+                 "Cannot create file " + path + ": " + reason);
         if (kind == "readonly")
             QCOMPARE(get(path), QByteArray("keep me"));
     }

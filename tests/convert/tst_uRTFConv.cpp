@@ -105,8 +105,9 @@ void tst_uRTFConv::errors_data()
                                                 10)
                                   << "out.html"
                                   << "Failed to Load Stream" << false;
-    QTest::newRow("output folder missing") << "in.rtf" << kRtf << "no/such/out.html"
-                                           << "Cannot create file %1/no/such/out.html" << true;
+    QTest::newRow("output folder missing")
+        << "in.rtf" << kRtf << "no/such/out.html"
+        << "Cannot create file %1/no/such/out.html: No such file or directory" << true;
     QTest::newRow("output is the input") << "in.rtf" << kRtf << "in.rtf"
                                          << "Cannot create file %1/in.rtf" << false;
 }

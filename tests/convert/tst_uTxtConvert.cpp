@@ -372,14 +372,15 @@ void tst_uTxtConvert::failures_data()
                                       << ""
                                       << ""
                                       << "Cannot create file ";
-    QTest::newRow("output folder missing") << "in.txt"
-                                           << "no/such/out.html"
-                                           << ""
-                                           << "Cannot create file %1/no/such/out.html";
+    QTest::newRow("output folder missing")
+        << "in.txt"
+        << "no/such/out.html"
+        << ""
+        << "Cannot create file %1/no/such/out.html: No such file or directory";
     QTest::newRow("output is a folder") << "in.txt"
                                         << "sub"
                                         << ""
-                                        << "Cannot create file %1/sub";
+                                        << "Cannot create file %1/sub: Is a directory";
 }
 
 void tst_uTxtConvert::failures()

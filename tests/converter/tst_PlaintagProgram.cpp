@@ -185,9 +185,9 @@ void tst_PlaintagProgram::batchReportsFailuresAndGoesOn()
     writeFile(work + "/blocked.txt", "x");
     QDir(work).mkdir(QStringLiteral("blocked.html")); // the page cannot be created
     QCOMPARE(run({"--batch", "missing.txt", "blocked.txt", "good.txt"}, Display::Missing), 1);
-    QCOMPARE(
-        QString::fromLocal8Bit(m_err).split('\n', Qt::SkipEmptyParts),
-        QStringList({"plaintag: Cannot open file missing.txt", "plaintag: Cannot create file blocked.html"}));
+    QCOMPARE(QString::fromLocal8Bit(m_err).split('\n', Qt::SkipEmptyParts),
+             QStringList({"plaintag: Cannot open file missing.txt",
+                          "plaintag: Cannot create file blocked.html: Is a directory"}));
     QCOMPARE(readFile(work + "/good.html"), page("good", "<P align=\"left\">ok</P>\r\n"));
     // No partial or temporary file is left behind.
     QCOMPARE(QDir(work).entryList(QDir::Files | QDir::Hidden),

@@ -3,6 +3,7 @@
 #include "editor/base/EditorText.h"
 #include "editor/document/Document.h"
 #include "tests/document/DocumentFixture.h"
+#include "tests/support/DurableSteps.h"
 #include "tests/support/TestSupport.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -173,6 +174,22 @@ private slots:
         QVERIFY(d.doc.isModified());
     }
 
+    // The document turns unmodified, which lets its recovery copy go, only
+    // once the saved file is on the disk to stay.
+    void saveIsDurableBeforeItIsClean()
+    {
+        const QString path = file("durable.html", "old\n");
+        Doc d;
+        d.doc.load(path);
+        d.type("new ");
+        test::DurableSteps recorded;
+        connect(&d.doc, &Document::modificationChanged, this, [](bool modified) {
+            test::DurableSteps::steps().append(modified ? "modified" : "unmodified");
+        });
+        d.doc.save();
+        QCOMPARE(recorded.steps(), QStringList({"flush file", "rename", "flush folder", "unmodified"}));
+    }
+
     // A save that cannot write leaves the file, the name and the flag, so the
     // prompt asks again.
     void failedSaveKeepsFileAndFlag_data()
@@ -195,7 +212,9 @@ private slots:
             folder.remove();
         else
             QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
-        QCOMPARE(errorOf([&] { d.doc.save(); }), "Cannot create file " + path);
+        QCOMPARE(errorOf([&] { d.doc.save(); }),
+                 "Cannot create file " + path +
+                     (vanishedFolder ? ": No such file or directory" : ": Permission denied"));
         if (!vanishedFolder) {
             QCOMPARE(test::readFile(path), QByteArray("old\n"));
             QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

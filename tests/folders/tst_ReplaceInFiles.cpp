@@ -160,7 +160,8 @@ void tst_ReplaceInFiles::readOnlyFileStopsTheRun()
     writeFile(root + "/c.txt", "old");
     QVERIFY(QFile::setPermissions(root + "/b.txt", QFile::ReadOwner | QFile::ReadGroup));
     run({"old"}, {"new"}, "*.txt", true);
-    QCOMPARE(m_dialogs->messageTexts(), QStringList{"Cannot create file " + root + "/b.txt"});
+    QCOMPARE(m_dialogs->messageTexts(),
+             QStringList{"Cannot create file " + root + "/b.txt: Permission denied"});
     QCOMPARE(readFile(root + "/a.txt"), "new\r\n");
     QCOMPARE(readFile(root + "/b.txt"), "old");
     QCOMPARE(readFile(root + "/c.txt"), "old");

@@ -174,7 +174,7 @@ private slots:
         test::typeAtEnd(w.editor(), "new");
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
         w.action("Save1")->trigger();
-        QCOMPARE(dialogs.messageTexts(), QStringList{"Cannot create file " + path});
+        QCOMPARE(dialogs.messageTexts(), QStringList{"Cannot create file " + path + ": Permission denied"});
         QCOMPARE(test::readFile(path), QByteArray("old\n"));
         QVERIFY(w.document()->isModified());
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

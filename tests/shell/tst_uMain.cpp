@@ -428,7 +428,7 @@ private slots:
         w.InsertText("new ");
         dialogs.answerMessage(QMessageBox::Yes);
         QVERIFY(!w.close());
-        QCOMPARE(dialogs.messageTexts().last(), "Cannot create file " + path);
+        QCOMPARE(dialogs.messageTexts().last(), "Cannot create file " + path + ": Permission denied");
         QVERIFY(w.document()->isModified());
         QCOMPARE(test::readFile(path), QByteArray("old\n"));
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
