@@ -61,15 +61,14 @@ void DocumentCommands::load(const QString &path)
     m_document->load(path);
 }
 
-void DocumentCommands::save()
+bool DocumentCommands::save()
 {
-    if (m_document->fileName().isEmpty()) {
-        saveAs();
-        return;
-    }
+    if (m_document->fileName().isEmpty())
+        return saveAs();
     if (m_document->diskChange() == Document::DiskChange::Changed)
         confirmSaveOver();
     m_document->save();
+    return true;
 }
 
 // No keeps both: the file as the other program left it, the text here still
@@ -87,7 +86,7 @@ void DocumentCommands::confirmSaveOver()
         throw Cancelled();
 }
 
-void DocumentCommands::saveAs()
+bool DocumentCommands::saveAs()
 {
     ui::FileDialogRequest request;
     request.kind = ui::FileDialogRequest::SaveFile;
@@ -95,8 +94,10 @@ void DocumentCommands::saveAs()
     request.filter = fileFilter();
     request.defaultSuffix = QStringLiteral("html");
     const QStringList chosen = ui::showFileDialog(m_dialogParent, request);
-    if (!chosen.isEmpty())
-        m_document->saveAs(chosen.first());
+    if (chosen.isEmpty())
+        return false;
+    m_document->saveAs(chosen.first());
+    return true;
 }
 
 void DocumentCommands::promptSave(bool cancellable)
@@ -113,7 +114,9 @@ void DocumentCommands::promptSave(bool cancellable)
     request.defaultButton = QMessageBox::Yes;
     switch (ui::showMessage(m_dialogParent, request)) {
     case QMessageBox::Yes:
-        save();
+        // Without the save the text would be lost by what follows.
+        if (!save())
+            throw Cancelled();
         break;
     case QMessageBox::No:
         break;

@@ -35,12 +35,13 @@ public:
     // Opens by name after the prompt.
     void load(const QString &path);
     // Save, or Save As while untitled. Over a file another program changed
-    // since, only when the user says so; otherwise throws Cancelled.
-    void save();
-    void saveAs();
+    // since, only when the user says so; otherwise throws Cancelled. False
+    // when the save dialog was cancelled.
+    bool save();
+    bool saveAs();
     // "File Has Changed": Yes saves, No drops; nothing can cancel the caller
-    // but a save that fails or is not wanted after all (see save()). With
-    // cancellable, a Cancel button throws Cancelled too.
+    // but a save that fails or is not made after all (see save()), which
+    // throws Cancelled. With cancellable, a Cancel button throws it too.
     void promptSave(bool cancellable = false);
 
 signals:

@@ -270,6 +270,7 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         editortext::insert(w.editor(), "changed");
+        dialogs.answerMessage(QMessageBox::Ok); // the missing Toolbar.ini
         dialogs.answerMessage(QMessageBox::No);
         QFile::remove(folder.path("Toolbar.ini"));
         w.findChild<TFlatSpeedButton *>()->click();

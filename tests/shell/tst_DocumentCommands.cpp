@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/Errors.h"
 #include "editor/base/EditorText.h"
 #include "editor/document/Document.h"
 #include "editor/shell/DocumentCommands.h"
@@ -132,17 +133,19 @@ private slots:
         QCOMPARE(d.bytes(), openAnother ? QByteArray("2\n") : QByteArray());
     }
 
-    void untitledYesThenCancelLosesChanges()
+    void untitledYesThenCancelKeepsChanges()
     {
+        // The save dialog is cancelled: the open stops, the text stays.
         const QString next = file("next.html", "n\n");
         test::ScriptedDialogs dialogs;
         Doc d;
         d.type("scratch");
         dialogs.answerMessage(QMessageBox::Yes);
-        d.commands.load(next); // the save dialog is cancelled
+        QVERIFY_THROWS_EXCEPTION(Cancelled, d.commands.load(next));
         QCOMPARE(dialogs.fileDialogs.size(), 1);
-        QCOMPARE(d.doc.fileName(), next);
-        QCOMPARE(d.bytes(), QByteArray("n\n"));
+        QVERIFY(d.doc.fileName().isEmpty());
+        QCOMPARE(d.bytes(), QByteArray("scratch"));
+        QVERIFY(d.doc.isModified());
     }
 
     void saveAsAsksForTheName()

@@ -301,6 +301,67 @@ private slots:
         QCOMPARE(w.windowTitle(), QString("Corvane"));
     }
 
+    void cancelledSaveStopsWhatItWasPartOf_data()
+    {
+        QTest::addColumn<bool>("tabs");
+        QTest::addColumn<QString>("how");
+        QTest::newRow("close the tab") << true << "close tab";
+        QTest::newRow("close the window, tabs") << true << "close";
+        QTest::newRow("turn tabs off") << true << "tabs off";
+        QTest::newRow("close the window") << false << "close";
+        QTest::newRow("File > Exit") << false << "exit";
+        QTest::newRow("open another file over it") << false << "open";
+        QTest::newRow("new over it") << false << "new";
+    }
+
+    void cancelledSaveStopsWhatItWasPartOf()
+    {
+        // Yes to "File Has Changed" for an untitled text, then Cancel in
+        // "Save File": nothing is closed or replaced.
+        QFETCH(bool, tabs);
+        QFETCH(QString, how);
+        const QString other = file("other.html", "<p>other\n");
+        if (tabs)
+            tabsOnAtStart();
+        test::ScriptedDialogs dialogs;
+        TfrmMain w;
+        w.show();
+        QsciScintilla *untitled = w.editor();
+        test::typeAtEnd(untitled, "unsaved text");
+        if (tabs) {
+            w.LoadFile(other); // the untitled one is closed first
+            if (how == "close tab")
+                w.mnuPreviousTabClick();
+        }
+        dialogs.answerMessage(QMessageBox::Yes);
+        if (how == "close tab") {
+            key(w, Qt::Key_W);
+        } else if (how == "close") {
+            QVERIFY(!w.close());
+        } else if (how == "exit") {
+            w.action("Exit1")->trigger();
+        } else if (how == "tabs off") {
+            w.action("mnuDocumentTabs")->trigger();
+            QVERIFY(w.documentsInTabs());
+        } else if (how == "open") {
+            dialogs.answerFileDialog({other});
+            w.action("Open1")->trigger();
+        } else if (how == "new") {
+            w.action("EditorFile1")->trigger();
+        }
+        QCOMPARE(dialogs.messageTexts(), QStringList{"File Has Changed, Do You Wish To Save"});
+        if (!tabs)
+            QCOMPARE(dialogs.messages[0].buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(dialogs.fileDialogs.last().title, QString("Save File"));
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.documents().size(), tabs ? 2 : 1);
+        QVERIFY(w.documents()[0]->fileName().isEmpty());
+        QCOMPARE(w.documents()[0]->editor(), untitled);
+        QCOMPARE(text(untitled), QByteArray("unsaved text"));
+        QVERIFY(w.documents()[0]->isModified());
+        QVERIFY(w.recentFiles()->items().isEmpty());
+    }
+
     void documentsShareOneSystemWatch()
     {
         // Each inotify instance counts against the user's few (128 by default),

@@ -404,16 +404,20 @@ private slots:
         QCOMPARE(test::readFile(path), onDisk);
     }
 
-    void closeUntitledYesThenCancelStillCloses()
+    void closeUntitledYesThenCancelKeepsTheWindow()
     {
+        // The prompt has no Cancel, but a cancelled save must not lose the text.
         test::ScriptedDialogs dialogs;
         TfrmMain w;
         w.show();
-        w.InsertText("lost");
+        w.InsertText("kept");
         dialogs.answerMessage(QMessageBox::Yes);
-        QVERIFY(w.close());
+        QVERIFY(!w.close());
         QCOMPARE(dialogs.fileDialogs.size(), 1);
         QCOMPARE(dialogs.fileDialogs[0].title, QString("Save File"));
+        QCOMPARE(dialogs.messages[0].buttons, QMessageBox::Yes | QMessageBox::No);
+        QVERIFY(w.isVisible());
+        QVERIFY(w.document()->isModified());
     }
 
     // Saving at close failed: closing would lose the text, so the window stays.
