@@ -1,69 +1,67 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/web/PageReadGuard.h"
 
-#include "editor/web/PreviewScheme.h"
-
-#include <QDir>
-#include <QFileInfo>
-#include <QMimeDatabase>
+#include <QByteArray>
 #include <QWebEngineUrlRequestInfo>
 
 namespace corvane {
 
 namespace {
-
-// The real place of a path: links are followed, so that a link inside the
-// folder cannot lead a script out of it.
-QString realPath(const QString &path)
-{
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(path) : canonical;
-}
-
-QString localPathOf(const QUrl &url)
-{
-    if (url.isLocalFile())
-        return url.toLocalFile();
-    if (url.scheme() == QLatin1String(PreviewSchemeHandler::Scheme))
-        return PreviewSchemeHandler::localPathOf(url);
-    return {};
-}
-
-} // namespace
-
-bool PageReadGuard::insideFolder(const QString &path, const QString &folder)
-{
-    if (folder.isEmpty() || path.isEmpty())
-        return false;
-    QString root = realPath(folder);
-    if (!root.endsWith(QLatin1Char('/')))
-        root += QLatin1Char('/');
-    return realPath(path).startsWith(root);
-}
-
-bool PageReadGuard::readsContent(QWebEngineUrlRequestInfo::ResourceType type, const QString &path)
+bool navigates(QWebEngineUrlRequestInfo::ResourceType type)
 {
     switch (type) {
-    case QWebEngineUrlRequestInfo::ResourceTypeXhr: // XMLHttpRequest and fetch
+    case QWebEngineUrlRequestInfo::ResourceTypeMainFrame:
     case QWebEngineUrlRequestInfo::ResourceTypeSubFrame:
     case QWebEngineUrlRequestInfo::ResourceTypeObject:
-    case QWebEngineUrlRequestInfo::ResourceTypePluginResource:
-        return true; // a frame of the page's own origin is open to its script
-    case QWebEngineUrlRequestInfo::ResourceTypeScript:
-        // A script that imports a JSON module gets the file's data.
-        return QMimeDatabase()
-            .mimeTypeForFile(path, QMimeDatabase::MatchExtension)
-            .inherits(QStringLiteral("application/json"));
+    case QWebEngineUrlRequestInfo::ResourceTypeNavigationPreloadMainFrame:
+    case QWebEngineUrlRequestInfo::ResourceTypeNavigationPreloadSubFrame:
+        return true;
     default:
-        return false; // style sheets, scripts, pictures, fonts, media: shown, not read
+        return false;
     }
+}
+} // namespace
+
+bool PageReadGuard::allows(const QUrl &url, QWebEngineUrlRequestInfo::ResourceType type,
+                           const PageFolder &folder, const QString &pagePath)
+{
+    const QString scheme = url.scheme();
+    if (scheme == QLatin1String(PreviewSchemeHandler::Scheme)) {
+        if (url.host() != folder.host)
+            return false; // another folder's origin
+        const QString path = PreviewSchemeHandler::localPathOf(url);
+        return (!pagePath.isEmpty() && path == pagePath) || folder.contains(path);
+    }
+    // Made by the page itself from what it holds already: a data address
+    // is its own bytes, a blob of its own origin the page's own object.
+    if (scheme == QLatin1String("data"))
+        return !navigates(type);
+    if (scheme == QLatin1String("blob")) {
+        const QUrl inner(url.path());
+        return inner.scheme() == QLatin1String(PreviewSchemeHandler::Scheme) && inner.host() == folder.host;
+    }
+    return false; // file, http, https, ws, wss, ftp and all the rest
 }
 
 void PageReadGuard::interceptRequest(QWebEngineUrlRequestInfo &info)
 {
-    const QString path = localPathOf(info.requestUrl());
-    if (!path.isEmpty() && readsContent(info.resourceType(), path) && !insideFolder(path, m_folder))
+    if (!allows(info.requestUrl(), info.resourceType(), m_folder, m_pagePath))
         info.block(true);
+}
+
+void closeEngineNetwork()
+{
+    static bool closed = false;
+    if (closed)
+        return;
+    closed = true;
+    // Last among the flags, so that these win over any the user gave. The
+    // proxy address is one no connection can be made to; loopback addresses
+    // are sent to it too, and peer connections use nothing but it.
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    flags += " --proxy-server=http://0.0.0.0:0 --proxy-bypass-list=<-loopback>"
+             " --force-webrtc-ip-handling-policy=disable_non_proxied_udp";
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
 }
 
 } // namespace corvane

@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "editor/web/PreviewScheme.h"
+
 #include <QString>
+#include <QUrl>
 #include <QWebEngineUrlRequestInfo>
 #include <QWebEngineUrlRequestInterceptor>
 
 namespace corvane {
 
-// A page is shown with whatever it links, wherever its links point, but its
-// scripts read local files only inside the page's own folder tree: a page
-// opened for a look must not be able to read the user's other files.
+// The one place where every request of a page view is decided, whatever
+// asks for it (the page, a frame, a worker, a style sheet, a preload): a
+// page and what it loads see the files of its own folder tree and nothing
+// else, and nothing goes out to the network.
 class PageReadGuard : public QWebEngineUrlRequestInterceptor
 {
     Q_OBJECT
@@ -17,18 +21,28 @@ class PageReadGuard : public QWebEngineUrlRequestInterceptor
 public:
     using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
 
-    // The folder of the page shown; empty when the page has none.
-    void setFolder(const QString &folder) { m_folder = folder; }
+    // The page shown from now on, at pagePath (which may be served from
+    // memory), and its folder.
+    void setPage(const PageFolder &folder, const QString &pagePath)
+    {
+        m_folder = folder;
+        m_pagePath = pagePath;
+    }
     void interceptRequest(QWebEngineUrlRequestInfo &info) override;
 
-    // Whether path lies in folder's tree, links followed.
-    static bool insideFolder(const QString &path, const QString &folder);
-    // Whether a load of that type hands the file's content to the page's
-    // script. Addresses that are not local are left to the engine's rules.
-    static bool readsContent(QWebEngineUrlRequestInfo::ResourceType type, const QString &path);
+    // Whether a request for url, of that type, may go ahead while the page
+    // at pagePath in folder is shown.
+    static bool allows(const QUrl &url, QWebEngineUrlRequestInfo::ResourceType type, const PageFolder &folder,
+                       const QString &pagePath);
 
 private:
-    QString m_folder;
+    PageFolder m_folder;
+    QString m_pagePath;
 };
+
+// Closes the web engine's own ways out, which no request reaches the guard
+// for (peer connections; a proxy that is not there for anything the guard
+// might miss). Call it before the engine starts.
+void closeEngineNetwork();
 
 } // namespace corvane

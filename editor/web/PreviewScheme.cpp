@@ -4,6 +4,8 @@
 #include "common/RegularFile.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
@@ -11,18 +13,44 @@
 #include <QWebEngineUrlScheme>
 
 #include <fcntl.h>
+#include <limits.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace corvane {
+
+namespace {
+// The host of a page without a folder: no folder hashes to it.
+constexpr char NoFolderHost[] = "nofolder";
+
+// Where a path really leads, by its bytes, links followed; empty when it
+// leads nowhere.
+QString realPathOf(const QString &path)
+{
+    char real[PATH_MAX];
+    if (!::realpath(encodeFileName(path).constData(), real))
+        return {};
+    return decodeFileName(QByteArrayView(real));
+}
+
+bool underRoot(const QString &real, const QString &root)
+{
+    return !root.isEmpty() && real.size() > root.size() && real.startsWith(root) &&
+           (real[root.size()] == QLatin1Char('/') || root == QLatin1String("/"));
+}
+} // namespace
 
 void registerPreviewScheme()
 {
     if (previewSchemeRegistered())
         return;
     QWebEngineUrlScheme scheme(PreviewSchemeHandler::Scheme);
-    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
-    scheme.setFlags(QWebEngineUrlScheme::LocalScheme | QWebEngineUrlScheme::LocalAccessAllowed);
+    // A host per folder makes each folder an origin. Not a local scheme:
+    // the engine lets local pages load each other's files only while they
+    // may also load file addresses, and our pages must not.
+    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
+    scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::CorsEnabled);
     QWebEngineUrlScheme::registerScheme(scheme);
 }
 
@@ -31,10 +59,40 @@ bool previewSchemeRegistered()
     return !QWebEngineUrlScheme::schemeByName(PreviewSchemeHandler::Scheme).name().isEmpty();
 }
 
-QUrl PreviewSchemeHandler::urlFor(const QString &localPath)
+PageFolder PageFolder::of(const QString &pagePath)
+{
+    PageFolder folder;
+    if (pagePath.isEmpty()) {
+        folder.host = QString::fromLatin1(NoFolderHost);
+        return folder;
+    }
+    const QString dir = QFileInfo(pagePath).absolutePath();
+    const QString real = realPathOf(dir);
+    folder.root = real.isEmpty() ? QDir::cleanPath(dir) : real;
+    folder.host = QString::fromLatin1(
+        QCryptographicHash::hash(encodeFileName(folder.root), QCryptographicHash::Sha256).toHex().left(32));
+    return folder;
+}
+
+bool PageFolder::contains(const QString &path) const
+{
+    return underRoot(realPathOf(path), root);
+}
+
+bool PageFolder::containsOpen(int fd) const
+{
+    char real[PATH_MAX];
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+    const ssize_t size = ::readlink(link.constData(), real, sizeof real);
+    return size > 0 && size < qsizetype(sizeof real) &&
+           underRoot(decodeFileName(QByteArrayView(real, size)), root);
+}
+
+QUrl PreviewSchemeHandler::urlFor(const PageFolder &folder, const QString &localPath)
 {
     QUrl url;
     url.setScheme(QString::fromLatin1(Scheme));
+    url.setHost(folder.host);
     url.setPath(QString::fromLatin1(encodeFileName(localPath).toPercentEncoding("/")), QUrl::StrictMode);
     return url;
 }
@@ -46,22 +104,29 @@ QString PreviewSchemeHandler::localPathOf(const QUrl &url)
 
 void PreviewSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
 {
-    const QString path = localPathOf(job->requestUrl());
-    if (!m_memoryPath.isEmpty() && path == m_memoryPath) {
-        auto *page = new QBuffer(job);
-        page->setData(m_memoryBytes); // shared, not copied
-        page->open(QIODevice::ReadOnly);
-        job->reply(m_memoryType, page);
+    const QUrl url = job->requestUrl();
+    if (url.host() != m_folder.host) {
+        job->fail(QWebEngineUrlRequestJob::RequestDenied);
         return;
     }
-    if (!m_localFiles) {
+    const QString path = localPathOf(url);
+    if (!m_pagePath.isEmpty() && path == m_pagePath) {
+        auto *page = new QBuffer(job);
+        page->setData(m_pageBytes); // shared, not copied
+        page->open(QIODevice::ReadOnly);
+        job->reply(m_pageType, page);
+        return;
+    }
+    if (m_folder.root.isEmpty()) {
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);
         return;
     }
     // Opened by its bytes: a name that is not UTF-8 still reads its own file.
+    // Where the open file really lies is asked again here, as a link may have
+    // changed since the request was let through.
     const int fd = ::open(encodeFileName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     struct stat st;
-    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !m_folder.containsOpen(fd)) {
         if (fd >= 0)
             ::close(fd);
         job->fail(QWebEngineUrlRequestJob::UrlNotFound);
@@ -74,11 +139,7 @@ void PreviewSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
         job->fail(QWebEngineUrlRequestJob::RequestDenied);
         return;
     }
-    const QByteArray type =
-        path == m_htmlFile
-            ? m_htmlType
-            : QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name().toLatin1();
-    job->reply(type, file);
+    job->reply(QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name().toLatin1(), file);
 }
 
 } // namespace corvane

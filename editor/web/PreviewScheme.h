@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QUrl>
 #include <QWebEngineUrlSchemeHandler>
@@ -12,10 +13,26 @@ namespace corvane {
 void registerPreviewScheme();
 bool previewSchemeRegistered();
 
-// The web engine takes a ".~htm" file for plain text. Pages too large to hand
-// over inline are read through this scheme instead: the preview file as HTML,
-// every other local file (style sheets, scripts, pictures beside it) with the
-// type its name gives.
+// The folder tree a page may see. Every folder is a host of its own, so its
+// pages are an origin of their own: storage and scripts never cross folders.
+struct PageFolder
+{
+    QString root; // the real path, links followed; empty: the page has no folder
+    QString host;
+
+    // The folder of the page at path; none for an empty path.
+    static PageFolder of(const QString &pagePath);
+    // Whether path, links followed, lies in the tree. False for what does
+    // not exist.
+    bool contains(const QString &path) const;
+    // Whether the real path of an open file lies in the tree.
+    bool containsOpen(int fd) const;
+};
+
+// Every page is served through this scheme, at
+// corvane-preview://FOLDER-HOST/ABSOLUTE-PATH, so relative addresses resolve
+// as beside the file. Only files of the page's own folder tree are served,
+// and only to that folder's host.
 class PreviewSchemeHandler : public QWebEngineUrlSchemeHandler
 {
     Q_OBJECT
@@ -26,35 +43,27 @@ public:
     using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
 
     // Carries the path's exact bytes, names that are not UTF-8 included.
-    static QUrl urlFor(const QString &localPath);
+    static QUrl urlFor(const PageFolder &folder, const QString &localPath);
     // The local path an address of the scheme stands for.
     static QString localPathOf(const QUrl &url);
-    // The preview file and its type, "text/html" with its character set.
-    void setHtmlFile(const QString &path, const QByteArray &type)
+
+    // The page shown from now on: bytes served from memory as the page at
+    // path, never read from disk, and the files of its folder beside it.
+    void setPage(const PageFolder &folder, const QString &path, const QByteArray &type,
+                 const QByteArray &bytes)
     {
-        m_htmlFile = path;
-        m_htmlType = type;
-    }
-    // A page served from memory at that path, never read from disk: the live
-    // view's text. Without local files nothing else is served, so a page of
-    // an untitled document has no folder to reach into.
-    void setMemoryPage(const QString &path, const QByteArray &type, const QByteArray &bytes,
-                       bool localFiles = true)
-    {
-        m_memoryPath = path;
-        m_memoryType = type;
-        m_memoryBytes = bytes;
-        m_localFiles = localFiles;
+        m_folder = folder;
+        m_pagePath = path;
+        m_pageType = type;
+        m_pageBytes = bytes;
     }
     void requestStarted(QWebEngineUrlRequestJob *job) override;
 
 private:
-    QString m_htmlFile;
-    QByteArray m_htmlType;
-    QString m_memoryPath;
-    QByteArray m_memoryType;
-    QByteArray m_memoryBytes;
-    bool m_localFiles = true;
+    PageFolder m_folder;
+    QString m_pagePath;
+    QByteArray m_pageType;
+    QByteArray m_pageBytes;
 };
 
 } // namespace corvane

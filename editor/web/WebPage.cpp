@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/web/WebPage.h"
 
+#include "editor/web/PageFetch.h"
 #include "editor/web/PagePrint.h"
 #include "editor/web/PageReadGuard.h"
 #include "editor/web/PreviewScheme.h"
@@ -10,14 +11,12 @@
 #include <QWebEngineFindTextResult>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 
 namespace corvane {
 
 namespace {
-// Base64 makes four bytes of three; the engine's data addresses end at 2 MB.
-constexpr qsizetype LargestInlinePage = (2 * 1024 * 1024 - 1024) / 4 * 3;
-
 // The engine's own question before leaving a page that asks to stay.
 constexpr char EngineContext[] = "QWebEnginePage";
 constexpr char LeaveQuestion[] =
@@ -65,22 +64,28 @@ WebPage::WebPage(QWidget *parent)
     : QWebEngineView(parent)
 {
     setObjectName(QStringLiteral("IEWB"));
+    // Both before the first profile starts the engine.
+    registerPreviewScheme();
+    closeEngineNetwork();
     // Off the record: a page view leaves no cache or cookies behind. The
     // profile is the parent's child, as the view must go before it.
-    registerPreviewScheme(); // before the first profile starts the engine
     m_profile = new QWebEngineProfile(parent);
     QWebEngineSettings *settings = m_profile->settings();
     settings->setDefaultTextEncoding(QStringLiteral("UTF-8"));
-    // Local pages load the files they link only while this is on; what
-    // their scripts may read is the guard's to say.
-    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    // Pages come through our scheme only; what they may load is the guard's
+    // to say. Local content reaching other local content would let one
+    // folder's page read another's.
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    settings->setAttribute(QWebEngineSettings::DnsPrefetchEnabled, false);
+    settings->setAttribute(QWebEngineSettings::HyperlinkAuditingEnabled, false);
+    settings->setAttribute(QWebEngineSettings::WebRTCPublicInterfacesOnly, true);
+    settings->setAttribute(QWebEngineSettings::NavigateOnDropEnabled, false);
     m_guard = new PageReadGuard(m_profile);
     m_profile->setUrlRequestInterceptor(m_guard);
-    if (previewSchemeRegistered()) {
-        m_scheme = new PreviewSchemeHandler(m_profile);
-        m_profile->installUrlSchemeHandler(PreviewSchemeHandler::Scheme, m_scheme);
-    }
+    m_scheme = new PreviewSchemeHandler(m_profile);
+    m_profile->installUrlSchemeHandler(PreviewSchemeHandler::Scheme, m_scheme);
+    m_profile->scripts()->insert(pageFetchScript());
     setPage(newPage());
     connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
         if (m_loadHandler)
@@ -95,41 +100,31 @@ ViewPage *WebPage::newPage()
     return page;
 }
 
-void WebPage::guardFolderOf(const QString &path)
+void WebPage::showPage(const QString &path, const QByteArray &type, const QByteArray &bytes,
+                       const PageFolder &folder)
 {
-    m_guard->setFolder(path.isEmpty() ? QString() : QFileInfo(path).absolutePath());
+    m_guard->setPage(folder, path);
+    m_scheme->setPage(folder, path, type, bytes);
+    load(PreviewSchemeHandler::urlFor(folder, path));
 }
 
 void WebPage::showPreview(const QString &path, const QByteArray &text, const QByteArray &type)
 {
-    // The engine passes content as a data address of at most 2 MB; a larger
-    // page is read from the file through our own scheme, as the given type.
-    guardFolderOf(path);
-    if (text.size() <= LargestInlinePage || !m_scheme) {
-        setContent(text, QString::fromLatin1(type), QUrl::fromLocalFile(path));
-    } else {
-        m_scheme->setHtmlFile(path, type);
-        load(PreviewSchemeHandler::urlFor(path));
-    }
+    showPage(path, type, text, PageFolder::of(path));
 }
 
 void WebPage::showFile(const QString &path)
 {
-    guardFolderOf(path);
-    load(m_scheme ? PreviewSchemeHandler::urlFor(path) : QUrl::fromLocalFile(path));
+    const PageFolder folder = PageFolder::of(path);
+    m_guard->setPage(folder, {});
+    m_scheme->setPage(folder, {}, {}, {});
+    load(PreviewSchemeHandler::urlFor(folder, path));
 }
 
 void WebPage::showMemoryPage(const QString &path, const QByteArray &type, const QByteArray &bytes,
                              bool localFiles)
 {
-    guardFolderOf(localFiles ? path : QString());
-    if (m_scheme) {
-        m_scheme->setMemoryPage(path, type, bytes, localFiles);
-        load(PreviewSchemeHandler::urlFor(path));
-    } else {
-        // Without the scheme the page goes inline, at most 2 MB.
-        setContent(bytes, QString::fromLatin1(type), localFiles ? QUrl::fromLocalFile(path) : QUrl());
-    }
+    showPage(path, type, bytes, PageFolder::of(localFiles ? path : QString()));
 }
 
 void WebPage::setLoadHandler(std::function<void(bool)> handler)

@@ -12,6 +12,7 @@ namespace corvane {
 
 class PageReadGuard;
 class PreviewSchemeHandler;
+struct PageFolder;
 class ViewPage;
 
 // The web plugin's page view.
@@ -41,11 +42,12 @@ public:
 
 private:
     ViewPage *newPage();
-    // What the page's scripts may read: nothing outside the folder of path.
-    void guardFolderOf(const QString &path);
+    // bytes as the page at path, which sees folder and nothing else.
+    void showPage(const QString &path, const QByteArray &type, const QByteArray &bytes,
+                  const PageFolder &folder);
 
-    QWebEngineProfile *m_profile = nullptr;   // the parent's child: it outlives the pages
-    PreviewSchemeHandler *m_scheme = nullptr; // null when the scheme could not be registered
+    QWebEngineProfile *m_profile = nullptr; // the parent's child: it outlives the pages
+    PreviewSchemeHandler *m_scheme = nullptr;
     PageReadGuard *m_guard = nullptr;
     std::function<void(bool)> m_loadHandler;
     std::function<void(Dialog, const QString &)> m_dialogHandler;

@@ -21,9 +21,11 @@ class QWidget;
 namespace corvane {
 
 // A web view for local pages, with its own off-the-record profile (nothing
-// is cached or kept). It is a widget: deleting widget() deletes it. A page
-// loads what it links wherever that lies, but its scripts read no local
-// file outside the page's own folder tree.
+// is cached or kept). It is a widget: deleting widget() deletes it. A page,
+// and everything it loads, sees the files of its own folder tree (links
+// followed to where they really lead) and nothing else, and reaches no
+// network. Each folder is an origin of its own, so storage never crosses
+// folders.
 class LocalPage
 {
 public:
@@ -33,9 +35,8 @@ public:
     // What the view shows; empty before the first page.
     virtual QUrl url() const = 0;
 
-    // A preview: text as the page at path, so that relative addresses
-    // resolve beside it. Handed over inline while small enough; a larger
-    // page is read back from path, served as type.
+    // A preview: text, of type, as the page at path, so that relative
+    // addresses resolve beside it.
     virtual void showPreview(const QString &path, const QByteArray &text, const QByteArray &type) = 0;
     // A local file as it is on disk, by its exact bytes.
     virtual void showFile(const QString &path) = 0;

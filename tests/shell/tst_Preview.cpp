@@ -162,7 +162,9 @@ void tst_Preview::webPreviewShowsTheTextBesideTheDocument()
     QCOMPARE(readFile(file), edited);
     QWebEngineView *view = loadedWebView();
     QVERIFY(view);
-    QCOMPARE(view->url(), QUrl::fromLocalFile(file));
+    // Served through our own scheme, at the preview file's own path.
+    QCOMPARE(view->url().scheme(), QStringLiteral("corvane-preview"));
+    QCOMPARE(view->url().path(), file);
     QVERIFY(pagePlainText(view).contains(QStringLiteral("Unsaved heading")));
     QCOMPARE(evaluate(view, QStringLiteral("getComputedStyle(document.body).backgroundColor")).toString(),
              QStringLiteral("rgb(255, 0, 0)"));

@@ -126,7 +126,9 @@ void tst_PreviewTabs::previewTabShowsUnsavedTextUntilSource()
         QVERIFY(view);
         QSignalSpy loaded(view, &QWebEngineView::loadFinished);
         QVERIFY(loaded.wait(60000));
-        QCOMPARE(view->url(), QUrl::fromLocalFile(preview));
+        // Served through our own scheme, at the preview file's own path.
+        QCOMPARE(view->url().scheme(), QStringLiteral("corvane-preview"));
+        QCOMPARE(view->url().path(), preview);
     } else {
         QVERIFY(m_intWB->toPlainText().contains(QStringLiteral("Unsaved heading")));
     }

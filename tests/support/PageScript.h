@@ -41,6 +41,8 @@ inline QVariant evaluate(QWidget *page, const QString &script)
 // absolute path, as an attack would name /etc/passwd). Each file holds
 // {"text": "<name> text"}; window.reads gets, under "<way> <name>", the
 // text read or "refused", and window.readsDone is set once all answered.
+// A page sees its own folder tree only: the style sheet and script beside
+// it are not loaded.
 struct ReadProbeSite
 {
     QString page; // root/site/pages/index.html, not written: the test shows text
@@ -99,19 +101,23 @@ probe('far', ')" +
 )";
     }
 
-    // Checks the page in view: what it links loaded, wherever it lies; its
-    // script read the file inside its folder tree, and none outside it, in
-    // any way. Fails the running test.
+    // Checks the page in view: what it links inside its folder loaded, and
+    // nothing outside; its script read the file inside its folder tree in
+    // every way, and none outside it in any. Fails the running test.
     static void verifyReads(QWidget *view)
     {
         QCOMPARE(evaluate(view, QStringLiteral("getComputedStyle(document.body).backgroundColor")).toString(),
-                 QStringLiteral("rgb(0, 0, 255)"));
-        QCOMPARE(evaluate(view, QStringLiteral("window.appLoaded === true")).toBool(), true);
+                 QStringLiteral("rgba(0, 0, 0, 0)"));
+        QCOMPARE(evaluate(view, QStringLiteral("window.appLoaded === true")).toBool(), false);
         QCOMPARE(evaluate(view, QStringLiteral("document.images[0].naturalWidth")).toInt(), 7);
         QTRY_VERIFY_WITH_TIMEOUT(evaluate(view, QStringLiteral("window.readsDone === true")).toBool(), 20000);
         const QVariantMap reads = evaluate(view, QStringLiteral("window.reads")).toMap();
-        QCOMPARE(reads.value(QStringLiteral("xhr inside")).toString(), QStringLiteral("inside text"));
         for (const QString &way : Ways) {
+            // The engine does not ask again for a JSON module of a file the
+            // page has read already, and refuses it.
+            if (way != QLatin1String("module"))
+                QCOMPARE(reads.value(way + QStringLiteral(" inside")).toString(),
+                         QStringLiteral("inside text"));
             for (const QString &name : {QStringLiteral("beside"), QStringLiteral("far")})
                 QCOMPARE(reads.value(way + QLatin1Char(' ') + name).toString(), QStringLiteral("refused"));
         }

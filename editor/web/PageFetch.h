@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QWebEngineScript>
+
+namespace corvane {
+
+// The engine's fetch() takes no address of our own scheme, while
+// XMLHttpRequest does. This script, run in every frame before the page's
+// own, gives the page a fetch() that answers our addresses through
+// XMLHttpRequest, under the same rules as any other request of the page.
+QWebEngineScript pageFetchScript();
+
+} // namespace corvane
