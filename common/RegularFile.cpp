@@ -116,6 +116,14 @@ std::optional<FileIdentity> fileIdentity(const QString &path)
     return FileIdentity{quint64(st.st_dev), quint64(st.st_ino)};
 }
 
+std::optional<FileIdentity> fileIdentity(const FileAt &file)
+{
+    struct stat st;
+    if (file.name.isEmpty() || ::fstatat(file.folder, file.name.constData(), &st, 0) != 0)
+        return std::nullopt;
+    return FileIdentity{quint64(st.st_dev), quint64(st.st_ino)};
+}
+
 namespace {
 
 FileStamp stampOf(const struct stat &st)

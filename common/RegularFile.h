@@ -55,6 +55,7 @@ struct FileAt
 
 // The identity of an existing file; none when the name names nothing.
 std::optional<FileIdentity> fileIdentity(const QString &path);
+std::optional<FileIdentity> fileIdentity(const FileAt &file);
 
 // Enough of a file to tell that another program changed, replaced or removed
 // it since: a rename puts another file in its place, an edit in place moves

@@ -9,11 +9,15 @@
 #include <QHash>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace corvane {
 
 namespace {
 
 constexpr int SettleMs = 100;
+// A file rewritten without a pause is still told, this often.
+constexpr int LongestSettleMs = 900;
 constexpr int PollMs = 1000;
 
 // The one watcher of this program's documents, with how many of them want
@@ -62,7 +66,6 @@ DiskWatch::DiskWatch(Document &document, QObject *parent)
     : QObject(parent)
 {
     m_settle.setSingleShot(true);
-    m_settle.setInterval(SettleMs);
     m_poll.setInterval(PollMs);
     connect(&m_settle, &QTimer::timeout, this, &DiskWatch::touched);
     connect(&m_poll, &QTimer::timeout, this, &DiskWatch::touched);
@@ -89,7 +92,10 @@ void DiskWatch::pathChanged(const QString &path)
     if (path != m_folder && path != m_path)
         return; // another document's
     rearm();
-    m_settle.start();
+    // A burst is told once it pauses, but no later than a bound after it began.
+    if (!m_settle.isActive())
+        m_burst.start();
+    m_settle.start(int(std::clamp<qint64>(LongestSettleMs - m_burst.elapsed(), 0, SettleMs)));
 }
 
 void DiskWatch::watch(const QString &path)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -27,7 +28,8 @@ public:
     static int watchedPathCount();
 
 signals:
-    // Something happened there; a burst of changes is told once.
+    // Something happened there; a burst of changes is told once, and one
+    // that goes on without a pause about every second.
     void touched();
 
 private:
@@ -37,7 +39,8 @@ private:
     void pathChanged(const QString &path);
 
     QTimer m_settle; // a burst of events, told once
-    QTimer m_poll;   // where the system can't watch
+    QElapsedTimer m_burst;
+    QTimer m_poll; // where the system can't watch
     QString m_path;
     QString m_folder; // watched for this document; empty when not
     bool m_fileWanted = false;

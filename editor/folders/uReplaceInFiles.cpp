@@ -113,6 +113,7 @@ void TfrmReplaceInFiles::Button1Click()
     runGuarded(this, [this] {
         m_pattern.reset();
         m_replacement.reset();
+        m_changed.clear();
         if (chkRegex->isChecked()) {
             // A bad pattern or replacement is told before any file is touched.
             RegexOptions options;
@@ -147,29 +148,39 @@ void TfrmReplaceInFiles::sysScanFileFound(TTreeScanner &sender)
 {
     QCoreApplication::processEvents();
     const FileAt file = sender.FoundAt();
+    if (const auto now = fileIdentity(file); now && m_changed.contains(*now))
+        return; // changed already, and reached again by another name
+    if (!replaceIn(file))
+        return;
+    if (const auto changed = fileIdentity(file))
+        m_changed.insert(*changed);
+}
+
+// Whether the file was written.
+bool TfrmReplaceInFiles::replaceIn(const FileAt &file)
+{
     const QString &path = file.path;
     if (m_pattern) {
         // Asked only once the file is known to hold a match, and written only then.
         const auto pattern = m_pattern;
         const auto replacement = m_replacement;
         try {
-            foldertext::regexReplaceInFile(
-                file, *pattern, *replacement, [] { QCoreApplication::processEvents(); },
-                [this, &path] { return confirmFile(path); });
+            return foldertext::regexReplaceInFile(
+                       file, *pattern, *replacement, [] { QCoreApplication::processEvents(); },
+                       [this, &path] { return confirmFile(path); }) > 0;
         } catch (const MatchLimitReached &error) {
             throw Error(tr("%1 in %2.\nThe run stopped there: this file and those after it are as they were; "
                            "the files before it stay replaced.")
                             .arg(error.message(), printableFileName(path)));
         }
-        return;
     }
     if (!confirmFile(path))
-        return;
+        return false;
     // Read anew for every file: an edit during the run counts from the next
     // file on. A big file lets the window's events run between its chunks;
     // a file that is not text is left alone.
-    foldertext::replaceInFile(file, memFind->textBytes(), memReplace->textBytes(), chkMatchCase->isChecked(),
-                              [] { QCoreApplication::processEvents(); });
+    return foldertext::replaceInFile(file, memFind->textBytes(), memReplace->textBytes(),
+                                     chkMatchCase->isChecked(), [] { QCoreApplication::processEvents(); });
 }
 
 } // namespace corvane

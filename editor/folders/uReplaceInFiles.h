@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/RegularFile.h"
 #include "editor/folders/FolderWindow.h"
+
+#include <QSet>
 
 #include <memory>
 
@@ -33,10 +36,14 @@ public slots:
 private:
     void sysScanFileFound(TTreeScanner &sender);
     bool confirmFile(const QString &path);
+    bool replaceIn(const FileAt &file);
 
     // A run with a pattern: both are set when it starts.
     std::shared_ptr<RegexPattern> m_pattern;
     std::shared_ptr<RegexReplacement> m_replacement;
+    // The files this run changed, as they are now: a rename gives a file a
+    // new identity, under which a link may reach it again.
+    QSet<FileIdentity> m_changed;
 };
 
 } // namespace corvane

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/Errors.h"
 #include "editor/base/EditorText.h"
+#include "editor/document/DiskWatch.h"
 #include "editor/document/Document.h"
 #include "tests/document/DocumentFixture.h"
 #include "tests/support/DurableSteps.h"
@@ -8,10 +9,12 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/stat.h>
 
@@ -172,6 +175,30 @@ private slots:
         QCOMPARE(d.doc.highlighter(), Highlighter::Css);
         QCOMPARE(d.bytes(), QByteArray("p{}\nx"));
         QVERIFY(d.doc.isModified());
+    }
+
+    // A file that another program rewrites without a pause is still told
+    // while it goes on, about every second, not only once it stops.
+    void continuousRewriteIsTold()
+    {
+        const QString path = file("busy.log", "0\n");
+        Doc d;
+        d.doc.load(path);
+        DiskWatch watch(d.doc);
+        int told = 0;
+        connect(&watch, &DiskWatch::touched, this, [&told] { ++told; });
+        QTimer writer;
+        int writes = 0;
+        connect(&writer, &QTimer::timeout, this,
+                [&] { test::writeFile(path, QByteArray::number(++writes) + '\n'); });
+        writer.start(10);
+        QElapsedTimer running;
+        running.start();
+        while (running.elapsed() < 3000)
+            QTest::qWait(20);
+        writer.stop();
+        QVERIFY2(writes > 50, qPrintable(QString::number(writes)));
+        QVERIFY2(told >= 2, qPrintable(QString::number(told)));
     }
 
     // The document turns unmodified, which lets its recovery copy go, only

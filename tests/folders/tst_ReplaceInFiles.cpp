@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -43,6 +44,8 @@ private slots:
     void emptyFindDoesNothing();
     void readOnlyFileStopsTheRun();
     void fileReachedTwiceIsReplacedOnce();
+    void fileChangedOnceWhateverItsInode_data();
+    void fileChangedOnceWhateverItsInode();
     void secondPressReplacesNothingTwice();
     void filesThatAreNotTextAreLeftAlone();
     void deeperThanAPath();
@@ -183,6 +186,42 @@ void tst_ReplaceInFiles::fileReachedTwiceIsReplacedOnce()
     QCOMPARE(readFile(root + "/g.txt"), "foobar g\r\n");
     QCOMPARE(readFile(root + "/h.txt"), "foobar g\r\n"); // still the same file
     QVERIFY(QFileInfo(root + "/f-link.txt").isSymLink());
+}
+
+void tst_ReplaceInFiles::fileChangedOnceWhateverItsInode_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("link"); // met after the file, or before it
+    QTest::addColumn<bool>("pattern");
+    for (const bool pattern : {false, true}) {
+        const char *kind = pattern ? ", pattern" : ", plain";
+        QTest::addRow("link met after the file%s", kind) << "target.h"
+                                                         << "sub/up.h" << pattern;
+        QTest::addRow("link met before the file%s", kind) << "z/target.h"
+                                                          << "a/up.h" << pattern;
+    }
+}
+
+// A replaced file is a new inode: the link that reaches it later is still
+// the file already changed.
+void tst_ReplaceInFiles::fileChangedOnceWhateverItsInode()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, link);
+    QFETCH(bool, pattern);
+    const QString root = m_dir->path();
+    writeFile(root + "/" + file, "u32 target\n");
+    QVERIFY(QDir(root).mkpath(QFileInfo(link).path()));
+    const QString up = "../" + file; // the link is one folder down
+    QVERIFY(::symlink(QFile::encodeName(up).constData(), QFile::encodeName(root + "/" + link).constData()) ==
+            0);
+    QTest::mouseClick(m_window->chkSub, Qt::LeftButton);
+    if (pattern)
+        QTest::mouseClick(m_window->chkRegex, Qt::LeftButton);
+    run({"u32"}, {pattern ? "[$0]" : "[u32]"}, "*.h", true);
+    QCOMPARE(readFile(root + "/" + file), "[u32] target\r\n");
+    QVERIFY(QFileInfo(root + "/" + link).isSymLink());
+    QCOMPARE(m_dialogs->messageTexts(), QStringList());
 }
 
 void tst_ReplaceInFiles::secondPressReplacesNothingTwice()
