@@ -138,11 +138,31 @@ QByteArray lineBreakName(LineBreak style)
     return "crlf";
 }
 
+// The encoding's name in a copy; a later version's name this one does not
+// know reads as Bytes, which keeps the text.
+QByteArray encodingKey(TextEncoding::Kind kind)
+{
+    return encodingName(kind).toLower().toLatin1();
+}
+
+TextEncoding::Kind encodingOfKey(QByteArrayView key)
+{
+    for (const auto kind :
+         {TextEncoding::Utf16Le, TextEncoding::Utf16Be, TextEncoding::Utf32Le, TextEncoding::Utf32Be})
+        if (key == encodingKey(kind))
+            return kind;
+    return TextEncoding::Bytes;
+}
+
 QByteArray headerBytes(const RecoveryHeader &header, qsizetype length)
 {
     QByteArray out = Magic;
     out += "original=" + encodeFileName(header.original).toPercentEncoding("/") + '\n';
     out += "line-break=" + lineBreakName(header.lineBreak) + '\n';
+    if (header.encoding.kind != TextEncoding::Bytes)
+        out += "encoding=" + encodingKey(header.encoding.kind) + '\n';
+    if (!header.encoding.trailing.isEmpty())
+        out += "trailing=" + header.encoding.trailing.toHex() + '\n';
     if (header.sourceKnown) {
         out += "source-size=" + QByteArray::number(header.sourceSize) + '\n';
         out += "source-mtime-ns=" + QByteArray::number(header.sourceMtimeNs) + '\n';
@@ -188,6 +208,10 @@ std::optional<ParsedHeader> parseHeader(QByteArrayView bytes)
                 parsed.header.lineBreak = LineBreak::Cr;
             else
                 ok = false;
+        } else if (key == "encoding") {
+            parsed.header.encoding.kind = encodingOfKey(value);
+        } else if (key == "trailing") {
+            parsed.header.encoding.trailing = QByteArray::fromHex(value);
         } else if (key == "source-size") {
             parsed.header.sourceSize = value.toLongLong(&ok);
             haveSize = true;

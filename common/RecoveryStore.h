@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/DocumentBytes.h"
+#include "common/TextEncoding.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -19,6 +20,7 @@ struct RecoveryHeader
 {
     QString original; // the document's file, full path; empty while untitled
     LineBreak lineBreak = LineBreak::CrLf;
+    TextEncoding encoding; // of the file the text is saved to
     // The file the document was last loaded from or saved to, as it was then.
     bool sourceKnown = false; // false: untitled, or never on disk
     qint64 sourceSize = 0;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/document/Document.h"
 
+#include "common/Errors.h"
 #include "common/RegularFile.h"
 #include "common/uFileUtils.h"
 #include "editor/base/EditorText.h"
@@ -67,7 +68,29 @@ void Document::editorModificationChanged()
 
 QByteArray Document::fileBytes() const
 {
-    return documentFileBytes(editortext::bytes(m_editor), m_lineBreak);
+    QByteArray bytes = documentFileBytes(editortext::bytes(m_editor), m_lineBreak);
+    if (m_encoding.kind == TextEncoding::Bytes)
+        return bytes;
+    qsizetype badAt = -1;
+    QByteArray encoded = encodeText(bytes, m_encoding, &badAt);
+    if (badAt >= 0) {
+        // Lines as the gutter numbers them, from 0.
+        const char eol = m_lineBreak == LineBreak::Cr ? '\r' : '\n';
+        const auto line = QByteArrayView(bytes).first(badAt).count(eol);
+        throw Error(tr("The text cannot be saved in %1: line %2 holds bytes that are not characters "
+                       "(shown as boxes). Delete them and save again.")
+                        .arg(encodingName(m_encoding.kind))
+                        .arg(line));
+    }
+    return encoded;
+}
+
+QByteArray Document::pageBytes() const
+{
+    QByteArray bytes = documentFileBytes(editortext::bytes(m_editor), m_lineBreak);
+    if (m_encoding.kind != TextEncoding::Bytes)
+        bytes.prepend("\xEF\xBB\xBF");
+    return bytes;
 }
 
 void Document::setHighlighter(Highlighter kind)
@@ -86,6 +109,7 @@ void Document::setHighlighter(Highlighter kind)
 void Document::startNew()
 {
     editortext::load(m_editor, {});
+    m_encoding = {};
     m_fileName.clear();
     setUnmodified();
 }
@@ -97,6 +121,13 @@ void Document::load(const QString &path)
     RegularFile file(path);
     QByteArray first(1024 * 1024, Qt::Uninitialized);
     first.truncate(qsizetype(file.read(first.data(), first.size())));
+    TextEncoding encoding{encodingOfMark(first), {}};
+    QByteArray decoded;
+    if (encoding.kind != TextEncoding::Bytes) {
+        first += file.readAll();
+        decoded = decodeText(first, encoding);
+        first = QByteArray();
+    }
     // Empty the editor before switching the highlighter: a new lexer colours
     // the whole text it finds, which costs seconds on a large document.
     editortext::load(m_editor, {});
@@ -104,14 +135,19 @@ void Document::load(const QString &path)
     try {
         // The rest is read straight into the editor, so a large file is
         // not held twice.
-        editortext::load(m_editor, first, file);
+        if (encoding.kind == TextEncoding::Bytes)
+            editortext::load(m_editor, first, file);
+        else
+            editortext::load(m_editor, decoded);
     } catch (...) {
         // Failed part way (an I/O error): no half file poses as the file.
         editortext::load(m_editor, {});
+        m_encoding = {};
         setUnmodified();
         setName(QString());
         throw;
     }
+    m_encoding = std::move(encoding);
     m_lineBreak = detectLineBreak(editortext::bytes(m_editor));
     m_editor->setEolMode(eolMode(m_lineBreak));
     setUnmodified();
@@ -134,11 +170,12 @@ void Document::reload()
 }
 
 void Document::recover(const QString &original, QByteArrayView text, LineBreak lineBreak,
-                       const FileStamp &source)
+                       const FileStamp &source, const TextEncoding &encoding)
 {
     editortext::load(m_editor, {});
     setHighlighter(original.isEmpty() ? m_highlighter : highlighterForPath(original));
     editortext::load(m_editor, text);
+    m_encoding = encoding;
     m_lineBreak = lineBreak;
     m_editor->setEolMode(eolMode(m_lineBreak));
     setName(original);

@@ -3,6 +3,7 @@
 
 #include "common/DocumentBytes.h"
 #include "common/RegularFile.h"
+#include "common/TextEncoding.h"
 #include "editor/document/Highlighters.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -39,11 +40,18 @@ public:
     // Counts as modified until saved or replaced, without a change to the
     // text: it differs from the file on disk.
     void markModified();
-    // The text as a save writes it.
+    // How the file holds the text; a save writes it the same way.
+    const TextEncoding &encoding() const { return m_encoding; }
+    // The text as a save writes it. Throws when the file's encoding cannot
+    // hold it.
     QByteArray fileBytes() const;
+    // The text as the previews read it: the bytes a save writes, or for a
+    // file in UTF-16 or UTF-32 its text in UTF-8 behind a UTF-8 mark, which
+    // every reader of pages honours. Never throws.
+    QByteArray pageBytes() const;
 
-    // New: an empty untitled text. The highlighter, the line break and the
-    // name shown stay; named() is not emitted, so the commands keep their
+    // New: an empty untitled text, in no encoding but its bytes. The
+    // highlighter, the line break and the name shown stay; named() is not emitted, so the commands keep their
     // state until the window next updates them.
     void startNew();
     // Opens by name: highlighter from the extension, text, name.
@@ -72,7 +80,8 @@ public:
     // Text kept from an earlier session: the bytes as the editor held them,
     // named after original (empty: untitled), modified, the file untouched.
     // source: the file as it was when the text was taken from it.
-    void recover(const QString &original, QByteArrayView text, LineBreak lineBreak, const FileStamp &source);
+    void recover(const QString &original, QByteArrayView text, LineBreak lineBreak, const FileStamp &source,
+                 const TextEncoding &encoding = {});
 
 signals:
     // The document was named by a load, Save As or setName.
@@ -87,6 +96,7 @@ private:
     QString m_fileName;
     Highlighter m_highlighter = Highlighter::Html;
     LineBreak m_lineBreak = LineBreak::CrLf;
+    TextEncoding m_encoding;
     QHash<Highlighter, QsciLexer *> m_lexers; // made at first use, owned here
     FileStamp m_diskStamp;
     bool m_markedModified = false;

@@ -109,6 +109,7 @@ RecoveryHeader RecoveryKeeper::currentHeader() const
     const QString &name = m_document.fileName();
     header.original = name.isEmpty() ? name : QDir::cleanPath(QDir::current().absoluteFilePath(name));
     header.lineBreak = m_document.lineBreak();
+    header.encoding = m_document.encoding();
     const FileStamp &source = m_document.diskStamp();
     header.sourceKnown = source.exists;
     header.sourceSize = source.size;

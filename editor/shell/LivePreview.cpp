@@ -154,7 +154,7 @@ void LivePreview::render()
     if (!m_viewWidget)
         return;
     const QString path = m_document->fileName();
-    const QByteArray text = m_document->fileBytes();
+    const QByteArray text = m_document->pageBytes();
     // The editor's updates include colouring; a page that has not changed
     // is left as it is, and so is one that was stopped in its script.
     if (m_shown && path == m_shownPath && text == m_shownText)

@@ -191,7 +191,8 @@ void TfrmMain::offerRecovery()
                         delete into;
                     throwCannotOpen(copy.copyPath);
                 }
-                into->document()->recover(original, text, copy.header.lineBreak, source);
+                into->document()->recover(original, text, copy.header.lineBreak, source,
+                                          copy.header.encoding);
                 if (into != m_current) {
                     placeDocument(into);
                     setCurrentDocument(into);

@@ -30,7 +30,7 @@ void TfrmMain::PageControl1Change(int /*index*/)
     QWidget *page = m_pages->currentWidget();
     if (page == m_preview || page == m_preview->internalViewer()) {
         const auto kind = page == m_preview ? PreviewPane::Page::Web : PreviewPane::Page::Internal;
-        m_preview->show(kind, m_document->fileName(), m_document->fileBytes());
+        m_preview->show(kind, m_document->fileName(), m_document->pageBytes());
     } else {
         m_preview->deletePreviewFile(m_document->fileName());
     }

@@ -175,6 +175,33 @@ private slots:
         QCOMPARE(heir.orphans().size(), 1);
     }
 
+    // A text from a file in UTF-16 or UTF-32 is saved back in it, with the
+    // bytes after its last whole code unit.
+    void copyKeepsTheFilesEncoding_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QByteArray>("trailing");
+        QTest::newRow("UTF-16LE, odd byte") << int(TextEncoding::Utf16Le) << QByteArray("\0", 1);
+        QTest::newRow("UTF-32BE") << int(TextEncoding::Utf32Be) << QByteArray();
+        QTest::newRow("bytes") << int(TextEncoding::Bytes) << QByteArray();
+    }
+    void copyKeepsTheFilesEncoding()
+    {
+        QFETCH(int, kind);
+        QFETCH(QByteArray, trailing);
+        RecoveryHeader header = headerOf("/home/u/wide.txt", LineBreak::Lf, true);
+        header.encoding = {TextEncoding::Kind(kind), trailing};
+        QTemporaryDir dir;
+        QVERIFY(killedAfterSaving(dir.path(),
+                                  [&](RecoveryStore &store) { store.save(1, header, "\xC3\xA9\n"); }));
+        RecoveryStore heir(dir.path());
+        QVERIFY(heir.start());
+        const QList<OrphanCopy> found = heir.orphans();
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found[0].header.encoding, header.encoding);
+        QCOMPARE(RecoveryStore::readText(found[0]), QByteArray("\xC3\xA9\n"));
+    }
+
     void orphansWaitUntilSettled()
     {
         QTemporaryDir dir;

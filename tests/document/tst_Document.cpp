@@ -66,8 +66,9 @@ private slots:
         QTest::newRow("CRLF") << QByteArray("a\r\nb\r\n") << QByteArray("a\r\nb\r\n");
         QTest::newRow("no final break") << QByteArray("a\nb") << QByteArray("a\nb\n");
         QTest::newRow("mixed") << QByteArray("a\nb\r\nc") << QByteArray("a\r\nb\r\nc\r\n");
+        // Not at the start: there FF FE is the mark of UTF-16LE.
         QTest::newRow("invalid UTF-8 and NUL")
-            << QByteArray("\xff\xfe\0x\xc3(\n", 7) << QByteArray("\xff\xfe\0x\xc3(\n", 7);
+            << QByteArray("x\xff\xfe\0x\xc3(\n", 8) << QByteArray("x\xff\xfe\0x\xc3(\n", 8);
         QTest::newRow("windows-1252")
             << QByteArray("caf\xe9 \x93q\x94\r\n") << QByteArray("caf\xe9 \x93q\x94\r\n");
         QTest::newRow("lone CR kept") << QByteArray("a\rb\n") << QByteArray("a\rb\n");

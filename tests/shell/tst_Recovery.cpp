@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QStringEncoder>
+
 #include <csignal>
 #include <cstdio>
 
@@ -136,6 +138,8 @@ private slots:
         QTest::addColumn<QByteArray>("fileBytes"); // empty: untitled
         QTest::newRow("invalid UTF-8 and CR LF") << QByteArray("caf\xe9 \xff\xfe<p>\r\nline two\r\n");
         QTest::newRow("untitled") << QByteArray();
+        QTest::newRow("UTF-16LE") << (QByteArray("\xFF\xFE") +
+                                      QStringEncoder(QStringEncoder::Utf16LE)(u"<p>\U0001F600\r\n"));
     }
 
     void killedChildIsRecovered()
@@ -179,6 +183,12 @@ private slots:
         QCOMPARE(w.document()->fileName(), path);
         if (!untitled)
             QCOMPARE(test::readFile(path), fileBytes); // untouched until saved
+        // Saved in the file's own encoding.
+        if (fileBytes.startsWith("\xFF\xFE")) {
+            w.document()->save();
+            QCOMPARE(test::readFile(path),
+                     "\xFF\xFE" + QStringEncoder(QStringEncoder::Utf16LE)(QString::fromUtf8(typed)));
+        }
     }
 
     void typingAfterTheFirstCopyIsKept()

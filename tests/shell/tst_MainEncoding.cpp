@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A page in UTF-16 or UTF-32 in the main window: search, the page check and
+// the previews read its text, not its bytes. The pages are written by Qt's
+// own encoders.
+#include "editor/base/EditorText.h"
+#include "editor/shell/uMain.h"
+#include "tests/search/ModalScript.h"
+#include "tests/support/TestSupport.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QStringEncoder>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTreeWidget>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <QtTest>
+
+using namespace corvane;
+using namespace corvane::test;
+
+namespace {
+
+enum Tab { Source = 0, WebPreview = 1, InternalPreview = 2 };
+
+const QString Page = QStringLiteral("<html><head><title>t</title></head><body>\n"
+                                    "<p>Grüße \U0001F600 <bogus>fett</bogus></p>\n"
+                                    "</body></html>\n");
+
+QByteArray encoded(const QString &encoding, const QString &text)
+{
+    if (encoding == QLatin1String("UTF-8"))
+        return text.toUtf8();
+    QStringEncoder encoder(encoding.toLatin1().constData(), QStringEncoder::Flag::WriteBom);
+    return encoder(text);
+}
+
+QString pagePlainText(QWebEngineView *view)
+{
+    QString result;
+    bool done = false;
+    view->page()->toPlainText([&](const QString &text) {
+        result = text;
+        done = true;
+    });
+    if (!QTest::qWaitFor([&] { return done; }, 10000))
+        qWarning("the page did not answer");
+    return result;
+}
+
+} // namespace
+
+class tst_MainEncoding : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<IsolatedSettings> m_settings;
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<TfrmMain> m_frm;
+    QTemporaryDir m_dir;
+
+    QString open(const QString &encoding, const QString &name = QStringLiteral("page.html"))
+    {
+        const QString path = m_dir.filePath(name);
+        writeFile(path, encoded(encoding, Page));
+        m_frm->LoadFile(path);
+        return path;
+    }
+
+    QStringList findings() const
+    {
+        auto *list = m_frm->findChild<QTreeWidget *>(QStringLiteral("lvPageCheck"));
+        QStringList rows;
+        for (int i = 0; list && i < list->topLevelItemCount(); ++i) {
+            QStringList columns;
+            for (int c = 0; c < list->columnCount(); ++c)
+                columns.append(list->topLevelItem(i)->text(c));
+            rows.append(columns.join(QLatin1Char('|')));
+        }
+        return rows;
+    }
+
+private slots:
+    void init()
+    {
+        m_settings = std::make_unique<IsolatedSettings>();
+        m_dialogs = std::make_unique<ScriptedDialogs>();
+        m_frm = std::make_unique<TfrmMain>();
+        m_frm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_frm.get()));
+    }
+
+    void cleanup()
+    {
+        editortext::setUnmodified(m_frm->editor());
+        m_frm->close();
+        m_frm.reset();
+        m_dialogs.reset();
+        m_settings.reset();
+    }
+
+    void searchFindsTheText_data()
+    {
+        QTest::addColumn<QString>("encoding");
+        QTest::newRow("UTF-16LE") << "UTF-16LE";
+        QTest::newRow("UTF-32BE") << "UTF-32BE";
+    }
+
+    void searchFindsTheText()
+    {
+        QFETCH(QString, encoding);
+        open(encoding);
+        ModalScript script({searchFor(QStringLiteral("grÜße \U0001F600"))});
+        QTest::keyClick(m_frm->editor(), Qt::Key_F5);
+        QCOMPARE(script.seen, 1);
+        QCOMPARE(QString::fromUtf8(editortext::selection(m_frm->editor())), QStringLiteral("Grüße \U0001F600"));
+    }
+
+    // The same findings, at the same places, as for the page in UTF-8.
+    void pageCheckReadsTheText_data()
+    {
+        QTest::addColumn<QString>("encoding");
+        QTest::newRow("UTF-16BE") << "UTF-16BE";
+        QTest::newRow("UTF-32LE") << "UTF-32LE";
+    }
+
+    void pageCheckReadsTheText()
+    {
+        QFETCH(QString, encoding);
+        open(QStringLiteral("UTF-8"), QStringLiteral("utf8.html"));
+        m_frm->mnuCheckPageClick();
+        QTRY_VERIFY(!findings().isEmpty());
+        const QStringList expected = findings();
+        QVERIFY2(expected.join(' ').contains(QLatin1String("<bogus>")), qPrintable(expected.join('\n')));
+        open(encoding);
+        m_frm->mnuCheckPageClick();
+        QTRY_COMPARE(findings(), expected);
+    }
+
+    void previewsShowTheText_data()
+    {
+        QTest::addColumn<QString>("encoding");
+        QTest::addColumn<int>("tab");
+        QTest::newRow("UTF-16LE, Preview (Internal)") << "UTF-16LE" << int(InternalPreview);
+        QTest::newRow("UTF-32BE, Preview (Internal)") << "UTF-32BE" << int(InternalPreview);
+        QTest::newRow("UTF-32LE, Preview (IE)") << "UTF-32LE" << int(WebPreview);
+    }
+
+    void previewsShowTheText()
+    {
+        QFETCH(QString, encoding);
+        QFETCH(int, tab);
+        open(encoding);
+        auto *pages = m_frm->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+        QVERIFY(pages);
+        pages->setCurrentIndex(tab);
+        QString shown;
+        if (tab == InternalPreview) {
+            shown = m_frm->findChild<QTextBrowser *>(QStringLiteral("IntWB"))->toPlainText();
+        } else {
+            QWebEngineView *view = nullptr;
+            QTRY_VERIFY((view = m_frm->findChild<QWebEngineView *>(QStringLiteral("IEWB"))));
+            QTRY_VERIFY_WITH_TIMEOUT((shown = pagePlainText(view)).contains(QLatin1String("fett")), 60000);
+        }
+        QVERIFY2(shown.contains(QStringLiteral("Grüße \U0001F600 fett")), qPrintable(shown));
+        pages->setCurrentIndex(Source);
+    }
+};
+
+QTEST_MAIN(tst_MainEncoding)
+#include "tst_MainEncoding.moc"
