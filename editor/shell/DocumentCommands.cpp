@@ -102,6 +102,10 @@ bool DocumentCommands::saveAs()
 
 void DocumentCommands::promptSave(bool cancellable)
 {
+    // The text is all that is left of a file another program removed, even
+    // before the window was told.
+    if (m_document->diskChange() == Document::DiskChange::Gone)
+        m_document->markModified();
     if (!m_document->isModified())
         return;
     ui::MessageRequest request;

@@ -185,6 +185,8 @@ private:
     OpenDocument *openDocumentOf(const QString &path) const;
     // Opens a file in a tab of its own, or brings the one holding it to the front.
     void openInTab(const QString &path);
+    // A document whose file was removed counts as modified.
+    void noteGoneFile(OpenDocument *open);
     // Asks about unsaved changes (Cancel throws Cancelled), then closes it.
     void closeDocument(OpenDocument *open);
     void removeDocument(OpenDocument *open);

@@ -64,10 +64,13 @@ OpenDocument *TfrmMain::makeDocument()
         if (open == m_current && m_diskBar && !m_diskBar->isHidden())
             checkDisk(); // the bar's words depend on it; a save ends the change
     });
-    // Another document's file is looked at when it comes to the front.
+    // Another document's file is looked at when it comes to the front; one
+    // removed counts as unsaved at once.
     connect(open->diskWatch(), &DiskWatch::touched, this, [this, open] {
         if (open == m_current)
             checkDisk();
+        else
+            noteGoneFile(open);
     });
     return open;
 }
@@ -172,8 +175,18 @@ void TfrmMain::openInTab(const QString &path)
     setCurrentDocument(open);
 }
 
+// Whether in front or not, and before its watch has told: the text here is
+// all that is left of a file another program removed.
+void TfrmMain::noteGoneFile(OpenDocument *open)
+{
+    Document *document = open->document();
+    if (document->diskChange() == Document::DiskChange::Gone)
+        document->markModified();
+}
+
 void TfrmMain::closeDocument(OpenDocument *open)
 {
+    noteGoneFile(open);
     if (open->document()->isModified()) {
         setCurrentDocument(open); // the question is about the document in front
         m_fileCommands->promptSave(true);
@@ -268,6 +281,7 @@ void TfrmMain::mnuPreviousTabClick()
 void TfrmMain::promptSaveAll()
 {
     for (OpenDocument *open : QList<OpenDocument *>(m_open)) {
+        noteGoneFile(open);
         if (!open->document()->isModified())
             continue;
         setCurrentDocument(open);

@@ -362,6 +362,53 @@ private slots:
         QVERIFY(w.recentFiles()->items().isEmpty());
     }
 
+    void backgroundFileRemovedIsAskedAbout_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("waitForWatch");
+        QTest::newRow("middle click") << "middle click" << true;
+        QTest::newRow("middle click before the watch told") << "middle click" << false;
+        QTest::newRow("close the window") << "close" << true;
+        QTest::newRow("close the window before the watch told") << "close" << false;
+        QTest::newRow("turn tabs off") << "tabs off" << false;
+    }
+
+    void backgroundFileRemovedIsAskedAbout()
+    {
+        // Another program removes the file of a tab behind: its text is all
+        // that is left, so closing it asks, as in front.
+        QFETCH(QString, how);
+        QFETCH(bool, waitForWatch);
+        const QString gone = file("gone.html", "<p>only here now\n");
+        const QString front = file("front.css", "p {}\n");
+        tabsOnAtStart();
+        test::ScriptedDialogs dialogs;
+        TfrmMain w({gone, front});
+        w.show();
+        QCOMPARE(w.document()->fileName(), front);
+        QVERIFY(QFile::remove(gone));
+        if (waitForWatch) // the tab says so
+            QTRY_COMPARE(tabTexts(w), (QStringList{"*gone.html", "front.css"}));
+        dialogs.answerMessage(QMessageBox::Cancel);
+        if (how == "middle click")
+            QTest::mouseClick(w.documentTabs(), Qt::MiddleButton, {}, w.documentTabs()->tabRect(0).center());
+        else if (how == "close")
+            QVERIFY(!w.close());
+        else
+            w.action("mnuDocumentTabs")->trigger();
+        QCOMPARE(dialogs.messageTexts(), QStringList{"File Has Changed, Do You Wish To Save"});
+        QCOMPARE(w.documents().size(), 2);
+        QCOMPARE(w.documents()[0]->fileName(), gone);
+        QCOMPARE(text(w.documents()[0]->editor()), QByteArray("<p>only here now\n"));
+        QVERIFY(w.documentsInTabs());
+
+        // Yes writes it back.
+        dialogs.answerMessage(QMessageBox::Yes);
+        QTest::mouseClick(w.documentTabs(), Qt::MiddleButton, {}, w.documentTabs()->tabRect(0).center());
+        QCOMPARE(w.documents().size(), 1);
+        QCOMPARE(test::readFile(gone), QByteArray("<p>only here now\n"));
+    }
+
     void documentsShareOneSystemWatch()
     {
         // Each inotify instance counts against the user's few (128 by default),
