@@ -123,6 +123,32 @@ qsizetype lastLineEnd(QByteArrayView bytes)
     return -1;
 }
 
+bool isContinuation(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// The start of the line that holds pos, not before floor (a line start).
+qsizetype lineStartBefore(QByteArrayView text, qsizetype pos, qsizetype floor)
+{
+    for (qsizetype i = pos; i > floor; --i) {
+        const char c = text[i - 1];
+        if (c == '\n' || (c == '\r' && (i == text.size() || text[i] != '\n')))
+            return i;
+    }
+    return floor;
+}
+
+// The line ends in text: CR LF counts once.
+qint64 lineEnds(QByteArrayView text)
+{
+    qint64 n = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
+            ++n;
+    return n;
+}
+
 class Collector
 {
 public:
@@ -139,7 +165,6 @@ public:
         m_piece = piece;
         m_counter.emplace(piece, firstLine);
         m_utf8 = utf8;
-        m_lastLine = -1;
     }
 
     // False once no more matches are needed.
@@ -188,12 +213,6 @@ public:
             m_result.utf8 = false;
         m_result.lines.push_back(std::move(match));
         return true;
-    }
-
-    qint64 linesAfterPiece()
-    {
-        m_counter->spotAt(m_piece.size());
-        return m_counter->line();
     }
 
 private:
@@ -322,6 +341,14 @@ FileMatches FolderSearch::run(const Read &read, qint64 sizeHint,
     qint64 line = 0;
     bool ended = false;
     bool anyText = false;
+    // The buffer holds, before the piece, text already searched, so that a
+    // pattern's "\A" and lookbehinds see what lies before the piece; the
+    // piece itself starts at a line start. A match that more text could make
+    // or change (PCRE2's partial match) is settled with the next piece.
+    const qsizetype context = pattern ? ContextBytes + 16 * pattern->lookBehind() : 0;
+    qsizetype start = 0;  // of the piece in buffer
+    qsizetype resume = 0; // where the pattern goes on, in the piece
+    qsizetype wanted = m_options.pieceSize;
     while (!ended) {
         const qsizetype kept = buffer.size();
         buffer.resize(kept + readSize);
@@ -338,33 +365,57 @@ FileMatches FolderSearch::run(const Read &read, qint64 sizeHint,
             betweenChunks();
         qsizetype cut = buffer.size();
         if (!ended) {
-            if (buffer.size() < m_options.pieceSize)
+            if (buffer.size() - start < wanted)
                 continue;
-            const qsizetype end = lastLineEnd(buffer);
+            const qsizetype end = lastLineEnd(QByteArrayView(buffer).sliced(start));
             if (end > 0)
-                cut = end;
-            else if (buffer.size() < LongestLine * m_options.pieceSize)
+                cut = start + end;
+            else if (buffer.size() - start < LongestLine * wanted)
                 continue; // a long line is read whole, up to a point
         }
-        const QByteArrayView piece = QByteArrayView(buffer).first(cut);
+        const QByteArrayView piece = QByteArrayView(buffer).sliced(start, cut - start);
+        qsizetype next = cut; // where the next piece starts
         bool more = true;
         if (piece.isEmpty() && anyText) {
             // The text ended with the piece before; a "^" here would be a
             // line after its end.
         } else if (m_options.regex && !m_prefix.isEmpty() &&
-                   !foldertext::bytesHold(piece, m_prefix, m_options.matchCase)) {
+                   !foldertext::bytesHold(piece.sliced(resume - start), m_prefix, m_options.matchCase)) {
             collect.startPiece(piece, line, true); // no match here; its lines still count
         } else if (m_options.regex) {
-            const bool utf8 = isValidUtf8(piece);
+            // Held back too long: matched as it stands, as if the text ended.
+            const bool settle = ended || cut - start > MaxHeld;
+            // Whether a line starts after the last line end hangs on what
+            // follows, so that end waits for the next piece: PCRE2 sees the
+            // text end before it and tells a match that needs more.
+            qsizetype windowEnd = cut;
+            if (!settle && windowEnd > start &&
+                (buffer[windowEnd - 1] == '\n' || buffer[windowEnd - 1] == '\r'))
+                windowEnd -=
+                    windowEnd - start >= 2 && buffer[windowEnd - 2] == '\r' && buffer[windowEnd - 1] == '\n'
+                        ? 2
+                        : 1;
+            const QByteArrayView window = QByteArrayView(buffer).first(windowEnd);
+            const bool utf8 = isValidUtf8(window);
             collect.startPiece(piece, line, utf8);
-            for (qsizetype pos = 0; more && pos <= piece.size();) {
-                const RegexPattern::Match match = pattern->find(piece, pos, utf8);
-                // The end of a piece is the start of the next one, where
-                // such a match is found again; a "$" there is no line end.
-                if (!match.found() || (match.start == piece.size() && !ended))
+            qsizetype decided = windowEnd; // matches starting before it are told
+            for (qsizetype pos = resume; more && pos <= windowEnd;) {
+                const RegexPattern::Match match = pattern->find(window, pos, utf8, !settle);
+                if (match.partial) {
+                    decided = match.start;
                     break;
-                more = collect.add(match.start, match.end);
-                pos = RegexPattern::nextStart(piece, match, utf8);
+                }
+                // A match at the end is found again with the next piece.
+                if (!match.found() || (match.start == windowEnd && !settle))
+                    break;
+                more = collect.add(match.start - start, match.end - start);
+                pos = RegexPattern::nextStart(window, match, utf8);
+            }
+            if (!settle) {
+                // The line that holds the first undecided spot is searched
+                // again with the next piece, from that spot on.
+                next = lineStartBefore(buffer, decided, start);
+                resume = decided;
             }
         } else {
             const bool utf8 = isValidUtf8(piece);
@@ -388,10 +439,20 @@ FileMatches FolderSearch::run(const Read &read, qint64 sizeHint,
         }
         if (!more)
             return result;
+        // Still undecided from the piece's start: read on, twice as far.
+        wanted = next == start ? 2 * std::max<qsizetype>(cut - start, 1) : m_options.pieceSize;
+        if (next == cut)
+            resume = cut;
         if (m_options.lines && !ended)
-            line = collect.linesAfterPiece();
+            line += lineEnds(QByteArrayView(buffer).sliced(start, next - start));
         anyText = anyText || cut > 0;
-        buffer.remove(0, cut);
+        // Kept: the piece's last bytes, from a whole character and line end.
+        qsizetype drop = std::max<qsizetype>(0, next - context);
+        while (drop > 0 && drop < next && (isContinuation(buffer[drop]) || buffer[drop] == '\n'))
+            ++drop;
+        buffer.remove(0, drop);
+        start = next - drop;
+        resume -= drop;
         if (!ended && betweenChunks)
             betweenChunks(); // a piece is matched between two of the window's events
     }

@@ -47,10 +47,13 @@ struct FileMatches
 // before the first NUL; and, when asked, the lines that hold matches.
 //
 // A big file is read a piece of whole lines at a time (4 MiB, or a single
-// line of up to four times that), so a match that spans lines can be missed
-// where one piece ends and the next begins, and a line longer than that is
-// split. A file's pieces are each matched as UTF-8 when they are valid UTF-8,
-// else byte by byte.
+// line of up to four times that), and a line longer than that is split. A
+// pattern matches as in the whole text: it sees 64 KiB (and 16 bytes a
+// character of its longest lookbehind) before a piece, and a match that
+// more text could make or change waits for the next piece, up to MaxHeld.
+// A plain text that spans lines can be missed where one piece ends and the
+// next begins. A piece, with what is kept before it, is matched as UTF-8
+// when it is valid UTF-8, else byte by byte.
 //
 // The lines kept are bounded, so that a file where every line matches (or a
 // tree of them) cannot take all memory: LinesPerFile for a file, LinesPerRun
@@ -64,6 +67,12 @@ public:
     static constexpr qsizetype LinesPerFile = 10'000;
     static constexpr qint64 LinesPerRun = 500'000;
     static constexpr qsizetype LongestLine = 4; // pieces
+    // A pattern's match that more text could still make or change is held
+    // back up to this far; past it, what is held is matched as it stands.
+    static constexpr qsizetype MaxHeld = 64 << 20;
+    // Kept before a piece for lookbehinds, besides 16 bytes a character of
+    // the longest.
+    static constexpr qsizetype ContextBytes = 64 * 1024;
 
     struct Options
     {

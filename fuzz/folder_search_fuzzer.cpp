@@ -46,6 +46,7 @@ struct Expected
 {
     std::map<qint64, int> lines; // matches per line
     bool spansLines = false;     // a match holds a line end
+    bool insideCrLf = false;     // a match starts between a CR and its LF
     qsizetype longestLine = 0;
 };
 
@@ -72,6 +73,8 @@ Expected reference(QByteArrayView file, const QString &pattern, bool matchCase, 
             if (!m.found())
                 break;
             ++out.lines[line[size_t(m.start)]];
+            out.insideCrLf = out.insideCrLf || (m.start > 0 && m.start < text.size() &&
+                                                text[m.start] == '\n' && text[m.start - 1] == '\r');
             out.spansLines = out.spansLines || breaks(text.sliced(m.start, m.end - m.start));
             pos = RegexPattern::nextStart(text, m, utf8);
         }
@@ -117,12 +120,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::map<qint64, int> got;
     for (const LineMatch &line : found.lines)
         got[line.start.line] += line.count;
-    // Pieces end at line ends: only a match across lines can fall between
-    // two of them, and only a line longer than the longest read whole is split.
-    // Pieces are each matched as UTF-8 or as bytes, the whole text as one.
+    // Pieces end at line ends: only a plain text across lines can fall
+    // between two of them (a pattern's match is held back until settled),
+    // and only a line longer than the longest read whole is split. Pieces
+    // are each matched as UTF-8 or as bytes, the whole text as one.
+    // PCRE2's start-up optimisations may step over the LF of a CR LF, and
+    // do so differently when a match may be partial.
     const bool exact = file.size() < piece ||
-                       (!expected.spansLines && expected.longestLine < FolderSearch::LongestLine * piece &&
-                        (!regex || isValidUtf8(file)));
+                       (!expected.insideCrLf && ((regex || !expected.spansLines) &&
+                                                 expected.longestLine < FolderSearch::LongestLine * piece &&
+                                                 (!regex || isValidUtf8(file))));
     // An empty match at the very end, after the last line end, is left out
     // when the text was read in pieces: the last piece may end right there.
     const qsizetype nul = file.indexOf('\0');

@@ -159,6 +159,16 @@ void tst_FolderRegex::replace_data()
                                      << "dog" << QByteArray("dog concat cats dog\r\n") << 2;
     QTest::newRow("block over lines") << QByteArray("<p>\nhello\n</p>\n") << "<p>\\R(\\w+)\\R</p>"
                                       << "<p>$1</p>" << QByteArray("<p>hello</p>\r\n") << 1;
+    // Anchors at the text's ends hold at those ends only, not at a piece's.
+    QTest::newRow("\\A at the start only")
+        << QByteArray("<!DOCTYPE a>\n<!DOCTYPE b>\n") << "\\A<!DOCTYPE"
+        << "<!doctype" << QByteArray("<!doctype a>\r\n<!DOCTYPE b>\r\n") << 1;
+    QTest::newRow("\\Z before the last line end") << QByteArray("a\nb\n") << "\\Z"
+                                                  << "|" << QByteArray("a\r\nb|\r\n") << 1;
+    QTest::newRow("\\R\\z: the last line end") << QByteArray("a\nb\n") << "\\R\\z"
+                                               << ";" << QByteArray("a\r\nb;\r\n") << 1;
+    QTest::newRow("\\n$ before a blank line") << QByteArray("a\nb\n\nc") << "b\\r\\n$"
+                                              << "B" << QByteArray("a\r\nB\r\nc\r\n") << 1;
     QTest::newRow("no match") << QByteArray("abc\n") << "z"
                               << "y" << QByteArray("abc\r\n") << 0;
     // UTF-8: "." takes a whole character, "é" in the pattern is U+00E9.

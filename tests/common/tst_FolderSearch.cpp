@@ -49,6 +49,8 @@ private slots:
     void linesAcrossPieces();
     void smallPieces_data();
     void smallPieces();
+    void seamsAsIfWhole_data();
+    void seamsAsIfWhole();
     void linesKeptAreBounded();
     void badPatternAndMatchLimit();
     void sameAsRipgrep_data();
@@ -193,6 +195,46 @@ void tst_FolderSearch::smallPieces()
     QFETCH(bool, regex);
     QFETCH(QString, expected);
     QCOMPARE(describe(FolderSearch({find, true, regex, true, 2}).searchText(text)), expected);
+}
+
+// Pieces of a few bytes: a pattern matches as in the whole text, whatever
+// it looks at before, after or across a seam.
+void tst_FolderSearch::seamsAsIfWhole_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("find");
+    QTest::addColumn<bool>("matchCase");
+    QTest::addColumn<int>("piece");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("\\A at the text's start only")
+        << QByteArray("<!DOCTYPE a>\n<!DOCTYPE b>") << "\\A<!DOCTYPE" << true << 4 << "0:0-0:9";
+    QTest::newRow("\\n$ before a blank line only")
+        << QByteArray("a\nb\nc\n\nd") << "\\n$" << true << 2 << "2:1-3:0";
+    QTest::newRow("\\z at the end only") << QByteArray("a\nb\nc") << "\\z" << true << 2 << "2:1-2:1";
+    QTest::newRow("a match across seams")
+        << QByteArray("ab\ncd\nef") << "b\\Rcd\\Re" << true << 2 << "0:1-2:1";
+    QTest::newRow("a match held over many pieces") << QByteArray("a\n") + QByteArray("x\n").repeated(30) + "z"
+                                                   << "a[\\s\\S]*z" << true << 2 << "0:0-31:1";
+    QTest::newRow("lookbehind across a seam")
+        << QByteArray("ab\ncd\nxd") << "(?<=b\\n)c|(?<!\\n)d" << true << 2 << "1:0-1:1x2 2:1-2:2";
+    QTest::newRow("a line with matches before and after a held one")
+        << QByteArray("ab ab\nxy\n") << "b|b\\Rz" << true << 2 << "0:1-0:2x2";
+    // Found by the folder_search fuzz target.
+    QTest::newRow("$ at a piece's end") << QByteArray("\r\r\x17RRDDDDDDD\r") << "\r\r$" << false << 12 << "";
+    QTest::newRow("\\Z before a piece's last line end")
+        << QByteArray("zzzz\nb") << "\\Z" << true << 3 << "1:1-1:1";
+}
+
+void tst_FolderSearch::seamsAsIfWhole()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, find);
+    QFETCH(bool, matchCase);
+    QFETCH(int, piece);
+    QFETCH(QString, expected);
+    QCOMPARE(describe(FolderSearch({find, true, true, true}).searchText(text)), expected);
+    QCOMPARE(describe(FolderSearch({find, matchCase, true, true, piece}).searchText(text)), expected);
 }
 
 // A file where every line matches keeps LinesPerFile of them and counts the
