@@ -2,6 +2,7 @@
 #include "editor/shell/DocumentCommands.h"
 
 #include "common/Errors.h"
+#include "common/FileNames.h"
 #include "common/RegularFile.h"
 #include "common/uFileUtils.h"
 #include "editor/document/Document.h"
@@ -58,7 +59,7 @@ QString DocumentCommands::chooseFileToOpen()
 void DocumentCommands::load(const QString &path)
 {
     promptSave();
-    m_document->load(path);
+    m_document->load(absoluteFileName(path));
 }
 
 bool DocumentCommands::save()
@@ -96,7 +97,7 @@ bool DocumentCommands::saveAs()
     const QStringList chosen = ui::showFileDialog(m_dialogParent, request);
     if (chosen.isEmpty())
         return false;
-    m_document->saveAs(chosen.first());
+    m_document->saveAs(absoluteFileName(chosen.first()));
     return true;
 }
 

@@ -3,6 +3,7 @@
 // caption, the recent files and the command state.
 #include "editor/shell/uMain.h"
 
+#include "common/FileNames.h"
 #include "common/RegularFile.h"
 #include "common/uFileUtils.h"
 #include "editor/base/EditorText.h"
@@ -50,8 +51,11 @@ void TfrmMain::documentOpened(const QString &path)
     UpdateCommands();
 }
 
-void TfrmMain::LoadFile(const QString &path)
+void TfrmMain::LoadFile(const QString &name)
 {
+    // Named in full: the document stays with its file whatever the current
+    // folder becomes.
+    const QString path = absoluteFileName(name);
     if (documentsInTabs())
         openInTab(path);
     else
@@ -75,7 +79,7 @@ void TfrmMain::PromptSave()
 
 void TfrmMain::SetDocumentName(const QString &path)
 {
-    m_document->setName(path);
+    m_document->setName(absoluteFileName(path));
 }
 
 // Whoever named the document: the caption and the commands follow.

@@ -5,6 +5,7 @@
 #include "editor/shell/uMain.h"
 
 #include "common/Errors.h"
+#include "common/FileNames.h"
 #include "common/RecoveryStore.h"
 #include "common/RegularFile.h"
 #include "common/uFileUtils.h"
@@ -152,8 +153,9 @@ OpenDocument *TfrmMain::openDocumentOf(const QString &path) const
     return nullptr;
 }
 
-void TfrmMain::openInTab(const QString &path)
+void TfrmMain::openInTab(const QString &name)
 {
+    const QString path = absoluteFileName(name);
     if (OpenDocument *open = openDocumentOf(path)) {
         setCurrentDocument(open);
         return;
@@ -339,7 +341,7 @@ void TfrmMain::OpenPickedFile(const QString &path)
     if (documentsInTabs())
         openInTab(path);
     else
-        MainHost::OpenPickedFile(path);
+        MainHost::OpenPickedFile(absoluteFileName(path));
 }
 
 } // namespace corvane

@@ -110,13 +110,14 @@ private slots:
     // long forms.
     void unitsBeyondUnicode()
     {
-        for (const QString &name : {QStringLiteral("u32le-beyond-unicode"), QStringLiteral("u32be-beyond-unicode")}) {
+        for (const QString &name :
+             {QStringLiteral("u32le-beyond-unicode"), QStringLiteral("u32be-beyond-unicode")}) {
             TextEncoding encoding{kindOf(name), {}};
             const QByteArray text = decodeText(test::readFile(fixture(name + ".in")), encoding);
-            QCOMPARE(text, QByteArray("\xF4\x90\x80\x80"         // 110000
-                                      "\xED\xA0\x80"             // D800
+            QCOMPARE(text, QByteArray("\xF4\x90\x80\x80"             // 110000
+                                      "\xED\xA0\x80"                 // D800
                                       "\xFE\x83\xBF\xBF\xBF\xBF\xBF" // FFFFFFFF
-                                      "\xFD\xBF\xBF\xBF\xBF\xBF" // 7FFFFFFF
+                                      "\xFD\xBF\xBF\xBF\xBF\xBF"     // 7FFFFFFF
                                       "A\n"));
             QCOMPARE(encoding.trailing, QByteArray("\x09\x08"));
         }

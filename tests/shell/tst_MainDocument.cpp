@@ -4,6 +4,7 @@
 // bytes is tst_Document's.
 #include "common/Errors.h"
 #include "common/RegularFile.h"
+#include "editor/base/Settings.h"
 #include "editor/shell/MRUFileList.h"
 #include "editor/shell/uMain.h"
 #include "tests/support/TestSupport.h"
@@ -11,8 +12,11 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -52,6 +56,78 @@ private slots:
         w.Open1Click(); // cancelled: nothing changes
         QCOMPARE(w.document()->fileName(), a);
         QCOMPARE(w.recentFiles()->items(), QStringList{a});
+    }
+
+    void relativeNamesBecomeFull_data()
+    {
+        QTest::addColumn<bool>("tabs");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("full"); // in the test's folder
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("command line") << false << "command line"
+                                      << "b.css"
+                                      << "b.css" << QByteArray("top\n");
+        QTest::newRow("command line, tabs") << true << "command line"
+                                            << "b.css"
+                                            << "b.css" << QByteArray("top\n");
+        QTest::newRow("dot segments") << false << "load"
+                                      << "./sub/../b.css"
+                                      << "b.css" << QByteArray("top\n");
+        QTest::newRow("dot segments, tabs") << true << "load"
+                                            << "sub//./b.css"
+                                            << "sub/b.css" << QByteArray("sub\n");
+        // link -> sub/deep: its ".." is sub, not the folder it sits in.
+        QTest::newRow("after a link") << true << "load"
+                                      << "link/../b.css"
+                                      << "link/../b.css" << QByteArray("sub\n");
+        QTest::newRow("picked in the Local panel") << false << "picked"
+                                                   << "b.css"
+                                                   << "b.css" << QByteArray("top\n");
+        QTest::newRow("picked, tabs") << true << "picked"
+                                      << "b.css"
+                                      << "b.css" << QByteArray("top\n");
+    }
+
+    void relativeNamesBecomeFull()
+    {
+        QFETCH(bool, tabs);
+        QFETCH(QString, how);
+        QFETCH(QString, name);
+        QFETCH(QString, full);
+        QFETCH(QByteArray, text);
+        QTemporaryDir dir;
+        test::writeFile(dir, "b.css", "top\n");
+        test::writeFile(dir, "sub/b.css", "sub\n");
+        QVERIFY(QDir(dir.path()).mkpath("sub/deep"));
+        QVERIFY(QFile::link(dir.filePath("sub/deep"), dir.filePath("link")));
+        QTemporaryDir elsewhere;
+        const QString started = QDir::currentPath();
+        const auto back = qScopeGuard([&] { QDir::setCurrent(started); });
+        QVERIFY(QDir::setCurrent(dir.path()));
+        if (tabs)
+            settings::open()->setValue(QStringLiteral("%1/DocumentTabs").arg(settings::MainInterface), true);
+
+        test::ScriptedDialogs dialogs;
+        TfrmMain w(how == "command line" ? QStringList{name} : QStringList{});
+        w.show();
+        if (how == "load")
+            w.LoadFile(name);
+        else if (how == "picked")
+            w.OpenPickedFile(name);
+        const QString path = dir.path() + "/" + full;
+        QCOMPARE(w.document()->fileName(), path);
+        QCOMPARE(test::readFile(path), text);
+
+        // Saved after the current folder changed: the same file.
+        QVERIFY(QDir::setCurrent(elsewhere.path()));
+        w.InsertText("more\n");
+        w.Save1Click();
+        QCOMPARE(test::readFile(path), "more\n" + text);
+        QVERIFY(QDir(elsewhere.path()).isEmpty());
+        w.SetDocumentName("named.html");
+        QCOMPARE(w.document()->fileName(), elsewhere.filePath("named.html"));
+        QVERIFY(dialogs.messages.isEmpty());
     }
 
     void captionShowsStrayBytes()

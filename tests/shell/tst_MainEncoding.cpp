@@ -115,7 +115,8 @@ private slots:
         ModalScript script({searchFor(QStringLiteral("grÜße \U0001F600"))});
         QTest::keyClick(m_frm->editor(), Qt::Key_F5);
         QCOMPARE(script.seen, 1);
-        QCOMPARE(QString::fromUtf8(editortext::selection(m_frm->editor())), QStringLiteral("Grüße \U0001F600"));
+        QCOMPARE(QString::fromUtf8(editortext::selection(m_frm->editor())),
+                 QStringLiteral("Grüße \U0001F600"));
     }
 
     // The same findings, at the same places, as for the page in UTF-8.
