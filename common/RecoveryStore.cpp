@@ -71,6 +71,16 @@ QByteArray instanceOfCopy(QByteArrayView name)
     return stem.first(IdLength).toByteArray();
 }
 
+// The instance whose write a temporary file is; empty for any other name.
+QByteArray instanceOfTemporary(QByteArrayView name)
+{
+    constexpr qsizetype Prefix = sizeof TemporaryFilePrefix - 1;
+    if (!name.startsWith(TemporaryFilePrefix) || name.size() <= Prefix + IdLength ||
+        name[Prefix + IdLength] != '-' || !isInstance(name.sliced(Prefix, IdLength)))
+        return {};
+    return name.sliced(Prefix, IdLength).toByteArray();
+}
+
 QByteArray instanceOfLock(QByteArrayView name)
 {
     if (!name.endsWith(LockSuffix))
@@ -92,8 +102,10 @@ int lastError()
 }
 
 // Makes the folder and its missing parents, all private: the copies are the
-// user's unsaved text. 0 or the errno.
-int makeFolder(const QByteArray &path)
+// user's unsaved text. Only the folder itself is made private, and only when
+// it is one of ours: never a file, a link or another user's folder found
+// under its name. 0 with the folder open in *fd, or the errno.
+int makeFolder(const QByteArray &path, int *fd)
 {
     for (qsizetype slash = path.indexOf('/', 1);; slash = path.indexOf('/', slash + 1)) {
         const QByteArray part = slash < 0 ? path : path.left(slash);
@@ -102,11 +114,19 @@ int makeFolder(const QByteArray &path)
         if (slash < 0)
             break;
     }
-    ::chmod(path.constData(), 0700); // an older folder may be open to others
+    const int folder = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0)
+        return errno == ELOOP ? ENOTDIR : errno;
     struct stat st;
-    if (::stat(path.constData(), &st) != 0)
-        return errno;
-    return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+    if (::fstat(folder, &st) != 0) {
+        const int error = errno;
+        ::close(folder);
+        return error;
+    }
+    if (st.st_uid == ::geteuid() && (st.st_mode & 07777) != 0700)
+        ::fchmod(folder, 0700); // an older folder may be open to others
+    *fd = folder;
+    return 0;
 }
 
 QByteArrayList namesIn(int folder)
@@ -234,14 +254,19 @@ std::optional<ParsedHeader> parseHeader(QByteArrayView bytes)
     return parsed;
 }
 
-// The orphan in the folder under name, if it is a whole copy.
-std::optional<OrphanCopy> readOrphan(int folder, const QByteArray &name, const QString &folderPath,
-                                     qint64 *ns)
+// A copy in a format of a later version, which this one leaves alone.
+bool isLaterVersion(QByteArrayView bytes)
 {
-    const int fd =
-        ::openat(folder, name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
-        return {};
+    constexpr QByteArrayView Start("Corvane recovery ");
+    const qsizetype lineEnd = bytes.indexOf('\n');
+    return bytes.startsWith(Start) && lineEnd > Start.size() &&
+           bytes.first(lineEnd + 1) != QByteArrayView(Magic, MagicLength);
+}
+
+// The orphan open as fd, named name in the folder; nothing when it is no copy
+// this version reads.
+std::optional<OrphanCopy> readOrphan(int fd, const QByteArray &name, const QString &folderPath, qint64 *ns)
+{
     struct stat st;
     QByteArray head(MaxHeader, Qt::Uninitialized);
     qsizetype got = 0;
@@ -255,14 +280,16 @@ std::optional<OrphanCopy> readOrphan(int folder, const QByteArray &name, const Q
             break;
         got += part;
     }
-    ::close(fd);
-    const std::optional<ParsedHeader> parsed =
-        ok ? parseHeader(QByteArrayView(head.constData(), got)) : std::nullopt;
-    if (!parsed || parsed->length > st.st_size || st.st_size != parsed->textAt + parsed->length)
+    const QByteArrayView bytes(head.constData(), got);
+    if (!ok || isLaterVersion(bytes))
         return {};
+    const std::optional<ParsedHeader> parsed = parseHeader(bytes);
     *ns = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    return OrphanCopy{parsed->header, folderPath + QLatin1Char('/') + decodeFileName(name),
-                      QDateTime::fromMSecsSinceEpoch(*ns / 1000000)};
+    OrphanCopy copy{parsed ? parsed->header : RecoveryHeader(),
+                    folderPath + QLatin1Char('/') + decodeFileName(name),
+                    QDateTime::fromMSecsSinceEpoch(*ns / 1000000)};
+    copy.damaged = !parsed || st.st_size != parsed->textAt + parsed->length;
+    return copy;
 }
 
 } // namespace
@@ -283,6 +310,8 @@ struct RecoveryStore::Queue
     // A slot's newest wish is all that matters, so each slot is here once.
     std::deque<Job> jobs;
     std::optional<int> running; // the slot of the job in hand
+    // Each slot's copy, held open and locked while it is this instance's.
+    QHash<int, int> copies;
     bool ending = false;
     bool told = false;
     std::thread thread;
@@ -317,8 +346,14 @@ RecoveryStore::~RecoveryStore()
         ::unlinkat(m_folderFd, lockName(m_instance).constData(), 0);
         ::close(m_lockFd);
     }
-    for (const int fd : std::as_const(m_held))
+    for (const int fd : std::as_const(q.copies))
         ::close(fd);
+    for (const int fd : std::as_const(m_heldCopies))
+        ::close(fd);
+    for (const int fd : std::as_const(m_held)) {
+        if (fd >= 0)
+            ::close(fd);
+    }
     if (m_folderFd >= 0)
         ::close(m_folderFd);
 }
@@ -327,13 +362,7 @@ bool RecoveryStore::start()
 {
     if (m_lockFd >= 0)
         return true;
-    const QByteArray folder = encodeFileName(m_folder);
-    m_startError = makeFolder(folder);
-    if (!m_startError && m_folderFd < 0) {
-        m_folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (m_folderFd < 0)
-            m_startError = errno;
-    }
+    m_startError = m_folderFd >= 0 ? 0 : makeFolder(encodeFileName(m_folder), &m_folderFd);
     for (int attempt = 0; attempt < 10 && !m_startError && m_lockFd < 0; ++attempt) {
         m_instance = newInstance();
         m_lockFd = createLock(m_instance);
@@ -451,28 +480,48 @@ int RecoveryStore::writeCopy(const Job &job) const
     if (fd < 0)
         return errno;
     int error = 0;
-    if (!writeAll(fd, headerBytes(job.header, job.text.size())) || !writeAll(fd, job.text) ||
-        ::fsync(fd) != 0)
+    // Locked for as long as it is this instance's, the write included: the
+    // lock, whatever becomes of the lock file, tells that its owner runs.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !writeAll(fd, headerBytes(job.header, job.text.size())) ||
+        !writeAll(fd, job.text) || ::fsync(fd) != 0)
         error = lastError();
-    if (::close(fd) != 0 && !error)
-        error = errno;
     if (!error &&
         ::renameat(m_folderFd, temp.constData(), m_folderFd, copyName(m_instance, job.slot).constData()) != 0)
         error = errno;
     if (error) {
         ::unlinkat(m_folderFd, temp.constData(), 0);
+        ::close(fd);
         return error;
     }
     ::fsync(m_folderFd); // the new name too must outlast a power cut
+    int replaced = -1;
+    {
+        const std::lock_guard lock(m_queue->mutex);
+        replaced = m_queue->copies.value(job.slot, -1);
+        m_queue->copies.insert(job.slot, fd);
+    }
+    if (replaced >= 0)
+        ::close(replaced);
     return 0;
 }
 
 int RecoveryStore::removeCopy(int slot) const
 {
+    int error = 0;
     if (::unlinkat(m_folderFd, copyName(m_instance, slot).constData(), 0) != 0)
-        return errno == ENOENT ? 0 : errno;
-    // Else a power cut could bring back the copy of a document since saved.
-    ::fsync(m_folderFd);
+        error = errno == ENOENT ? 0 : errno;
+    else
+        ::fsync(m_folderFd); // else a power cut could bring back the copy of a document since saved
+    if (error)
+        return error; // still there, so still locked as a running instance's
+    int held = -1;
+    {
+        const std::lock_guard lock(m_queue->mutex);
+        held = m_queue->copies.value(slot, -1);
+        m_queue->copies.remove(slot);
+    }
+    if (held >= 0)
+        ::close(held);
     return 0;
 }
 
@@ -493,24 +542,21 @@ void RecoveryStore::tell(int error)
         this, [this, message] { emit failed(message); }, Qt::QueuedConnection);
 }
 
-// Takes the lock of an instance that has copies, when it no longer runs.
-// Copies left without a lock file get one, taken as it appears.
+// Takes the lock of an instance that no longer runs; true also when it left
+// no lock file. Such an instance may still run: each of its copies is locked
+// too, and claimCopy() looks at that.
 bool RecoveryStore::claim(const QByteArray &instance)
 {
+    if (m_held.contains(instance))
+        return true;
     const QByteArray name = lockName(instance);
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int fd = ::openat(m_folderFd, name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
         if (fd < 0) {
             if (errno != ENOENT)
                 return false;
-            const int made = createLock(instance);
-            if (made >= 0) {
-                m_held.insert(instance, made);
-                return true;
-            }
-            if (errno != EEXIST)
-                return false;
-            continue;
+            m_held.insert(instance, -1);
+            return true;
         }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             ::close(fd);
@@ -530,6 +576,48 @@ bool RecoveryStore::claim(const QByteArray &instance)
     return false;
 }
 
+// Locks a copy whose instance is taken for dead; -1 when its owner still
+// holds it, or another start took it first.
+int RecoveryStore::claimCopy(const QByteArray &name)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int fd =
+            ::openat(m_folderFd, name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+        if (fd < 0)
+            return -1;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            return -1;
+        }
+        // A running owner may have put a newer copy under the name meanwhile.
+        struct stat held, named;
+        if (::fstat(fd, &held) == 0 &&
+            ::fstatat(m_folderFd, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            held.st_dev == named.st_dev && held.st_ino == named.st_ino)
+            return fd;
+        ::close(fd);
+    }
+    return -1;
+}
+
+// A temporary file of an instance that no longer runs is a write it never
+// finished: of no use to anyone, and up to a document's size.
+void RecoveryStore::removePartialWrite(const QByteArray &name)
+{
+    const QByteArray instance = instanceOfTemporary(name);
+    if (instance.isEmpty() || instance == m_instance || !claim(instance))
+        return;
+    const int fd =
+        ::openat(m_folderFd, name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return;
+    struct stat st;
+    // Its writer holds it locked while it runs, whatever became of its lock file.
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        ::unlinkat(m_folderFd, name.constData(), 0);
+    ::close(fd);
+}
+
 // Lets a dead instance's lock go, file and all, once none of its copies is
 // left.
 void RecoveryStore::settleIfEmpty(const QByteArray &instance)
@@ -538,8 +626,11 @@ void RecoveryStore::settleIfEmpty(const QByteArray &instance)
     if (std::any_of(names.begin(), names.end(),
                     [&](const QByteArray &name) { return instanceOfCopy(name) == instance; }))
         return;
-    ::unlinkat(m_folderFd, lockName(instance).constData(), 0);
-    ::close(m_held.take(instance));
+    const int fd = m_held.take(instance);
+    if (fd >= 0) {
+        ::unlinkat(m_folderFd, lockName(instance).constData(), 0);
+        ::close(fd);
+    }
 }
 
 QList<OrphanCopy> RecoveryStore::orphans()
@@ -547,7 +638,7 @@ QList<OrphanCopy> RecoveryStore::orphans()
     if (m_lockFd < 0)
         return {};
     QHash<QByteArray, QByteArrayList> copies;
-    QByteArrayList locks;
+    QByteArrayList locks, temporaries;
     const time_t now = std::time(nullptr);
     for (const QByteArray &name : namesIn(m_folderFd)) {
         if (const QByteArray instance = instanceOfCopy(name); !instance.isEmpty()) {
@@ -556,38 +647,50 @@ QList<OrphanCopy> RecoveryStore::orphans()
         } else if (const QByteArray instance = instanceOfLock(name); !instance.isEmpty()) {
             if (instance != m_instance)
                 locks.append(instance);
+        } else if (!instanceOfTemporary(name).isEmpty()) {
+            temporaries.append(name);
         } else if (name.startsWith(TemporaryFilePrefix)) {
+            // Named by no instance of ours: left alone for a day.
             struct stat st;
             if (::fstatat(m_folderFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
                 S_ISREG(st.st_mode) && now - st.st_mtim.tv_sec > StaleTemporary)
                 ::unlinkat(m_folderFd, name.constData(), 0);
         }
     }
+    for (const QByteArray &name : std::as_const(temporaries))
+        removePartialWrite(name);
 
     // A dead instance with nothing left to recover leaves only its lock file.
     for (const QByteArray &instance : std::as_const(locks)) {
-        if (!copies.contains(instance) && !m_held.contains(instance) && claim(instance))
+        if (!copies.contains(instance) && claim(instance))
+            settleIfEmpty(instance);
+    }
+    for (const QByteArray &instance : m_held.keys()) {
+        if (!copies.contains(instance))
             settleIfEmpty(instance);
     }
 
     std::vector<std::pair<qint64, OrphanCopy>> found;
     for (auto it = copies.cbegin(); it != copies.cend(); ++it) {
         const QByteArray &instance = it.key();
-        if (!m_held.contains(instance) && !claim(instance))
+        if (!claim(instance))
             continue;
-        bool any = false;
         for (const QByteArray &name : it.value()) {
-            qint64 ns = 0;
-            if (std::optional<OrphanCopy> copy = readOrphan(m_folderFd, name, m_folder, &ns)) {
-                found.emplace_back(ns, std::move(*copy));
-                any = true;
+            int fd = m_heldCopies.value(name, -1);
+            if (fd < 0) {
+                fd = claimCopy(name);
+                if (fd < 0)
+                    continue;
+                m_heldCopies.insert(name, fd);
             }
+            qint64 ns = 0;
+            if (std::optional<OrphanCopy> copy = readOrphan(fd, name, m_folder, &ns))
+                found.emplace_back(ns, std::move(*copy));
         }
-        if (!any)
-            settleIfEmpty(instance); // settled meanwhile by a store that held it before
+        settleIfEmpty(instance); // settled meanwhile by a store that held it before
     }
     std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) {
-        return a.first != b.first ? a.first < b.first : a.second.copyPath < b.second.copyPath;
+        return a.first != b.first ? a.first > b.first : a.second.copyPath < b.second.copyPath;
     });
     QList<OrphanCopy> list;
     list.reserve(qsizetype(found.size()));
@@ -600,30 +703,38 @@ QByteArray RecoveryStore::readText(const OrphanCopy &copy)
 {
     QByteArray bytes = RegularFile(copy.copyPath).readAll();
     const std::optional<ParsedHeader> parsed = parseHeader(bytes);
-    if (!parsed || bytes.size() != parsed->textAt + parsed->length)
+    if (!parsed || (!copy.damaged && bytes.size() != parsed->textAt + parsed->length))
         throw Error(tr("The recovery copy %1 is damaged").arg(printableFileName(copy.copyPath)));
     return bytes.remove(0, parsed->textAt);
+}
+
+void RecoveryStore::releaseHeldCopy(const QByteArray &name)
+{
+    const int fd = m_heldCopies.take(name);
+    if (fd >= 0)
+        ::close(fd);
 }
 
 void RecoveryStore::discard(const OrphanCopy &copy)
 {
     const QByteArray name = encodeFileName(fileNamePart(copy.copyPath));
-    const QByteArray instance = instanceOfCopy(name);
     // Only what this store holds: never a running instance's copy.
-    if (!m_held.contains(instance))
+    if (!m_heldCopies.contains(name))
         return;
     ::unlinkat(m_folderFd, name.constData(), 0);
-    settleIfEmpty(instance);
+    ::fsync(m_folderFd);
+    releaseHeldCopy(name);
+    settleIfEmpty(instanceOfCopy(name));
 }
 
 bool RecoveryStore::adopt(const OrphanCopy &copy, int slot)
 {
     const QByteArray name = encodeFileName(fileNamePart(copy.copyPath));
-    const QByteArray instance = instanceOfCopy(name);
-    if (m_lockFd < 0 || !m_held.contains(instance))
+    if (m_lockFd < 0 || !m_heldCopies.contains(name))
         return false;
     Queue &q = *m_queue;
     bool moved = false;
+    int replaced = -1;
     {
         std::unique_lock lock(q.mutex);
         // The slot's earlier wishes are overtaken by the copy; a write in
@@ -634,11 +745,18 @@ bool RecoveryStore::adopt(const OrphanCopy &copy, int slot)
         q.done.wait(lock, [&q, slot] { return q.running != slot; });
         moved =
             ::renameat(m_folderFd, name.constData(), m_folderFd, copyName(m_instance, slot).constData()) == 0;
+        if (moved) {
+            // Still locked: now as this running instance's copy.
+            replaced = q.copies.value(slot, -1);
+            q.copies.insert(slot, m_heldCopies.take(name));
+        }
     }
     if (!moved)
         return false;
+    if (replaced >= 0)
+        ::close(replaced);
     ::fsync(m_folderFd);
-    settleIfEmpty(instance);
+    settleIfEmpty(instanceOfCopy(name));
     return true;
 }
 

@@ -33,6 +33,9 @@ struct OrphanCopy
     RecoveryHeader header;
     QString copyPath;  // the copy's own file
     QDateTime written; // when the copy was written (the file's modification time)
+    // Not as it was written (cut short or grown): readText() gives what is
+    // left of the text, and the header, when even that is gone, is empty.
+    bool damaged = false;
 };
 
 // Keeps a recovery copy of each document with unsaved changes, so typing
@@ -64,12 +67,13 @@ public:
     // Waits until everything queued so far is done.
     void flush();
 
-    // The copies of instances that are no longer running, oldest first. Their
+    // The copies of instances that are no longer running, newest first. Their
     // locks stay with this store until they are settled or it ends, so no
-    // other instance offers them meanwhile.
+    // other instance offers them meanwhile. Partial writes of those instances
+    // are removed.
     QList<OrphanCopy> orphans();
-    // The copy's text, byte for byte. Throws Error when it cannot be read or
-    // is damaged.
+    // The copy's text, byte for byte; of a damaged copy, what can be read.
+    // Throws Error when it cannot be read, or nothing of a damaged one can.
     static QByteArray readText(const OrphanCopy &copy);
     // Removes an orphan, and the lock file of its instance once that has no
     // copies left.
@@ -95,6 +99,9 @@ private:
     void tell(int error);
     int createLock(const QByteArray &instance) const;
     bool claim(const QByteArray &instance);
+    int claimCopy(const QByteArray &name);
+    void removePartialWrite(const QByteArray &name);
+    void releaseHeldCopy(const QByteArray &name);
     void settleIfEmpty(const QByteArray &instance);
 
     QString m_folder;
@@ -103,8 +110,11 @@ private:
     int m_lockFd = -1;
     int m_startError = 0;
     std::unique_ptr<Queue> m_queue;
-    // Dead instances whose locks this store holds, with the locks' descriptors.
+    // Dead instances whose locks this store holds, with the locks' descriptors
+    // (-1: the instance left no lock file).
     QHash<QByteArray, int> m_held;
+    // Their copies this store holds locked, by name.
+    QHash<QByteArray, int> m_heldCopies;
 };
 
 } // namespace corvane

@@ -121,7 +121,7 @@ bool RecoveryKeeper::sameAsKept(const RecoveryHeader &header) const
 {
     return m_kept && header.original == m_header.original && header.lineBreak == m_header.lineBreak &&
            header.sourceKnown == m_header.sourceKnown && header.sourceSize == m_header.sourceSize &&
-           header.sourceMtimeNs == m_header.sourceMtimeNs;
+           header.sourceMtimeNs == m_header.sourceMtimeNs && header.encoding == m_header.encoding;
 }
 
 // The view also reports colouring as a change of content: a text the same as

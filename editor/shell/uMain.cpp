@@ -23,12 +23,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDockWidget>
 #include <QDropEvent>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -44,6 +46,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <optional>
 
 namespace corvane {
 
@@ -153,24 +157,92 @@ void TfrmMain::tellOfLeftoverCopies()
     }
 }
 
+namespace {
+
+// To the second: two copies of one file may be a minute apart or less.
+QString writtenText(const QDateTime &written)
+{
+    const QLocale locale;
+    QString time = locale.timeFormat(QLocale::ShortFormat);
+    if (!time.contains(QLatin1String("ss")))
+        time.replace(QLatin1String("mm"), QLatin1String("mm:ss"));
+    return locale.toString(written.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           locale.toString(written.time(), time);
+}
+
+FileStamp sourceOf(const OrphanCopy &copy)
+{
+    FileStamp source;
+    source.exists = copy.header.sourceKnown;
+    source.size = copy.header.sourceSize;
+    source.modifiedNs = copy.header.sourceMtimeNs;
+    return source;
+}
+
+} // namespace
+
+// An older copy may name its file relative to a folder it does not record:
+// only a file of that name here, as the copy knew it, is surely the one.
+// Empty when there is none.
+QString TfrmMain::recoveredName(const OrphanCopy &copy)
+{
+    const QString &original = copy.header.original;
+    if (original.isEmpty() || !QDir::isRelativePath(original))
+        return original;
+    const QString here = QDir::cleanPath(QDir::current().absoluteFilePath(original));
+    return copy.header.sourceKnown && sourceOf(copy).stillMatches(fileStamp(here)) ? here : QString();
+}
+
+QString TfrmMain::recoveryQuestion(const OrphanCopy &copy, const QList<OrphanCopy> &all, bool readable)
+{
+    const QString &original = copy.header.original;
+    const QString name =
+        original.isEmpty() ? tr("an untitled document") : printableFileName(fileNamePart(original));
+    QStringList lines;
+    if (copy.damaged && !readable)
+        lines << tr("Corvane was not closed properly. Its copy of the unsaved changes to %1 is damaged, and "
+                    "nothing of it can be read.")
+                     .arg(name);
+    else
+        lines << tr("Corvane was not closed properly. Recover the unsaved changes to %1?").arg(name);
+    lines << tr("The copy was written %1.").arg(writtenText(copy.written));
+    for (const OrphanCopy &other : all) {
+        if (other.copyPath != copy.copyPath && !original.isEmpty() && other.header.original == original)
+            lines
+                << tr("Another copy of this file, written %1, is kept too.").arg(writtenText(other.written));
+    }
+    if (copy.damaged && readable)
+        lines << tr("The copy is damaged: Recover takes what can still be read of it.");
+    const QString resolved = recoveredName(copy);
+    if (!original.isEmpty() && resolved.isEmpty())
+        lines << tr("The folder of %1 was not recorded: the text is recovered as an untitled document.")
+                     .arg(printableFileName(original));
+    else if (!resolved.isEmpty() && !sourceOf(copy).stillMatches(fileStamp(resolved)))
+        lines << tr("The file on disk has changed since then.");
+    return lines.join(QLatin1String("\n\n"));
+}
+
 void TfrmMain::offerRecovery()
 {
-    for (const OrphanCopy &copy : m_recovery->orphans()) {
-        const QString &original = copy.header.original;
-        const QString name =
-            original.isEmpty() ? tr("an untitled document") : printableFileName(fileNamePart(original));
+    const QList<OrphanCopy> copies = m_recovery->orphans();
+    for (const OrphanCopy &copy : copies) {
+        // A damaged copy is read first, to say whether anything of it is left.
+        std::optional<QByteArray> text;
+        if (copy.damaged) {
+            try {
+                text = RecoveryStore::readText(copy);
+            } catch (const Error &) {
+            }
+        }
+        const bool readable = !copy.damaged || (text && !text->isEmpty());
         ui::MessageRequest question;
-        question.icon = QMessageBox::Question;
+        question.icon = readable ? QMessageBox::Question : QMessageBox::Warning;
         question.title = QCoreApplication::applicationName();
-        question.text = tr("Corvane was not closed properly. Recover the unsaved changes to %1?").arg(name);
-        FileStamp source;
-        source.exists = copy.header.sourceKnown;
-        source.size = copy.header.sourceSize;
-        source.modifiedNs = copy.header.sourceMtimeNs;
-        if (!original.isEmpty() && !source.stillMatches(fileStamp(original)))
-            question.text += QLatin1String("\n\n") + tr("The file on disk has changed since then.");
-        question.buttons = QMessageBox::Yes | QMessageBox::Discard | QMessageBox::Cancel;
-        question.defaultButton = QMessageBox::Yes;
+        question.text = recoveryQuestion(copy, copies, readable);
+        question.buttons = QMessageBox::Discard | QMessageBox::Cancel;
+        if (readable)
+            question.buttons |= QMessageBox::Yes;
+        question.defaultButton = readable ? QMessageBox::Yes : QMessageBox::Cancel;
         question.buttonTexts = {{QMessageBox::Yes, tr("Recover")},
                                 {QMessageBox::Discard, tr("Discard")},
                                 {QMessageBox::Cancel, tr("Decide Later")}};
@@ -179,7 +251,9 @@ void TfrmMain::offerRecovery()
             const bool tabs = documentsInTabs();
             bool recovered = false;
             guarded([&] {
-                const QByteArray text = RecoveryStore::readText(copy);
+                if (!text)
+                    text = RecoveryStore::readText(copy);
+                const QString original = recoveredName(copy);
                 // In tabs, each copy gets a document of its own.
                 OpenDocument *into = m_current;
                 if (!tabs)
@@ -191,7 +265,7 @@ void TfrmMain::offerRecovery()
                         delete into;
                     throwCannotOpen(copy.copyPath);
                 }
-                into->document()->recover(original, text, copy.header.lineBreak, source,
+                into->document()->recover(original, *text, copy.header.lineBreak, sourceOf(copy),
                                           copy.header.encoding);
                 if (into != m_current) {
                     placeDocument(into);

@@ -36,6 +36,7 @@ class LivePreview;
 class MRUFileList;
 class OpenDocument;
 class RecoveryStore;
+struct OrphanCopy;
 class PreviewPane;
 
 // The editor's main window: one document in a highlighting editor (or, with
@@ -145,6 +146,8 @@ private:
     void tellOfLeftoverCopies();
     // Unsaved changes kept by a run that did not end properly.
     void offerRecovery();
+    static QString recoveredName(const OrphanCopy &copy);
+    static QString recoveryQuestion(const OrphanCopy &copy, const QList<OrphanCopy> &all, bool readable);
     void FormClose();
 
     void createEditor();

@@ -230,15 +230,16 @@ private slots:
         QVERIFY(store->start());
         const QList<OrphanCopy> found = store->orphans();
         QCOMPARE(found.size(), 2);
-        QCOMPARE(found[0].copyPath, second);
-        QCOMPARE(found[1].copyPath, first);
-        QCOMPARE(found[0].written, QDateTime::fromSecsSinceEpoch(1000));
+        // The newest first.
+        QCOMPARE(found[0].copyPath, first);
+        QCOMPARE(found[1].copyPath, second);
+        QCOMPARE(found[1].written, QDateTime::fromSecsSinceEpoch(1000));
 
-        store->discard(found[0]);
+        store->discard(found[1]);
         QVERIFY(!QFile::exists(second));
         QVERIFY(QFile::exists(deadLock)); // its other copy still needs it
 
-        QVERIFY(store->adopt(found[1], 5));
+        QVERIFY(store->adopt(found[0], 5));
         QVERIFY(!QFile::exists(first));
         QVERIFY(!QFile::exists(deadLock));
         const QString adopted = copyFor(folder, 5);
@@ -261,7 +262,10 @@ private slots:
     void damagedCopy_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("whole");
+        QTest::addColumn<bool>("offered");
+        QTest::addColumn<bool>("damaged");
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<QByteArray>("text"); // what can be read
         QByteArray good;
         {
             QTemporaryDir dir;
@@ -271,44 +275,157 @@ private slots:
             writer.flush();
             good = test::readFile(copyFor(dir.path(), 1));
         }
-        QTest::newRow("whole") << good << true;
-        QTest::newRow("last byte lost") << good.chopped(1) << false;
-        QTest::newRow("a byte more") << good + 'x' << false;
-        QTest::newRow("header only") << good.chopped(10) << false;
-        QTest::newRow("cut in the header") << good.left(25) << false;
-        QTest::newRow("later version") << QByteArray(good).replace("recovery 1", "recovery 2") << false;
-        QTest::newRow("no header") << QByteArray("0123456789") << false;
-        QTest::newRow("empty file") << QByteArray() << false;
+        QTest::newRow("whole") << good << true << false << true << QByteArray("0123456789");
+        QTest::newRow("last byte lost") << good.chopped(1) << true << true << true << QByteArray("012345678");
+        QTest::newRow("a byte more") << good + 'x' << true << true << true << QByteArray("0123456789x");
+        QTest::newRow("header only") << good.chopped(10) << true << true << true << QByteArray();
+        QTest::newRow("cut in the header") << good.left(25) << true << true << false << QByteArray();
+        // Left for the version that wrote it.
+        QTest::newRow("later version") << QByteArray(good).replace("recovery 1", "recovery 2") << false
+                                       << false << false << QByteArray();
+        QTest::newRow("no header") << QByteArray("0123456789") << true << true << false << QByteArray();
+        QTest::newRow("empty file") << QByteArray() << true << true << false << QByteArray();
     }
     void damagedCopy()
     {
         QFETCH(QByteArray, bytes);
-        QFETCH(bool, whole);
+        QFETCH(bool, offered);
+        QFETCH(bool, damaged);
+        QFETCH(bool, readable);
+        QFETCH(QByteArray, text);
         QTemporaryDir dir;
         // Copies without a lock file count as left by a dead instance.
         const QString path = test::writeFile(dir, "0123456789abcdef-1.copy", bytes);
-        const QByteArray text = "sound copy";
+        const QByteArray sound = "sound copy";
         {
             RecoveryStore writer(dir.path());
             QVERIFY(writer.start());
-            writer.save(2, {}, text);
+            writer.save(2, {}, sound);
             writer.flush();
             QVERIFY(QFile::rename(copyFor(dir.path(), 2), dir.filePath("fedcba9876543210-2.copy")));
         }
+        // The damaged one the newer.
+        const struct timespec older[2] = {{1000, 0}, {1000, 0}};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(dir.filePath("fedcba9876543210-2.copy")).constData(),
+                             older, 0),
+                 0);
 
         RecoveryStore store(dir.path());
         QVERIFY(store.start());
+        const QList<OrphanCopy> found = store.orphans();
         QStringList listed;
-        for (const OrphanCopy &copy : store.orphans())
+        for (const OrphanCopy &copy : found)
             listed.append(fileNamePart(copy.copyPath));
-        if (whole) {
+        if (offered)
             QCOMPARE(listed, QStringList({"0123456789abcdef-1.copy", "fedcba9876543210-2.copy"}));
-            QCOMPARE(textOf(path), "0123456789");
-        } else {
+        else
             QCOMPARE(listed, QStringList{"fedcba9876543210-2.copy"});
-            QVERIFY_THROWS_EXCEPTION(Error, textOf(path));
+        QCOMPARE(textOf(dir.filePath("fedcba9876543210-2.copy")), sound);
+        QVERIFY(!found.last().damaged);
+        if (!offered) {
+            QVERIFY(QFile::exists(path));
+            return;
         }
-        QCOMPARE(textOf(dir.filePath("fedcba9876543210-2.copy")), text);
+        const OrphanCopy &copy = found[0];
+        QCOMPARE(copy.damaged, damaged);
+        if (readable) {
+            QCOMPARE(RecoveryStore::readText(copy), text);
+            QCOMPARE(copy.header.original, QStringLiteral("/a.html"));
+        } else {
+            QVERIFY_THROWS_EXCEPTION(Error, RecoveryStore::readText(copy));
+        }
+        // Read as a whole copy, a damaged one is never taken for the text.
+        if (damaged)
+            QVERIFY_THROWS_EXCEPTION(Error, textOf(path));
+        store.discard(copy);
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void runningInstanceKeepsItsCopiesWhateverBecomesOfItsLockFile()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.path();
+        RecoveryStore running(folder);
+        QVERIFY(running.start());
+        running.save(1, {}, "typed");
+        running.flush();
+        const QString copy = copyFor(folder, 1);
+        const QString lock = copy.left(copy.lastIndexOf('-')) + ".lock";
+        QVERIFY(QFile::remove(lock));
+
+        for (int start = 0; start < 2; ++start) {
+            RecoveryStore other(folder);
+            QVERIFY(other.start());
+            QVERIFY(other.orphans().isEmpty());
+        }
+        // Each new copy too.
+        running.save(1, {}, "typed more");
+        running.flush();
+        RecoveryStore other(folder);
+        QVERIFY(other.start());
+        QVERIFY(other.orphans().isEmpty());
+        QCOMPARE(textOf(copyFor(folder, 1)), "typed more");
+    }
+
+    void partialWritesOfADeadInstanceGoAtTheNextStart()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.path();
+        QVERIFY(killedAfterSaving(folder, [](RecoveryStore &store) { store.save(1, {}, "kept"); }));
+        const QString deadCopy = fileNamePart(copyFor(folder, 1));
+        const QString dead = deadCopy.left(16);
+        RecoveryStore running(folder);
+        QVERIFY(running.start());
+        QString live;
+        for (const QString &name : filesIn(folder)) {
+            if (name.endsWith(".lock") && !name.startsWith(dead))
+                live = name.left(16);
+        }
+        QCOMPARE(live.size(), 16);
+        // Fresh files: a write cut short a moment ago is just as dead.
+        const QString deadPartial = test::writeFile(dir, ".corvane-tmp-" + dead + "-a1b2c3", "Corvane rec");
+        const QString livePartial = test::writeFile(dir, ".corvane-tmp-" + live + "-a1b2c3", "Corvane rec");
+        const QString unknown = test::writeFile(dir, ".corvane-tmp-notours", "x");
+
+        RecoveryStore heir(folder);
+        QVERIFY(heir.start());
+        QCOMPARE(heir.orphans().size(), 1);
+        QVERIFY(!QFile::exists(deadPartial));
+        QVERIFY(QFile::exists(livePartial));
+        QVERIFY(QFile::exists(unknown));
+        QCOMPARE(textOf(folder + "/" + deadCopy), "kept");
+    }
+
+    void onlyOurFolderIsMadePrivate_data()
+    {
+        QTest::addColumn<QString>("found"); // what is at the folder's path
+        QTest::addColumn<bool>("started");
+        QTest::newRow("folder open to others") << "folder" << true;
+        QTest::newRow("regular file") << "file" << false;
+        QTest::newRow("link to a folder") << "link to folder" << false;
+        QTest::newRow("link to a file") << "link to file" << false;
+    }
+    void onlyOurFolderIsMadePrivate()
+    {
+        QFETCH(QString, found);
+        QFETCH(bool, started);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("recovery");
+        const QString target = dir.filePath("target");
+        if (found == "folder" || found == "link to folder")
+            QVERIFY(QDir().mkpath(found == "folder" ? path : target));
+        else
+            test::writeFile(found == "file" ? path : target, "notes\n");
+        if (found.startsWith("link"))
+            QVERIFY(QFile::link(target, path));
+        const QString shown = found.startsWith("link") ? target : path;
+        QCOMPARE(::chmod(encodeFileName(shown).constData(), 0755), 0);
+
+        RecoveryStore store(path);
+        QCOMPARE(store.start(), started);
+        QCOMPARE(modeOf(shown), started ? 0700 : 0755);
+        if (found == "file" || found == "link to file")
+            QCOMPARE(test::readFile(shown), "notes\n");
     }
 
     void newestWishOfASlotWins()

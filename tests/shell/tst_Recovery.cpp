@@ -3,6 +3,7 @@
 // killed with SIGKILL, and the next start recovering its text.
 #include "common/Errors.h"
 #include "common/RecoveryStore.h"
+#include "common/RegularFile.h"
 #include "editor/base/EditorText.h"
 #include "editor/base/Settings.h"
 #include "editor/document/RecoveryKeeper.h"
@@ -25,6 +26,8 @@
 
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 using namespace corvane;
 
@@ -45,6 +48,23 @@ QStringList copiesIn(const QString &folder)
     for (const QString &name : QDir(folder).entryList({QStringLiteral("*.copy")}, QDir::Files, QDir::Name))
         paths.append(folder + QLatin1Char('/') + name);
     return paths;
+}
+
+// A copy as a dead instance leaves it, written at the given time (seconds
+// since the epoch). source: the file's size and time as the copy knew them.
+void leaveCopy(const QByteArray &instance, const QString &original, const QByteArray &text, qint64 written,
+               const FileStamp &source = {}, qsizetype cut = 0)
+{
+    QByteArray bytes = "Corvane recovery 1\noriginal=" + QFile::encodeName(original).toPercentEncoding("/") +
+                       "\nline-break=lf\n";
+    if (source.exists)
+        bytes += "source-size=" + QByteArray::number(source.size) +
+                 "\nsource-mtime-ns=" + QByteArray::number(source.modifiedNs) + "\n";
+    bytes += "length=" + QByteArray::number(text.size()) + "\n\n" + text;
+    const QString path = recoveryFolder() + "/" + instance + "-1.copy";
+    test::writeFile(path, bytes.chopped(cut));
+    const struct timespec times[2] = {{time_t(written), 0}, {time_t(written), 0}};
+    ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0);
 }
 
 // The text of the folder's only copy, read as the next start reads it.
@@ -175,9 +195,12 @@ private slots:
         w.show();
         QTRY_COMPARE(dialogs.messages.size(), 1);
         const QString name = untitled ? QStringLiteral("an untitled document") : QStringLiteral("index.html");
+        const QStringList lines = dialogs.messages[0].text.split("\n\n");
+        QCOMPARE(lines.size(), 2);
         QCOMPARE(
-            dialogs.messages[0].text,
+            lines[0],
             QStringLiteral("Corvane was not closed properly. Recover the unsaved changes to %1?").arg(name));
+        QVERIFY(lines[1].startsWith("The copy was written "));
         QCOMPARE(editortext::bytes(w.editor()).toByteArray(), typed);
         QVERIFY(w.document()->isModified());
         QCOMPARE(w.document()->fileName(), path);
@@ -231,6 +254,92 @@ private slots:
         // time to write it.
         QVERIFY2(kept.size() >= keys - (RecoveryKeeper::WithinMs + 1000) / 100,
                  qPrintable(QStringLiteral("%1 of %2 keys kept").arg(kept.size()).arg(keys)));
+    }
+
+    void newestOfTwoCopiesOfAFileFirst()
+    {
+        const QString path = m_dir.filePath("page.html");
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        leaveCopy("00000000000000a1", path, "older\n", now - 3600);
+        leaveCopy("00000000000000b2", path, "newer\n", now - 60);
+        test::ScriptedDialogs dialogs;
+        dialogs.answerMessage(QMessageBox::Yes);
+        TfrmMain w;
+        w.show();
+        QTRY_COMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(editortext::bytes(w.editor()).toByteArray(), QByteArray("newer\n"));
+        const QStringList lines = dialogs.messages[0].text.split("\n\n");
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(lines[1].startsWith("The copy was written "));
+        QVERIFY(lines[2].startsWith("Another copy of this file, written "));
+        QVERIFY(lines[1].mid(21) != lines[2].mid(35));  // each its own time
+        QCOMPARE(copiesIn(recoveryFolder()).size(), 2); // the older waits, with the recovered one
+    }
+
+    void damagedCopyIsTold_data()
+    {
+        QTest::addColumn<int>("cut");              // bytes lost at the end
+        QTest::addColumn<QByteArray>("recovered"); // empty: nothing can be read
+        QTest::newRow("text cut short") << 4 << QByteArray("<p>kept</p>\n<p>l");
+        QTest::newRow("header cut short") << 40 << QByteArray();
+    }
+    void damagedCopyIsTold()
+    {
+        QFETCH(int, cut);
+        QFETCH(QByteArray, recovered);
+        const QString path = m_dir.filePath("page.html");
+        leaveCopy("00000000000000a1", path, "<p>kept</p>\n<p>lost\n", QDateTime::currentSecsSinceEpoch(), {},
+                  cut);
+        test::ScriptedDialogs dialogs;
+        dialogs.answerMessage(recovered.isEmpty() ? QMessageBox::Discard : QMessageBox::Yes);
+        TfrmMain w;
+        w.show();
+        QTRY_COMPARE(dialogs.messages.size(), 1);
+        const ui::MessageRequest &asked = dialogs.messages[0];
+        if (recovered.isEmpty()) {
+            QVERIFY(asked.text.contains(" is damaged, and nothing of it can be read."));
+            QVERIFY(!(asked.buttons & QMessageBox::Yes));
+            QVERIFY(copiesIn(recoveryFolder()).isEmpty());
+            QVERIFY(!w.document()->isModified());
+        } else {
+            QVERIFY(asked.text.contains("The copy is damaged: Recover takes what can still be read of it."));
+            QCOMPARE(editortext::bytes(w.editor()).toByteArray(), recovered);
+            QCOMPARE(w.document()->fileName(), path);
+        }
+    }
+
+    void olderCopyWithARelativeName_data()
+    {
+        QTest::addColumn<QString>("fileHere"); // b.css in the folder of this start
+        QTest::addColumn<bool>("tied");
+        QTest::newRow("the same file here") << "as known" << true;
+        QTest::newRow("another file of that name here") << "other" << false;
+        QTest::newRow("no such file here") << "none" << false;
+    }
+    void olderCopyWithARelativeName()
+    {
+        QFETCH(QString, fileHere);
+        QFETCH(bool, tied);
+        const QString file = test::writeFile(m_dir, "b.css", "p {}\n");
+        FileStamp source = fileStamp(file);
+        if (fileHere == "other")
+            source.size += 1;
+        else if (fileHere == "none")
+            QVERIFY(QFile::remove(file));
+        leaveCopy("00000000000000a1", "b.css", "p { color: red }\n", QDateTime::currentSecsSinceEpoch(),
+                  source);
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_dir.path()));
+        test::ScriptedDialogs dialogs;
+        dialogs.answerMessage(QMessageBox::Yes);
+        TfrmMain w;
+        w.show();
+        QTRY_COMPARE(dialogs.messages.size(), 1);
+        QDir::setCurrent(before);
+        QCOMPARE(editortext::bytes(w.editor()).toByteArray(), QByteArray("p { color: red }\n"));
+        QVERIFY(w.document()->isModified());
+        QCOMPARE(w.document()->fileName(), tied ? QDir::cleanPath(file) : QString());
+        QCOMPARE(dialogs.messages[0].text.contains("The folder of b.css was not recorded"), !tied);
     }
 
     void answersLeaveTheCopyOrDropIt_data()
