@@ -5,9 +5,12 @@
 #include "common/RegularFile.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSysInfo>
 
 #include <cerrno>
 #include <climits>
@@ -56,6 +59,61 @@ QString fileNamePart(const QString &path)
 QByteArray readWholeFile(const QString &path)
 {
     return RegularFile(path).readAll();
+}
+
+namespace {
+
+QByteArray firstLine(const char *path)
+{
+    QFile file(QString::fromLatin1(path));
+    return file.open(QIODevice::ReadOnly) ? file.readLine().trimmed() : QByteArray();
+}
+
+QByteArray hostTag()
+{
+    return QCryptographicHash::hash(QSysInfo::machineHostName().toUtf8(), QCryptographicHash::Sha1)
+        .toHex()
+        .left(8);
+}
+
+QByteArray bootTag()
+{
+    return firstLine("/proc/sys/kernel/random/boot_id").replace('-', "").left(8);
+}
+
+// When a process started, in clock ticks since the boot; empty when there
+// is none.
+QByteArray startOf(QByteArrayView pid)
+{
+    const QByteArray stat = firstLine(("/proc/" + pid.toByteArray() + "/stat").constData());
+    // The name in parentheses may hold spaces; the start is the 20th field after it.
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 19 ? QByteArray::number(fields.at(19).toULongLong(), 36) : QByteArray();
+}
+
+} // namespace
+
+QByteArray instanceOwner()
+{
+    // Made anew in a child process, which is an owner of its own.
+    static pid_t madeFor = 0;
+    static QByteArray owner;
+    if (madeFor != ::getpid()) {
+        madeFor = ::getpid();
+        const QByteArray pid = QByteArray::number(madeFor);
+        owner = hostTag() + '.' + bootTag() + '.' + pid + '.' + startOf(pid);
+    }
+    return owner;
+}
+
+OwnerLife ownerLife(QByteArrayView owner)
+{
+    const QList<QByteArray> parts = owner.toByteArray().split('.');
+    if (parts.size() != 4 || parts.at(0) != hostTag())
+        return OwnerLife::Unknown;
+    if (parts.at(1) != bootTag())
+        return OwnerLife::Gone;
+    return startOf(parts.at(2)) == parts.at(3) ? OwnerLife::Running : OwnerLife::Gone;
 }
 
 QByteArray randomTag()
@@ -211,6 +269,24 @@ int createNew(int folder, const QByteArray &name, mode_t mode, int flags = O_WRO
     return ::openat(folder, name.constData(), flags | O_CREAT | O_EXCL | O_CLOEXEC, mode);
 }
 
+QByteArray absoluteName(const QByteArray &name)
+{
+    return name.startsWith('/') ? name : encodeFileName(QDir::currentPath()) + '/' + name;
+}
+
+// A small file in the state folder that says where a write's files are.
+bool writeRecord(const QByteArray &path, const QByteArray &content)
+{
+    const int fd = createNew(AT_FDCWD, path, 0600);
+    if (fd < 0)
+        return false;
+    bool ok = writeAll(fd, content);
+    ok = ::close(fd) == 0 && ok;
+    if (!ok)
+        ::unlink(path.constData());
+    return ok;
+}
+
 } // namespace
 
 DurableCalls &durableCalls()
@@ -301,14 +377,17 @@ void FileReplacement::createBeside()
 {
     const qsizetype slash = m_name.lastIndexOf('/');
     const QByteArray folder = m_name.left(slash + 1);
-    // Hidden and of ours, so no folder scan reports it; what follows the tag
-    // tells a person whose it is.
-    const QByteArray base = m_name.mid(slash + 1).left(200);
+    // Hidden and of ours, so no folder scan reports it; the owner tells a
+    // later start whether its writer is gone, and the end a person whose
+    // file it is.
+    const QByteArray base = m_name.mid(slash + 1).left(160);
     // Private until it is complete: the target's own mode is set only then.
     const mode_t mode = m_exists ? 0600 : 0666;
     int error = 0;
+    QByteArray tag;
     for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
-        m_tempName = folder + TemporaryFilePrefix + randomTag() + '-' + base;
+        tag = instanceOwner() + '-' + randomTag();
+        m_tempName = folder + TemporaryFilePrefix + tag + '-' + base;
         m_fd = createNew(m_folder, m_tempName, mode);
         error = errno;
         if (m_fd < 0 && error != EEXIST)
@@ -333,6 +412,19 @@ void FileReplacement::createBeside()
         ::unlinkat(m_tempFolder, m_tempName.constData(), 0);
         m_tempName.clear();
         m_inPlace = true;
+        return;
+    }
+    // Where it is, so that a later start can remove it should this program
+    // be killed meanwhile; a write goes on without.
+    const QByteArray temp =
+        m_folder == AT_FDCWD
+            ? absoluteName(m_tempName)
+            : absoluteName(encodeFileName(m_path.left(m_path.lastIndexOf(QLatin1Char('/')) + 1))) +
+                  m_tempName;
+    if (const QByteArray copies = copiesFolder(); !copies.isEmpty()) {
+        m_record = copies + tag + ".beside";
+        if (!writeRecord(m_record, temp + '\n' + absoluteName(encodeFileName(m_path))))
+            m_record.clear();
     }
 }
 
@@ -352,8 +444,8 @@ void FileReplacement::createInStateFolder()
     if (folder.isEmpty())
         throwCannotCreate(m_path, EACCES);
     for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
-        m_tag = folder + randomTag();
-        m_tempName = m_tag + ".new";
+        m_tag = folder + instanceOwner() + '-' + randomTag();
+        m_tempName = m_tag + ".new.part";
         m_fd = createNew(AT_FDCWD, m_tempName, 0600, O_RDWR);
         if (m_fd < 0 && errno != EEXIST)
             break;
@@ -364,6 +456,9 @@ void FileReplacement::createInStateFolder()
         throwCannotCreate(m_path, error);
     }
     m_tempFolder = AT_FDCWD;
+    // Whose file the write's files are, from the start.
+    if (!writeRecord(m_tag + ".path", encodeFileName(m_path)))
+        throwCannotCreate(m_path, errno);
 }
 
 FileReplacement::~FileReplacement()
@@ -372,6 +467,10 @@ FileReplacement::~FileReplacement()
         ::close(m_fd);
     if ((m_inPlace || !m_committed) && !m_tempName.isEmpty())
         ::unlinkat(m_tempFolder, m_tempName.constData(), 0);
+    if (!m_record.isEmpty())
+        ::unlink(m_record.constData());
+    if (m_inPlace && !m_tag.isEmpty() && !m_committed)
+        ::unlink((m_tag + ".path").constData());
 }
 
 void FileReplacement::write(QByteArrayView data)
@@ -402,9 +501,18 @@ void FileReplacement::commit()
     m_fd = -1;
     if (error != 0)
         throwCannotCreate(m_path, error);
+    // Complete: a later start tells of it rather than removing it.
+    if (!m_record.isEmpty()) {
+        const QByteArray ready = m_record.chopped(7) + ".ready";
+        if (::rename(m_record.constData(), ready.constData()) == 0)
+            m_record = ready;
+    }
     if (durableCalls().rename(m_tempFolder, m_tempName.constData(), m_folder, m_name.constData()) != 0)
         throwCannotCreate(m_path, errno);
     m_committed = true;
+    if (!m_record.isEmpty())
+        ::unlink(m_record.constData());
+    m_record.clear();
     if (const int folderError = syncFolderOf(m_folder, m_name))
         throwCannotCreate(m_path, folderError);
 }
@@ -421,14 +529,11 @@ void FileReplacement::commitInPlace()
         ::unlink(part.constData());
         ::unlink(pathFile.constData());
     };
-    int error = 0;
-    if (const int names = createNew(AT_FDCWD, pathFile, 0600); names >= 0) {
-        error = writeAll(names, encodeFileName(m_path)) ? 0 : errno;
-        if (::close(names) != 0 && error == 0)
-            error = errno;
-    } else {
-        error = errno;
-    }
+    // The new content is complete: a later start tells of it.
+    const QByteArray complete = m_tag + ".new";
+    int error = ::rename(m_tempName.constData(), complete.constData()) == 0 ? 0 : errno;
+    if (error == 0)
+        m_tempName = complete;
     const int original =
         error == 0 ? ::openat(m_folder, m_name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY) : -1;
     if (error == 0 && original < 0)
@@ -472,19 +577,110 @@ void FileReplacement::commitInPlace()
                     .arg(printableFileName(decodeFileName(copy))));
 }
 
+namespace {
+
+// The owner a name in the copies folder begins with; none in names from
+// before they carried one.
+QByteArray ownerOfName(const QString &name)
+{
+    const qsizetype dash = name.indexOf(QLatin1Char('-'));
+    return dash > 0 ? encodeFileName(name.left(dash)) : QByteArray();
+}
+
+bool isOurTemporary(const QByteArray &path, const QByteArray &owner)
+{
+    struct stat st;
+    const QByteArray name = path.mid(path.lastIndexOf('/') + 1);
+    return name.startsWith(TemporaryFilePrefix + owner + '-') && ::lstat(path.constData(), &st) == 0 &&
+           S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
+}
+
+// Gives a complete new version left hidden beside its file a name a person
+// sees there; that name, or empty.
+QString reveal(const QByteArray &temp, const QByteArray &target)
+{
+    const QByteArray stem =
+        temp.left(temp.lastIndexOf('/') + 1) + target.mid(target.lastIndexOf('/') + 1) + ".corvane-new";
+    for (int n = 1; n < 100; ++n) {
+        const QByteArray name = n == 1 ? stem : stem + '-' + QByteArray::number(n);
+        if (::renameat2(AT_FDCWD, temp.constData(), AT_FDCWD, name.constData(), RENAME_NOREPLACE) == 0)
+            return decodeFileName(name);
+        if (errno != EEXIST)
+            break;
+    }
+    return {};
+}
+
+// Removes what writes of instances that are gone left incomplete, and
+// reveals the complete new versions they left beside their files.
+QList<LeftoverCopy> settleGoneWrites(const QDir &folder)
+{
+    QList<LeftoverCopy> revealed;
+    const auto exists = [](const QString &path) { return QFileInfo::exists(path); };
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QByteArray owner = ownerOfName(name);
+        if (owner.isEmpty() || ownerLife(owner) != OwnerLife::Gone)
+            continue;
+        const QString path = folder.filePath(name);
+        const QByteArray native = encodeFileName(path);
+        const QString stem = path.left(path.lastIndexOf(QLatin1Char('.')));
+        if (name.endsWith(QLatin1String(".part"))) {
+            ::unlink(native.constData());
+        } else if (name.endsWith(QLatin1String(".beside")) || name.endsWith(QLatin1String(".ready"))) {
+            QByteArray record;
+            try {
+                record = readWholeFile(path);
+            } catch (const Error &) {
+            }
+            const QList<QByteArray> lines = record.split('\n');
+            if (lines.size() == 2 && isOurTemporary(lines.at(0), owner)) {
+                if (name.endsWith(QLatin1String(".beside")))
+                    ::unlink(lines.at(0).constData());
+                else if (const QString shown = reveal(lines.at(0), lines.at(1)); !shown.isEmpty())
+                    revealed.append({decodeFileName(lines.at(1)), QString(), shown});
+            }
+            ::unlink(native.constData());
+        } else if (name.endsWith(QLatin1String(".new"))) {
+            // Without its record the write went through: the file holds it.
+            if (!exists(stem + QStringLiteral(".path")))
+                ::unlink(native.constData());
+        } else if (name.endsWith(QLatin1String(".path"))) {
+            if (!exists(stem + QStringLiteral(".new")) && !exists(stem + QStringLiteral(".old")))
+                ::unlink(native.constData());
+        }
+    }
+    return revealed;
+}
+
+QString originalOf(const QString &stem)
+{
+    try {
+        return decodeFileName(readWholeFile(stem + QStringLiteral(".path")));
+    } catch (const Error &) {
+        return {}; // whose it was is lost; the copy still counts
+    }
+}
+
+} // namespace
+
 QList<LeftoverCopy> leftoverCopies()
 {
-    QList<LeftoverCopy> found;
     const QDir folder(userStateFolder() + QStringLiteral("/copies"));
-    const QStringList copies = folder.entryList({QStringLiteral("*.old")}, QDir::Files, QDir::Time);
-    for (const QString &name : copies) {
-        const QString copy = folder.filePath(name);
-        const QString pathFile = copy.chopped(4) + QStringLiteral(".path");
-        try {
-            found.append({decodeFileName(readWholeFile(pathFile)), copy});
-        } catch (const Error &) {
-            found.append({QString(), copy}); // whose it was is lost; the copy still counts
-        }
+    QList<LeftoverCopy> found = settleGoneWrites(folder);
+    const QStringList names =
+        folder.entryList({QStringLiteral("*.old"), QStringLiteral("*.new")}, QDir::Files, QDir::Time);
+    for (const QString &name : names) {
+        // A write still going on in another instance is its own.
+        const QByteArray owner = ownerOfName(name);
+        if (!owner.isEmpty() && ownerLife(owner) == OwnerLife::Running)
+            continue;
+        const QString path = folder.filePath(name);
+        const QString stem = path.chopped(4);
+        const QString newVersion = stem + QStringLiteral(".new");
+        if (name.endsWith(QLatin1String(".old")))
+            found.append({originalOf(stem), path, QFileInfo::exists(newVersion) ? newVersion : QString()});
+        else if (!owner.isEmpty() && !QFileInfo::exists(stem + QStringLiteral(".old")))
+            found.append({originalOf(stem), QString(), path});
     }
     return found;
 }

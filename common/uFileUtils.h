@@ -93,18 +93,31 @@ private:
     int m_fd = -1;
     int m_tempFolder;
     QByteArray m_tempName;
-    QByteArray m_tag; // in the state folder: the stem of the names of this write's files
+    QByteArray m_tag;    // in the state folder: the stem of the names of this write's files
+    QByteArray m_record; // in the state folder: where the file beside is, while it is there
     bool m_committed = false;
 };
 
-// A copy of a file's old content left by a program killed while it wrote the
-// file in place.
+// What a program killed while it wrote a file left: a copy of the file's old
+// content (from a write in place), a complete new version that never took
+// the file's place, or both.
 struct LeftoverCopy
 {
     QString original;
-    QString copy;
+    QString copy;       // empty: none
+    QString newVersion; // empty: none
 };
+// Removes first what instances that are gone left incomplete, and turns a
+// complete new version left hidden beside its file into a visible one there.
 QList<LeftoverCopy> leftoverCopies();
+
+// Who writes a file of ours, for its name: this machine, its boot, this
+// process and when it started. The same for the whole run.
+QByteArray instanceOwner();
+// Whether the instance an owner names still runs; Unknown for another
+// machine's (a home folder may be shared).
+enum class OwnerLife { Running, Gone, Unknown };
+OwnerLife ownerLife(QByteArrayView owner);
 
 // A few random letters and digits, for names of temporary files.
 QByteArray randomTag();

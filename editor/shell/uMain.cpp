@@ -151,8 +151,19 @@ void TfrmMain::tellOfLeftoverCopies()
         ui::MessageRequest message;
         message.icon = QMessageBox::Warning;
         message.title = QCoreApplication::applicationName();
-        message.text = tr("Corvane was stopped while it wrote %1.\nWhat the file held before is kept in %2.")
-                           .arg(printableFileName(left.original), printableFileName(left.copy));
+        const QString original = printableFileName(left.original);
+        const QString newVersion = printableFileName(left.newVersion);
+        if (left.copy.isEmpty()) {
+            message.text = tr("Corvane was stopped while it saved %1, which is as it was.\nThe complete new "
+                              "version is kept in %2.")
+                               .arg(original, newVersion);
+        } else {
+            message.text =
+                tr("Corvane was stopped while it wrote %1.\nWhat the file held before is kept in %2.")
+                    .arg(original, printableFileName(left.copy));
+            if (!left.newVersion.isEmpty())
+                message.text += QLatin1Char('\n') + tr("The new version is kept in %1.").arg(newVersion);
+        }
         ui::showMessage(this, message);
     }
 }

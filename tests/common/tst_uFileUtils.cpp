@@ -13,6 +13,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <grp.h>
+#include <optional>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -474,6 +475,86 @@ private slots:
         // Nothing is left behind, beside the file or aside.
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), kind == "hardlink" ? 2 : 1);
         QCOMPARE(QDir(state + "/corvane/copies").entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // What a write killed at each stage leaves, once a later start has
+    // looked: nothing incomplete, and a complete new version told and kept
+    // where a person sees it. A write of a running instance is left alone.
+    void killedWritesAreSettled_data()
+    {
+        QTest::addColumn<bool>("inPlace");
+        QTest::addColumn<QString>("stage"); // writing, complete, running
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<bool>("toldOfNew");
+        QTest::newRow("beside, while writing") << false << "writing" << QStringList{"page.htm"} << false;
+        QTest::newRow("beside, complete")
+            << false << "complete" << QStringList{"page.htm", "page.htm.corvane-new"} << true;
+        QTest::newRow("beside, still running")
+            << false << "running" << QStringList{"temp", "page.htm"} << false;
+        QTest::newRow("in place, while writing")
+            << true << "writing" << QStringList{"other", "page.htm"} << false;
+        QTest::newRow("in place, complete") << true << "complete" << QStringList{"other", "page.htm"} << true;
+    }
+
+    void killedWritesAreSettled()
+    {
+        QFETCH(bool, inPlace);
+        QFETCH(QString, stage);
+        QFETCH(QStringList, files);
+        QFETCH(bool, toldOfNew);
+        QTemporaryDir tmp;
+        const QString folder = tmp.path() + "/site";
+        const QString state = tmp.path() + "/state";
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + "/page.htm";
+        put(path, "old");
+        if (inPlace)
+            QVERIFY(::link(QFile::encodeName(path).constData(),
+                           QFile::encodeName(folder + "/other").constData()) == 0);
+        qputenv("XDG_STATE_HOME", QFile::encodeName(state));
+        std::optional<FileReplacement> running;
+        if (stage == "running") {
+            running.emplace(FileAt::fromPath(path));
+            running->write("half");
+        } else {
+            const pid_t child = ::fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                // Stopped as a kill would stop it: no destructor runs.
+                if (stage == "complete")
+                    durableCalls().rename = [](int, const char *, int, const char *) -> int { ::_exit(0); };
+                FileReplacement out(FileAt::fromPath(path));
+                out.write("new");
+                if (stage == "writing")
+                    ::_exit(0);
+                out.commit();
+                ::_exit(1);
+            }
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        const QList<LeftoverCopy> left = leftoverCopies();
+        QStringList listed = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        for (QString &name : listed)
+            if (name.startsWith(TemporaryFilePrefix))
+                name = "temp";
+        QCOMPARE(listed, files);
+        QCOMPARE(get(path), QByteArray("old"));
+        QCOMPARE(left.size(), toldOfNew ? 1 : 0);
+        if (toldOfNew) {
+            QCOMPARE(left.first().original, path);
+            QCOMPARE(left.first().copy, QString());
+            QCOMPARE(get(left.first().newVersion), QByteArray("new"));
+        }
+        // Nothing else stays in the state folder but a complete new version.
+        const QStringList kept = QDir(state + "/corvane/copies").entryList(QDir::Files | QDir::Hidden);
+        if (stage == "running")
+            QVERIFY(!kept.isEmpty());
+        else
+            QCOMPARE(kept.size(), inPlace && toldOfNew ? 2 : 0); // the new version and whose it is
+        running.reset();
+        qunsetenv("XDG_STATE_HOME");
     }
 
     void killedWriteInPlaceLeavesACopy()
