@@ -122,6 +122,7 @@ void LivePreview::createView()
     layout()->addWidget(m_viewWidget);
     // The view goes before this object, so these never outlive it.
     m_view->setLoadHandler([this](bool ok) { loadFinished(ok); });
+    m_view->setRendererLostHandler([this] { rendererLost(); });
     // A box would take the keyboard from the editor at every render; the
     // page's question is told on the line instead and answered Cancel.
     m_view->setDialogHandler([this](LocalPage::Dialog kind, const QString &text) {
@@ -241,6 +242,25 @@ void LivePreview::renderTimedOut()
     m_shownPath = path;
     m_shownText = text;
     emit rendered(false);
+}
+
+void LivePreview::rendererLost()
+{
+    const QString path = m_shownPath;
+    const QByteArray text = m_shownText;
+    const bool again = m_shown && path == m_lostPath && text == m_lostText;
+    dropPage();
+    if (again) {
+        // The same text took its renderer down twice: it waits for a change.
+        m_shown = true;
+        showNotice(tr("The page's renderer ended unexpectedly again; the page is shown once it changes."));
+        emit rendered(false);
+        return;
+    }
+    m_lostPath = path;
+    m_lostText = text;
+    render();
+    showNotice(tr("The page's renderer ended unexpectedly, so the page was shown anew."));
 }
 
 void LivePreview::dropPage()

@@ -72,6 +72,7 @@ private:
     void finishRender(bool ok);
     void armWatchdog();
     void renderTimedOut();
+    void rendererLost();
     void dropPage();
     void showNotice(const QString &text);
     void caretMoved(int line);
@@ -93,6 +94,8 @@ private:
     QByteArray m_shownText;
     QByteArray m_watchedText; // the render the watchdog times, the first of those unfinished
     QString m_watchedPath;
+    QByteArray m_lostText; // the text whose renderer ended by itself last
+    QString m_lostPath;
     QPointF m_scroll; // the reader's place, put back after each render
     int m_caretLine = -1;
     int m_renders = 0;

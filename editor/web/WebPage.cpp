@@ -97,6 +97,16 @@ ViewPage *WebPage::newPage()
 {
     auto *page = new ViewPage(m_profile, this);
     page->dialogs = m_dialogHandler;
+    // A page dropped here is deleted first, so this tells only of a renderer
+    // that ended by itself. The page it leaves is put aside for a fresh one.
+    connect(page, &QWebEnginePage::renderProcessTerminated, this, [this, page] {
+        if (QWebEngineView::page() != page)
+            return;
+        setPage(newPage());
+        page->deleteLater();
+        if (m_rendererLostHandler)
+            m_rendererLostHandler();
+    });
     return page;
 }
 
@@ -105,7 +115,13 @@ void WebPage::showPage(const QString &path, const QByteArray &type, const QByteA
 {
     m_guard->setPage(folder, path);
     m_scheme->setPage(folder, path, type, bytes);
-    load(PreviewSchemeHandler::urlFor(folder, path));
+    const QUrl url = PreviewSchemeHandler::urlFor(folder, path);
+    // A load of the same address would take what the page links from the
+    // engine's memory; a reload that bypasses it reads each file as it is now.
+    if (url == QWebEngineView::url())
+        triggerPageAction(QWebEnginePage::ReloadAndBypassCache);
+    else
+        load(url);
 }
 
 void WebPage::showPreview(const QString &path, const QByteArray &text, const QByteArray &type)
@@ -144,6 +160,11 @@ void WebPage::dropPage()
     QWebEnginePage *old = page();
     setPage(newPage());
     delete old;
+}
+
+void WebPage::setRendererLostHandler(std::function<void()> handler)
+{
+    m_rendererLostHandler = std::move(handler);
 }
 
 void WebPage::setDialogHandler(std::function<void(Dialog kind, const QString &text)> handler)

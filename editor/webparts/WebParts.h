@@ -52,6 +52,10 @@ public:
     // The view is empty until the next page is shown.
     virtual void dropPage() = 0;
 
+    // Called when the page's renderer process ended by itself (it crashed or
+    // the system killed it). The view is empty until the next page is shown.
+    virtual void setRendererLostHandler(std::function<void()> handler) = 0;
+
     enum class Dialog { Alert, Confirm, Prompt };
     // With a handler, the page's script opens no box: the handler is told
     // what was asked, and confirms and prompts are answered Cancel. Without
@@ -81,5 +85,5 @@ public:
 
 } // namespace corvane
 
-#define CorvaneWebParts_iid "org.talvoren.corvane.WebParts/2"
+#define CorvaneWebParts_iid "org.talvoren.corvane.WebParts/3"
 Q_DECLARE_INTERFACE(corvane::WebParts, CorvaneWebParts_iid)

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSplitter>
@@ -19,6 +20,8 @@
 #include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+
+#include <csignal>
 
 using namespace corvane;
 using corvane::test::evaluate;
@@ -82,6 +85,9 @@ private slots:
     void pageCannotRefuseTheNextRender();
     void endlessScriptIsStopped_data();
     void endlessScriptIsStopped();
+    void linkedFilesAreShownAsTheyAreNow();
+    void pageComesBackAfterItsRendererDies_data();
+    void pageComesBackAfterItsRendererDies();
 
 private:
     void makeWindow();
@@ -389,6 +395,75 @@ void tst_LivePreview::endlessScriptIsStopped()
     QCOMPARE(evaluate(view, QStringLiteral("document.getElementById('t').textContent")).toString(),
              QStringLiteral("fixed"));
     QVERIFY(!m_live->notice()->isVisible());
+}
+
+void tst_LivePreview::linkedFilesAreShownAsTheyAreNow()
+{
+    const auto picture = [this](int width) {
+        QImage image(width, 3, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        QVERIFY(image.save(m_dir->filePath(QStringLiteral("img/logo.png"))));
+    };
+    writeFile(m_dir->filePath(QStringLiteral("css/style.css")), "p { color: rgb(1, 2, 3); }\n");
+    QDir(m_dir->path()).mkpath(QStringLiteral("img"));
+    picture(7);
+    const QString doc = m_dir->filePath(QStringLiteral("linked.html"));
+    writeFile(doc, "<html><head><link rel=stylesheet href=\"css/style.css\"></head>"
+                   "<body><p>x</p><img src=\"img/logo.png\"></body></html>\n");
+    m_window->LoadFile(doc);
+    editor()->setCursorPosition(0, 0);
+    turnOn();
+    const QString colour = QStringLiteral("getComputedStyle(document.querySelector('p')).color");
+    const QString width =
+        QStringLiteral("document.images[0].complete ? document.images[0].naturalWidth : -1");
+    QCOMPARE(evaluate(m_live->view(), colour).toString(), QStringLiteral("rgb(1, 2, 3)"));
+    QTRY_COMPARE(evaluate(m_live->view(), width).toInt(), 7);
+
+    // Changed on disk, then the page is typed in: the render shows them new.
+    writeFile(m_dir->filePath(QStringLiteral("css/style.css")), "p { color: rgb(4, 5, 6); }\n");
+    picture(9);
+    QSignalSpy rendered(m_live, &LivePreview::rendered);
+    QTest::keyClicks(editor(), "<!-- -->");
+    QVERIFY(rendered.wait(10000));
+    QCOMPARE(evaluate(m_live->view(), colour).toString(), QStringLiteral("rgb(4, 5, 6)"));
+    QTRY_COMPARE(evaluate(m_live->view(), width).toInt(), 9);
+}
+
+void tst_LivePreview::pageComesBackAfterItsRendererDies_data()
+{
+    QTest::addColumn<bool>("toggle"); // the preview turned off and on again after
+    QTest::newRow("by itself") << false;
+    QTest::newRow("turned off and on") << true;
+}
+
+// The render process of the test's own page is killed, as the system does
+// when memory runs out.
+void tst_LivePreview::pageComesBackAfterItsRendererDies()
+{
+    QFETCH(bool, toggle);
+    m_window->InsertText("<html><body><p id=t>alive</p></body></html>");
+    turnOn();
+    auto *view = qobject_cast<QWebEngineView *>(m_live->view());
+    const qint64 renderer = view->page()->renderProcessPid();
+    QVERIFY(renderer > 0 && processRunning(renderer));
+    QSignalSpy rendered(m_live, &LivePreview::rendered);
+    QVERIFY(::kill(pid_t(renderer), SIGKILL) == 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!processRunning(renderer), 5000);
+    if (toggle) {
+        QTest::qWait(500);
+        m_entry->trigger();
+        rendered.clear();
+        m_entry->trigger();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!rendered.isEmpty() && rendered.last().first().toBool(), EngineStart);
+    QVERIFY(view->page()->renderProcessPid() != renderer);
+    QCOMPARE(evaluate(view, QStringLiteral("document.getElementById('t').textContent")).toString(),
+             QStringLiteral("alive"));
+    if (!toggle) {
+        QVERIFY(m_live->notice()->isVisible());
+        QCOMPARE(m_live->notice()->text(),
+                 QStringLiteral("The page's renderer ended unexpectedly, so the page was shown anew."));
+    }
 }
 
 QTEST_MAIN(tst_LivePreview)
