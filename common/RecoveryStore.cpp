@@ -408,7 +408,8 @@ int RecoveryStore::createLock(const QByteArray &instance) const
 
 void RecoveryStore::save(int slot, const RecoveryHeader &header, const QByteArray &text)
 {
-    if (m_lockFd < 0) {
+    // The folder may have been made possible since.
+    if (m_lockFd < 0 && !start()) {
         tell(m_startError);
         return;
     }
@@ -456,9 +457,11 @@ void RecoveryStore::work()
         q.running = job.slot;
         lock.unlock();
         const int error = job.remove ? removeCopy(job.slot) : writeCopy(job);
-        job = {};
         if (error)
             tell(error);
+        else if (!job.remove)
+            tellKeptAgain();
+        job = {};
         lock.lock();
         q.running.reset();
         q.done.notify_all();
@@ -525,8 +528,20 @@ int RecoveryStore::removeCopy(int slot) const
     return 0;
 }
 
-// Once per store: the user hears of it once and goes on editing. Called
-// from either thread.
+void RecoveryStore::tellKeptAgain()
+{
+    {
+        const std::lock_guard lock(m_queue->mutex);
+        if (!m_queue->told)
+            return;
+        m_queue->told = false;
+    }
+    QMetaObject::invokeMethod(
+        this, [this] { emit keptAgain(); }, Qt::QueuedConnection);
+}
+
+// Once until a copy is written again: the user hears of it once and goes on
+// editing. Called from either thread.
 void RecoveryStore::tell(int error)
 {
     {

@@ -55,7 +55,8 @@ public:
     RecoveryStore &operator=(const RecoveryStore &) = delete;
 
     // Creates the folder (mode 0700, parents as needed) and this instance's
-    // lock file. False when that fails; save() then only reports failed() once.
+    // lock file. False when that fails; each save() then tries again, and
+    // reports failed() once.
     bool start();
 
     // Queues writing the copy of one document; slot is a small id the caller
@@ -84,9 +85,11 @@ public:
     bool adopt(const OrphanCopy &copy, int slot);
 
 signals:
-    // A copy could not be written or removed. Emitted on the store's thread,
-    // at most once per store; later saves still try.
+    // A copy could not be written or removed. Emitted on the thread the store
+    // belongs to, once until a copy is written again; later saves still try.
     void failed(const QString &message);
+    // Copies are written again after failed().
+    void keptAgain();
 
 private:
     struct Job;
@@ -97,6 +100,7 @@ private:
     int writeCopy(const Job &job) const;
     int removeCopy(int slot) const;
     void tell(int error);
+    void tellKeptAgain();
     int createLock(const QByteArray &instance) const;
     bool claim(const QByteArray &instance);
     int claimCopy(const QByteArray &name);

@@ -30,6 +30,7 @@ class QsciScintilla;
 namespace corvane {
 
 class DiskChangeBar;
+class RecoveryBar;
 class DiskWatch;
 class DocumentCommands;
 class LivePreview;
@@ -222,6 +223,7 @@ private:
     QTabBar *m_tabBar = nullptr;
     QStackedWidget *m_editorStack = nullptr;
     DiskChangeBar *m_diskBar = nullptr;
+    RecoveryBar *m_recoveryBar = nullptr;
     std::unique_ptr<RecoveryStore> m_recovery;
     QMenu *m_fileMenu = nullptr;
     QMenu *m_editMenu = nullptr;

@@ -9,6 +9,7 @@
 #include "editor/shell/LivePreview.h"
 #include "editor/shell/OpenDocument.h"
 #include "editor/shell/PreviewPane.h"
+#include "editor/shell/RecoveryBar.h"
 #include "editor/shell/uMainParts.h"
 #include "widgets/UiSeams.h"
 
@@ -59,13 +60,6 @@ void TfrmMain::createEditor()
 {
     m_recovery = std::make_unique<RecoveryStore>();
     m_recovery->start(); // if not, the first copy tells why
-    connect(m_recovery.get(), &RecoveryStore::failed, this, [this](const QString &message) {
-        ui::MessageRequest request;
-        request.icon = QMessageBox::Warning;
-        request.title = QCoreApplication::applicationName();
-        request.text = message;
-        ui::showMessage(this, request);
-    });
     // Each document has an editor of its own; the current one is shown.
     m_editorStack = new QStackedWidget(this);
     m_editorStack->setObjectName(QStringLiteral("editorStack"));
@@ -384,8 +378,13 @@ void TfrmMain::createPages()
     m_diskBar = new DiskChangeBar(source);
     connect(m_diskBar, &DiskChangeBar::reloadClicked, this, &TfrmMain::reloadFromDisk);
     connect(m_diskBar, &DiskChangeBar::keepClicked, this, &TfrmMain::keepDiskVersion);
+    // Told without a message box, which would take the keys typed next.
+    m_recoveryBar = new RecoveryBar(source);
+    connect(m_recovery.get(), &RecoveryStore::failed, m_recoveryBar, &RecoveryBar::tell);
+    connect(m_recovery.get(), &RecoveryStore::keptAgain, m_recoveryBar, &QWidget::hide);
     column->addWidget(m_tabBar);
     column->addWidget(m_diskBar);
+    column->addWidget(m_recoveryBar);
     column->addWidget(m_editorStack, 1);
     m_splSource->addWidget(source);
     m_livePreview = new LivePreview(m_document, m_splSource);

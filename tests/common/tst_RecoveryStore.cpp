@@ -479,6 +479,7 @@ private slots:
         RecoveryStore store(folder);
         QCOMPARE(store.start(), cause != "no folder");
         QSignalSpy spy(&store, &RecoveryStore::failed);
+        QSignalSpy again(&store, &RecoveryStore::keptAgain);
 
         struct rlimit limit;
         QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limit), 0);
@@ -516,9 +517,18 @@ private slots:
         store.flush();
         QTest::qWait(50);
         QCOMPARE(spy.size(), 1);
+        QCOMPARE(again.size(), cause == "no folder" ? 0 : 1);
         if (cause != "no folder") {
             QCOMPARE(textOf(copyFor(folder, 9)), "back");
             QCOMPARE(filesIn(folder).size(), 2); // the lock and the copy
+        }
+        if (cause == "no folder") {
+            // The file in the way is gone: the folder is made at the next save.
+            QVERIFY(QFile::remove(dir.filePath("file")));
+            store.save(9, {}, "back");
+            store.flush();
+            QTRY_COMPARE(again.size(), 1);
+            QCOMPARE(textOf(copyFor(folder, 9)), "back");
         }
     }
 };

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QSet>
 #include <QSettings>
@@ -411,23 +412,36 @@ private slots:
         QCOMPARE(test::readFile(a), QByteArray("<p>\n")); // untouched until saved
     }
 
-    void folderThatCannotBeWrittenIsToldOnce()
+    void folderThatCannotBeWrittenIsToldInABar()
     {
         // A file where the folder should be: no user, root included, can make it.
         const QString state = test::writeFile(m_dir, "state-file", "");
         qputenv("XDG_STATE_HOME", QFile::encodeName(state));
         test::ScriptedDialogs dialogs;
-        {
-            TfrmMain w;
-            w.show();
-            for (int i = 0; i < 3; ++i) {
-                QTest::keyClicks(w.editor(), "abc");
-                QTest::qWait(RecoveryKeeper::WithinMs + 300);
-            }
-            QCOMPARE(dialogs.messages.size(), 1);
-            QVERIFY(dialogs.messages[0].text.startsWith("Recovery copies cannot be kept"));
-            QCOMPARE(editortext::bytes(w.editor()).toByteArray(), QByteArray("abcabcabc"));
+        TfrmMain w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        w.editor()->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto *bar = w.findChild<QWidget *>("recoveryBar");
+        QVERIFY(bar);
+        QVERIFY(bar->isHidden());
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClicks(QApplication::focusWidget(), "abc");
+            QTest::qWait(RecoveryKeeper::WithinMs + 300);
+            QVERIFY(bar->isVisible());
+            QCOMPARE(QApplication::focusWidget(), w.editor());
         }
+        QVERIFY(dialogs.messages.isEmpty());
+        QVERIFY(
+            w.findChild<QLabel *>("recoveryBarText")->text().startsWith("Recovery copies cannot be kept"));
+        QCOMPARE(editortext::bytes(w.editor()).toByteArray(), QByteArray("abcabcabc"));
+
+        // The way cleared: the next copy is kept, and the bar goes.
+        QVERIFY(QFile::remove(state));
+        QTest::keyClicks(QApplication::focusWidget(), "d");
+        QTRY_VERIFY_WITH_TIMEOUT(bar->isHidden(), RecoveryKeeper::WithinMs + 3000);
+        QCOMPARE(textOfOnlyCopy(), QByteArray("abcabcabcd"));
     }
 };
 
