@@ -4,6 +4,7 @@
 #include "common/FolderText.h"
 #include "common/RegexPattern.h"
 #include "common/RegularFile.h"
+#include "common/RunJournal.h"
 #include "common/TreeScan.h"
 #include "common/uFileUtils.h"
 #include "editor/base/Settings.h"
@@ -18,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace corvane {
@@ -126,6 +128,12 @@ void TfrmReplaceInFiles::Button1Click()
         setWindowTitle(tr("Searching for files...."));
         addToHistory(cboFiles);
         addToHistory(cboDirectory);
+        // A run cut short is told at the next start, with the files it changed.
+        RunJournal journal(tr("replacing \u201c%1\u201d with \u201c%2\u201d in %3 (%4)")
+                               .arg(memFind->toPlainText(), memReplace->toPlainText(),
+                                    cboDirectory->currentText(), cboFiles->currentText()));
+        m_journal = &journal;
+        const auto forget = qScopeGuard([this] { m_journal = nullptr; });
         runScan();
     });
 }
@@ -154,6 +162,8 @@ void TfrmReplaceInFiles::sysScanFileFound(TTreeScanner &sender)
         return;
     if (const auto changed = fileIdentity(file))
         m_changed.insert(*changed);
+    if (m_journal)
+        m_journal->done(file.path);
 }
 
 // Whether the file was written.

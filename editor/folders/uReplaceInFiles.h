@@ -12,6 +12,7 @@ namespace corvane {
 
 class RegexPattern;
 class RegexReplacement;
+class RunJournal;
 
 // Replace In Files: replaces a text by another in every file under a folder
 // whose name matches a pattern, asking file by file unless told not to.
@@ -44,6 +45,7 @@ private:
     // The files this run changed, as they are now: a rename gives a file a
     // new identity, under which a link may reach it again.
     QSet<FileIdentity> m_changed;
+    RunJournal *m_journal = nullptr; // the running run's, while it runs
 };
 
 } // namespace corvane

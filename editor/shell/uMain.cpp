@@ -4,6 +4,7 @@
 #include "common/Errors.h"
 #include "common/RecoveryStore.h"
 #include "common/RegularFile.h"
+#include "common/RunJournal.h"
 #include "common/uFileUtils.h"
 #include "editor/base/AppPaths.h"
 #include "editor/base/EditorText.h"
@@ -137,6 +138,7 @@ void TfrmMain::FormShow()
     for (const QString &path : m_arguments.first(files))
         guarded([this, path] { LoadFile(path); });
     tellOfLeftoverCopies();
+    tellOfStoppedRuns();
     // Asked over the window once it is there, so the keyboard is back in the
     // editor after the answer.
     QMetaObject::invokeMethod(
@@ -231,6 +233,32 @@ QString TfrmMain::recoveryQuestion(const OrphanCopy &copy, const QList<OrphanCop
     else if (!resolved.isEmpty() && !sourceOf(copy).stillMatches(fileStamp(resolved)))
         lines << tr("The file on disk has changed since then.");
     return lines.join(QLatin1String("\n\n"));
+}
+
+void TfrmMain::tellOfStoppedRuns()
+{
+    // Running it again would replace twice in the files it had done.
+    for (const StoppedRun &run : stoppedRuns()) {
+        ui::MessageRequest message;
+        message.icon = QMessageBox::Warning;
+        message.title = QCoreApplication::applicationName();
+        message.text =
+            tr("Corvane was stopped during Replace In Files, %1.").arg(run.what) + QLatin1Char('\n');
+        if (run.done.isEmpty()) {
+            message.text += tr("No file had been changed yet.");
+        } else {
+            QStringList shown;
+            for (const QString &path : run.done.first(std::min<qsizetype>(run.done.size(), 20)))
+                shown.append(printableFileName(path));
+            message.text +=
+                tr("These files had been changed:") + QLatin1Char('\n') + shown.join(QLatin1Char('\n'));
+            if (!run.journal.isEmpty())
+                message.text += QLatin1Char('\n') + tr("and %n more, all listed in %1.", nullptr,
+                                                       int(run.done.size() - shown.size()))
+                                                        .arg(printableFileName(run.journal));
+        }
+        ui::showMessage(this, message);
+    }
 }
 
 void TfrmMain::offerRecovery()

@@ -145,6 +145,7 @@ private:
     void FormCreate();
     void FormShow();
     void tellOfLeftoverCopies();
+    void tellOfStoppedRuns();
     // Unsaved changes kept by a run that did not end properly.
     void offerRecovery();
     static QString recoveredName(const OrphanCopy &copy);

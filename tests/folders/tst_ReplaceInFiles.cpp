@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/RegularFile.h"
 #include "common/TreeScan.h"
+#include "common/uFileUtils.h"
 #include "editor/folders/uReplaceInFiles.h"
 #include "tests/folders/FolderFixture.h"
 #include "tests/support/AccessKeys.h"
@@ -46,6 +47,7 @@ private slots:
     void fileReachedTwiceIsReplacedOnce();
     void fileChangedOnceWhateverItsInode_data();
     void fileChangedOnceWhateverItsInode();
+    void runKeepsAJournalOfWhatItChanged();
     void secondPressReplacesNothingTwice();
     void filesThatAreNotTextAreLeftAlone();
     void deeperThanAPath();
@@ -222,6 +224,30 @@ void tst_ReplaceInFiles::fileChangedOnceWhateverItsInode()
     QCOMPARE(readFile(root + "/" + file), "[u32] target\r\n");
     QVERIFY(QFileInfo(root + "/" + link).isSymLink());
     QCOMPARE(m_dialogs->messageTexts(), QStringList());
+}
+
+// While a run goes, its journal names the files changed so far, for a next
+// start to tell should the run be cut short; an ended run leaves none.
+void tst_ReplaceInFiles::runKeepsAJournalOfWhatItChanged()
+{
+    const QString root = m_dir->path();
+    for (const char *name : {"a.txt", "b.txt", "c.txt"})
+        writeFile(root + "/" + name, "a\n");
+    const QDir runs(userStateFolder() + "/runs");
+    QStringList seen;
+    ui::setMessageHandler([&](QWidget *, const ui::MessageRequest &) {
+        QString journal;
+        for (const QString &name : runs.entryList({"*.journal"}, QDir::Files))
+            journal += QString::fromUtf8(readFile(runs.filePath(name)));
+        seen.append(journal);
+        return QMessageBox::Yes;
+    });
+    run({"a"}, {"aa"}, "*.txt", false);
+    const QString what = "replacing \u201ca\u201d with \u201caa\u201d in " + root + " (*.txt)\n";
+    QCOMPARE(seen,
+             QStringList({what, what + root + "/a.txt\n", what + root + "/a.txt\n" + root + "/b.txt\n"}));
+    QCOMPARE(readFile(root + "/c.txt"), "aa\r\n");
+    QCOMPARE(runs.entryList(QDir::Files), QStringList());
 }
 
 void tst_ReplaceInFiles::secondPressReplacesNothingTwice()

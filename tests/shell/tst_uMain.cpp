@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/RunJournal.h"
 #include "editor/shell/MRUFileList.h"
 #include "editor/shell/uMain.h"
 #include "tests/support/AccessKeys.h"
@@ -25,6 +26,9 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace corvane;
 
@@ -134,6 +138,31 @@ private slots:
                      "in " +
                      state + "/corvane/copies/k3x.old."});
         QVERIFY(QFile::exists(state + "/corvane/copies/k3x.old")); // the user's to keep or remove
+    }
+
+    void tellsOfAStoppedReplaceRun()
+    {
+        const QString state = m_dir.path() + "/state-runs";
+        qputenv("XDG_STATE_HOME", QFile::encodeName(state));
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            auto *journal = new RunJournal("replacing \u201ca\u201d with \u201caa\u201d in /site (*.htm)");
+            journal->done("/site/a.htm");
+            journal->done("/site/b.htm");
+            ::_exit(0); // as a kill stops it
+        }
+        ::waitpid(child, nullptr, 0);
+        test::ScriptedDialogs dialogs;
+        {
+            TfrmMain w;
+            w.show();
+        }
+        qunsetenv("XDG_STATE_HOME");
+        QCOMPARE(dialogs.messageTexts(),
+                 QStringList{"Corvane was stopped during Replace In Files, replacing \u201ca\u201d with "
+                             "\u201caa\u201d in /site (*.htm).\nThese files had been changed:\n/site/a.htm\n"
+                             "/site/b.htm"});
     }
 
     void startsUntitled()

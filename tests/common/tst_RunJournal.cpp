@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/RunJournal.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace corvane;
+
+namespace {
+
+// Runs a journal in a child process that then stops as a kill stops it,
+// after recording done.
+void stoppedChild(const QString &what, const QStringList &done)
+{
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        auto *journal = new RunJournal(what); // never destroyed, as in a kill
+        for (const QString &path : done)
+            journal->done(path);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+} // namespace
+
+class tst_RunJournal : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_state;
+
+private slots:
+    void init()
+    {
+        QDir(m_state.path()).removeRecursively();
+        qputenv("XDG_STATE_HOME", QFile::encodeName(m_state.path()));
+    }
+    void cleanup() { qunsetenv("XDG_STATE_HOME"); }
+
+    // A run cut short is told once, with what it was and the files it had
+    // changed, in their order; names with line breaks and stray bytes too.
+    void stoppedRunIsToldOnce()
+    {
+        const QString odd = "/site/two\nlines\\x" + QString(QChar(0xDC80 + 0x7f)) + ".htm";
+        stoppedChild("replacing \u201ca\u201d with \u201caa\u201d", {"/site/a.htm", odd});
+        const QList<StoppedRun> runs = stoppedRuns();
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs.first().what, QString("replacing \u201ca\u201d with \u201caa\u201d"));
+        QCOMPARE(runs.first().done, QStringList({"/site/a.htm", odd}));
+        QCOMPARE(runs.first().journal, QString());
+        QCOMPARE(stoppedRuns().size(), 0);
+    }
+
+    // A run that ends, or one still going in a running instance, is no
+    // stopped run.
+    void endedAndRunningRunsAreNotTold()
+    {
+        {
+            RunJournal ended("ended");
+            ended.done("/site/a.htm");
+        }
+        RunJournal running("running");
+        running.done("/site/b.htm");
+        QCOMPARE(stoppedRuns().size(), 0);
+    }
+
+    // A long list is kept where the answer says, to be read whole.
+    void longListIsKept()
+    {
+        QStringList done;
+        for (int i = 0; i < 5; ++i)
+            done.append(QString("/site/%1.htm").arg(i));
+        stoppedChild("long", done);
+        const QList<StoppedRun> runs = stoppedRuns(3);
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs.first().done, done);
+        QVERIFY(QFile::exists(runs.first().journal));
+        QVERIFY(QFile(runs.first().journal).open(QIODevice::ReadOnly));
+        QCOMPARE(stoppedRuns(3).size(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_RunJournal)
+#include "tst_RunJournal.moc"
