@@ -273,15 +273,17 @@ FolderSearch::FolderSearch(const Options &options)
 
 FolderSearch::~FolderSearch() = default;
 
-FileMatches FolderSearch::search(RegularFile &file, const std::function<void()> &betweenChunks) const
+FileMatches FolderSearch::search(RegularFile &file, const std::function<void()> &betweenChunks,
+                                 const std::function<void()> &whileMatching) const
 {
-    return run(foldertext::readerOf(file), file.size(), betweenChunks);
+    return run(foldertext::readerOf(file), file.size(), betweenChunks, whileMatching);
 }
 
-FileMatches FolderSearch::search(const FileAt &file, const std::function<void()> &betweenChunks) const
+FileMatches FolderSearch::search(const FileAt &file, const std::function<void()> &betweenChunks,
+                                 const std::function<void()> &whileMatching) const
 {
     RegularFile opened(file, RegularFile::TrustListing);
-    return search(opened, betweenChunks);
+    return search(opened, betweenChunks, whileMatching);
 }
 
 FileMatches FolderSearch::searchText(QByteArrayView bytes) const
@@ -289,9 +291,11 @@ FileMatches FolderSearch::searchText(QByteArrayView bytes) const
     return run(foldertext::readerOf(bytes), bytes.size(), {});
 }
 
-FileMatches FolderSearch::run(const Read &read, qint64 sizeHint,
-                              const std::function<void()> &betweenChunks) const
+FileMatches FolderSearch::run(const Read &read, qint64 sizeHint, const std::function<void()> &betweenChunks,
+                              const std::function<void()> &whileMatching) const
 {
+    if (stopped())
+        throw MatchStopped();
     FileMatches result;
     const qsizetype readSize = foldertext::chunkSizeFor(sizeHint);
     if (!m_options.regex && !m_options.lines) {
@@ -310,10 +314,18 @@ FileMatches FolderSearch::run(const Read &read, qint64 sizeHint,
         std::unique_ptr<RegexPattern> &pattern;
         ~GiveBack()
         {
-            if (pool && pattern)
+            if (pool && pattern) {
+                pattern->setWatch({});
                 pool->give(std::move(pattern));
+            }
         }
     } giveBack{m_pool.get(), pattern};
+    if (pattern)
+        pattern->setWatch([this, &whileMatching] {
+            if (whileMatching)
+                whileMatching();
+            return !stopped();
+        });
 
     const bool plainAcrossLines = !m_options.regex && (m_needle.contains('\r') || m_needle.contains('\n'));
     Collector collect(result, m_options.lines, *m_linesKept);
@@ -455,6 +467,8 @@ FileMatches FolderSearch::run(const Read &read, qint64 sizeHint,
         resume -= drop;
         if (!ended && betweenChunks)
             betweenChunks(); // a piece is matched between two of the window's events
+        if (stopped())
+            throw MatchStopped();
     }
     return result;
 }

@@ -90,9 +90,19 @@ public:
     const Options &options() const { return m_options; }
 
     // From where the file is. Throws "Cannot open file", and Error when a
-    // pattern reaches the match limit. betweenChunks: after each full piece.
-    FileMatches search(RegularFile &file, const std::function<void()> &betweenChunks = {}) const;
-    FileMatches search(const FileAt &file, const std::function<void()> &betweenChunks = {}) const;
+    // pattern reaches the match limit. betweenChunks: after each full piece;
+    // whileMatching: every few milliseconds while a pattern matches (the
+    // window's thread lets its events run there).
+    FileMatches search(RegularFile &file, const std::function<void()> &betweenChunks = {},
+                       const std::function<void()> &whileMatching = {}) const;
+    FileMatches search(const FileAt &file, const std::function<void()> &betweenChunks = {},
+                       const std::function<void()> &whileMatching = {}) const;
+
+    // Ends the run from any thread: every search with this object, going on
+    // or to come, throws MatchStopped soon (a pattern within one start of a
+    // match, PCRE2's match limit bounding that).
+    void stop() const { m_stopped->store(true); }
+    bool stopped() const { return m_stopped->load(std::memory_order_relaxed); }
 
     // The same over bytes in memory.
     FileMatches searchText(QByteArrayView bytes) const;
@@ -103,13 +113,15 @@ public:
 private:
     struct Pool;
     using Read = std::function<qint64(char *data, qint64 max)>;
-    FileMatches run(const Read &read, qint64 sizeHint, const std::function<void()> &betweenChunks) const;
+    FileMatches run(const Read &read, qint64 sizeHint, const std::function<void()> &betweenChunks,
+                    const std::function<void()> &whileMatching = {}) const;
 
     Options m_options;
     QByteArray m_text;   // the text, as bytes
     QByteArray m_needle; // the same, folded A-Z when case is ignored
     QByteArray m_prefix; // what every match of the pattern begins with, if known
     std::shared_ptr<std::atomic<qint64>> m_linesKept;
+    std::shared_ptr<std::atomic<bool>> m_stopped = std::make_shared<std::atomic<bool>>(false);
     std::shared_ptr<Pool> m_pool;
 };
 

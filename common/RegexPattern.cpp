@@ -7,6 +7,10 @@
 
 #include <QCoreApplication>
 
+#include <chrono>
+#include <ctime>
+#include <utility>
+
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
@@ -33,6 +37,19 @@ QByteArray toWindows1252(const QString &text)
             out += QString::fromUcs4(&ch, 1).toUtf8();
     }
     return out;
+}
+
+qint64 coarseMilliseconds()
+{
+#ifdef CLOCK_MONOTONIC_COARSE
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
+#else
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+#endif
 }
 
 // PCRE2 reads no subject through a null pointer, even an empty one.
@@ -76,9 +93,16 @@ RegexPattern::Compiled &RegexPattern::compiled(bool utf8, bool piece)
         return *slot;
     // Whole words: the pattern as one group between word boundaries; a
     // fault's position is told in the pattern as typed.
-    const QByteArray before = m_options.wholeWords ? QByteArrayLiteral("\\b(?:") : QByteArray();
+    // A callout at every start of a match lets a watch stop a long run; it
+    // follows the verbs that must open the pattern, such as (*CRLF).
+    const QByteArray typed = utf8 ? m_pattern.toUtf8() : toWindows1252(m_pattern);
+    qsizetype verbs = 0;
+    while (typed.mid(verbs, 2) == "(*" && typed.indexOf(')', verbs) > 0)
+        verbs = typed.indexOf(')', verbs) + 1;
+    const QByteArray before =
+        typed.first(verbs) + "(?C255)" + (m_options.wholeWords ? QByteArrayLiteral("\\b(?:") : QByteArray());
     const QByteArray after = m_options.wholeWords ? QByteArrayLiteral(")\\b") : QByteArray();
-    const QByteArray body = utf8 ? m_pattern.toUtf8() : toWindows1252(m_pattern);
+    const QByteArray body = typed.sliced(verbs);
     const QByteArray source = before + body + after;
 
     uint32_t flags = PCRE2_MULTILINE;
@@ -102,8 +126,11 @@ RegexPattern::Compiled &RegexPattern::compiled(bool utf8, bool piece)
         PCRE2_UCHAR message[256];
         pcre2_get_error_message(error, message, sizeof message);
         // Characters of the pattern before the fault, counted from the start.
-        const qsizetype inBody = std::clamp(qsizetype(offset) - before.size(), qsizetype(0), body.size());
-        const qsizetype at = utf8 ? QString::fromUtf8(body.left(inBody)).toUcs4().size() : inBody;
+        const qsizetype inBody =
+            qsizetype(offset) < verbs
+                ? qsizetype(offset)
+                : verbs + std::clamp(qsizetype(offset) - before.size(), qsizetype(0), body.size());
+        const qsizetype at = utf8 ? QString::fromUtf8(typed.left(inBody)).toUcs4().size() : inBody;
         throw Error(tr("%1 at %2").arg(QString::fromUtf8(reinterpret_cast<const char *>(message))).arg(at));
     }
     auto made = std::make_unique<Compiled>();
@@ -129,8 +156,14 @@ RegexPattern::Match RegexPattern::find(QByteArrayView text, qsizetype from, bool
     // Hard: a match that more text could lengthen or move is held back, not
     // told as it stands.
     const uint32_t options = (utf8 ? PCRE2_NO_UTF_CHECK : 0) | (moreToCome ? PCRE2_PARTIAL_HARD : 0);
+    pcre2_set_callout(c.context, m_watch ? &RegexPattern::onCallout : nullptr, this);
     const int rc = pcre2_match(c.code, subject(text), PCRE2_SIZE(text.size()), PCRE2_SIZE(from), options,
                                c.data, c.context);
+    if (rc == PCRE2_ERROR_CALLOUT) {
+        if (m_watchError)
+            std::rethrow_exception(std::exchange(m_watchError, nullptr));
+        throw MatchStopped();
+    }
     if (rc == PCRE2_ERROR_NOMATCH)
         return {};
     if (rc == PCRE2_ERROR_PARTIAL) {
@@ -156,6 +189,29 @@ RegexPattern::Match RegexPattern::find(QByteArrayView text, qsizetype from, bool
     // \K may set the start after the end; the match is then empty.
     const auto start = qsizetype(ovector[0]);
     return {start, std::max(start, qsizetype(ovector[1]))};
+}
+
+void RegexPattern::setWatch(std::function<bool()> watch)
+{
+    m_watch = std::move(watch);
+    m_nextWatch = 0;
+}
+
+int RegexPattern::onCallout(pcre2_callout_block *, void *data)
+{
+    auto *self = static_cast<RegexPattern *>(data);
+    // A coarse clock: this runs at every start of a match.
+    const qint64 now = coarseMilliseconds();
+    if (now < self->m_nextWatch)
+        return 0;
+    self->m_nextWatch = now + WatchInterval;
+    try {
+        return self->m_watch() ? 0 : PCRE2_ERROR_CALLOUT;
+    } catch (...) {
+        // Nothing may be thrown through PCRE2's frames; find() throws it.
+        self->m_watchError = std::current_exception();
+        return PCRE2_ERROR_CALLOUT;
+    }
 }
 
 qsizetype RegexPattern::nextStart(QByteArrayView text, const Match &match, bool utf8)

@@ -7,8 +7,11 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
+
+struct pcre2_callout_block_8;
 
 namespace corvane {
 
@@ -17,6 +20,13 @@ class MatchLimitReached : public Error
 {
 public:
     using Error::Error;
+};
+
+// A match stopped by its watch (see RegexPattern::setWatch).
+class MatchStopped : public Cancelled
+{
+public:
+    const char *what() const noexcept override { return "match stopped"; }
 };
 
 struct RegexOptions
@@ -65,6 +75,14 @@ public:
     // (with what lookBehind() needs kept before it).
     Match find(QByteArrayView text, qsizetype from, bool utf8, bool moreToCome = false);
 
+    // Asked at least every WatchInterval ms while a match runs (if it runs
+    // that long), from the matching thread: false stops the match, and find()
+    // throws MatchStopped. A watch on the window's thread may let its events
+    // run. No more than one start of a match passes between two asks, and
+    // PCRE2's match limit bounds that (some 15 ms). An empty watch: none.
+    void setWatch(std::function<bool()> watch);
+    static constexpr int WatchInterval = 10;
+
     // Where to search on after a match: past it, or one character on after
     // an empty one, so a search never stands still.
     static qsizetype nextStart(QByteArrayView text, const Match &match, bool utf8);
@@ -91,6 +109,10 @@ private:
     std::unique_ptr<Compiled> m_utfPiece; // for a text with more to come
     std::unique_ptr<Compiled> m_bytesPiece;
     Compiled *m_last = nullptr;
+    std::function<bool()> m_watch;
+    qint64 m_nextWatch = 0; // ms
+    std::exception_ptr m_watchError;
+    static int onCallout(::pcre2_callout_block_8 *block, void *data);
 };
 
 // A replacement text with its references resolved against a pattern:

@@ -155,6 +155,7 @@ void FolderWindow::done(int result)
     if (m_scans > 0) {
         m_closeWaiting = true;
         m_closeResult = result;
+        stopRun();
         return;
     }
     runGuarded(this, [this] { FormSettingsStore(this, m_settings).save(*settings::open()); });

@@ -75,6 +75,9 @@ protected:
     // Tab visits the controls in this order.
     static void chainTabOrder(std::initializer_list<QWidget *> controls);
 
+    // Asked to close while a run goes on: the run is to end soon.
+    virtual void stopRun() {}
+
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 

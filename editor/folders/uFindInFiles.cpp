@@ -298,14 +298,24 @@ void TfrmFindInFiles::startSearchRun()
                 return holds ? 1 : 0;
             } catch (const TooBig &) {
                 return TTreeScanner::NotTested;
+            } catch (const MatchStopped &) {
+                return TTreeScanner::NotTested; // the report ends the run
             }
         };
         runScan();
     });
 }
 
+void TfrmFindInFiles::stopRun()
+{
+    if (m_search)
+        m_search->stop();
+}
+
 void TfrmFindInFiles::searchFileFound(TTreeScanner &sender)
 {
+    if (m_search->stopped())
+        throw MatchStopped();
     const FileAt file = sender.FoundAt();
     FileMatches matches;
     if (sender.AheadResult() == 0)
@@ -313,7 +323,8 @@ void TfrmFindInFiles::searchFileFound(TTreeScanner &sender)
     if (sender.AheadResult() != TTreeScanner::NotTested)
         matches = std::any_cast<FileMatches>(std::move(sender.AheadFound()));
     else
-        matches = m_search->search(file, [] { QCoreApplication::processEvents(); });
+        matches = m_search->search(
+            file, [] { QCoreApplication::processEvents(); }, [] { QCoreApplication::processEvents(); });
     if (!matches.holds)
         return;
     const QString &path = file.path;

@@ -50,6 +50,9 @@ public slots:
     void lbFilesDblClick();
     void lvLinesDblClick(const QModelIndex &index);
 
+protected:
+    void stopRun() override;
+
 private:
     void sysScanFileFound(TTreeScanner &sender);
     void showFoundRows();

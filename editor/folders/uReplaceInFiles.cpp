@@ -115,6 +115,7 @@ void TfrmReplaceInFiles::Button1Click()
     runGuarded(this, [this] {
         m_pattern.reset();
         m_replacement.reset();
+        m_stopping = false;
         m_changed.clear();
         if (chkRegex->isChecked()) {
             // A bad pattern or replacement is told before any file is touched.
@@ -123,6 +124,11 @@ void TfrmReplaceInFiles::Button1Click()
             auto pattern = std::make_shared<RegexPattern>(QString::fromUtf8(memFind->textBytes()), options);
             m_replacement =
                 std::make_shared<RegexReplacement>(QString::fromUtf8(memReplace->textBytes()), *pattern);
+            // A slow match lets the window's events run, a close among them.
+            pattern->setWatch([this] {
+                QCoreApplication::processEvents();
+                return !m_stopping;
+            });
             m_pattern = std::move(pattern);
         }
         setWindowTitle(tr("Searching for files...."));
@@ -155,6 +161,8 @@ bool TfrmReplaceInFiles::confirmFile(const QString &path)
 void TfrmReplaceInFiles::sysScanFileFound(TTreeScanner &sender)
 {
     QCoreApplication::processEvents();
+    if (m_stopping && m_pattern)
+        throw MatchStopped();
     const FileAt file = sender.FoundAt();
     if (const auto now = fileIdentity(file); now && m_changed.contains(*now))
         return; // changed already, and reached again by another name

@@ -34,6 +34,9 @@ public:
 public slots:
     void Button1Click();
 
+protected:
+    void stopRun() override { m_stopping = true; }
+
 private:
     void sysScanFileFound(TTreeScanner &sender);
     bool confirmFile(const QString &path);
@@ -46,6 +49,7 @@ private:
     // new identity, under which a link may reach it again.
     QSet<FileIdentity> m_changed;
     RunJournal *m_journal = nullptr; // the running run's, while it runs
+    bool m_stopping = false; // a close waits for the run, which ends at once
 };
 
 } // namespace corvane

@@ -102,6 +102,8 @@ private slots:
         QTest::newRow("after a letter beyond ASCII")
             << "\u00e9[a" << false << "missing terminating ] for character class at 3";
         QTest::newRow("quantifier") << "a{2,1}" << false << "numbers out of order in {} quantifier at 5";
+        QTest::newRow("after the opening verbs")
+            << "(*CRLF)(*UCP)a{2,1}" << false << "numbers out of order in {} quantifier at 18";
     }
 
     void badPatternsNameTheFault()
@@ -130,6 +132,29 @@ private slots:
             QVERIFY(e.message().contains("match limit"));
         }
         QVERIFY2(timer.elapsed() < 5000, "stopped, not hung");
+    }
+
+    // A pattern that backtracks slowly at every start, though below the match
+    // limit, is stopped by its watch; without one it would run for minutes.
+    void watchStopsASlowMatch()
+    {
+        RegexPattern p("[ab]{0,2000}[ab]{0,2000}[cd]");
+        const QByteArray line(200'000, 'a');
+        int asked = 0;
+        p.setWatch([&asked] { return ++asked < 3; });
+        QVERIFY_THROWS_EXCEPTION(MatchStopped, p.find(line, 0, true));
+        QCOMPARE(asked, 3);
+        // Asked no more once it is taken away.
+        p.setWatch({});
+        QCOMPARE(p.find("xxc", 0, true).start, 2);
+        QCOMPARE(asked, 3);
+    }
+
+    // The verbs that must open a pattern still do.
+    void openingVerbs()
+    {
+        RegexPattern p("(*CR)a$");
+        QCOMPARE(p.find("a\nb a\rb", 0, true).start, 4);
     }
 
     void textWithMoreToCome_data()

@@ -50,6 +50,8 @@ private slots:
     void doubleClickOpensTheFile();
     void browsePicksTheFolder();
     void closeWaitsForTheSearch();
+    void slowPatternStopsAtClose_data();
+    void slowPatternStopsAtClose();
     void enterAndEscapePressNothing();
     void accessKeysReachTheirBoxes();
     void settingsSurviveReopening();
@@ -392,6 +394,46 @@ void tst_FindInFiles::closeWaitsForTheSearch()
     QCOMPARE(listed(root), (QStringList{"a.txt", "sub/b.txt"}));
     QVERIFY(!m_window->isVisible());
     QCOMPARE(m_window->result(), int(QDialog::Rejected));
+}
+
+// A pattern that backtracks at every start, though below the match limit,
+// would search for minutes: Cancel or the title bar's close ends the run,
+// and the window answers meanwhile. A file up to 4 MiB is searched on the
+// walk's thread, a bigger one on the window's.
+void tst_FindInFiles::slowPatternStopsAtClose_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<bool>("lines");
+    QTest::newRow("1 MB, Cancel") << (1 << 20) << true << false;
+    QTest::newRow("1 MB, closed, matching lines") << (1 << 20) << false << true;
+    QTest::newRow("5 MB, Cancel") << (5 << 20) << true << false;
+}
+
+void tst_FindInFiles::slowPatternStopsAtClose()
+{
+    QFETCH(int, size);
+    QFETCH(bool, cancel);
+    QFETCH(bool, lines);
+    const QString root = m_dir->path();
+    writeFile(root + "/a.txt", QByteArray(size, 'a'));
+    m_window->chkRegex->setChecked(true);
+    m_window->chkLines->setChecked(lines);
+    bool answered = false;
+    QTimer::singleShot(300, m_window.get(), [this, &answered, cancel] {
+        answered = true;
+        if (cancel)
+            m_window->btnCancel->click();
+        else
+            m_window->close();
+    });
+    search("[ab]{0,2000}[ab]{0,2000}[cd]", "*.txt", root, false, true);
+    QVERIFY(answered);
+    QVERIFY(!m_window->isVisible());
+    QCOMPARE(m_window->result(), int(QDialog::Rejected));
+    QCOMPARE(m_window->lbFiles->count(), 0);
+    QVERIFY(m_dialogs->messages.isEmpty());
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Find In Files"));
 }
 
 void tst_FindInFiles::enterAndEscapePressNothing()

@@ -57,6 +57,7 @@ private slots:
     void patternAsksOnlyAboutFilesWithMatches();
     void badPatternTouchesNothing();
     void matchLimitNamesTheFileAndStopsTheRun();
+    void slowPatternStopsAtClose();
 
 private:
     void open();
@@ -435,6 +436,28 @@ void tst_ReplaceInFiles::matchLimitNamesTheFileAndStopsTheRun()
                  "were; the files before it stay replaced."});
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Replace In Files"));
     m_dialogs->messages.clear();
+}
+
+// A pattern that backtracks at every start, below the match limit: Cancel
+// ends the run at once and the file is left as it was.
+void tst_ReplaceInFiles::slowPatternStopsAtClose()
+{
+    const QString root = m_dir->path();
+    const QByteArray text = QByteArray(1 << 20, 'a') + "\n";
+    writeFile(root + "/a.txt", text);
+    writeFile(root + "/b.txt", "c\n");
+    QTest::mouseClick(m_window->chkRegex, Qt::LeftButton);
+    bool answered = false;
+    QTimer::singleShot(300, m_window.get(), [this, &answered] {
+        answered = true;
+        m_window->btnCancel->click();
+    });
+    run({"[ab]{0,2000}[ab]{0,2000}[cd]"}, {"x"}, "*.txt", true);
+    QVERIFY(answered);
+    QVERIFY(!m_window->isVisible());
+    QCOMPARE(readFile(root + "/a.txt"), text);
+    QCOMPARE(readFile(root + "/b.txt"), QByteArray("c\n"));
+    QVERIFY(m_dialogs->messages.isEmpty());
 }
 
 QTEST_MAIN(tst_ReplaceInFiles)
