@@ -49,7 +49,7 @@ private:
     // new identity, under which a link may reach it again.
     QSet<FileIdentity> m_changed;
     RunJournal *m_journal = nullptr; // the running run's, while it runs
-    bool m_stopping = false; // a close waits for the run, which ends at once
+    bool m_stopping = false;         // a close waits for the run, which ends at once
 };
 
 } // namespace corvane
