@@ -259,9 +259,15 @@ QByteArray copiesFolder()
     const QString folder = userStateFolder() + QStringLiteral("/copies");
     if (!QDir().mkpath(folder))
         return {};
+    // Only a folder of ours is closed to others, never what a link leads to.
     const QByteArray native = encodeFileName(folder);
-    ::chmod(native.constData(), 0700);
-    return native + '/';
+    const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat st;
+    const bool ours = fd >= 0 && ::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() &&
+                      ((st.st_mode & 077) == 0 || ::fchmod(fd, 0700) == 0);
+    if (fd >= 0)
+        ::close(fd);
+    return ours ? native + '/' : QByteArray();
 }
 
 int createNew(int folder, const QByteArray &name, mode_t mode, int flags = O_WRONLY)

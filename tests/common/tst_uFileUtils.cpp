@@ -557,6 +557,34 @@ private slots:
         qunsetenv("XDG_STATE_HOME");
     }
 
+    // A state folder that is a link is never changed: what it leads to keeps
+    // its mode; a write beside goes on, one in place is refused.
+    void foreignStateFolderIsLeftAlone()
+    {
+        QTemporaryDir tmp;
+        const QString state = tmp.path() + "/state";
+        QVERIFY(QDir().mkpath(state + "/corvane"));
+        const QString elsewhere = tmp.path() + "/elsewhere";
+        QVERIFY(QDir().mkpath(elsewhere));
+        QVERIFY(::chmod(QFile::encodeName(elsewhere).constData(), 0755) == 0);
+        QVERIFY(QFile::link(elsewhere, state + "/corvane/copies"));
+        const QString path = tmp.path() + "/page.htm";
+        const QString other = tmp.path() + "/other.htm";
+        put(path, "old");
+        qputenv("XDG_STATE_HOME", QFile::encodeName(state));
+        const QString beside = errorOf([&] { writeWholeFile(path, "new"); });
+        QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()) == 0);
+        const QString inPlace = errorOf([&] { writeWholeFile(path, "newer"); });
+        qunsetenv("XDG_STATE_HOME");
+        QCOMPARE(beside, QString());
+        QCOMPARE(inPlace, "Cannot create file " + path + ": Permission denied");
+        QCOMPARE(get(path), QByteArray("new"));
+        struct stat st;
+        QVERIFY(::stat(QFile::encodeName(elsewhere).constData(), &st) == 0);
+        QCOMPARE(st.st_mode & 07777, 0755u);
+        QCOMPARE(QDir(elsewhere).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
     void killedWriteInPlaceLeavesACopy()
     {
         // Killed once the old content is aside, while the new one goes over
