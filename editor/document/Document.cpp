@@ -156,13 +156,37 @@ void Document::load(const QString &path)
     m_diskStamp = file.stamp();
 }
 
+// The unsaved text is kept one Undo away: the file's text replaces it as one
+// undoable edit, and the file's text is where the document is saved.
+void Document::replaceByFile()
+{
+    RegularFile file(m_fileName);
+    QByteArray bytes = file.readAll();
+    TextEncoding encoding{encodingOfMark(bytes), {}};
+    if (encoding.kind != TextEncoding::Bytes)
+        bytes = decodeText(bytes, encoding);
+    using Sci = QsciScintillaBase;
+    m_editor->SendScintilla(Sci::SCI_SETTARGETSTART, 0UL);
+    m_editor->SendScintilla(Sci::SCI_SETTARGETEND, static_cast<unsigned long>(m_editor->length()));
+    m_editor->SendScintilla(Sci::SCI_REPLACETARGET, static_cast<unsigned long>(bytes.size()),
+                            bytes.constData());
+    m_encoding = std::move(encoding);
+    m_lineBreak = detectLineBreak(editortext::bytes(m_editor));
+    m_editor->setEolMode(eolMode(m_lineBreak));
+    setUnmodified();
+    m_diskStamp = file.stamp();
+}
+
 void Document::reload()
 {
     Q_ASSERT(!m_fileName.isEmpty());
     int line = 0, index = 0;
     m_editor->getCursorPosition(&line, &index);
     const int firstShown = m_editor->firstVisibleLine();
-    load(m_fileName);
+    if (isModified())
+        replaceByFile();
+    else
+        load(m_fileName);
     const int lines = m_editor->lines();
     line = std::min(line, lines - 1);
     m_editor->setCursorPosition(line, std::min(index, m_editor->lineLength(line)));

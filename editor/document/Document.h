@@ -75,7 +75,8 @@ public:
     // its change is no longer told.
     void acceptDiskState();
     // Loads the named file again; the caret line and the first line shown
-    // stay where the file still has them.
+    // stay where the file still has them. Unsaved changes are not lost: one
+    // Undo brings them back.
     void reload();
     // Text kept from an earlier session: the bytes as the editor held them,
     // named after original (empty: untitled), modified, the file untouched.
@@ -90,6 +91,7 @@ signals:
 
 private:
     void write(const QString &path);
+    void replaceByFile();
     void editorModificationChanged();
 
     QPointer<QsciScintilla> m_editor;

@@ -50,7 +50,7 @@ void DiskChangeBar::tell(Change change, const QString &path, bool documentModifi
     } else {
         text = tr("%1 was changed by another program.").arg(name);
         if (documentModified)
-            text += QLatin1Char(' ') + tr("Reloading discards your unsaved changes.");
+            text += QLatin1Char(' ') + tr("Reloading replaces your unsaved changes; Undo brings them back.");
     }
     m_text->setText(text);
     setAccessibleName(text);

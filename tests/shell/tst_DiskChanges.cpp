@@ -100,7 +100,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!bar(w)->isHidden(), 3000);
         QCOMPARE(editorBytes(w), ours); // nothing reloaded unasked
         QVERIFY(barText(w).startsWith("index.html was "));
-        QCOMPARE(barText(w).contains("discards your unsaved changes"), modified && !gone);
+        QCOMPARE(barText(w).contains("replaces your unsaved changes; Undo brings them back."),
+                 modified && !gone);
         QCOMPARE(!button(w, "btnReload")->isHidden(), !gone);
         QVERIFY(!button(w, "btnReload")->hasFocus() && !button(w, "btnKeepVersion")->hasFocus());
 
@@ -121,6 +122,12 @@ private slots:
         int line = 0;
         w.editor()->getCursorPosition(&line, &index);
         QCOMPARE(line, std::min(caretLine, w.editor()->lines() - 1));
+        if (modified) {
+            // The changes reloading replaced are one Undo away.
+            w.editor()->undo();
+            QCOMPARE(editorBytes(w), ours);
+            QVERIFY(w.document()->isModified());
+        }
     }
 
     void keepingOurVersion()
