@@ -11,6 +11,8 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProgressDialog>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -33,6 +35,7 @@ public:
     {
     }
 
+    QsciScintilla *editor() const { return m_editor; }
     long send(unsigned int message, long w = 0, long l = 0) const { return sci(m_editor, message, w, l); }
     long send(unsigned int message, long w, const char *text) const
     {
@@ -165,6 +168,65 @@ private:
     long m_shift = 0; // document position minus original position, after the edits
 };
 
+// Asked by the pattern every few milliseconds while it matches. Once a run
+// has taken a while, a window says so, with a Stop button and how far the
+// run has come; the program's events run meanwhile, and being modal the
+// window keeps typing and commands away from the text being matched.
+class PatternRunWatch
+{
+public:
+    explicit PatternRunWatch(QsciScintilla *editor)
+        : m_editor(editor)
+    {
+        m_clock.start();
+    }
+
+    bool operator()()
+    {
+        if (!m_dialog) {
+            if (m_clock.elapsed() < ShowAfter)
+                return true;
+            m_dialog = std::make_unique<QProgressDialog>(
+                QCoreApplication::translate("corvane::EditorSearch", "Matching the regular expression..."),
+                QCoreApplication::translate("corvane::EditorSearch", "&Stop"), 0, 0, m_editor->window());
+            m_dialog->setObjectName(QStringLiteral("dlgPatternRun"));
+            m_dialog->setWindowModality(Qt::ApplicationModal);
+            m_dialog->setMinimumDuration(0);
+            m_dialog->setAutoReset(false);
+            m_dialog->show();
+        }
+        if (m_total > 0) {
+            m_dialog->setMaximum(1000);
+            m_dialog->setValue(int(std::clamp<double>(1000.0 * double(m_at) / double(m_total), 0, 1000)));
+        }
+        QCoreApplication::processEvents();
+        return !m_dialog->wasCanceled();
+    }
+
+    // How far the run has come through the text, for the window to show.
+    void setAt(long at, long total)
+    {
+        m_at = at;
+        m_total = total;
+    }
+
+    // A question is asked: the window goes until the run is slow again.
+    void pause()
+    {
+        m_dialog.reset();
+        m_clock.restart();
+    }
+
+private:
+    static constexpr qint64 ShowAfter = 250; // ms
+
+    QsciScintilla *m_editor;
+    QElapsedTimer m_clock;
+    std::unique_ptr<QProgressDialog> m_dialog;
+    long m_at = 0;
+    long m_total = 0;
+};
+
 // Keeps the widget's per-edit reports off during a run: it answers each by
 // counting characters from the start of the text, which would make a
 // replace-all quadratic.
@@ -291,10 +353,12 @@ void selectMatch(const Doc &doc, long start, long end, bool backwards)
 // Every match of the regular expression in [from, to), in text order, each
 // with its replacement appended to replacements (when one is given).
 std::vector<Edit> collectRegex(const Doc &doc, long from, long to, const RegexReplacement *replacement,
-                               QByteArray *replacements)
+                               QByteArray *replacements, PatternRunWatch *watch = nullptr)
 {
     std::vector<Edit> edits;
     for (long pos = from; pos <= to;) {
+        if (watch)
+            watch->setAt(pos - from, to - from);
         const Doc::RegexHit hit = doc.findRegex(pos, to);
         if (!hit.match.found())
             break;
@@ -329,6 +393,8 @@ int regexSearchReplace(Doc &doc, const QByteArray &searchText, const QByteArray 
     const bool replacing = options & (Replace | ReplaceAll);
     bool asking = (options & Prompt) && prompt;
     doc.setRegex(searchText, options & MatchCase, options & WholeWord);
+    const auto watch = std::make_shared<PatternRunWatch>(doc.editor());
+    doc.regex().setWatch([watch] { return (*watch)(); });
     // A reference to a missing group is told before anything changes.
     std::optional<RegexReplacement> replacement;
     if (replacing)
@@ -370,7 +436,8 @@ int regexSearchReplace(Doc &doc, const QByteArray &searchText, const QByteArray 
         // The matches read forwards, replaced from the last: an edit leaves
         // the text before it, and so the earlier matches, as they were.
         QByteArray replacements;
-        std::vector<Edit> edits = collectRegex(doc, rangeStart, rangeEnd, &*replacement, &replacements);
+        std::vector<Edit> edits =
+            collectRegex(doc, rangeStart, rangeEnd, &*replacement, &replacements, watch.get());
         for (auto it = edits.rbegin(); it != edits.rend(); ++it) {
             ++visited;
             const QByteArray with = replacements.mid(it->at, it->size);
@@ -378,6 +445,7 @@ int regexSearchReplace(Doc &doc, const QByteArray &searchText, const QByteArray 
             if (asking) {
                 selectMatch(doc, it->start, it->end, true);
                 caret = -1;
+                watch->pause();
                 action = prompt(regexQuestion(doc, it->start, it->end, with));
             }
             if (action == ReplaceAction::Cancel)
@@ -411,6 +479,7 @@ int regexSearchReplace(Doc &doc, const QByteArray &searchText, const QByteArray 
             if (asking) {
                 selectMatch(doc, hit.start(), hit.end(), false);
                 caret = -1;
+                watch->pause();
                 action = prompt(regexQuestion(doc, hit.start(), hit.end(), with));
             }
             if (action == ReplaceAction::Cancel)
@@ -424,8 +493,8 @@ int regexSearchReplace(Doc &doc, const QByteArray &searchText, const QByteArray 
             if (!asking && (options & ReplaceAll)) {
                 QByteArray replacements = with;
                 std::vector<Edit> edits{{hit.start(), hit.end(), 0, with.size()}};
-                const std::vector<Edit> rest =
-                    collectRegex(doc, doc.nextStart(hit), rangeEnd, &*replacement, &replacements);
+                const std::vector<Edit> rest = collectRegex(doc, doc.nextStart(hit), rangeEnd, &*replacement,
+                                                            &replacements, watch.get());
                 edits.insert(edits.end(), rest.begin(), rest.end());
                 visited += static_cast<int>(rest.size());
                 caret = replaceSpan(doc, edits, replacements, false);

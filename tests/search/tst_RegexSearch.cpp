@@ -6,6 +6,8 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace corvane;
@@ -69,6 +71,8 @@ private slots:
     void faultsChangeNothing_data();
     void faultsChangeNothing();
     void oneUndoStep();
+    void slowPatternStops_data();
+    void slowPatternStops();
 };
 
 // Find Next (or Find Last) pressed until nothing more is found: the
@@ -283,6 +287,42 @@ void tst_RegexSearch::oneUndoStep()
     QCOMPARE(text(e), QByteArray("y11 x2 y33\r\ny44\r\n"));
     sci(e, Sci::SCI_UNDO);
     QCOMPARE(text(e), doc);
+}
+
+// A pattern that backtracks at every start, below the match limit, would
+// run for minutes: a window soon offers Stop, which ends the run with
+// nothing changed.
+void tst_RegexSearch::slowPatternStops_data()
+{
+    QTest::addColumn<int>("options");
+    QTest::newRow("find") << int(EntireScope);
+    QTest::newRow("find backwards") << int(EntireScope | Backwards);
+    QTest::newRow("replace all") << int(Replace | ReplaceAll | EntireScope);
+}
+
+void tst_RegexSearch::slowPatternStops()
+{
+    QFETCH(int, options);
+    QsciScintilla e;
+    const QByteArray doc(200'000, 'a');
+    setText(e, doc);
+    bool stopped = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, &e, [&stopped] {
+        auto *dialog = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != QLatin1String("dlgPatternRun"))
+            return;
+        stopped = true;
+        QVERIFY(dialog->findChild<QPushButton *>());
+        dialog->findChild<QPushButton *>()->click();
+    });
+    poll.start(50);
+    QVERIFY_THROWS_EXCEPTION(Cancelled, searchReplace(&e, "[ab]{0,2000}[ab]{0,2000}[cd]", "x",
+                                                      EditorSearchOptions(options), {}, true));
+    QVERIFY(stopped);
+    QCOMPARE(text(e), doc);
+    QCOMPARE(sci(e, Sci::SCI_CANUNDO), 0L);
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 QTEST_MAIN(tst_RegexSearch)
