@@ -65,10 +65,10 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         const QStringList inputs =
-            QDir(fixture({})).entryList({QStringLiteral("*.in")}, QDir::Files, QDir::Name);
+            QDir(fixture({})).entryList({QStringLiteral("*.bytes")}, QDir::Files, QDir::Name);
         QVERIFY(inputs.size() >= 19);
         for (const QString &in : inputs) {
-            const QString name = in.chopped(3);
+            const QString name = in.chopped(6);
             QTest::newRow(qPrintable(name)) << name;
         }
     }
@@ -76,7 +76,7 @@ private slots:
     void fixtures()
     {
         QFETCH(QString, name);
-        const QByteArray file = test::readFile(fixture(name + ".in"));
+        const QByteArray file = test::readFile(fixture(name + ".bytes"));
         QCOMPARE(encodingOfMark(file), kindOf(name));
         TextEncoding encoding{kindOf(name), {}};
         const QByteArray text = decodeText(file, encoding);
@@ -102,7 +102,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QByteArray, trailing);
         TextEncoding encoding{kindOf(name), "stale"};
-        decodeText(test::readFile(fixture(name + ".in")), encoding);
+        decodeText(test::readFile(fixture(name + ".bytes")), encoding);
         QCOMPARE(encoding.trailing, trailing);
     }
 
@@ -113,7 +113,7 @@ private slots:
         for (const QString &name :
              {QStringLiteral("u32le-beyond-unicode"), QStringLiteral("u32be-beyond-unicode")}) {
             TextEncoding encoding{kindOf(name), {}};
-            const QByteArray text = decodeText(test::readFile(fixture(name + ".in")), encoding);
+            const QByteArray text = decodeText(test::readFile(fixture(name + ".bytes")), encoding);
             QCOMPARE(text, QByteArray("\xF4\x90\x80\x80"             // 110000
                                       "\xED\xA0\x80"                 // D800
                                       "\xFE\x83\xBF\xBF\xBF\xBF\xBF" // FFFFFFFF

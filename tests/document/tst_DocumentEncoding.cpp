@@ -60,7 +60,7 @@ class tst_DocumentEncoding : public QObject
 
     QString copyOf(const QString &name)
     {
-        return test::writeFile(m_dir, name + ".txt", test::readFile(fixture(name + ".in")));
+        return test::writeFile(m_dir, name + ".txt", test::readFile(fixture(name + ".bytes")));
     }
 
 private slots:

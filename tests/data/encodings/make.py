@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the encoding fixtures with Python's own codecs, independent of ours.
 
-For each case NAME: NAME.in, the file; NAME.saved, what Save writes for it
+For each case NAME: NAME.bytes, the file; NAME.saved, what Save writes for it
 unchanged; NAME.utf8, its text as the editor holds it (lone surrogates in
 UTF-8's long form, as Python's surrogatepass writes them), where Python can
 say; NAME.typed, what Save writes after "é€x", Return and "😀" are typed at
@@ -67,7 +67,7 @@ for name, codec, text, trailing, typed in CASES:
     raw = encode(codec, text, trailing)
     # Read back with the codec, as a check of the fixture itself.
     assert raw[len(CODECS[codec][1]):len(raw) - len(trailing)].decode(CODECS[codec][0], 'surrogatepass') == text
-    open(name + '.in', 'wb').write(raw)
+    open(name + '.bytes', 'wb').write(raw)
     open(name + '.saved', 'wb').write(encode(codec, saved(text, eol), trailing))
     open(name + '.utf8', 'wb').write(text.encode('utf-8', 'surrogatepass'))
     if typed:
@@ -78,5 +78,5 @@ for name, codec, text, trailing, typed in CASES:
 units = [0x110000, 0xD800, 0xFFFFFFFF, 0x7FFFFFFF, 0x41, 0x0A]
 for codec, order in (('u32le', 'little'), ('u32be', 'big')):
     raw = CODECS[codec][1] + b''.join(u.to_bytes(4, order) for u in units) + b'\x09\x08'
-    open(codec + '-beyond-unicode.in', 'wb').write(raw)
+    open(codec + '-beyond-unicode.bytes', 'wb').write(raw)
     open(codec + '-beyond-unicode.saved', 'wb').write(raw)
