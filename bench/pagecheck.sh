@@ -1,20 +1,25 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Page check: our check (pagecheck_bench, the real code, headless)
-# beside `tidy -q -e` on the same generated 1 MiB pages with faults, one of
-# many lines and the same page on a single line; then Check Page in the main
-# window (offscreen), from the menu entry to the filled list. tidy is told to
-# show every error, as ours does, rather than its first six.
-#   bench/pagecheck.sh [build-dir]      (default: build; RUNS=5)
+# Page check: the check's own process (corvane-pagecheck, as the window runs
+# it) beside `tidy -q -e` on the same generated pages: 1 MiB with faults, on
+# many lines and on one; 52 MiB with a fault on every line; 100,000 nested
+# div and 30,000 nested table, tr, td. Then Check Page in the main window
+# (offscreen), from the menu entry to the filled list; and on hostile pages
+# (100,000 nested b, 52 MiB of unclosed span) how soon Stop ends the check,
+# how long the window's loop ever waited, and the check's peak memory.
+# tidy is told to show every error, as ours does, rather than its first six.
+#   bench/pagecheck.sh [build-dir]      (default: build; RUNS=5, BIG_RUNS=1)
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$(dirname "$here")"
 build="${1:-$root/build}"
 runs="${RUNS:-5}"
+big_runs="${BIG_RUNS:-1}"
 command -v tidy > /dev/null || { echo "pagecheck.sh: tidy is not installed (apt-get install tidy)" >&2; exit 2; }
 
-cmake --build "$build" --target pagecheck_bench pagecheck_window_bench > /dev/null
-ours="$build/bin/pagecheck_bench"
+cmake --build "$build" --target pagecheck_bench pagecheck_window_bench corvane-pagecheck > /dev/null
+counts="$build/bin/pagecheck_bench"
+helper="$build/bin/corvane-pagecheck"
 window="$build/bin/pagecheck_window_bench"
 
 work="$(mktemp -d)"
@@ -46,11 +51,25 @@ with open(f"{work}/lines.html", "wb") as f:
     f.write((head + "\r\n".join(rows) + "\r\n" + tail).encode())
 with open(f"{work}/oneline.html", "wb") as f:
     f.write((head.replace("\r\n", "") + "".join(rows) + tail.replace("\r\n", "")).encode())
+# 52 MiB, one unknown entity on every 64-byte line.
+start = "<!DOCTYPE html>\n<html><head><title>t</title></head><body>\n"
+line = "<p>fish &bogus; chips"
+line += " " * (64 - len(line) - 5) + "</p>\n"
+with open(f"{work}/perline.html", "w") as f:
+    f.write(start + line * (52 * 2**20 // 64 - 1) + "</body></html>\n")
+def nested(name, open_, depth, close=""):
+    with open(f"{work}/{name}.html", "w") as f:
+        f.write(start + open_ * depth + "x" + close * depth + "\n</body></html>\n")
+nested("div", "<div>", 100000, "</div>")
+nested("table", "<table><tr><td>", 30000)
+nested("bold", "<b>", 100000)
+with open(f"{work}/unclosed.html", "w") as f:
+    f.write(start + "<span>" * (52 * 2**20 // 6) + "\n</body></html>\n")
 PY
 
 # Medians of a command's wall and CPU (user + system) time, in milliseconds.
 medians() {
-  local walls=() cpus=() line
+  local walls=() cpus=() line runs="${2:-$runs}"
   for ((r = 0; r < runs; r++)); do
     line=$( { /usr/bin/time -f '%e %U %S' bash -c "$1 > /dev/null 2>&1"; } 2>&1 | tail -n 1)
     walls+=($(awk '{printf "%d", $1 * 1000}' <<< "$line"))
@@ -60,15 +79,20 @@ medians() {
   echo "$(printf '%s\n' "${walls[@]}" | sort -n | sed -n "${mid}p") $(printf '%s\n' "${cpus[@]}" | sort -n | sed -n "${mid}p")"
 }
 
-for name in lines oneline; do
+for name in lines oneline perline div table; do
   page="$work/$name.html"
+  n=$runs
+  [[ $name == lines || $name == oneline ]] || n=$big_runs
   tidy_lines=$(tidy -q -e --show-errors 1000000 "$page" 2>&1 | grep -c '^line' || true)
-  echo "$name.html: $(stat -c %s "$page") bytes; ours: $("$ours" "$page"); tidy: $tidy_lines findings with a line"
-  read -r ours_wall ours_cpu <<< "$(medians "'$ours' '$page'")"
-  read -r tidy_wall tidy_cpu <<< "$(medians "tidy -q -e --show-errors 1000000 '$page'")"
-  echo "  median of $runs runs, ms (wall / cpu): ours $ours_wall / $ours_cpu, tidy -q -e $tidy_wall / $tidy_cpu"
+  echo "$name.html: $(stat -c %s "$page") bytes; ours: $(ulimit -s 262144; "$counts" "$page"); tidy: $tidy_lines findings with a line"
+  read -r ours_wall ours_cpu <<< "$(medians "'$helper' < '$page'" "$n")"
+  read -r tidy_wall tidy_cpu <<< "$(medians "tidy -q -e --show-errors 1000000 '$page'" "$n")"
+  echo "  median of $n runs, ms (wall / cpu): ours $ours_wall / $ours_cpu, tidy -q -e $tidy_wall / $tidy_cpu"
   awk -v ow="$ours_wall" -v oc="$ours_cpu" -v tw="$tidy_wall" -v tc="$tidy_cpu" '
     function r(x, y) { return x / (y > 0 ? y : 1) }
     BEGIN { printf "  ours / tidy: %.2f wall, %.2f cpu\n", r(ow, tw), r(oc, tc) }'
-  echo "  Check Page in the window: $("$window" "$page" 2> /dev/null)"
+  [[ $name == div || $name == table ]] || echo "  Check Page in the window: $("$window" "$page" 2> /dev/null)"
 done
+
+echo "bold.html (100,000 nested b), Stop after 2 s: $("$window" --stop 2 "$work/bold.html" 2> /dev/null)"
+echo "unclosed.html (52 MiB of <span>), Stop after 60 s unless it ended: $("$window" --stop 60 "$work/unclosed.html" 2> /dev/null)"

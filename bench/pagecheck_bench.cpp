@@ -25,16 +25,17 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot open %s\n", qPrintable(args[1]));
         return 1;
     }
-    const QList<PageFinding> findings = checkPage(file.readAll());
+    const PageFindings all = checkPage(file.readAll());
+    const QList<PageFinding> &findings = all.findings;
     const auto count = [&](auto test) {
         return qlonglong(std::count_if(findings.begin(), findings.end(), test));
     };
     const auto level = [](PageFinding::Level l) {
         return [l](const PageFinding &f) { return f.level == l; };
     };
-    std::printf("findings=%lld on_a_line=%lld errors=%lld warnings=%lld info=%lld\n",
-                qlonglong(findings.size()), count([](const PageFinding &f) { return f.line > 0; }),
-                count(level(PageFinding::Error)), count(level(PageFinding::Warning)),
-                count(level(PageFinding::Info)));
+    std::printf("findings=%lld kept=%lld kept_on_a_line=%lld errors=%lld warnings=%lld kept_info=%lld\n",
+                qlonglong(findings.size() + all.more), qlonglong(findings.size()),
+                count([](const PageFinding &f) { return f.line > 0; }), qlonglong(all.errors),
+                qlonglong(all.warnings), count(level(PageFinding::Info)));
     return 0;
 }

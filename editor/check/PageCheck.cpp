@@ -21,9 +21,16 @@ namespace {
 constexpr int TabSize = 8;
 constexpr char Bom[] = "\xEF\xBB\xBF";
 
+// What the message callback fills: the first findings kept, the rest counted.
+struct Collected
+{
+    PageFindings result;
+    qsizetype keep = 0;
+};
+
 Bool TIDY_CALL collect(TidyMessage message)
 {
-    auto *findings = static_cast<QList<PageFinding> *>(tidyGetAppData(tidyGetMessageDoc(message)));
+    auto *collected = static_cast<Collected *>(tidyGetAppData(tidyGetMessageDoc(message)));
     PageFinding finding;
     switch (tidyGetMessageLevel(message)) {
     case TidyInfo:
@@ -41,10 +48,17 @@ Bool TIDY_CALL collect(TidyMessage message)
     default:
         return no; // our own configuration, and Tidy's summary lines that repeat the counts
     }
+    PageFindings &result = collected->result;
+    result.errors += finding.level == PageFinding::Error;
+    result.warnings += finding.level == PageFinding::Warning;
+    if (result.findings.size() >= collected->keep) {
+        ++result.more;
+        return no;
+    }
     finding.line = std::max(0, tidyGetMessageLine(message));
     finding.column = finding.line > 0 ? std::max(1, tidyGetMessageColumn(message)) : 0;
     finding.message = QString::fromUtf8(tidyGetMessage(message)).trimmed();
-    findings->append(finding);
+    result.findings.append(finding);
     return no; // nothing reaches Tidy's own output
 }
 
@@ -158,27 +172,28 @@ qsizetype nextLineStart(QByteArrayView page, qsizetype end)
     return end + 1;
 }
 
-// What Tidy reads: the page without a byte order mark (Tidy would take one
-// as a sign of UTF-8 even on a Windows-1252 page), and a lone CR as LF,
-// since Tidy counts its lines but not its columns the way the editor does.
-QByteArray tidyInput(QByteArrayView page, qsizetype bom)
+// What Tidy reads: a lone CR as LF, since Tidy counts its lines but not its
+// columns the way the editor does. Both end a line alike, so the page stays
+// the editor's for placing the findings.
+void makeTidyInput(QByteArray &page)
 {
-    QByteArray input = page.sliced(bom).toByteArray();
-    for (qsizetype i = 0; i < input.size(); ++i) {
-        if (input[i] == '\r' && (i + 1 == input.size() || input[i + 1] != '\n'))
-            input[i] = '\n';
+    char *data = page.data();
+    const qsizetype size = page.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (data[i] == '\r' && (i + 1 == size || data[i + 1] != '\n'))
+            data[i] = '\n';
     }
-    return input;
 }
 
-QList<PageFinding> runTidy(QByteArray &input, bool utf8)
+PageFindings runTidy(QByteArray &page, qsizetype bom, bool utf8, qsizetype keep)
 {
-    QList<PageFinding> findings;
+    Collected collected;
+    collected.keep = keep;
     std::unique_ptr<std::remove_pointer_t<TidyDoc>, void (*)(TidyDoc)> doc(tidyCreate(), tidyRelease);
     TidyBuffer unreported; // anything not handed to the callback stays here, never on stderr
     tidyBufInit(&unreported);
     tidySetErrorBuffer(doc.get(), &unreported);
-    tidySetAppData(doc.get(), &findings);
+    tidySetAppData(doc.get(), &collected);
     tidySetMessageCallback(doc.get(), collect);
     tidySetInCharEncoding(doc.get(), utf8 ? "utf8" : "win1252");
     tidyOptSetInt(doc.get(), TidyTabSize, TabSize);
@@ -188,7 +203,9 @@ QList<PageFinding> runTidy(QByteArray &input, bool utf8)
 
     TidyBuffer source;
     tidyBufInit(&source);
-    tidyBufAttach(&source, reinterpret_cast<byte *>(input.data()), static_cast<uint>(input.size()));
+    // Without a byte order mark: Tidy would take one as a sign of UTF-8 even
+    // on a Windows-1252 page.
+    tidyBufAttach(&source, reinterpret_cast<byte *>(page.data() + bom), static_cast<uint>(page.size() - bom));
     // As the tidy command does: some warnings (elements W3C never approved,
     // for one) only come from cleaning up the parsed page, which stays Tidy's.
     if (tidyParseBuffer(doc.get(), &source) >= 0 && tidyCleanAndRepair(doc.get()) >= 0)
@@ -196,20 +213,27 @@ QList<PageFinding> runTidy(QByteArray &input, bool utf8)
     tidyBufDetach(&source);
     doc.reset(); // before the buffer it may still write to
     tidyBufFree(&unreported);
-    return findings;
+    return std::move(collected.result);
 }
 
 } // namespace
 
-QList<PageFinding> checkPage(QByteArrayView page)
+PageFindings checkPage(QByteArrayView page, qsizetype keep)
+{
+    QByteArray copy = page.toByteArray();
+    return checkPageInPlace(copy, keep);
+}
+
+PageFindings checkPageInPlace(QByteArray &page, qsizetype keep)
 {
     // Read as the previews read it: a page declared UTF-8 is checked as
     // UTF-8 even where its bytes are not, so Tidy reports them.
     const QByteArray charset = htmlCharset(page).toLower();
     const bool utf8 = charset == "utf-8" || charset == "utf8";
     const qsizetype bom = page.startsWith(QByteArrayView(Bom)) ? 3 : 0;
-    QByteArray input = tidyInput(page, bom);
-    QList<PageFinding> findings = runTidy(input, utf8);
+    makeTidyInput(page);
+    PageFindings result = runTidy(page, bom, utf8, keep);
+    QList<PageFinding> &findings = result.findings;
 
     // One pass over the page: the findings in line and column order, each
     // line walked once however many findings it has.
@@ -239,7 +263,7 @@ QList<PageFinding> checkPage(QByteArrayView page)
         finding.line = line;
         finding.column = walk.caretIndex(tidyColumn) + 1;
     }
-    return findings;
+    return result;
 }
 
 } // namespace corvane

@@ -20,10 +20,28 @@ struct PageFinding
     QString message;
 };
 
+struct PageFindings
+{
+    QList<PageFinding> findings; // the first ones, in Tidy's order
+    qint64 more = 0;             // findings beyond those kept, only counted
+    qint64 errors = 0;           // of all findings, kept or not
+    qint64 warnings = 0;
+};
+
+// A page where every line has a fault must not fill all memory with them.
+constexpr qsizetype PageFindingsKept = 10'000;
+
 // Checks a page with HTML Tidy, in memory: the bytes are read as UTF-8 when
 // they are valid UTF-8 and as Windows-1252 otherwise. Nothing is written and
-// nothing is printed; the findings come in Tidy's order, each placed on the
-// character of the editor's text (the same bytes) that Tidy points at.
-QList<PageFinding> checkPage(QByteArrayView page);
+// nothing is printed; the first `keep` findings are kept in Tidy's order, each
+// placed on the character of the editor's text (the same bytes) that Tidy
+// points at. Tidy recurses as deep as the page's elements are nested and may
+// take minutes and gigabytes on a hostile page: the window runs it in a
+// process of its own (PageCheckRun).
+PageFindings checkPage(QByteArrayView page, qsizetype keep = PageFindingsKept);
+
+// The same on a page the check may change for Tidy (lone CRs become LFs),
+// so that a large page is not held twice.
+PageFindings checkPageInPlace(QByteArray &page, qsizetype keep = PageFindingsKept);
 
 } // namespace corvane

@@ -110,6 +110,7 @@ void Document::startNew()
 {
     editortext::load(m_editor, {});
     m_encoding = {};
+    emit textReplaced();
     m_fileName.clear();
     setUnmodified();
 }
@@ -131,6 +132,7 @@ void Document::load(const QString &path)
     // Empty the editor before switching the highlighter: a new lexer colours
     // the whole text it finds, which costs seconds on a large document.
     editortext::load(m_editor, {});
+    emit textReplaced();
     setHighlighter(highlighterForPath(path));
     try {
         // The rest is read straight into the editor, so a large file is
@@ -197,6 +199,7 @@ void Document::recover(const QString &original, QByteArrayView text, LineBreak l
                        const FileStamp &source, const TextEncoding &encoding)
 {
     editortext::load(m_editor, {});
+    emit textReplaced();
     setHighlighter(original.isEmpty() ? m_highlighter : highlighterForPath(original));
     editortext::load(m_editor, text);
     m_encoding = encoding;

@@ -88,6 +88,9 @@ signals:
     // The document was named by a load, Save As or setName.
     void named(const QString &path);
     void modificationChanged(bool modified);
+    // The text is being replaced as a whole (new, load, reload, recover):
+    // whatever pointed into the old text points nowhere now.
+    void textReplaced();
 
 private:
     void write(const QString &path);

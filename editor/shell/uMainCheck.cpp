@@ -4,8 +4,8 @@
 #include "editor/shell/uMain.h"
 
 #include "editor/base/EditorText.h"
-#include "editor/check/PageCheck.h"
 #include "editor/check/PageCheckPanel.h"
+#include "editor/document/Document.h"
 #include "widgets/UiSeams.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -24,14 +24,20 @@ void TfrmMain::mnuCheckPageClick()
         m_pageCheck = new PageCheckPanel(this);
         addDockWidget(Qt::BottomDockWidgetArea, m_pageCheck);
         connect(m_pageCheck, &PageCheckPanel::findingActivated, this, [this](int line, int column) {
+            if (m_pageCheck->owner() != m_document)
+                return;                  // made for a text no longer in front
             m_pages->setCurrentIndex(0); // the caret is only seen on "Source"
             m_editor->setCursorPosition(line - 1, column - 1);
             m_editor->setFocus();
         });
         connect(m_pageCheck, &PageCheckPanel::dismissed, this, [this] { m_editor->setFocus(); });
+        connect(m_pageCheck, &PageCheckPanel::failed, this,
+                [this](const QString &message) { ui::showPlainMessage(this, message); });
     }
-    // The editor's own bytes, not the file's: the findings point into them.
-    m_pageCheck->showFindings(checkPage(editortext::bytes(m_editor)));
+    // The editor's own bytes, not the file's: the findings point into them,
+    // until another text takes the document's place (New, Open in
+    // one-document mode, Reload).
+    m_pageCheck->check(editortext::bytes(m_editor).toByteArray(), m_document, &Document::textReplaced);
 }
 
 } // namespace corvane

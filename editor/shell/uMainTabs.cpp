@@ -120,7 +120,7 @@ void TfrmMain::setCurrentDocument(OpenDocument *open)
         m_livePreview->setDocument(m_document);
     // The findings point into the document they were made for.
     if (m_pageCheck)
-        m_pageCheck->hide();
+        m_pageCheck->dropFindings();
     const QString path = m_document->fileName();
     setWindowTitle(path.isEmpty() ? tr(Title) : printableFileName(fileNamePart(path)));
     if (!m_editMenu)

@@ -3,7 +3,10 @@
 // counting, whatever the page's encoding, tabs and line ends; and the main
 // window's Check Page lists them and jumps to them without touching the page.
 #include "editor/base/EditorText.h"
+#include "editor/base/Settings.h"
 #include "editor/check/PageCheck.h"
+#include "editor/check/PageCheckPanel.h"
+#include "editor/check/PageCheckRun.h"
 #include "editor/shell/uMain.h"
 #include "tests/support/TestSupport.h"
 
@@ -12,12 +15,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QDockWidget>
+#include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #ifdef Q_OS_UNIX
+#include <csignal>
 #include <unistd.h>
 #endif
 
@@ -49,6 +56,13 @@ QByteArray pointsAt(const PageFinding &finding)
     return m.hasMatch() ? (m.captured(1) + m.captured(2)).toLatin1() : QByteArray();
 }
 
+// Waits for the check the window runs to end.
+bool checkEnded(TfrmMain &w, int ms = 20000)
+{
+    auto *panel = w.findChild<PageCheckPanel *>();
+    return panel && QTest::qWaitFor([panel] { return !panel->run()->isRunning(); }, ms);
+}
+
 } // namespace
 
 class tst_PageCheck : public QObject
@@ -70,6 +84,16 @@ private slots:
 
     void mainWindowListsAndJumps();
     void otherDocumentsGetAMessage();
+
+    void findingsBeyondTheBoundAreCounted();
+    void windowShowsTheBound();
+    void hostilePagesLeaveTheWindowStanding_data();
+    void hostilePagesLeaveTheWindowStanding();
+    void hostilePagesEndInAMessage_data();
+    void hostilePagesEndInAMessage();
+    void stopEndsTheCheckAtOnce();
+    void findingsBelongToTheirDocument_data();
+    void findingsBelongToTheirDocument();
 
 private:
     std::unique_ptr<test::IsolatedSettings> m_settings;
@@ -108,7 +132,7 @@ void tst_PageCheck::caretOnTheFault()
 {
     QFETCH(QByteArray, bytes);
 
-    const QList<PageFinding> findings = checkPage(bytes);
+    const QList<PageFinding> findings = checkPage(bytes).findings;
     QsciScintilla editor;
     editor.setUtf8(true);
     editortext::load(&editor, bytes);
@@ -149,7 +173,7 @@ void tst_PageCheck::levels()
     QFETCH(QString, message);
     QFETCH(int, line);
 
-    const QList<PageFinding> findings = checkPage(bytes);
+    const QList<PageFinding> findings = checkPage(bytes).findings;
     const auto found = std::find_if(findings.begin(), findings.end(),
                                     [&](const PageFinding &f) { return f.message.contains(message); });
     QVERIFY2(found != findings.end(), qPrintable(message));
@@ -160,13 +184,13 @@ void tst_PageCheck::levels()
 
 void tst_PageCheck::cleanPage()
 {
-    for (const PageFinding &f : checkPage(page("<p>Caf\xC3\xA9</p>")))
+    for (const PageFinding &f : checkPage(page("<p>Caf\xC3\xA9</p>")).findings)
         QCOMPARE(int(f.level), int(PageFinding::Info));
 }
 
 void tst_PageCheck::emptyDocument()
 {
-    const QList<PageFinding> findings = checkPage({});
+    const QList<PageFinding> findings = checkPage({}).findings;
     QVERIFY(!findings.isEmpty()); // at least the missing title
     for (const PageFinding &f : findings) {
         if (f.line > 0) {
@@ -182,7 +206,7 @@ void tst_PageCheck::everyErrorIsReported()
     QByteArray tags;
     for (char c = 'a'; c <= 'j'; ++c)
         tags += QByteArray("<x") + c + ">";
-    const QList<PageFinding> findings = checkPage(page(tags));
+    const QList<PageFinding> findings = checkPage(page(tags)).findings;
     QCOMPARE(std::count_if(findings.begin(), findings.end(),
                            [](const PageFinding &f) { return f.level == PageFinding::Error; }),
              10);
@@ -199,7 +223,7 @@ void tst_PageCheck::printsNothing()
     const int savedErr = dup(STDERR_FILENO);
     dup2(sink.handle(), STDOUT_FILENO);
     dup2(sink.handle(), STDERR_FILENO);
-    const qsizetype count = checkPage(page("<p><foo>\xE9</p>")).size();
+    const qsizetype count = checkPage(page("<p><foo>\xE9</p>")).findings.size();
     fflush(stdout);
     fflush(stderr);
     dup2(savedOut, STDOUT_FILENO);
@@ -240,6 +264,8 @@ void tst_PageCheck::mainWindowListsAndJumps()
 
         auto *list = w.findChild<QTreeWidget *>(QStringLiteral("lvPageCheck"));
         QVERIFY(list && list->isVisible());
+        QCOMPARE(QApplication::focusWidget(), list);
+        QVERIFY(checkEnded(w));
         QCOMPARE(QApplication::focusWidget(), list);
         QTreeWidgetItem *unknown = nullptr;
         QTreeWidgetItem *closing = nullptr;
@@ -289,6 +315,228 @@ void tst_PageCheck::otherDocumentsGetAMessage()
     QCOMPARE(dialogs.messages.size(), 1);
     QVERIFY(dialogs.messages.first().text.contains(QLatin1String("HTML")));
     QVERIFY(!w.findChild<QTreeWidget *>(QStringLiteral("lvPageCheck")));
+}
+
+// A page with many faults keeps the first ones and counts the rest, and
+// counts errors and warnings over all of them.
+void tst_PageCheck::findingsBeyondTheBoundAreCounted()
+{
+    const PageFindings all = checkPage(page(QByteArray("<p>&bogus;</p>\n").repeated(12)));
+    const PageFindings some = checkPage(page(QByteArray("<p>&bogus;</p>\n").repeated(12)), 5);
+    QVERIFY(all.findings.size() > 12);
+    QCOMPARE(all.more, 0);
+    QCOMPARE(some.findings.size(), 5);
+    QCOMPARE(some.more, all.findings.size() - 5);
+    QCOMPARE(some.warnings, all.warnings);
+    QCOMPARE(some.errors, all.errors);
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(some.findings[i].line, all.findings[i].line);
+        QCOMPARE(some.findings[i].column, all.findings[i].column);
+        QCOMPARE(some.findings[i].message, all.findings[i].message);
+    }
+}
+
+// In the window: the first PageFindingsKept findings, then one row with
+// the count of the rest; the title counts all.
+void tst_PageCheck::windowShowsTheBound()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("many.html"));
+    test::writeFile(path, page(QByteArray("<p>&bogus;</p>\n").repeated(PageFindingsKept + 50)));
+    test::ScriptedDialogs dialogs;
+    TfrmMain w;
+    w.LoadFile(path);
+    w.action(QStringLiteral("mnuCheckPage"))->trigger();
+    QVERIFY(checkEnded(w));
+    auto *list = w.findChild<QTreeWidget *>(QStringLiteral("lvPageCheck"));
+    QCOMPARE(list->topLevelItemCount(), PageFindingsKept + 1);
+    const QTreeWidgetItem *last = list->topLevelItem(PageFindingsKept);
+    QVERIFY2(last->text(3).contains(QRegularExpression(QStringLiteral("^\u2026 and \\d+ more findings$"))),
+             qPrintable(last->text(3)));
+    QVERIFY(last->text(0).isEmpty());
+    const QString title = w.findChild<QDockWidget *>(QStringLiteral("opPageCheck"))->windowTitle();
+    QVERIFY2(title.endsWith(QStringLiteral("warnings: %1)").arg(QLocale().toString(PageFindingsKept + 50))),
+             qPrintable(title));
+    QVERIFY(dialogs.messages.isEmpty());
+}
+
+namespace {
+QByteArray nested(const QByteArray &open, int depth, const QByteArray &close = {})
+{
+    return "<!DOCTYPE html>\n<html><head><title>t</title></head><body>\n" + open.repeated(depth) + "x" +
+           close.repeated(depth) + "\n</body></html>\n";
+}
+} // namespace
+
+// Pages that made Tidy recurse past the end of the window's stack: checked
+// to the end in the check's own process, the window standing.
+void tst_PageCheck::hostilePagesLeaveTheWindowStanding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("100,000 nested div")
+        << nested("<div>", 100'000, "</div>") << QStringLiteral("Page Check (errors: 0, warnings: 0)");
+    QTest::newRow("30,000 nested table, tr, td")
+        << nested("<table><tr><td>", 30'000)
+        << QStringLiteral("Page Check (errors: 0, warnings: %1)").arg(QLocale().toString(30'000));
+}
+
+void tst_PageCheck::hostilePagesLeaveTheWindowStanding()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, title);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("deep.html"));
+    test::writeFile(path, bytes);
+    test::ScriptedDialogs dialogs;
+    TfrmMain w;
+    w.LoadFile(path);
+    w.action(QStringLiteral("mnuCheckPage"))->trigger();
+    QVERIFY(checkEnded(w, 120'000));
+    QCOMPARE(w.findChild<QDockWidget *>(QStringLiteral("opPageCheck"))->windowTitle(), title);
+    QVERIFY(dialogs.messages.isEmpty());
+}
+
+// Beyond the check's stack or memory, its process ends and the window says
+// so in a message and in the list.
+void tst_PageCheck::hostilePagesEndInAMessage_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("stack");
+    QTest::addColumn<qint64>("memory");
+    const PageCheckRun::Limits normal;
+    QTest::newRow("nested deeper than the stack")
+        << nested("<div>", 100'000, "</div>") << qint64(256 << 10) << normal.memoryBytes;
+    QTest::newRow("more memory than allowed")
+        << nested("<span>", (8 << 20) / 6) << normal.stackBytes << qint64(150 << 20);
+}
+
+void tst_PageCheck::hostilePagesEndInAMessage()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, stack);
+    QFETCH(qint64, memory);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("hostile.html"));
+    test::writeFile(path, bytes);
+    test::ScriptedDialogs dialogs;
+    TfrmMain w;
+    w.LoadFile(path);
+    w.action(QStringLiteral("mnuCheckPage"))->trigger();
+    auto *panel = w.findChild<PageCheckPanel *>();
+    QVERIFY(panel);
+    PageCheckRun::Limits limits = panel->run()->limits();
+    limits.stackBytes = stack;
+    limits.memoryBytes = memory;
+    limits.memoryPerPageByte = 0;
+    panel->run()->setLimits(limits);
+    w.action(QStringLiteral("mnuCheckPage"))->trigger(); // again, within these limits
+    QVERIFY(checkEnded(w, 60'000));
+    QCOMPARE(dialogs.messages.size(), 1);
+    const QString message = dialogs.messages.first().text;
+    QVERIFY2(message.startsWith(QLatin1String("The page could not be checked")), qPrintable(message));
+    QCOMPARE(panel->list()->topLevelItem(0)->text(3), message);
+    QCOMPARE(w.editor()->length(), bytes.size());
+}
+
+// 100,000 nested <b> keep Tidy busy for most of a minute: the window goes on
+// answering, and Stop ends the check's process before it returns.
+void tst_PageCheck::stopEndsTheCheckAtOnce()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("slow.html"));
+    test::writeFile(path, nested("<b>", 100'000));
+    test::ScriptedDialogs dialogs;
+    TfrmMain w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.LoadFile(path);
+    QTest::keyClick(w.editor(), Qt::Key_F9, Qt::ShiftModifier);
+    auto *panel = w.findChild<PageCheckPanel *>();
+    QVERIFY(panel && panel->run()->isRunning());
+    QPointer<QProcess> process = panel->run()->process();
+    const qint64 pid = process->processId();
+    QVERIFY(pid > 0);
+
+    int ticks = 0;
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    tick.start(10);
+    QTest::qWait(300);
+    QVERIFY(ticks > 5);
+    QVERIFY(panel->run()->isRunning());
+
+    auto *stop = panel->findChild<QPushButton *>(QStringLiteral("btnStopCheck"));
+    QVERIFY(stop && stop->isVisible());
+    QTest::mouseClick(stop, Qt::LeftButton);
+    QVERIFY(!panel->run()->isRunning());
+    QVERIFY(!process || process->state() == QProcess::NotRunning);
+#ifdef Q_OS_UNIX
+    QCOMPARE(::kill(pid_t(pid), 0), -1); // gone and reaped
+#endif
+    QVERIFY(!stop->isVisible());
+    QCOMPARE(panel->windowTitle(), QStringLiteral("Page Check (stopped)"));
+    QCOMPARE(panel->list()->topLevelItem(0)->text(3), QStringLiteral("The check was stopped."));
+    QVERIFY(dialogs.messages.isEmpty());
+}
+
+// The findings point into the text they were made for: when another text
+// takes the document's place or another document comes in front, they go,
+// and a check still running is stopped.
+void tst_PageCheck::findingsBelongToTheirDocument_data()
+{
+    QTest::addColumn<bool>("tabs");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("running");
+    for (const bool running : {false, true}) {
+        const char *when = running ? ", check running" : ", check done";
+        QTest::addRow("one document, Open%s", when) << false << "open" << running;
+        QTest::addRow("one document, New%s", when) << false << "new" << running;
+        QTest::addRow("tabs, another tab%s", when) << true << "open" << running;
+    }
+}
+
+void tst_PageCheck::findingsBelongToTheirDocument()
+{
+    QFETCH(bool, tabs);
+    QFETCH(QString, how);
+    QFETCH(bool, running);
+    if (tabs) {
+        auto store = settings::open();
+        store->setValue(QStringLiteral("%1/DocumentTabs").arg(settings::MainInterface), true);
+    }
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("first.html"));
+    const QString second = dir.filePath(QStringLiteral("second.html"));
+    test::writeFile(first, running ? nested("<b>", 100'000) : page("<p><foo>x</foo></p>"));
+    test::writeFile(second, "<p>\n<p>\n<p>\nsecond\n");
+    test::ScriptedDialogs dialogs;
+    TfrmMain w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.LoadFile(first);
+    w.action(QStringLiteral("mnuCheckPage"))->trigger();
+    auto *panel = w.findChild<PageCheckPanel *>();
+    QVERIFY(panel);
+    if (!running)
+        QVERIFY(checkEnded(w));
+    QVERIFY(panel->list()->topLevelItemCount() > 0);
+
+    if (how == QLatin1String("new"))
+        w.action(QStringLiteral("EditorFile1"))->trigger();
+    else
+        w.LoadFile(second);
+    QCOMPARE(w.documentsInTabs(), tabs);
+    QVERIFY(!panel->run()->isRunning());
+    QVERIFY(!panel->isVisible());
+    QCOMPARE(panel->list()->topLevelItemCount(), 0);
+    // The list shown again by hand offers nothing to jump to.
+    panel->show();
+    w.editor()->setCursorPosition(0, 0);
+    for (int i = 0; i < panel->list()->topLevelItemCount(); ++i)
+        emit panel->list()->itemActivated(panel->list()->topLevelItem(i), 0);
+    QCOMPARE(w.editor()->SendScintilla(Sci::SCI_GETCURRENTPOS), 0);
+    QVERIFY(dialogs.messages.isEmpty());
 }
 
 QTEST_MAIN(tst_PageCheck)

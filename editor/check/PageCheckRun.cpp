@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/check/PageCheckRun.h"
+
+#include "editor/check/PageCheckWire.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+#include <sys/resource.h>
+
+namespace corvane {
+
+PageCheckRun::PageCheckRun(QObject *parent)
+    : QObject(parent)
+{
+}
+
+PageCheckRun::~PageCheckRun()
+{
+    stop();
+}
+
+QString PageCheckRun::programPath()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/corvane-pagecheck");
+}
+
+bool PageCheckRun::isRunning() const
+{
+    return m_process && m_process->state() != QProcess::NotRunning;
+}
+
+void PageCheckRun::start(const QByteArray &page)
+{
+    stop();
+    m_memoryBytes = std::max(m_limits.memoryBytes, qint64(page.size()) * m_limits.memoryPerPageByte);
+    auto *process = new QProcess(this);
+    m_process = process;
+    process->setProgram(programPath());
+    process->setArguments({QString::number(m_limits.keep)});
+    process->setProcessChannelMode(QProcess::SeparateChannels);
+    process->setStandardErrorFile(QProcess::nullDevice());
+    const rlim_t stack = rlim_t(m_limits.stackBytes);
+    const rlim_t memory = rlim_t(m_memoryBytes);
+    // Between fork and exec: only calls that are safe there.
+    process->setChildProcessModifier([stack, memory] {
+        const rlimit stackLimit{stack, stack};
+        const rlimit memoryLimit{memory, memory};
+        const rlimit noCore{0, 0}; // a page Tidy fails on leaves no core file
+        setrlimit(RLIMIT_STACK, &stackLimit);
+        setrlimit(RLIMIT_AS, &memoryLimit);
+        setrlimit(RLIMIT_CORE, &noCore);
+    });
+    connect(process, &QProcess::finished, this, [this, process] {
+        if (process == m_process)
+            processEnded();
+    });
+    connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart && process == m_process) {
+            m_process = nullptr;
+            process->deleteLater();
+            emit failed(tr("The page check could not start: %1").arg(process->errorString()));
+        }
+    });
+    process->start(QIODevice::ReadWrite);
+    // Written as the process reads it; a process that ends early just drops the rest.
+    process->write(page);
+    process->closeWriteChannel();
+}
+
+void PageCheckRun::stop()
+{
+    QProcess *process = m_process;
+    if (!process)
+        return;
+    m_process = nullptr;
+    process->disconnect(this);
+    if (process->state() != QProcess::NotRunning) {
+        process->kill();
+        process->waitForFinished(-1);
+    }
+    process->deleteLater();
+}
+
+void PageCheckRun::processEnded()
+{
+    QProcess *process = m_process;
+    m_process = nullptr;
+    process->deleteLater();
+    const QByteArray output = process->readAllStandardOutput();
+    if (process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0) {
+        if (const std::optional<PageFindings> findings = decodePageFindings(output)) {
+            emit finished(*findings);
+            return;
+        }
+    }
+    if (process->exitStatus() == QProcess::NormalExit && process->exitCode() == PageCheckOutOfMemory) {
+        emit failed(tr("The page could not be checked: Tidy needs more than %1 MB of memory for it.")
+                        .arg(m_memoryBytes >> 20));
+        return;
+    }
+    if (process->exitStatus() == QProcess::CrashExit) {
+        emit failed(tr("The page could not be checked: Tidy failed on it, most likely because its "
+                       "elements are nested too deeply."));
+        return;
+    }
+    emit failed(tr("The page could not be checked: the check ended without an answer."));
+}
+
+} // namespace corvane
