@@ -3,13 +3,32 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVersionNumber>
+
+#include <optional>
 
 namespace corvane {
 
-// The update's authenticity: an Ed25519 signature over the whole file, made
-// with the maker's secret key by tools/corvane-sign and published beside the
-// update with ".sig" appended. The signature file holds the 64 signature
-// bytes as 128 hex digits; white space around them is ignored.
+// The update's authenticity: a manifest published beside the update with
+// ".sig" appended, made by tools/corvane-sign with the maker's secret key:
+//
+//   Corvane update
+//   name: CorvaneUpdate.zip
+//   version: 1.2.0
+//   signature: <128 hex digits>
+//
+// The signature (Ed25519, prehashed: libsodium's crypto_sign_init/update/
+// final) covers the manifest's first three lines, each ended by LF, followed
+// by the update's bytes, so neither the name nor the version can be changed
+// without it failing. Only white space may follow the signature.
+
+struct UpdateManifest
+{
+    QString name;
+    QVersionNumber version;
+    QByteArray head;      // the three lines the signature covers
+    QByteArray signature; // 64 bytes
+};
 
 // The maker's public key (32 bytes) fixed at build time; empty when the build
 // setting is not a valid key, in which case no update ever verifies.
@@ -18,11 +37,20 @@ QByteArray builtInUpdateKey();
 // 32 bytes from 64 hex digits, or empty when the text is anything else.
 QByteArray publicKeyFromHex(const QString &hex);
 
-// 64 bytes from the text of a signature file, or empty when it is malformed.
-QByteArray signatureFromText(const QByteArray &text);
+// The manifest in the text of a ".sig" file, or nothing when it is malformed.
+std::optional<UpdateManifest> parseUpdateManifest(const QByteArray &text);
 
-// Whether signatureText is a well-formed signature of the file's bytes by
-// publicKey. A file that cannot be read does not verify.
-bool verifyUpdateFile(const QString &fileName, const QByteArray &signatureText, const QByteArray &publicKey);
+enum class UpdateVerdict {
+    Genuine,  // signed by the key, named as expected, newer than the program
+    Unsigned, // malformed, unreadable, or not signed by the key over these bytes
+    OtherName,
+    NotNewer,
+};
+
+// Whether the file is the update the manifest describes, signed by publicKey,
+// for `name` (the update address's file name) and newer than `running`.
+UpdateVerdict verifyUpdateFile(const QString &fileName, const QByteArray &manifestText,
+                               const QByteArray &publicKey, const QString &name,
+                               const QVersionNumber &running);
 
 } // namespace corvane

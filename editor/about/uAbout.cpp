@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/about/uAbout.h"
 
+#include "common/CommandLine.h"
 #include "common/TextLines.h"
 #include "editor/about/AboutFiles.h"
 #include "editor/about/HttpDownload.h"
@@ -152,6 +153,7 @@ TfrmAbout::TfrmAbout(QWidget *parent, const QByteArray &publicKey)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , m_publicKey(publicKey)
     , m_programEnd([] { QCoreApplication::quit(); })
+    , m_runningVersion(QVersionNumber::fromString(programVersion()))
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(tr("About - Corvane"));
@@ -473,7 +475,7 @@ void TfrmAbout::Button1Click()
     if (m_updateState == UpdateState::Complete) {
         // The file this window wrote, whatever the box says by now.
         const QString update = std::exchange(m_updateFile, QString());
-        if (!verifyUpdateFile(update, m_signature, m_publicKey)) {
+        if (!isGenuine(update)) {
             // Changed since it was checked: never opened, and not left to be opened by hand.
             QFile::remove(update);
             HTTPGetError();
@@ -494,11 +496,12 @@ void TfrmAbout::Button1Click()
         return;
     }
     m_HTTPGet->setUrl(QUrl(m_txtURL->text()));
+    m_updateName = m_HTTPGet->url().fileName();
     m_lblInfo->setText(infoInitial());
     // An earlier file at the destination is replaced only by a verified update.
     m_partial = std::make_unique<PartialFile>(destination);
     m_updateFile.clear();
-    m_signature.clear();
+    m_manifest.clear();
     m_updateEnded = false;
     m_updateState = UpdateState::Downloading;
     m_updateButton->setEnabled(false);
@@ -525,16 +528,21 @@ void TfrmAbout::updateBodyDone()
 void TfrmAbout::signatureDone()
 {
     // Checked before it is announced or put where anyone could open it.
-    const QByteArray signature = m_HTTPGetSig->data();
-    if (!m_partial || !verifyUpdateFile(m_partial->path(), signature, m_publicKey) ||
-        !m_partial->putInPlace()) {
+    m_manifest = m_HTTPGetSig->data();
+    if (!m_partial || !isGenuine(m_partial->path()) || !m_partial->putInPlace()) {
         HTTPGetError();
         return;
     }
     m_updateFile = m_partial->destination();
-    m_signature = signature;
     m_partial.reset();
     HTTPGetDoneFile(m_updateFile, QFileInfo(m_updateFile).size());
+}
+
+bool TfrmAbout::isGenuine(const QString &file) const
+{
+    // Signed by the maker for this address's name, and no step back.
+    return verifyUpdateFile(file, m_manifest, m_publicKey, m_updateName, m_runningVersion) ==
+           UpdateVerdict::Genuine;
 }
 
 void TfrmAbout::HTTPGetDoneFile(const QString &, qint64)

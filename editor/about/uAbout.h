@@ -41,6 +41,8 @@ public:
     void setProgramEnd(std::function<void()> end) { m_programEnd = std::move(end); }
     // The pause between handing the update over and ending the program.
     void setLaunchWait(double seconds) { m_launchWait = seconds; }
+    // An update must be newer than this (the program's own version unless told).
+    void setRunningVersion(const QVersionNumber &version) { m_runningVersion = version; }
 
     HttpDownload *HTTPGet() const { return m_HTTPGet; }
     HttpDownload *HTTPGetNews() const { return m_HTTPGetNews; }
@@ -77,6 +79,7 @@ private:
     QWidget *createUpdatesPage();
     QListWidget *createList(const char *name, const QStringList &lines);
 
+    bool isGenuine(const QString &file) const;
     void updateBodyDone();
     void signatureDone();
     void newsFinished();
@@ -94,7 +97,9 @@ private:
     bool m_updateDropped = false;           // leaving: the update reports nothing any more
     std::unique_ptr<PartialFile> m_partial; // the update while it downloads
     QString m_updateFile;                   // the verified update, by the name it was written under
-    QByteArray m_signature;                 // of m_updateFile
+    QString m_updateName;                   // the update address's file name, as signed
+    QByteArray m_manifest;                  // of m_updateFile
+    QVersionNumber m_runningVersion;
 
     QTabWidget *m_notebook = nullptr;
     QPushButton *m_OKButton = nullptr;

@@ -29,6 +29,8 @@ using Response = LocalHttpServer::Response;
 Q_DECLARE_METATYPE(Response)
 
 namespace {
+// What the windows under test take for the program's version.
+const QVersionNumber runningVersion(1, 5);
 const QString completeCaption = "Download Of Update Is Complete, Click Here to Shutdown";
 const QString retryCaption = "There has been an error click here to retry";
 const QStringList newsErrorLines = {
@@ -44,6 +46,21 @@ struct KeyPair
         crypto_sign_keypair(reinterpret_cast<unsigned char *>(publicKey.data()),
                             reinterpret_cast<unsigned char *>(secretKey.data()));
     }
+    // The manifest corvane-sign writes beside an update published as name.
+    QByteArray manifest(const QByteArray &data, const QByteArray &version = "2.0",
+                        const QByteArray &name = "update.zip") const
+    {
+        const QByteArray head = "Corvane update\nname: " + name + "\nversion: " + version + "\n";
+        crypto_sign_state state;
+        crypto_sign_init(&state);
+        crypto_sign_update(&state, reinterpret_cast<const unsigned char *>(head.constData()), head.size());
+        crypto_sign_update(&state, reinterpret_cast<const unsigned char *>(data.constData()), data.size());
+        QByteArray sig(crypto_sign_BYTES, 0);
+        crypto_sign_final_create(&state, reinterpret_cast<unsigned char *>(sig.data()), nullptr,
+                                 reinterpret_cast<const unsigned char *>(secretKey.constData()));
+        return head + "signature: " + sig.toHex() + "\n";
+    }
+    // A signature of the bytes alone, as updates were once signed.
     QByteArray signHex(const QByteArray &data) const
     {
         QByteArray sig(crypto_sign_BYTES, 0);
@@ -98,6 +115,7 @@ class tst_uAbout : public QObject
         ini.sync();
         auto form = std::make_unique<TfrmAbout>(nullptr, key);
         form->setLaunchWait(0.01);
+        form->setRunningVersion(runningVersion);
         form->show();
         return form;
     }
@@ -348,7 +366,7 @@ private slots:
         LocalHttpServer server;
         const QByteArray update(70000, 'u');
         server.route("/update.zip", {200, update});
-        server.route("/update.zip.sig", {200, key.signHex(update)});
+        server.route("/update.zip.sig", {200, key.manifest(update)});
         DesktopRecorder desktop;
         auto form = window(server, key.publicKey);
         int ended = 0;
@@ -384,17 +402,29 @@ private slots:
         const KeyPair &key = maker();
         KeyPair other;
         const qint64 gib = qint64(1) << 30;
-        QTest::newRow("tampered update") << QByteArray("tampered") << Response{200, key.signHex("genuine")};
+        QTest::newRow("tampered update") << QByteArray("tampered") << Response{200, key.manifest("genuine")};
         QTest::newRow("signed with another key")
-            << QByteArray("genuine") << Response{200, other.signHex("genuine")};
+            << QByteArray("genuine") << Response{200, other.manifest("genuine")};
         QTest::newRow("malformed signature")
-            << QByteArray("genuine") << Response{200, key.signHex("genuine").left(100)};
+            << QByteArray("genuine") << Response{200, key.manifest("genuine").chopped(30)};
+        // Each signed correctly by the maker's key, and still not the update to install.
+        QTest::newRow("bytes alone signed, no name or version")
+            << QByteArray("genuine") << Response{200, key.signHex("genuine")};
+        QTest::newRow("older version")
+            << QByteArray("genuine") << Response{200, key.manifest("genuine", "1.4.9")};
+        QTest::newRow("the running version")
+            << QByteArray("genuine") << Response{200, key.manifest("genuine", "1.5.0")};
+        QTest::newRow("signed for another name")
+            << QByteArray("genuine") << Response{200, key.manifest("genuine", "2.0", "plaintag.zip")};
+        QTest::newRow("older version, the version line changed after signing")
+            << QByteArray("genuine")
+            << Response{200, key.manifest("genuine", "1.4").replace("version: 1.4", "version: 9.4")};
         QTest::newRow("missing signature") << QByteArray("genuine") << Response{404, "not here"};
         QTest::newRow("signature server error")
-            << QByteArray("genuine") << Response{500, key.signHex("genuine")};
+            << QByteArray("genuine") << Response{500, key.manifest("genuine")};
         // Held open after the head: only refusing the length at once ends it in time.
         QTest::newRow("signature of 1 GiB announced") << QByteArray("genuine") << Response{200, "", gib, 0};
-        Response endless{200, key.signHex("genuine"), -1};
+        Response endless{200, key.manifest("genuine"), -1};
         endless.filler = 256 * 1024 * 1024;
         QTest::newRow("signature of 256 MiB without a length") << QByteArray("genuine") << endless;
     }
@@ -462,7 +492,7 @@ private slots:
         const KeyPair &key = maker();
         LocalHttpServer server;
         server.route("/update.zip", served);
-        server.route("/update.zip.sig", {200, key.signHex(served.body)});
+        server.route("/update.zip.sig", {200, key.manifest(served.body)});
         DesktopRecorder desktop;
         auto form = window(server, key.publicKey);
         const QString dest = m_folder.filePath("failed.zip");
@@ -579,7 +609,7 @@ private slots:
         QTest::addColumn<bool>("completes");
         const KeyPair &key = maker();
         const QByteArray body("one\ntwo\n");
-        const Response sig{200, key.signHex(body)};
+        const Response sig{200, key.manifest(body)};
         Response trickle{200, body};
         trickle.trickleMs = 60; // 8 bytes: longer than the timeout in all, never idle that long
         Response silent;
@@ -641,7 +671,7 @@ private slots:
         LocalHttpServer server;
         const QByteArray update(5000, 'u');
         server.route("/update.zip", {200, update});
-        server.route("/update.zip.sig", {200, key.signHex(update)});
+        server.route("/update.zip.sig", {200, key.manifest(update)});
         DesktopRecorder desktop;
         auto form = window(server, key.publicKey);
         int ended = 0;
@@ -698,11 +728,66 @@ private slots:
 
         const QString update = m_folder.filePath("tool.zip");
         writeFile(update, QByteArray(5000, 't'));
-        QCOMPARE(QProcess::execute(CORVANE_SIGN_TOOL, {"sign", secret, update}), 0);
-        const QByteArray signature = readFile(update + ".sig");
-        QVERIFY(verifyUpdateFile(update, signature, publicKey));
+        QCOMPARE(QProcess::execute(CORVANE_SIGN_TOOL, {"sign", secret, update, "1.6", "CorvaneUpdate.zip"}),
+                 0);
+        const QByteArray manifest = readFile(update + ".sig");
+        QCOMPARE(verifyUpdateFile(update, manifest, publicKey, "CorvaneUpdate.zip", runningVersion),
+                 UpdateVerdict::Genuine);
+        QCOMPARE(verifyUpdateFile(update, manifest, publicKey, "CorvaneUpdate.zip", QVersionNumber(1, 6)),
+                 UpdateVerdict::NotNewer);
+        QProcess verify;
+        verify.start(CORVANE_SIGN_TOOL, {"verify", QString::fromLatin1(publicKey.toHex()), update});
+        QVERIFY(verify.waitForFinished(10000));
+        QCOMPARE(verify.exitCode(), 0);
+        QVERIFY(verify.readAllStandardOutput().endsWith("name: CorvaneUpdate.zip\nversion: 1.6\n"));
+        // The file's own name unless told; no version, no manifest.
+        QCOMPARE(QProcess::execute(CORVANE_SIGN_TOOL, {"sign", secret, update, "1.7"}), 0);
+        QCOMPARE(verifyUpdateFile(update, readFile(update + ".sig"), publicKey, "tool.zip", runningVersion),
+                 UpdateVerdict::Genuine);
+        QVERIFY(QProcess::execute(CORVANE_SIGN_TOOL, {"sign", secret, update}) != 0);
+        QVERIFY(QProcess::execute(CORVANE_SIGN_TOOL, {"sign", secret, update, "1.x"}) != 0);
         writeFile(update, QByteArray(5000, 't') + "x");
-        QVERIFY(!verifyUpdateFile(update, signature, publicKey));
+        QCOMPARE(verifyUpdateFile(update, manifest, publicKey, "CorvaneUpdate.zip", runningVersion),
+                 UpdateVerdict::Unsigned);
+        QVERIFY(QProcess::execute(CORVANE_SIGN_TOOL,
+                                  {"verify", QString::fromLatin1(publicKey.toHex()), update}) != 0);
+    }
+
+    void verdicts_data()
+    {
+        QTest::addColumn<QByteArray>("manifest");
+        QTest::addColumn<int>("verdict");
+        const KeyPair &key = maker();
+        const QByteArray bytes("the update");
+        QTest::newRow("newer by number, not by text")
+            << key.manifest(bytes, "1.10") << int(UpdateVerdict::Genuine);
+        QTest::newRow("newer patch") << key.manifest(bytes, "1.5.1") << int(UpdateVerdict::Genuine);
+        QTest::newRow("same version, written longer")
+            << key.manifest(bytes, "1.5.0.0") << int(UpdateVerdict::NotNewer);
+        QTest::newRow("older") << key.manifest(bytes, "1.4.99") << int(UpdateVerdict::NotNewer);
+        QTest::newRow("another name")
+            << key.manifest(bytes, "2.0", "other.zip") << int(UpdateVerdict::OtherName);
+        QTest::newRow("name changed after signing")
+            << key.manifest(bytes, "2.0", "other.zip").replace("other.zip", "update.zip")
+            << int(UpdateVerdict::Unsigned);
+        QTest::newRow("bytes alone signed") << key.signHex(bytes) << int(UpdateVerdict::Unsigned);
+        QTest::newRow("text after the signature") << key.manifest(bytes) + "version: 9\n"
+                                                  << int(UpdateVerdict::Unsigned);
+        QTest::newRow("not a version") << key.manifest(bytes, "2.0-beta") << int(UpdateVerdict::Unsigned);
+        QTest::newRow("CR LF line ends")
+            << key.manifest(bytes).replace("\n", "\r\n") << int(UpdateVerdict::Unsigned);
+    }
+
+    // What the manifest must say, checked on its own.
+    void verdicts()
+    {
+        QFETCH(QByteArray, manifest);
+        QFETCH(int, verdict);
+        const QString update = m_folder.filePath("update.zip");
+        writeFile(update, "the update");
+        QCOMPARE(int(verifyUpdateFile(update, manifest, maker().publicKey, "update.zip", runningVersion)),
+                 verdict);
+        QFile::remove(update);
     }
 };
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Makes the maker's update key pair and signs update files, so that the About
-// window accepts them: an Ed25519 signature over the whole file, written as
-// 128 hex digits to the file's name with ".sig" appended.
+// window accepts them: FILE.sig, a manifest naming the update and its version,
+// with an Ed25519 signature (prehashed) over those lines and the file's bytes
+// (the format is described in editor/about/UpdateSignature.h).
 #include <sodium.h>
 
 #include <cctype>
@@ -22,10 +23,12 @@ int usage()
     std::cerr << "usage: corvane-sign keygen SECRET-KEY-FILE\n"
                  "         writes a new secret key, prints its public key (the build's\n"
                  "         CORVANE_UPDATE_PUBLIC_KEY)\n"
-                 "       corvane-sign sign SECRET-KEY-FILE FILE\n"
-                 "         writes FILE.sig\n"
+                 "       corvane-sign sign SECRET-KEY-FILE FILE VERSION [NAME]\n"
+                 "         writes FILE.sig for the update FILE of that version, published\n"
+                 "         as NAME (the last part of the update address; FILE's own name\n"
+                 "         unless given)\n"
                  "       corvane-sign verify PUBLIC-KEY-HEX FILE\n"
-                 "         checks FILE against FILE.sig\n";
+                 "         checks FILE against FILE.sig and prints its name and version\n";
     return 2;
 }
 
@@ -95,8 +98,57 @@ int keygen(const std::string &secretPath)
     return 0;
 }
 
-int sign(const std::string &secretPath, const std::string &path)
+const std::string ManifestStart = "Corvane update\n";
+
+std::string baseName(const std::string &path)
 {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool validVersion(const std::string &version)
+{
+    int parts = 0;
+    size_t digits = 0;
+    for (char c : version) {
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            ++digits;
+        } else if (c == '.' && digits > 0) {
+            digits = 0;
+            ++parts;
+        } else {
+            return false;
+        }
+        if (digits > 9)
+            return false;
+    }
+    return digits > 0 && parts <= 3;
+}
+
+// The lines the signature covers, before the file's bytes.
+std::string manifestHead(const std::string &name, const std::string &version)
+{
+    return ManifestStart + "name: " + name + "\n" + "version: " + version + "\n";
+}
+
+void hashInto(crypto_sign_state &state, const std::string &head, const Bytes &data)
+{
+    crypto_sign_init(&state);
+    crypto_sign_update(&state, reinterpret_cast<const unsigned char *>(head.data()), head.size());
+    crypto_sign_update(&state, data.data(), data.size());
+}
+
+int sign(const std::string &secretPath, const std::string &path, const std::string &version,
+         const std::string &name)
+{
+    if (!validVersion(version)) {
+        std::cerr << "corvane-sign: not a version (digits and dots, as 1.2.0): " << version << "\n";
+        return 1;
+    }
+    if (name.empty() || name.find_first_of("/\r\n") != std::string::npos) {
+        std::cerr << "corvane-sign: not a file name: " << name << "\n";
+        return 1;
+    }
     Bytes sk, data;
     if (!fromHex(readText(secretPath), crypto_sign_SECRETKEYBYTES, sk)) {
         std::cerr << "corvane-sign: " << secretPath << " holds no secret key\n";
@@ -107,9 +159,12 @@ int sign(const std::string &secretPath, const std::string &path)
         return 1;
     }
     Bytes sig(crypto_sign_BYTES);
-    crypto_sign_detached(sig.data(), nullptr, data.data(), data.size(), sk.data());
+    const std::string head = manifestHead(name, version);
+    crypto_sign_state state;
+    hashInto(state, head, data);
+    crypto_sign_final_create(&state, sig.data(), nullptr, sk.data());
     sodium_memzero(sk.data(), sk.size());
-    if (!writeText(path + ".sig", toHex(sig))) {
+    if (!writeText(path + ".sig", head + "signature: " + toHex(sig))) {
         std::cerr << "corvane-sign: cannot write " << path << ".sig\n";
         return 1;
     }
@@ -123,15 +178,26 @@ int verify(const std::string &publicHex, const std::string &path)
         std::cerr << "corvane-sign: not a public key: " << publicHex << "\n";
         return 1;
     }
-    if (!fromHex(readText(path + ".sig"), crypto_sign_BYTES, sig) || !readFile(path, data)) {
-        std::cerr << "corvane-sign: cannot read " << path << " and a signature in " << path << ".sig\n";
+    // The manifest's three lines, then the signature line.
+    const std::string manifest = readText(path + ".sig");
+    size_t end = 0;
+    for (int line = 0; line < 3 && end != std::string::npos; ++line)
+        end = manifest.find('\n', end == 0 && line == 0 ? 0 : end + 1);
+    const std::string head = end == std::string::npos ? std::string() : manifest.substr(0, end + 1);
+    const std::string signatureLine = end == std::string::npos ? std::string() : manifest.substr(end + 1);
+    const std::string sigPrefix = "signature: ";
+    if (head.rfind(ManifestStart, 0) != 0 || signatureLine.rfind(sigPrefix, 0) != 0 ||
+        !fromHex(signatureLine.substr(sigPrefix.size()), crypto_sign_BYTES, sig) || !readFile(path, data)) {
+        std::cerr << "corvane-sign: cannot read " << path << " and a manifest in " << path << ".sig\n";
         return 1;
     }
-    if (crypto_sign_verify_detached(sig.data(), data.data(), data.size(), pk.data()) != 0) {
+    crypto_sign_state state;
+    hashInto(state, head, data);
+    if (crypto_sign_final_verify(&state, sig.data(), pk.data()) != 0) {
         std::cerr << "corvane-sign: " << path << ": BAD signature\n";
         return 1;
     }
-    std::cout << path << ": good signature\n";
+    std::cout << path << ": good signature\n" << head.substr(ManifestStart.size());
     return 0;
 }
 
@@ -146,8 +212,8 @@ int main(int argc, char **argv)
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 2 && args[0] == "keygen")
         return keygen(args[1]);
-    if (args.size() == 3 && args[0] == "sign")
-        return sign(args[1], args[2]);
+    if ((args.size() == 4 || args.size() == 5) && args[0] == "sign")
+        return sign(args[1], args[2], args[3], args.size() == 5 ? args[4] : baseName(args[2]));
     if (args.size() == 3 && args[0] == "verify")
         return verify(args[1], args[2]);
     return usage();
