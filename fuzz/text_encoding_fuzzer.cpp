@@ -71,7 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // not, Qt is no judge: it keeps lone surrogates and reads some UTF-32
     // units above U+10FFFF as characters without calling them errors.)
     if (utf8::isValid(text)) {
-        QStringDecoder qt(QtEncodings[which], QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        QStringDecoder qt(QtEncodings[which],
+                          QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
         const QString qtText = qt(body.first(body.size() - encoding.trailing.size()));
         check(!qt.hasError() && qtText.toUtf8() == text, "text differs from Qt's");
     }
