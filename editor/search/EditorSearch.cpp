@@ -184,8 +184,11 @@ public:
     bool operator()()
     {
         if (!m_dialog) {
-            if (m_clock.elapsed() < ShowAfter)
+            // The windows are painted meanwhile; typing waits for the dialog.
+            if (m_clock.elapsed() < ShowAfter) {
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
                 return true;
+            }
             m_dialog = std::make_unique<QProgressDialog>(
                 QCoreApplication::translate("corvane::EditorSearch", "Matching the regular expression..."),
                 QCoreApplication::translate("corvane::EditorSearch", "&Stop"), 0, 0, m_editor->window());
