@@ -7,8 +7,6 @@
 #include <QPointer>
 #include <QProcess>
 
-
-
 namespace corvane {
 
 // One page check at a time, run by corvane-pagecheck (beside the program) in

@@ -132,7 +132,8 @@ private slots:
         QFETCH(QString, encoding);
         open(QStringLiteral("UTF-8"), QStringLiteral("utf8.html"));
         m_frm->mnuCheckPageClick();
-        QTRY_VERIFY(findings().join(QLatin1Char(' ')).contains(QLatin1String("<bogus>"))); // the check has ended
+        QTRY_VERIFY(
+            findings().join(QLatin1Char(' ')).contains(QLatin1String("<bogus>"))); // the check has ended
         const QStringList expected = findings();
         QVERIFY2(expected.join(' ').contains(QLatin1String("<bogus>")), qPrintable(expected.join('\n')));
         open(encoding);
