@@ -578,6 +578,7 @@ void FileReplacement::commitInPlace()
         removeCopy();
         throwCannotCreate(m_path, error);
     }
+    m_tag.clear(); // the copy keeps the record of whose it is
     throw Error(cannotCreateText(m_path, error) + QLatin1Char('\n') +
                 QCoreApplication::translate("corvane", "Its earlier content is kept in %1")
                     .arg(printableFileName(decodeFileName(copy))));

@@ -585,6 +585,43 @@ private slots:
         QCOMPARE(QDir(elsewhere).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
+    // An overwrite in place that fails and can't even be undone keeps the
+    // old content's copy, told with the file it belongs to.
+    void failedOverwriteKeepsTheCopy()
+    {
+        QTemporaryDir tmp;
+        const QString state = tmp.path() + "/state";
+        const QString path = tmp.path() + "/page.htm";
+        put(path, "old");
+        QVERIFY(::link(QFile::encodeName(path).constData(),
+                       QFile::encodeName(tmp.path() + "/other").constData()) == 0);
+        qputenv("XDG_STATE_HOME", QFile::encodeName(state));
+        const DurableCalls saved = durableCalls();
+        static int fileFlushes;
+        fileFlushes = 0;
+        durableCalls().sync = [](int fd) {
+            struct stat st;
+            if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ++fileFlushes > 1) {
+                errno = EIO; // the file itself fails; the copy aside did not
+                return -1;
+            }
+            return ::fsync(fd);
+        };
+        const QString error = errorOf([&] { writeWholeFile(path, "new"); });
+        durableCalls() = saved;
+        qunsetenv("XDG_STATE_HOME");
+        QVERIFY2(error.startsWith("Cannot create file " + path +
+                                  ": Input/output error\nIts earlier content is kept in "),
+                 qPrintable(error));
+        // Told at a later start, once this instance is gone: the copy and
+        // whose it is.
+        const QDir copies(state + "/corvane/copies");
+        const QStringList olds = copies.entryList({"*.old"}, QDir::Files);
+        QCOMPARE(olds.size(), 1);
+        QCOMPARE(get(copies.filePath(olds.first())), QByteArray("old"));
+        QCOMPARE(get(copies.filePath(olds.first().chopped(4) + ".path")), QFile::encodeName(path));
+    }
+
     void killedWriteInPlaceLeavesACopy()
     {
         // Killed once the old content is aside, while the new one goes over
