@@ -2,6 +2,7 @@
 #include "editor/shell/uMain.h"
 
 #include "common/Errors.h"
+#include "common/FileNames.h"
 #include "common/RecoveryStore.h"
 #include "common/RegularFile.h"
 #include "common/RunJournal.h"
@@ -10,6 +11,7 @@
 #include "editor/base/EditorText.h"
 #include "editor/base/Settings.h"
 #include "editor/document/Document.h"
+#include "editor/shell/DocumentTabBar.h"
 #include "editor/shell/LivePreview.h"
 #include "editor/shell/MRUFileList.h"
 #include "editor/shell/OpenDocument.h"
@@ -27,6 +29,7 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -35,6 +38,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcutEvent>
 #include <QSplitter>
@@ -53,6 +57,10 @@
 namespace corvane {
 
 using namespace mainwindow;
+
+namespace {
+constexpr int OpenSliceMs = 30; // files named at start opened between two looks at the events
+} // namespace
 
 TfrmMain::TfrmMain(const QStringList &arguments, QWidget *parent)
     : QMainWindow(parent)
@@ -77,6 +85,9 @@ TfrmMain::TfrmMain(const QStringList &arguments, QWidget *parent)
 
     connect(qApp, &QApplication::focusChanged, this, &TfrmMain::AppEvents1ActiveControlChange);
     qApp->installEventFilter(this);
+
+    m_opening.setSingleShot(true);
+    connect(&m_opening, &QTimer::timeout, this, &TfrmMain::openNamedFiles);
 
     FormCreate();
 }
@@ -132,17 +143,73 @@ void TfrmMain::FormShow()
     if (!m_firstShow)
         return;
     m_firstShow = false;
-    // In tabs, every file named gets one; otherwise the first is the document.
-    const qsizetype files =
-        documentsInTabs() ? m_arguments.size() : std::min<qsizetype>(m_arguments.size(), 1);
-    for (const QString &path : m_arguments.first(files))
-        guarded([this, path] { LoadFile(path); });
+    // The first file is the document; in tabs, every other file named gets
+    // one too, opened once the window is there.
+    if (!m_arguments.isEmpty())
+        guarded([this] { LoadFile(m_arguments.first()); });
+    if (documentsInTabs())
+        for (const QString &path : m_arguments.mid(1))
+            m_toOpen.append(absoluteFileName(path));
     tellOfLeftoverCopies();
     tellOfStoppedRuns();
+    if (m_toOpen.isEmpty())
+        offerRecoveryLater();
+    else
+        m_opening.start();
+}
+
+void TfrmMain::offerRecoveryLater()
+{
     // Asked over the window once it is there, so the keyboard is back in the
     // editor after the answer.
     QMetaObject::invokeMethod(
         this, [this] { offerRecovery(); }, Qt::QueuedConnection);
+}
+
+// A slice of the files named at start at a time, so the window answers
+// between slices, whatever their number.
+void TfrmMain::openNamedFiles()
+{
+    if (m_openingSlice)
+        return; // a message of a slice runs the events meanwhile
+    if (!documentsInTabs())
+        m_toOpen.clear();
+    if (m_toOpen.isEmpty()) {
+        if (m_firstInFront) {
+            // The last file named comes to the front, unless the user has
+            // taken another document or typed meanwhile.
+            if (m_current == m_firstInFront && !m_document->isModified() && m_lastOpened)
+                setCurrentDocument(m_lastOpened);
+            m_firstInFront = nullptr;
+            m_lastOpened = nullptr;
+        }
+        offerRecoveryLater(); // a copy of a file named goes into its tab
+        return;
+    }
+    if (!m_firstInFront)
+        m_firstInFront = m_current;
+    QList<std::exception_ptr> failed;
+    {
+        const QScopedValueRollback busy(m_openingSlice, true);
+        QElapsedTimer slice;
+        slice.start();
+        while (!m_toOpen.isEmpty() && slice.elapsed() < OpenSliceMs) {
+            const QString path = m_toOpen.takeFirst();
+            try {
+                if (m_open.size() == 1 && m_document->fileName().isEmpty() && !m_document->isModified()) {
+                    m_document->load(path); // the first named could not be read
+                    m_lastOpened = m_current;
+                } else if (OpenDocument *open = openBehind(path)) {
+                    m_lastOpened = open;
+                }
+            } catch (...) {
+                failed.append(std::current_exception());
+            }
+        }
+    }
+    for (const std::exception_ptr &error : std::as_const(failed))
+        guarded([&error] { std::rethrow_exception(error); });
+    m_opening.start();
 }
 
 void TfrmMain::tellOfLeftoverCopies()
@@ -339,6 +406,7 @@ void TfrmMain::closeEvent(QCloseEvent *event)
             event->ignore();
             return;
         }
+        stopOpening();
         event->accept();
         return;
     }
@@ -348,6 +416,7 @@ void TfrmMain::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    stopOpening();
     event->accept();
 }
 

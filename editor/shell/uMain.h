@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/RegularFile.h"
 #include "editor/base/MainHost.h"
 #include "editor/document/Document.h"
+#include "editor/shell/DocumentTabBar.h"
 
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
 #include <memory>
 
 class QAction;
@@ -144,12 +147,16 @@ protected:
 private:
     void FormCreate();
     void FormShow();
+    // Opens the files named at start after the first, a slice at a time.
+    void openNamedFiles();
+    void stopOpening();
     void tellOfLeftoverCopies();
     void tellOfStoppedRuns();
     // Unsaved changes kept by a run that did not end properly.
     void offerRecovery();
     static QString recoveredName(const OrphanCopy &copy);
     static QString recoveryQuestion(const OrphanCopy &copy, const QList<OrphanCopy> &all, bool readable);
+    void offerRecoveryLater();
     void FormClose();
 
     void createEditor();
@@ -188,8 +195,15 @@ private:
     void placeDocument(OpenDocument *open);
     void setCurrentDocument(OpenDocument *open);
     OpenDocument *openDocumentOf(const QString &path) const;
+    // Keeps the document found by its name and its file's identity, so a
+    // look-up costs the same however many are open.
+    void indexDocument(OpenDocument *open);
+    void unindexDocument(OpenDocument *open);
     // Opens a file in a tab of its own, or brings the one holding it to the front.
     void openInTab(const QString &path);
+    // Opens a file in a new last tab, not brought to the front; null when a
+    // tab holds it already.
+    OpenDocument *openBehind(const QString &path);
     // A document whose file was removed counts as modified.
     void noteGoneFile(OpenDocument *open);
     // Asks about unsaved changes (Cancel throws Cancelled), then closes it.
@@ -210,18 +224,31 @@ private:
     void guarded(const std::function<void()> &handler);
 
     QStringList m_arguments;
+    QStringList m_toOpen; // named at start, not opened yet
+    QTimer m_opening;     // the next slice of them
+    bool m_openingSlice = false;
+    QPointer<OpenDocument> m_firstInFront; // in front when the opening began
+    QPointer<OpenDocument> m_lastOpened;
     bool m_firstShow = false;
     bool m_settingsRestored = false;
     int m_fullMark = 1; // 1: normal window, 0: full screen
 
     // The documents, in tab order, and the current one with its editor.
     QList<OpenDocument *> m_open;
+    struct IndexKeys
+    {
+        QString name;
+        std::optional<FileIdentity> identity;
+    };
+    QHash<OpenDocument *, IndexKeys> m_indexed;
+    QHash<QString, OpenDocument *> m_byName;
+    QHash<FileIdentity, OpenDocument *> m_byIdentity;
     OpenDocument *m_current = nullptr;
     QsciScintilla *m_editor = nullptr;
     Document *m_document = nullptr;
     int m_nextSlot = 0;                         // the recovery slot of the next document
     DocumentCommands *m_fileCommands = nullptr; // its dialogs and questions, on the current document
-    QTabBar *m_tabBar = nullptr;
+    DocumentTabBar *m_tabBar = nullptr;
     QStackedWidget *m_editorStack = nullptr;
     DiskChangeBar *m_diskBar = nullptr;
     RecoveryBar *m_recoveryBar = nullptr;

@@ -92,7 +92,10 @@ void TfrmMain::documentNamed(const QString &path)
 
 void TfrmMain::checkDisk()
 {
-    switch (m_document->diskChange()) {
+    const Document::DiskChange change = m_document->diskChange();
+    if (change != Document::DiskChange::None)
+        indexDocument(m_current); // another file is there now, or none
+    switch (change) {
     case Document::DiskChange::None:
         m_diskBar->hide();
         break;

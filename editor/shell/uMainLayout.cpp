@@ -6,6 +6,7 @@
 #include "common/RecoveryStore.h"
 #include "editor/shell/DiskChangeBar.h"
 #include "editor/shell/DocumentCommands.h"
+#include "editor/shell/DocumentTabBar.h"
 #include "editor/shell/LivePreview.h"
 #include "editor/shell/OpenDocument.h"
 #include "editor/shell/PreviewPane.h"
@@ -63,11 +64,10 @@ void TfrmMain::createEditor()
     // Each document has an editor of its own; the current one is shown.
     m_editorStack = new QStackedWidget(this);
     m_editorStack->setObjectName(QStringLiteral("editorStack"));
-    m_tabBar = new QTabBar(this);
+    m_tabBar = new DocumentTabBar(this);
     m_tabBar->setObjectName(QStringLiteral("tabDocuments"));
     m_tabBar->setAccessibleName(tr("Documents"));
     m_tabBar->setDocumentMode(true);
-    m_tabBar->setTabsClosable(true);
     m_tabBar->setMovable(true);
     m_tabBar->setExpanding(false);
     // Whole names; scroll buttons when they do not fit.

@@ -15,6 +15,7 @@
 #include "editor/search/SearchRun.h"
 #include "editor/shell/DiskChangeBar.h"
 #include "editor/shell/DocumentCommands.h"
+#include "editor/shell/DocumentTabBar.h"
 #include "editor/shell/LivePreview.h"
 #include "editor/shell/OpenDocument.h"
 #include "editor/shell/PreviewPane.h"
@@ -56,11 +57,13 @@ OpenDocument *TfrmMain::makeDocument()
     auto *open = new OpenDocument(*m_recovery, m_nextSlot++, menuBar(), m_editorStack, this);
     Document *document = open->document();
     connect(document, &Document::named, this, [this, open](const QString &path) {
+        indexDocument(open);
         updateTab(open);
         if (open == m_current)
             documentNamed(path);
     });
     connect(document, &Document::modificationChanged, this, [this, open] {
+        indexDocument(open); // a save is another file
         updateTab(open);
         if (open == m_current && m_diskBar && !m_diskBar->isHidden())
             checkDisk(); // the bar's words depend on it; a save ends the change
@@ -68,6 +71,7 @@ OpenDocument *TfrmMain::makeDocument()
     // Another document's file is looked at when it comes to the front; one
     // removed counts as unsaved at once.
     connect(open->diskWatch(), &DiskWatch::touched, this, [this, open] {
+        indexDocument(open); // another program may have put another file there
         if (open == m_current)
             checkDisk();
         else
@@ -113,6 +117,7 @@ void TfrmMain::setCurrentDocument(OpenDocument *open)
         const QSignalBlocker quiet(m_tabBar);
         m_tabBar->setCurrentIndex(m_open.indexOf(open));
     }
+    m_tabBar->placeCloseButton();
     m_fileCommands->setDocument(*m_document);
     if (m_search)
         m_search->setEditor(m_editor);
@@ -139,18 +144,42 @@ void TfrmMain::setCurrentDocument(OpenDocument *open)
 
 OpenDocument *TfrmMain::openDocumentOf(const QString &path) const
 {
+    if (OpenDocument *open = m_byName.value(path))
+        return open;
+    // Two names of one file, through a link, are one document.
     const std::optional<FileIdentity> wanted = fileIdentity(path);
-    for (OpenDocument *open : m_open) {
-        const QString &name = open->document()->fileName();
-        if (name.isEmpty())
-            continue;
-        if (name == path)
-            return open;
-        // Two names of one file, through a link, are one document.
-        if (wanted && fileIdentity(name) == wanted)
-            return open;
-    }
+    if (!wanted)
+        return nullptr;
+    OpenDocument *open = m_byIdentity.value(*wanted);
+    // Looked at again: the file may have changed since it was indexed.
+    if (open && fileIdentity(open->document()->fileName()) == wanted)
+        return open;
     return nullptr;
+}
+
+void TfrmMain::indexDocument(OpenDocument *open)
+{
+    unindexDocument(open);
+    const QString &name = open->document()->fileName();
+    if (name.isEmpty())
+        return;
+    IndexKeys keys{name, fileIdentity(name)};
+    m_byName.insert(name, open);
+    if (keys.identity)
+        m_byIdentity.insert(*keys.identity, open);
+    m_indexed.insert(open, keys);
+}
+
+void TfrmMain::unindexDocument(OpenDocument *open)
+{
+    const auto it = m_indexed.constFind(open);
+    if (it == m_indexed.cend())
+        return;
+    if (m_byName.value(it->name) == open)
+        m_byName.remove(it->name);
+    if (it->identity && m_byIdentity.value(*it->identity) == open)
+        m_byIdentity.remove(*it->identity);
+    m_indexed.erase(it);
 }
 
 void TfrmMain::openInTab(const QString &name)
@@ -164,17 +193,31 @@ void TfrmMain::openInTab(const QString &name)
         m_document->load(path);
         return;
     }
-    // Shown only once its file is read, so a file that can't be read
+    setCurrentDocument(openBehind(path));
+}
+
+OpenDocument *TfrmMain::openBehind(const QString &path)
+{
+    if (openDocumentOf(path))
+        return nullptr;
+    // Placed only once its file is read, so a file that can't be read
     // leaves no tab behind.
     OpenDocument *open = makeDocument();
     try {
         open->document()->load(path);
     } catch (...) {
+        unindexDocument(open);
         delete open;
         throw;
     }
     placeDocument(open);
-    setCurrentDocument(open);
+    return open;
+}
+
+void TfrmMain::stopOpening()
+{
+    m_toOpen.clear();
+    m_opening.stop();
 }
 
 // Whether in front or not, and before its watch has told: the text here is
@@ -209,6 +252,7 @@ void TfrmMain::removeDocument(OpenDocument *open)
     m_preview->deletePreviewFile(open->document()->fileName());
     open->stopWatching(); // now: the shared watch is not kept for a closed document
     disconnect(open->document(), nullptr, this, nullptr);
+    unindexDocument(open);
     m_open.removeAt(index);
     {
         const QSignalBlocker quiet(m_tabBar);

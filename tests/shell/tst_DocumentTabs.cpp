@@ -12,6 +12,7 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
 #include <QDropEvent>
@@ -19,11 +20,16 @@
 #include <QMimeData>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
+#include <cstdio>
 
 using namespace corvane;
 
@@ -385,7 +391,7 @@ private slots:
         test::ScriptedDialogs dialogs;
         TfrmMain w({gone, front});
         w.show();
-        QCOMPARE(w.document()->fileName(), front);
+        QTRY_COMPARE(w.document()->fileName(), front);
         QVERIFY(QFile::remove(gone));
         if (waitForWatch) // the tab says so
             QTRY_COMPARE(tabTexts(w), (QStringList{"*gone.html", "front.css"}));
@@ -407,6 +413,95 @@ private slots:
         QTest::mouseClick(w.documentTabs(), Qt::MiddleButton, {}, w.documentTabs()->tabRect(0).center());
         QCOMPARE(w.documents().size(), 1);
         QCOMPARE(test::readFile(gone), QByteArray("<p>only here now\n"));
+    }
+
+    void manyFilesOpenWhileTheWindowAnswers()
+    {
+        // The window is there with the first file; the others open in
+        // slices between which events run, in the order named.
+        constexpr int Count = 400;
+        QStringList paths;
+        for (int i = 0; i < Count; ++i)
+            paths.append(file(QString("many/p%1.html").arg(i, 3, 10, QChar('0')), "<p>page\n"));
+        QStringList named = paths;
+        named.insert(10, paths[3]);                            // named twice: one tab
+        named.insert(20, m_dir.filePath("many/missing.html")); // told, the rest still opened
+        tabsOnAtStart();
+        test::ScriptedDialogs dialogs;
+        TfrmMain w(named);
+        QList<int> seen; // documents open at each tick of a timer of the window's
+        QTimer tick;
+        connect(&tick, &QTimer::timeout, &w, [&] { seen.append(int(w.documents().size())); });
+        tick.start(1);
+        w.show();
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.documents().size(), 1);
+        QCOMPARE(w.document()->fileName(), paths[0]);
+        QTRY_COMPARE_WITH_TIMEOUT(w.documents().size(), Count, 60000);
+        QVERIFY(std::any_of(seen.cbegin(), seen.cend(), [](int n) { return n > 1 && n < Count; }));
+        for (int i = 0; i < Count; ++i)
+            QCOMPARE(w.documents()[i]->fileName(), paths[i]);
+        QTRY_COMPARE(w.document()->fileName(), paths.last()); // the last named in front
+        QCOMPARE(w.windowTitle(), QString("p399.html"));
+        QCOMPARE(dialogs.messageTexts(),
+                 QStringList{"Cannot open file " + m_dir.filePath("many/missing.html")});
+
+        // Closed meanwhile: the opening stops.
+        TfrmMain closed(paths);
+        closed.show();
+        QVERIFY(closed.close());
+        QCoreApplication::processEvents();
+        QTest::qWait(50);
+        QCOMPARE(closed.documents().size(), 1);
+    }
+
+    void sameFileAfterAnotherProgramReplacedIt()
+    {
+        // Replaced by a rename, the file is another inode; reached again
+        // through a link, it is still the document open.
+        const QString a = file("a.html", "a\n");
+        const QString c = file("c.js", "c\n");
+        const QString link = m_dir.filePath("c-link.js");
+        QVERIFY(QFile::link(c, link));
+        TfrmMain w;
+        w.show();
+        w.action("mnuDocumentTabs")->trigger();
+        w.LoadFile(a);
+        w.LoadFile(c);
+        const QString fresh = file("c.js.new", "replaced\n");
+        QVERIFY(::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(c).constData()) == 0);
+        QTRY_VERIFY(!w.findChild<QWidget *>("diskChangeBar")->isHidden());
+        w.mnuPreviousTabClick();
+        w.LoadFile(link);
+        QCOMPARE(w.documents().size(), 2);
+        QCOMPARE(w.document()->fileName(), c);
+    }
+
+    void closeButtonSitsOnTheTabInFront()
+    {
+        const QString a = file("a.html", "a\n");
+        const QString b = file("b.css", "b\n");
+        TfrmMain w;
+        w.show();
+        w.action("mnuDocumentTabs")->trigger();
+        w.LoadFile(a);
+        w.LoadFile(b);
+        QTabBar *tabs = w.documentTabs();
+        const auto side = QTabBar::ButtonPosition(
+            tabs->style()->styleHint(QStyle::SH_TabBar_CloseButtonPosition, nullptr, tabs));
+        auto *close = qobject_cast<QAbstractButton *>(tabs->tabButton(1, side));
+        QVERIFY(close);
+        QVERIFY(!tabs->tabButton(0, side));
+        w.mnuPreviousTabClick();
+        QCOMPARE(tabs->tabButton(0, side), close);
+        QVERIFY(!tabs->tabButton(1, side));
+        close->click();
+        QCOMPARE(w.documents().size(), 1);
+        QCOMPARE(w.document()->fileName(), b);
+        QTRY_VERIFY(tabs->tabButton(0, side)); // another once its tab went
+        qobject_cast<QAbstractButton *>(tabs->tabButton(0, side))->click();
+        QCOMPARE(w.documents().size(), 1);
+        QVERIFY(w.document()->fileName().isEmpty());
     }
 
     void documentsShareOneSystemWatch()
