@@ -40,6 +40,8 @@ LivePreview::LivePreview(Document *document, QWidget *parent)
     connect(&m_timer, &QTimer::timeout, this, &LivePreview::render);
     m_watchdog.setSingleShot(true);
     connect(&m_watchdog, &QTimer::timeout, this, &LivePreview::renderTimedOut);
+    m_heartbeat.setInterval(Heartbeat);
+    connect(&m_heartbeat, &QTimer::timeout, this, &LivePreview::beat);
     QWidget::setVisible(false);
 }
 
@@ -160,6 +162,16 @@ void LivePreview::render()
     // is left as it is, and so is one that was stopped in its script.
     if (m_shown && path == m_shownPath && text == m_shownText)
         return;
+    if (text.size() > LargestPage) {
+        dropPage();
+        m_shown = true;
+        m_shownPath = path;
+        m_shownText = text;
+        showNotice(tr("The page is too large for the live view (%1 MB); Preview (IE) shows it.")
+                       .arg((text.size() + 1024 * 1024 - 1) / (1024 * 1024)));
+        emit rendered(false);
+        return;
+    }
     m_shown = true;
     m_shownPath = path;
     m_shownText = text;
@@ -170,7 +182,9 @@ void LivePreview::render()
             m_scroll = m_view->scrollPosition();
         m_watchedPath = path;
         m_watchedText = text;
+        m_watchedFresh = m_freshPage;
     }
+    m_freshPage = false;
     m_loading = true;
     ++m_renders;
     m_notice->hide();
@@ -188,6 +202,26 @@ void LivePreview::armWatchdog()
         return;
     m_timing = m_view->hasRenderer();
     m_watchdog.start(m_timing ? m_renderLimit : RendererPoll);
+    if (m_timing)
+        m_heartbeat.start();
+}
+
+void LivePreview::beat()
+{
+    if (!m_loading || m_asked)
+        return;
+    // A renderer that answers is loading, not caught in a script: its time
+    // starts again.
+    m_asked = true;
+    const int render = m_renders;
+    QPointer<LivePreview> self = this;
+    m_view->runScript(QStringLiteral("0"), [self, render] {
+        if (!self)
+            return;
+        self->m_asked = false;
+        if (self->m_loading && self->m_timing && self->m_renders == render)
+            self->m_watchdog.start(self->m_renderLimit);
+    });
 }
 
 void LivePreview::loadFinished(bool ok)
@@ -215,6 +249,7 @@ void LivePreview::finishRender(bool ok)
 {
     m_loading = false;
     m_watchdog.stop();
+    m_heartbeat.stop();
     emit rendered(ok);
 }
 
@@ -226,14 +261,16 @@ void LivePreview::renderTimedOut()
         armWatchdog(); // the renderer has not started yet
         return;
     }
-    const bool newer = m_shownPath != m_watchedPath || m_shownText != m_watchedText;
+    // A render that went into a page whose script was caught since it was
+    // shown is not this text's fault: it gets a fresh page as well.
+    const bool newer = m_shownPath != m_watchedPath || m_shownText != m_watchedText || !m_watchedFresh;
     const QString path = m_shownPath;
     const QByteArray text = m_shownText;
     dropPage();
     showNotice(tr("The page's script did not finish, so the page was stopped."));
     if (newer) {
-        // The text changed while the renderer was caught: the new text gets
-        // a fresh page of its own.
+        // The text changed while the renderer was caught, or the renderer
+        // was caught before: the text gets a fresh page of its own.
         render();
         return;
     }
@@ -266,8 +303,11 @@ void LivePreview::rendererLost()
 void LivePreview::dropPage()
 {
     m_watchdog.stop();
+    m_heartbeat.stop();
+    m_asked = false; // the question went with the page
     m_loading = false;
     m_shown = false;
+    m_freshPage = true;
     m_notice->hide();
     if (m_viewWidget)
         m_view->dropPage();

@@ -27,9 +27,15 @@ class LivePreview : public QWidget
 public:
     // How long typing must pause before the page is rendered again.
     static constexpr int Delay = 300;
-    // How long a render may take once its renderer runs, in milliseconds,
-    // before its page is dropped as caught in its script.
+    // How long the renderer of an unfinished render may go without answering,
+    // in milliseconds, before its page is dropped as caught in its script. A
+    // page that takes long to load answers between its parts.
     static constexpr int RenderLimit = 5000;
+    // How often an unfinished render's renderer is asked whether it answers.
+    static constexpr int Heartbeat = 250;
+    // The largest page rendered at each pause, in bytes: larger ones take
+    // the engine minutes each time.
+    static constexpr qsizetype LargestPage = 16 * 1024 * 1024;
 
     LivePreview(Document *document, QWidget *parent = nullptr);
     ~LivePreview() override;
@@ -72,6 +78,7 @@ private:
     void finishRender(bool ok);
     void armWatchdog();
     void renderTimedOut();
+    void beat();
     void rendererLost();
     void dropPage();
     void showNotice(const QString &text);
@@ -80,7 +87,9 @@ private:
 
     Document *m_document;
     QTimer m_timer;
-    QTimer m_watchdog; // runs while a render is unfinished
+    QTimer m_watchdog;    // runs while a render is unfinished
+    QTimer m_heartbeat;   // asks the renderer of an unfinished render to answer
+    bool m_asked = false; // a question of the heartbeat is unanswered
     int m_renderLimit = RenderLimit;
     bool m_timing = false; // the watchdog times the render, not the renderer's start
     QLabel *m_notice = nullptr;
@@ -94,7 +103,9 @@ private:
     QByteArray m_shownText;
     QByteArray m_watchedText; // the render the watchdog times, the first of those unfinished
     QString m_watchedPath;
-    QByteArray m_lostText; // the text whose renderer ended by itself last
+    bool m_freshPage = true;    // no render went into the view's page yet
+    bool m_watchedFresh = true; // the watched render started the page
+    QByteArray m_lostText;      // the text whose renderer ended by itself last
     QString m_lostPath;
     QPointF m_scroll; // the reader's place, put back after each render
     int m_caretLine = -1;

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -85,6 +86,9 @@ private slots:
     void pageCannotRefuseTheNextRender();
     void endlessScriptIsStopped_data();
     void endlessScriptIsStopped();
+    void fixedTextIsRenderedAfterALateLoop();
+    void bigPagesAreShownOrTold_data();
+    void bigPagesAreShownOrTold();
     void linkedFilesAreShownAsTheyAreNow();
     void pageComesBackAfterItsRendererDies_data();
     void pageComesBackAfterItsRendererDies();
@@ -395,6 +399,68 @@ void tst_LivePreview::endlessScriptIsStopped()
     QCOMPARE(evaluate(view, QStringLiteral("document.getElementById('t').textContent")).toString(),
              QStringLiteral("fixed"));
     QVERIFY(!m_live->notice()->isVisible());
+}
+
+// A page whose script is caught only after it was shown: the fix typed then
+// goes to the caught renderer, and must still be shown once that is stopped.
+void tst_LivePreview::fixedTextIsRenderedAfterALateLoop()
+{
+    m_live->setRenderLimit(1000);
+    m_window->InsertText("<html><body><p id=t>late</p><script>setTimeout(function () { while (true) {} }, "
+                         "500);</script></body></html>");
+    turnOn();
+    auto *view = qobject_cast<QWebEngineView *>(m_live->view());
+    QTest::qWait(1000); // caught now
+    QSignalSpy rendered(m_live, &LivePreview::rendered);
+    editor()->selectAll();
+    QTest::keyClicks(editor(), "<html><body><p id=t>fixed</p></body></html>");
+    QTRY_VERIFY_WITH_TIMEOUT(!rendered.isEmpty() && rendered.last().first().toBool(), 20000);
+    QCOMPARE(evaluate(view, QStringLiteral("document.getElementById('t').textContent")).toString(),
+             QStringLiteral("fixed"));
+    QVERIFY(!m_live->notice()->isVisible());
+}
+
+void tst_LivePreview::bigPagesAreShownOrTold_data()
+{
+    QTest::addColumn<int>("megabytes");
+    QTest::addColumn<bool>("shown"); // else the line says it is too large
+    QTest::newRow("10 MB") << 10 << true;
+    QTest::newRow("30 MB") << 30 << false;
+    QTest::newRow("100 MB") << 100 << false;
+}
+
+// A page without any script that takes long to load is not a script caught
+// in a loop.
+void tst_LivePreview::bigPagesAreShownOrTold()
+{
+    QFETCH(int, megabytes);
+    QFETCH(bool, shown);
+    const QString doc = m_dir->filePath(QStringLiteral("big.html"));
+    QByteArray page("<html><body>\n");
+    const QByteArray row("<div><p>A paragraph of a big page, <b>with</b> <i>some</i> markup.</p></div>\n");
+    page.reserve(megabytes * 1024 * 1024 + 100);
+    while (page.size() < megabytes * 1024 * 1024)
+        page += row;
+    page += "<p id=t>end</p></body></html>\n";
+    writeFile(doc, page);
+    m_window->LoadFile(doc);
+    QSignalSpy rendered(m_live, &LivePreview::rendered);
+    QElapsedTimer clock;
+    clock.start();
+    m_entry->trigger();
+    QVERIFY(!rendered.isEmpty() || rendered.wait(180000));
+    qInfo("%d MB: %lld ms", megabytes, clock.elapsed());
+    QCOMPARE(rendered.first().first().toBool(), shown);
+    if (!shown) {
+        QVERIFY(m_live->notice()->isVisible());
+        QCOMPARE(m_live->notice()->text(),
+                 QStringLiteral("The page is too large for the live view (%1 MB); Preview (IE) shows it.")
+                     .arg(megabytes + 1));
+        return;
+    }
+    QVERIFY(!m_live->notice()->isVisible());
+    QCOMPARE(evaluate(m_live->view(), QStringLiteral("document.getElementById('t').textContent")).toString(),
+             QStringLiteral("end"));
 }
 
 void tst_LivePreview::linkedFilesAreShownAsTheyAreNow()
