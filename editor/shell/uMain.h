@@ -273,13 +273,15 @@ private:
     void previewFind(); // Find on a preview tab: the page's find bar
     void PrintSource();
     QPrinter &printer();
+    // The PDF file chosen in the print dialog, kept for the document in front.
+    void rememberPrintFile();
 
     PreviewPane *m_preview = nullptr; // the "Preview (IE)" page; it runs both previews
     QSplitter *m_splSource = nullptr; // the "Source" page: the editor, the live preview beside it
     LivePreview *m_livePreview = nullptr;
-    QList<int> m_sourceSizes;            // editor and live preview widths, while the preview is off
-    std::shared_ptr<QPrinter> m_printer; // created at the first print; shared by source and page printing
-    QString m_defaultPrintFile;          // the PDF file offered last when there is no printer
+    QList<int> m_sourceSizes;             // editor and live preview widths, while the preview is off
+    std::shared_ptr<QPrinter> m_printer;  // created at the first print; shared by source and page printing
+    QHash<QString, QString> m_printFiles; // by document name: the PDF file chosen, where not its own
 
     // ---- search state ----
     class SearchRun *m_search = nullptr; // the Search menu's runs on the editor

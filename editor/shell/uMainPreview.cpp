@@ -69,15 +69,23 @@ QPrinter &TfrmMain::printer()
     if (!m_printer)
         m_printer = printing::newPrinter();
     QPrinter &target = *m_printer;
-    target.setDocName(fileNamePart(m_document->fileName()));
-    // Without a printer the print goes into a PDF named after the document,
-    // unless the user chose another file.
-    if (target.outputFormat() == QPrinter::PdfFormat &&
-        (target.outputFileName().isEmpty() || target.outputFileName() == m_defaultPrintFile)) {
-        m_defaultPrintFile = printing::defaultPdfFile(m_document->fileName());
-        target.setOutputFileName(m_defaultPrintFile);
-    }
+    const QString &name = m_document->fileName();
+    target.setDocName(fileNamePart(name));
+    // Without a printer each document prints into a PDF beside it, named
+    // after it, unless the user chose another file for it.
+    if (target.outputFormat() == QPrinter::PdfFormat)
+        target.setOutputFileName(m_printFiles.value(name, printing::defaultPdfFile(name)));
     return target;
+}
+
+void TfrmMain::rememberPrintFile()
+{
+    const QString &name = m_document->fileName();
+    const QString chosen = m_printer->outputFileName();
+    if (m_printer->outputFormat() != QPrinter::PdfFormat || chosen == printing::defaultPdfFile(name))
+        m_printFiles.remove(name);
+    else
+        m_printFiles.insert(name, chosen);
 }
 
 void TfrmMain::Print1Click()
@@ -87,6 +95,7 @@ void TfrmMain::Print1Click()
     QPrinter &target = printer();
     if (!printing::showDialog(this, target, printing::DialogKind::Print))
         return;
+    rememberPrintFile();
     if (!printing::canPrint(target)) {
         ui::showPlainMessage(this, printing::noPrinterText());
         return;

@@ -8,6 +8,7 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QAction>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -111,6 +113,7 @@ private slots:
     void defaultPdfFile_data();
     void defaultPdfFile();
     void withoutPrinterPrintsIntoAPdfNamedAfterTheDocument();
+    void eachTabPrintsBesideItsDocument();
     void dialogLeavingNoPrinterSaysSoAndPrintsNothing();
     void setUpChoiceIsUsedByLaterPrints();
     void webPreviewPrintsThePageThroughItsOwnDialog();
@@ -352,7 +355,7 @@ void tst_PrintSource::withoutPrinterPrintsIntoAPdfNamedAfterTheDocument()
     QCOMPARE(m_print->asked, (QList<DialogKind>{DialogKind::Print, DialogKind::PageSetup}));
     QVERIFY(m_dialogs->messages.isEmpty());
 
-    // The offer follows the document until the user picks a file of their own.
+    // Each document is offered its own PDF, or the file the user picked for it.
     open(QStringLiteral("other.htm"), "<p>y</p>\r\n");
     m_print->accept[DialogKind::Print] = false;
     m_window->Print1Click();
@@ -363,9 +366,41 @@ void tst_PrintSource::withoutPrinterPrintsIntoAPdfNamedAfterTheDocument()
     open(QStringLiteral("third.html"), "<p>z</p>\r\n");
     m_print->accept[DialogKind::Print] = false;
     m_window->Print1Click();
+    QCOMPARE(m_print->offeredFiles.last(), m_dir->filePath(QStringLiteral("third.pdf")));
+    m_window->LoadFile(m_dir->filePath(QStringLiteral("other.htm")));
+    m_window->Print1Click();
     QCOMPARE(m_print->offeredFiles.last(), m_print->pdf);
     QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("other.pdf"))));
     QVERIFY(!m_window->document()->isModified());
+}
+
+void tst_PrintSource::eachTabPrintsBesideItsDocument()
+{
+    // Named relative to the folder the program started in, in tabs: each
+    // print goes beside its own document, under its own name.
+    const QString a = m_dir->filePath(QStringLiteral("a.css"));
+    const QString b = m_dir->filePath(QStringLiteral("b.js"));
+    test::writeFile(a, "p { }\n");
+    test::writeFile(b, "go();\n");
+    const QString started = QDir::currentPath();
+    const auto back = qScopeGuard([&] { QDir::setCurrent(started); });
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    m_window->action(QStringLiteral("mnuDocumentTabs"))->setChecked(true);
+    m_window->LoadFile(QStringLiteral("a.css"));
+    m_window->LoadFile(QStringLiteral("b.js"));
+    m_print->chooseFile = false;
+    m_window->mnuPreviousTabClick();
+    m_window->Print1Click();
+    m_window->mnuNextTabClick();
+    m_window->Print1Click();
+    QCOMPARE(m_print->offeredFiles, (QStringList{m_dir->filePath(QStringLiteral("a.pdf")),
+                                                 m_dir->filePath(QStringLiteral("b.pdf"))}));
+    QPdfDocument first, second;
+    QCOMPARE(first.load(m_dir->filePath(QStringLiteral("a.pdf"))), QPdfDocument::Error::None);
+    QVERIFY(pageText(first, 0).contains(QStringLiteral("p { }")));
+    QCOMPARE(second.load(m_dir->filePath(QStringLiteral("b.pdf"))), QPdfDocument::Error::None);
+    QVERIFY(pageText(second, 0).contains(QStringLiteral("go();")));
+    QVERIFY(!QFile::exists(QDir::home().filePath(QStringLiteral("a.pdf"))));
 }
 
 void tst_PrintSource::dialogLeavingNoPrinterSaysSoAndPrintsNothing()
