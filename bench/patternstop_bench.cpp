@@ -7,8 +7,8 @@
 // returned is taken, with the longest the window's events waited meanwhile.
 //   patternstop_bench [runs]     default: 5 runs of each
 // Settings and state go to folders of their own.
-#include "editor/base/MainHost.h"
 #include "editor/base/EditorText.h"
+#include "editor/base/MainHost.h"
 #include "editor/folders/uFindInFiles.h"
 #include "editor/folders/uReplaceInFiles.h"
 #include "editor/search/EditorSearch.h"
@@ -52,8 +52,8 @@ private:
 
 struct Figures
 {
-    qint64 stop = -1;  // ms from the press to the run's return
-    qint64 stall = 0;  // longest wait of the window's events during the run
+    qint64 stop = -1; // ms from the press to the run's return
+    qint64 stall = 0; // longest wait of the window's events during the run
 };
 
 // Runs run(); press() is called once, 500 ms in, from the window's events.
@@ -161,17 +161,18 @@ int main(int argc, char **argv)
             QCoreApplication::processEvents();
             const search::EditorSearchOptions options =
                 search::EntireScope | (replacing ? search::Replace | search::ReplaceAll : 0);
-            editor.push_back(measure([&] { search::searchReplace(&e, Slow.toUtf8(), "x", options, {}, true); },
-                                     [] {
-                                         auto *dialog =
-                                             qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
-                                         if (!dialog)
-                                             return false;
-                                         dialog->findChild<QPushButton *>()->click();
-                                         return true;
-                                     }));
+            editor.push_back(
+                measure([&] { search::searchReplace(&e, Slow.toUtf8(), "x", options, {}, true); },
+                        [] {
+                            auto *dialog = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+                            if (!dialog)
+                                return false;
+                            dialog->findChild<QPushButton *>()->click();
+                            return true;
+                        }));
         }
-        print(replacing ? "editor, Replace All, one line of 1 MiB" : "editor, Find, one line of 1 MiB", editor);
+        print(replacing ? "editor, Replace All, one line of 1 MiB" : "editor, Find, one line of 1 MiB",
+              editor);
     }
     return 0;
 }
