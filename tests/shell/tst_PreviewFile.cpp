@@ -3,10 +3,14 @@
 #include "editor/shell/PreviewFile.h"
 #include "tests/support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
 
 #include <sys/stat.h>
 
@@ -29,6 +33,9 @@ private slots:
     void leavesItsFileWhenTheDocumentWasSavedOverIt();
     void dropsThePreviewOfAnEarlierName();
     void failedWriteKeepsNothingOwned();
+    void previewOfAKilledRunIsTakenBack_data();
+    void previewOfAKilledRunIsTakenBack();
+    void previewsOfKilledRunsGo();
     void previewIsNoMoreReadableThanThePage_data();
     void previewIsNoMoreReadableThanThePage();
 
@@ -219,5 +226,88 @@ void tst_PreviewFile::previewIsNoMoreReadableThanThePage()
     QCOMPARE(second, expected & 0600);
 }
 
-QTEST_GUILESS_MAIN(tst_PreviewFile)
+namespace {
+constexpr char KilledWriter[] = "--write-preview-and-die";
+
+// Another run of the program that writes the document's preview and is
+// killed before it can delete it.
+void previewAndDie(const QString &document)
+{
+    QProcess run;
+    run.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(KilledWriter), document});
+    QVERIFY(run.waitForFinished(10000));
+    QCOMPARE(run.exitStatus(), QProcess::CrashExit);
+}
+} // namespace
+
+void tst_PreviewFile::previewOfAKilledRunIsTakenBack_data()
+{
+    QTest::addColumn<int>("kills");      // runs killed one after the other
+    QTest::addColumn<QString>("change"); // what happened to the left file meanwhile
+    QTest::addColumn<bool>("takenBack");
+    QTest::newRow("one killed run") << 1 << "" << true;
+    QTest::newRow("three killed runs") << 3 << "" << true;
+    QTest::newRow("edited by hand since") << 1 << "edited" << false;
+    QTest::newRow("replaced by a person's file") << 1 << "replaced" << false;
+}
+
+void tst_PreviewFile::previewOfAKilledRunIsTakenBack()
+{
+    QFETCH(int, kills);
+    QFETCH(QString, change);
+    QFETCH(bool, takenBack);
+    QTemporaryDir dir;
+    const QString doc = dir.filePath(QStringLiteral("page.html"));
+    const QString left = dir.filePath(QStringLiteral("page.~htm"));
+    writeFile(doc, "saved");
+    for (int i = 0; i < kills; ++i)
+        previewAndDie(doc);
+    QCOMPARE(readFile(left), QByteArray("killed run's text"));
+    if (change == QLatin1String("edited")) {
+        QTest::qWait(20); // a modification time of its own
+        QFile file(left);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("<p>mine</p>");
+    } else if (change == QLatin1String("replaced")) {
+        QVERIFY(QFile::remove(left));
+        writeFile(left, "killed run's text"); // the same bytes, another file
+    }
+    const QByteArray before = readFile(left);
+
+    PreviewFile preview;
+    const QString written = preview.write(doc, "this run's text");
+    QCOMPARE(written, takenBack ? left : dir.filePath(QStringLiteral("page~1.~htm")));
+    QCOMPARE(readFile(written), QByteArray("this run's text"));
+    if (!takenBack)
+        QCOMPARE(readFile(left), before);
+    preview.remove(doc);
+    QStringList remaining = QDir(dir.path()).entryList({QStringLiteral("*.~htm")}, QDir::Files);
+    QCOMPARE(remaining, takenBack ? QStringList() : QStringList{QStringLiteral("page.~htm")});
+}
+
+// A killed run's previews of other documents go at this run's first preview.
+void tst_PreviewFile::previewsOfKilledRunsGo()
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("a.html")), "a");
+    previewAndDie(dir.filePath(QStringLiteral("a.html")));
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("a.~htm"))));
+    PreviewFile preview;
+    preview.write(dir.filePath(QStringLiteral("b.html")), "b");
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("a.~htm"))));
+    preview.remove(dir.filePath(QStringLiteral("b.html")));
+}
+
+int main(int argc, char **argv)
+{
+    if (argc == 3 && qstrcmp(argv[1], KilledWriter) == 0) {
+        QCoreApplication app(argc, argv);
+        PreviewFile preview;
+        preview.write(QString::fromLocal8Bit(argv[2]), "killed run's text");
+        ::raise(SIGKILL);
+    }
+    QCoreApplication app(argc, argv);
+    tst_PreviewFile test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_PreviewFile.moc"
