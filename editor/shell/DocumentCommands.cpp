@@ -97,7 +97,11 @@ bool DocumentCommands::saveAs()
     const QStringList chosen = ui::showFileDialog(m_dialogParent, request);
     if (chosen.isEmpty())
         return false;
-    m_document->saveAs(absoluteFileName(chosen.first()));
+    const QString path = absoluteFileName(chosen.first());
+    const std::function<void()> then = m_saveAsCheck ? m_saveAsCheck(path) : nullptr;
+    m_document->saveAs(path);
+    if (then)
+        then();
     return true;
 }
 

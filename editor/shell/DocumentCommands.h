@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace corvane {
@@ -25,6 +27,10 @@ public:
 
     // The document the commands act on from now on.
     void setDocument(Document &document) { m_document = &document; }
+    // Asked with the name Save As is about to write, before it writes; it
+    // may throw Cancelled. What it returns runs once the text is there.
+    using SaveAsCheck = std::function<std::function<void()>(const QString &path)>;
+    void setSaveAsCheck(SaveAsCheck check) { m_saveAsCheck = std::move(check); }
 
     // New: after the prompt, an empty untitled text.
     void startNew();
@@ -53,6 +59,7 @@ private:
 
     Document *m_document;
     QPointer<QWidget> m_dialogParent;
+    SaveAsCheck m_saveAsCheck;
 };
 
 } // namespace corvane

@@ -204,6 +204,10 @@ private:
     // Opens a file in a new last tab, not brought to the front; null when a
     // tab holds it already.
     OpenDocument *openBehind(const QString &path);
+    // Before Save As writes path: another tab holding that file is closed
+    // once it is written, after the user agreed to drop its changes (No
+    // throws Cancelled); never two tabs of one file.
+    std::function<void()> takeOverTabOf(const QString &path);
     // A document whose file was removed counts as modified.
     void noteGoneFile(OpenDocument *open);
     // Asks about unsaved changes (Cancel throws Cancelled), then closes it.

@@ -87,6 +87,7 @@ void TfrmMain::createEditor()
     OpenDocument *first = makeDocument();
     m_fileCommands = new DocumentCommands(*first->document(), this, this);
     connect(m_fileCommands, &DocumentCommands::opened, this, &TfrmMain::documentOpened);
+    m_fileCommands->setSaveAsCheck([this](const QString &path) { return takeOverTabOf(path); });
     placeDocument(first);
     setCurrentDocument(first);
     configureEditor();

@@ -21,6 +21,7 @@
 #include "editor/shell/PreviewPane.h"
 #include "editor/shell/uMainParts.h"
 #include "widgets/ErrorDisplay.h"
+#include "widgets/UiSeams.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -229,6 +230,30 @@ void TfrmMain::noteGoneFile(OpenDocument *open)
         document->markModified();
 }
 
+std::function<void()> TfrmMain::takeOverTabOf(const QString &path)
+{
+    OpenDocument *other = openDocumentOf(path);
+    if (!other || other == m_current)
+        return nullptr;
+    noteGoneFile(other);
+    if (other->document()->isModified()) {
+        ui::MessageRequest question;
+        question.icon = QMessageBox::Warning;
+        question.title = tr("Confirm");
+        question.text = tr("%1 is open in another tab, with changes not saved. Saving here replaces the "
+                           "file and closes that tab, and its changes are lost. Save here?")
+                            .arg(printableFileName(fileNamePart(path)));
+        question.buttons = QMessageBox::Yes | QMessageBox::No;
+        question.defaultButton = QMessageBox::No;
+        if (ui::showMessage(this, question) != QMessageBox::Yes)
+            throw Cancelled();
+    }
+    return [this, other = QPointer<OpenDocument>(other)] {
+        if (other)
+            removeDocument(other);
+    };
+}
+
 void TfrmMain::closeDocument(OpenDocument *open)
 {
     noteGoneFile(open);
@@ -293,7 +318,7 @@ void TfrmMain::mnuDocumentTabsClick(bool checked)
     OpenDocument *kept = m_current;
     const bool closed = runGuarded(this, [this, kept] {
         for (OpenDocument *open : QList<OpenDocument *>(m_open))
-            if (open != kept)
+            if (open != kept && m_open.contains(open))
                 closeDocument(open);
     });
     if (m_open.contains(kept))
@@ -327,6 +352,8 @@ void TfrmMain::mnuPreviousTabClick()
 void TfrmMain::promptSaveAll()
 {
     for (OpenDocument *open : QList<OpenDocument *>(m_open)) {
+        if (!m_open.contains(open))
+            continue; // closed meanwhile, by a Save As over its file
         noteGoneFile(open);
         if (!open->document()->isModified())
             continue;

@@ -504,6 +504,70 @@ private slots:
         QVERIFY(w.document()->fileName().isEmpty());
     }
 
+    void saveAsOverAnotherTabsFile_data()
+    {
+        QTest::addColumn<bool>("otherChanged");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QMessageBox::StandardButton>("answer"); // about the other tab
+        QTest::newRow("other unchanged") << false << "save as" << QMessageBox::NoButton;
+        QTest::newRow("other changed, yes") << true << "save as" << QMessageBox::Yes;
+        QTest::newRow("other changed, no") << true << "save as" << QMessageBox::No;
+        QTest::newRow("from the question at closing, yes") << true << "close window" << QMessageBox::Yes;
+        QTest::newRow("from the question at closing, no") << true << "close window" << QMessageBox::No;
+    }
+
+    void saveAsOverAnotherTabsFile()
+    {
+        // An untitled text saved as the file of another tab: never two tabs of
+        // one file, and the other tab's changes are not dropped unasked.
+        QFETCH(bool, otherChanged);
+        QFETCH(QString, how);
+        QFETCH(QMessageBox::StandardButton, answer);
+        const QString target = file("target.html", "on disk\n");
+        tabsOnAtStart();
+        test::ScriptedDialogs dialogs;
+        TfrmMain w({target});
+        w.show();
+        if (otherChanged)
+            test::typeAtEnd(w.editor(), "other's change\n");
+        w.btnNewClick();
+        test::typeAtEnd(w.editor(), "new text\n");
+        dialogs.answerFileDialog({target});
+        if (how == "close window") {
+            w.mnuPreviousTabClick();
+            w.mnuNextTabClick(); // the untitled one is asked about first
+            w.documentTabs()->moveTab(1, 0);
+            dialogs.answerMessage(QMessageBox::Yes); // "File Has Changed": save
+        }
+        if (answer != QMessageBox::NoButton)
+            dialogs.answerMessage(answer);
+        if (how == "save as")
+            runGuarded(&w, [&] { w.SaveAs1Click(); }); // untitled: the menu entry is off
+        else
+            QVERIFY(!w.close() || answer == QMessageBox::Yes);
+        const bool written = answer != QMessageBox::No;
+        QStringList texts = dialogs.messageTexts();
+        if (how == "close window")
+            QCOMPARE(texts.takeFirst(), QString("File Has Changed, Do You Wish To Save"));
+        if (otherChanged)
+            QCOMPARE(texts.value(0),
+                     QString("target.html is open in another tab, with changes not saved. Saving "
+                             "here replaces the file and closes that tab, and its changes are "
+                             "lost. Save here?"));
+        // A new document ends its lines with CR LF.
+        QCOMPARE(test::readFile(target), written ? QByteArray("new text\r\n") : QByteArray("on disk\n"));
+        if (how == "close window" && written)
+            return; // and the window went on closing
+        QCOMPARE(w.documents().size(), written ? 1 : 2);
+        int tabsOfTarget = 0;
+        for (const Document *document : w.documents())
+            tabsOfTarget += document->fileName() == target;
+        QCOMPARE(tabsOfTarget, 1);
+        QCOMPARE(text(w.editor()), QByteArray("new text\n"));
+        QCOMPARE(w.document()->fileName(), written ? target : QString());
+        QVERIFY(w.isVisible());
+    }
+
     void documentsShareOneSystemWatch()
     {
         // Each inotify instance counts against the user's few (128 by default),
