@@ -5,7 +5,8 @@
 # many lines and on one; 52 MiB with a fault on every line; 100,000 nested
 # div and 30,000 nested table, tr, td. Then Check Page in the main window
 # (offscreen), from the menu entry to the filled list; and on hostile pages
-# (100,000 nested b, 52 MiB of unclosed span) how soon Stop ends the check,
+# (100,000 nested b, 52 MiB of unclosed span on one line and in lines) how
+# soon Stop ends the check,
 # how long the window's loop ever waited, and the check's peak memory.
 # tidy is told to show every error, as ours does, rather than its first six.
 #   bench/pagecheck.sh [build-dir]      (default: build; RUNS=5, BIG_RUNS=1)
@@ -65,18 +66,26 @@ nested("table", "<table><tr><td>", 30000)
 nested("bold", "<b>", 100000)
 with open(f"{work}/unclosed.html", "w") as f:
     f.write(start + "<span>" * (52 * 2**20 // 6) + "\n</body></html>\n")
+with open(f"{work}/unclosed_lines.html", "w") as f:
+    f.write(start + ("<span>" * 100 + "\n") * (52 * 2**20 // 601) + "</body></html>\n")
 PY
 
-# Medians of a command's wall and CPU (user + system) time, in milliseconds.
+# Medians of a command's wall and CPU (user + system) time, in milliseconds
+# to a tenth (/usr/bin/time counts in steps of 10 ms).
 medians() {
-  local walls=() cpus=() line runs="${2:-$runs}"
-  for ((r = 0; r < runs; r++)); do
-    line=$( { /usr/bin/time -f '%e %U %S' bash -c "$1 > /dev/null 2>&1"; } 2>&1 | tail -n 1)
-    walls+=($(awk '{printf "%d", $1 * 1000}' <<< "$line"))
-    cpus+=($(awk '{printf "%d", ($2 + $3) * 1000}' <<< "$line"))
-  done
-  local mid=$(((runs + 1) / 2))
-  echo "$(printf '%s\n' "${walls[@]}" | sort -n | sed -n "${mid}p") $(printf '%s\n' "${cpus[@]}" | sort -n | sed -n "${mid}p")"
+  python3 - "${2:-$runs}" "$1" <<'PY'
+import resource, statistics, subprocess, sys, time
+runs, command = int(sys.argv[1]), sys.argv[2]
+walls, cpus = [], []
+for _ in range(runs):
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
+    start = time.perf_counter()
+    subprocess.run(["bash", "-c", command + " > /dev/null 2>&1"])
+    walls.append((time.perf_counter() - start) * 1000)
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
+    cpus.append((after.ru_utime - before.ru_utime + after.ru_stime - before.ru_stime) * 1000)
+print(f"{statistics.median(walls):.1f} {statistics.median(cpus):.1f}")
+PY
 }
 
 for name in lines oneline perline div table; do
@@ -85,8 +94,10 @@ for name in lines oneline perline div table; do
   [[ $name == lines || $name == oneline ]] || n=$big_runs
   tidy_lines=$(tidy -q -e --show-errors 1000000 "$page" 2>&1 | grep -c '^line' || true)
   echo "$name.html: $(stat -c %s "$page") bytes; ours: $(ulimit -s 262144; "$counts" "$page"); tidy: $tidy_lines findings with a line"
-  read -r ours_wall ours_cpu <<< "$(medians "'$helper' < '$page'" "$n")"
-  read -r tidy_wall tidy_cpu <<< "$(medians "tidy -q -e --show-errors 1000000 '$page'" "$n")"
+  # Both with the stack the window gives its check: with the usual 8 MiB,
+  # both crash on the nested tables.
+  read -r ours_wall ours_cpu <<< "$(medians "ulimit -s 262144; '$helper' < '$page'" "$n")"
+  read -r tidy_wall tidy_cpu <<< "$(medians "ulimit -s 262144; tidy -q -e --show-errors 1000000 '$page'" "$n")"
   echo "  median of $n runs, ms (wall / cpu): ours $ours_wall / $ours_cpu, tidy -q -e $tidy_wall / $tidy_cpu"
   awk -v ow="$ours_wall" -v oc="$ours_cpu" -v tw="$tidy_wall" -v tc="$tidy_cpu" '
     function r(x, y) { return x / (y > 0 ? y : 1) }
@@ -96,3 +107,4 @@ done
 
 echo "bold.html (100,000 nested b), Stop after 2 s: $("$window" --stop 2 "$work/bold.html" 2> /dev/null)"
 echo "unclosed.html (52 MiB of <span>), Stop after 60 s unless it ended: $("$window" --stop 60 "$work/unclosed.html" 2> /dev/null)"
+echo "unclosed_lines.html (the same in lines of 100), Stop after 60 s: $("$window" --stop 60 "$work/unclosed_lines.html" 2> /dev/null)"

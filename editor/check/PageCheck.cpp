@@ -95,6 +95,15 @@ public:
     int caretIndex(int tidyColumn)
     {
         while (m_tidyPos < m_end) {
+            // Plain ASCII, most of any page, is one column and one byte to both.
+            const uchar b = byteAt(m_tidyPos);
+            if (b >= 0x20 && b < 0x80) {
+                if (tidyColumn < m_column + 1)
+                    break;
+                ++m_column;
+                ++m_tidyPos;
+                continue;
+            }
             const qsizetype length = tidyCharLength();
             const int advance = tidyAdvance();
             if (advance > 0 && tidyColumn < m_column + advance)
@@ -105,6 +114,11 @@ public:
         // A Windows-1252 page may hold byte pairs the editor shows as one
         // character: the caret goes to the start of the one Tidy points into.
         while (m_editorPos < m_tidyPos) {
+            if (byteAt(m_editorPos) < 0x80) {
+                ++m_editorPos;
+                ++m_index;
+                continue;
+            }
             const qsizetype length = editorCharLength(m_page, m_editorPos);
             if (m_editorPos + length > m_tidyPos)
                 break;
