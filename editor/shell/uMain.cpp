@@ -360,23 +360,17 @@ void TfrmMain::offerRecovery()
                 if (!text)
                     text = RecoveryStore::readText(copy);
                 const QString original = recoveredName(copy);
-                // In tabs, each copy gets a document of its own.
-                OpenDocument *into = m_current;
-                if (!tabs)
-                    PromptSave();
-                else if (!m_document->fileName().isEmpty() || m_document->isModified())
-                    into = makeDocument();
+                OpenDocument *into = documentToRecoverInto(original);
                 if (!m_recovery->adopt(copy, into->slot())) {
-                    if (into != m_current)
+                    if (!m_open.contains(into))
                         delete into;
                     throwCannotOpen(copy.copyPath);
                 }
                 into->document()->recover(original, *text, copy.header.lineBreak, sourceOf(copy),
                                           copy.header.encoding);
-                if (into != m_current) {
+                if (!m_open.contains(into))
                     placeDocument(into);
-                    setCurrentDocument(into);
-                }
+                setCurrentDocument(into);
                 if (original.isEmpty())
                     setWindowTitle(tr(Title));
                 recovered = true;

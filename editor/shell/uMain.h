@@ -157,6 +157,10 @@ private:
     static QString recoveredName(const OrphanCopy &copy);
     static QString recoveryQuestion(const OrphanCopy &copy, const QList<OrphanCopy> &all, bool readable);
     void offerRecoveryLater();
+    // The document a recovered copy of original goes into: the one document
+    // after its question; in tabs, the file's own tab where one holds it,
+    // else the untitled empty one, else a new one not yet placed.
+    OpenDocument *documentToRecoverInto(const QString &original);
     void FormClose();
 
     void createEditor();

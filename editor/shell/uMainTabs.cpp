@@ -230,6 +230,25 @@ void TfrmMain::noteGoneFile(OpenDocument *open)
         document->markModified();
 }
 
+OpenDocument *TfrmMain::documentToRecoverInto(const QString &original)
+{
+    if (!documentsInTabs()) {
+        PromptSave();
+        return m_current;
+    }
+    // Named on the command line too, say: never a second tab of the file.
+    if (OpenDocument *open = original.isEmpty() ? nullptr : openDocumentOf(original)) {
+        if (open->document()->isModified()) {
+            setCurrentDocument(open); // the question is about the document in front
+            m_fileCommands->promptSave(true);
+        }
+        return open;
+    }
+    if (m_document->fileName().isEmpty() && !m_document->isModified())
+        return m_current;
+    return makeDocument();
+}
+
 std::function<void()> TfrmMain::takeOverTabOf(const QString &path)
 {
     OpenDocument *other = openDocumentOf(path);

@@ -412,6 +412,37 @@ private slots:
         QCOMPARE(test::readFile(a), QByteArray("<p>\n")); // untouched until saved
     }
 
+    void recoveredCopyGoesIntoTheTabOfItsFile()
+    {
+        // The files are named on the command line again: each copy goes
+        // into its file's tab, not a second one.
+        const QString a = test::writeFile(m_dir, "index.html", "<p>\n");
+        const QString b = test::writeFile(m_dir, "site.css", "p {}\n");
+        settings::open()->setValue(QStringLiteral("%1/DocumentTabs").arg(settings::MainInterface), true);
+        QProcess child;
+        const QByteArrayList typed = startChild(child, a + "|" + b);
+        QCOMPARE(typed.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(QDir(recoveryFolder()).entryList({"*.copy"}, QDir::Files).size(), 2, 5000);
+        QTest::qWait(500);
+        ::kill(pid_t(child.processId()), SIGKILL);
+        QVERIFY(child.waitForFinished(10000));
+
+        test::ScriptedDialogs dialogs;
+        dialogs.answerMessage(QMessageBox::Yes);
+        dialogs.answerMessage(QMessageBox::Yes);
+        TfrmMain w({b, a});
+        w.show();
+        QTRY_COMPARE(dialogs.messages.size(), 2);
+        QCOMPARE(w.documents().size(), 2);
+        QCOMPARE(w.documents()[0]->fileName(), b);
+        QCOMPARE(w.documents()[1]->fileName(), a);
+        QCOMPARE(editortext::bytes(w.documents()[0]->editor()).toByteArray(), typed[1]);
+        QCOMPARE(editortext::bytes(w.documents()[1]->editor()).toByteArray(), typed[0]);
+        QVERIFY(w.documents()[0]->isModified());
+        QVERIFY(w.documents()[1]->isModified());
+        QCOMPARE(test::readFile(a), QByteArray("<p>\n")); // untouched until saved
+    }
+
     void folderThatCannotBeWrittenIsToldInABar()
     {
         // A file where the folder should be: no user, root included, can make it.
