@@ -74,7 +74,6 @@ OwnerLife ownerLife(QByteArrayView owner)
     return startOf(parts.at(2)) == parts.at(3) ? OwnerLife::Running : OwnerLife::Gone;
 }
 
-
 namespace {
 
 // The owner a name in the copies folder begins with; none in names from

@@ -124,7 +124,7 @@ void LivePreview::createView()
     layout()->addWidget(m_viewWidget);
     // The view goes before this object, so these never outlive it.
     m_view->setLoadHandler([this](bool ok) { loadFinished(ok); });
-    m_view->setRendererLostHandler([this] { rendererLost(); });
+    m_view->setRendererLostHandler([this](bool launchFailed) { rendererLost(launchFailed); });
     // A box would take the keyboard from the editor at every render; the
     // page's question is told on the line instead and answered Cancel.
     m_view->setDialogHandler([this](LocalPage::Dialog kind, const QString &text) {
@@ -281,12 +281,21 @@ void LivePreview::renderTimedOut()
     emit rendered(false);
 }
 
-void LivePreview::rendererLost()
+void LivePreview::rendererLost(bool launchFailed)
 {
     const QString path = m_shownPath;
     const QByteArray text = m_shownText;
     const bool again = m_shown && path == m_lostPath && text == m_lostText;
     dropPage();
+    if (launchFailed) {
+        // Nothing in this run can bring the engine's helpers back; each
+        // change or turning the view on tries once more.
+        m_shown = true;
+        showNotice(tr("The web engine can no longer start a page; the live view works again once Corvane "
+                      "is started anew."));
+        emit rendered(false);
+        return;
+    }
     if (again) {
         // The same text took its renderer down twice: it waits for a change.
         m_shown = true;

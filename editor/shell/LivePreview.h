@@ -79,7 +79,7 @@ private:
     void armWatchdog();
     void renderTimedOut();
     void beat();
-    void rendererLost();
+    void rendererLost(bool launchFailed);
     void dropPage();
     void showNotice(const QString &text);
     void caretMoved(int line);

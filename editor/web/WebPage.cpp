@@ -99,14 +99,19 @@ ViewPage *WebPage::newPage()
     page->dialogs = m_dialogHandler;
     // A page dropped here is deleted first, so this tells only of a renderer
     // that ended by itself. The page it leaves is put aside for a fresh one.
-    connect(page, &QWebEnginePage::renderProcessTerminated, this, [this, page] {
-        if (QWebEngineView::page() != page)
-            return;
-        setPage(newPage());
-        page->deleteLater();
-        if (m_rendererLostHandler)
-            m_rendererLostHandler();
-    });
+    connect(page, &QWebEnginePage::renderProcessTerminated, this,
+            [this, page](QWebEnginePage::RenderProcessTerminationStatus status) {
+                if (QWebEngineView::page() != page)
+                    return;
+                setPage(newPage());
+                page->deleteLater();
+                // The engine reports a renderer it could not start by a status
+                // of its own, outside those it names.
+                const bool started = status >= QWebEnginePage::NormalTerminationStatus &&
+                                     status <= QWebEnginePage::KilledTerminationStatus;
+                if (m_rendererLostHandler)
+                    m_rendererLostHandler(!started);
+            });
     return page;
 }
 
@@ -162,7 +167,7 @@ void WebPage::dropPage()
     delete old;
 }
 
-void WebPage::setRendererLostHandler(std::function<void()> handler)
+void WebPage::setRendererLostHandler(std::function<void(bool launchFailed)> handler)
 {
     m_rendererLostHandler = std::move(handler);
 }

@@ -32,7 +32,7 @@ public:
     void setLoadHandler(std::function<void(bool)> handler) override;
     bool hasRenderer() const override;
     void dropPage() override;
-    void setRendererLostHandler(std::function<void()> handler) override;
+    void setRendererLostHandler(std::function<void(bool launchFailed)> handler) override;
     void setDialogHandler(std::function<void(Dialog kind, const QString &text)> handler) override;
     QPointF scrollPosition() const override;
     void runScript(const QString &script, std::function<void()> done) override;
@@ -51,7 +51,7 @@ private:
     PreviewSchemeHandler *m_scheme = nullptr;
     PageReadGuard *m_guard = nullptr;
     std::function<void(bool)> m_loadHandler;
-    std::function<void()> m_rendererLostHandler;
+    std::function<void(bool launchFailed)> m_rendererLostHandler;
     std::function<void(Dialog, const QString &)> m_dialogHandler;
 };
 

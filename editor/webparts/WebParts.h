@@ -53,8 +53,10 @@ public:
     virtual void dropPage() = 0;
 
     // Called when the page's renderer process ended by itself (it crashed or
-    // the system killed it). The view is empty until the next page is shown.
-    virtual void setRendererLostHandler(std::function<void()> handler) = 0;
+    // the system killed it), or could not be started at all (launchFailed:
+    // the engine's own helper processes are gone). The view is empty until
+    // the next page is shown.
+    virtual void setRendererLostHandler(std::function<void(bool launchFailed)> handler) = 0;
 
     enum class Dialog { Alert, Confirm, Prompt };
     // With a handler, the page's script opens no box: the handler is told

@@ -92,6 +92,8 @@ private slots:
     void linkedFilesAreShownAsTheyAreNow();
     void pageComesBackAfterItsRendererDies_data();
     void pageComesBackAfterItsRendererDies();
+    // Last: no page can be shown in this run after it.
+    void allEngineProcessesDie();
 
 private:
     void makeWindow();
@@ -530,6 +532,48 @@ void tst_LivePreview::pageComesBackAfterItsRendererDies()
         QCOMPARE(m_live->notice()->text(),
                  QStringLiteral("The page's renderer ended unexpectedly, so the page was shown anew."));
     }
+}
+
+// All of the engine's processes that this test started are killed, its
+// helpers among them: no page can be started any more in this run, and the
+// line says so instead of a blank view.
+void tst_LivePreview::allEngineProcessesDie()
+{
+    m_window->InsertText("<html><body><p id=t>alive</p></body></html>");
+    turnOn();
+    QList<qint64> pids;
+    QList<qint64> parents{QCoreApplication::applicationPid()};
+    while (!parents.isEmpty()) {
+        const qint64 parent = parents.takeFirst();
+        for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+            bool number = false;
+            const qint64 pid = entry.toLongLong(&number);
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+            if (!number || !stat.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray line = stat.readAll();
+            const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+            if (fields.size() > 1 && fields[1].toLongLong() == parent) {
+                pids.append(pid);
+                parents.append(pid);
+            }
+        }
+    }
+    QVERIFY(pids.size() >= 2); // the renderer and the engine's helpers
+    for (qint64 pid : std::as_const(pids))
+        ::kill(pid_t(pid), SIGKILL);
+    const QString told = QStringLiteral(
+        "The web engine can no longer start a page; the live view works again once Corvane is started anew.");
+    QSignalSpy rendered(m_live, &LivePreview::rendered);
+    QTest::keyClicks(editor(), "<p>more</p>");
+    QTRY_VERIFY_WITH_TIMEOUT(m_live->notice()->text() == told && m_live->notice()->isVisible(), 20000);
+    // Off and on tries once more, and tells the same; nothing renders in a loop.
+    m_entry->trigger();
+    m_entry->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(m_live->notice()->text() == told && m_live->notice()->isVisible(), 20000);
+    const int renders = m_live->renderCount();
+    QTest::qWait(1000);
+    QCOMPARE(m_live->renderCount(), renders);
 }
 
 QTEST_MAIN(tst_LivePreview)
