@@ -276,8 +276,10 @@ QString TfrmMain::recoveredName(const OrphanCopy &copy)
 QString TfrmMain::recoveryQuestion(const OrphanCopy &copy, const QList<OrphanCopy> &all, bool readable)
 {
     const QString &original = copy.header.original;
-    const QString name =
-        original.isEmpty() ? tr("an untitled document") : printableFileName(fileNamePart(original));
+    // A copy damaged past reading may have lost its file's name too.
+    const QString name = !original.isEmpty() ? printableFileName(fileNamePart(original))
+                         : readable          ? tr("an untitled document")
+                                             : tr("a document");
     QStringList lines;
     if (copy.damaged && !readable)
         lines << tr("Corvane was not closed properly. Its copy of the unsaved changes to %1 is damaged, and "
