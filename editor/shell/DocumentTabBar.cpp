@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QStyleOption>
+#include <QToolButton>
 
 namespace corvane {
 
@@ -62,6 +63,10 @@ DocumentTabBar::DocumentTabBar(QWidget *parent)
 {
     makeCloseButton();
     connect(this, &QTabBar::currentChanged, this, &DocumentTabBar::placeCloseButton);
+    // Its scroll buttons would take the keyboard from the editor when the
+    // window is activated with no control focused yet.
+    for (QToolButton *scroll : findChildren<QToolButton *>())
+        scroll->setFocusPolicy(Qt::NoFocus);
 }
 
 void DocumentTabBar::makeCloseButton()

@@ -147,6 +147,7 @@ void TfrmMain::FormShow()
     // one too, opened once the window is there.
     if (!m_arguments.isEmpty())
         guarded([this] { LoadFile(m_arguments.first()); });
+    m_editor->setFocus(); // typing goes into it while the others open
     if (documentsInTabs())
         for (const QString &path : m_arguments.mid(1))
             m_toOpen.append(absoluteFileName(path));

@@ -437,6 +437,7 @@ private slots:
         QVERIFY(w.isVisible());
         QCOMPARE(w.documents().size(), 1);
         QCOMPARE(w.document()->fileName(), paths[0]);
+        QCOMPARE(w.focusWidget(), w.editor()); // typing goes there meanwhile
         QTRY_COMPARE_WITH_TIMEOUT(w.documents().size(), Count, 60000);
         QVERIFY(std::any_of(seen.cbegin(), seen.cend(), [](int n) { return n > 1 && n < Count; }));
         for (int i = 0; i < Count; ++i)
@@ -445,6 +446,21 @@ private slots:
         QCOMPARE(w.windowTitle(), QString("p399.html"));
         QCOMPARE(dialogs.messageTexts(),
                  QStringList{"Cannot open file " + m_dir.filePath("many/missing.html")});
+
+        // Typed into meanwhile: the first stays in front.
+        {
+            TfrmMain typed(paths);
+            typed.show();
+            QTRY_VERIFY(typed.documents().size() > 1);
+            QVERIFY(typed.documents().size() < Count);
+            test::typeAtEnd(typed.editor(), "typed");
+            QTRY_COMPARE_WITH_TIMEOUT(typed.documents().size(), Count, 60000);
+            QCoreApplication::processEvents();
+            QCOMPARE(typed.document()->fileName(), paths[0]);
+            QVERIFY(typed.document()->isModified());
+            dialogs.answerMessage(QMessageBox::No);
+            QVERIFY(typed.close());
+        }
 
         // Closed meanwhile: the opening stops.
         TfrmMain closed(paths);
