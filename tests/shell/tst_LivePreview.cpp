@@ -92,6 +92,7 @@ private slots:
     void linkedFilesAreShownAsTheyAreNow();
     void pageComesBackAfterItsRendererDies_data();
     void pageComesBackAfterItsRendererDies();
+    void textThatEndsItsRendererTwiceWaits();
     // Last: no page can be shown in this run after it.
     void allEngineProcessesDie();
 
@@ -532,6 +533,39 @@ void tst_LivePreview::pageComesBackAfterItsRendererDies()
         QCOMPARE(m_live->notice()->text(),
                  QStringLiteral("The page's renderer ended unexpectedly, so the page was shown anew."));
     }
+}
+
+// A page that takes its renderer down each time (as one that exhausts memory
+// does) is shown anew once, not in a loop.
+void tst_LivePreview::textThatEndsItsRendererTwiceWaits()
+{
+    m_window->InsertText("<html><body><p id=t>fragile</p></body></html>");
+    turnOn();
+    auto *view = qobject_cast<QWebEngineView *>(m_live->view());
+    QSignalSpy rendered(m_live, &LivePreview::rendered);
+    for (int round = 0; round < 2; ++round) {
+        if (round == 1) // the page has been shown anew
+            QTRY_VERIFY_WITH_TIMEOUT(!rendered.isEmpty() && rendered.last().first().toBool(), EngineStart);
+        const qint64 renderer = view->page()->renderProcessPid();
+        QVERIFY(renderer > 0 && processRunning(renderer));
+        rendered.clear();
+        QVERIFY(::kill(pid_t(renderer), SIGKILL) == 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!processRunning(renderer), 5000);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!rendered.isEmpty(), 10000);
+    QCOMPARE(rendered.last().first().toBool(), false);
+    QCOMPARE(
+        m_live->notice()->text(),
+        QStringLiteral("The page's renderer ended unexpectedly again; the page is shown once it changes."));
+    const int renders = m_live->renderCount();
+    QTest::qWait(1000);
+    QCOMPARE(m_live->renderCount(), renders);
+
+    // A change is rendered as any other.
+    rendered.clear();
+    QTest::keyClicks(editor(), "<p>changed</p>");
+    QTRY_VERIFY_WITH_TIMEOUT(!rendered.isEmpty() && rendered.last().first().toBool(), EngineStart);
+    QVERIFY(!m_live->notice()->isVisible());
 }
 
 // All of the engine's processes that this test started are killed, its
