@@ -275,6 +275,19 @@ private slots:
         QVERIFY(lines[2].startsWith("Another copy of this file, written "));
         QVERIFY(lines[1].mid(21) != lines[2].mid(35));  // each its own time
         QCOMPARE(copiesIn(recoveryFolder()).size(), 2); // the older waits, with the recovered one
+
+        // Typing after a Recover, once the copy of the recovered text is
+        // written, is kept too, in the copy this instance took over.
+        QTest::qWait(RecoveryKeeper::WithinMs + 500);
+        test::typeAtEnd(w.editor(), "typed after");
+        const auto texts = [] {
+            QByteArrayList all;
+            for (const QString &path : copiesIn(recoveryFolder()))
+                all.append(RecoveryStore::readText({{}, path, {}}));
+            return all;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(texts().contains("newer\ntyped after"), RecoveryKeeper::WithinMs + 3000);
+        QVERIFY(texts().contains("older\n"));
     }
 
     void damagedCopyIsTold_data()
