@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/TextToHtml.h"
 
-#include "common/uESStrUtils.h"
-
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -12,42 +10,6 @@ namespace corvane {
 namespace {
 
 constexpr QByteArrayView LineEnd("\r\n");
-
-// The three fixed lines before the header.
-TextLines pageHead(const TTextToHtmlOptions &o)
-{
-    TextLines lines;
-    lines.append("<HTML><HEAD><TITLE>" + o.Title + "</TITLE></HEAD>\n\r");
-    lines.append("<BODY TEXT=\"" + o.TextColor + "\" BGCOLOR=\"" + o.BackgroundColor + "\" LINK=\"" +
-                 o.LinkColor + "\" VLINK=\"" + o.VisitedLinkColor + "\" ALINK=\"" + o.ActiveLinkColor +
-                 "\">");
-    lines.append("<H1 align=\"Center\">" + o.Title + "</H1>");
-    return lines;
-}
-
-TextLines pageTail(const TTextToHtmlOptions &o)
-{
-    return {"</BODY>", "</HTML>", o.GeneratorComment};
-}
-
-struct Affixes
-{
-    QByteArrayView before;
-    QByteArrayView after;
-};
-
-Affixes affixesOf(TLineForm form, const TTextToHtmlOptions &o)
-{
-    switch (form) {
-    case lfParagraph:
-        return {o.ParagraphOpenTag, "</P>"};
-    case lfBreak:
-        return {{}, "<BR>"};
-    case lfPlain:
-        break;
-    }
-    return {};
-}
 
 // Byte classes for escaping.
 enum : unsigned char { Plain, Lt, Gt, Quot };
@@ -188,6 +150,35 @@ template <typename OnLine> void finishSplit(TextSplitState &state, OnLine onLine
 
 } // namespace
 
+TextLines textToHtmlHead(const TTextToHtmlOptions &o)
+{
+    TextLines lines;
+    lines.append("<HTML><HEAD><TITLE>" + o.Title + "</TITLE></HEAD>\n\r");
+    lines.append("<BODY TEXT=\"" + o.TextColor + "\" BGCOLOR=\"" + o.BackgroundColor + "\" LINK=\"" +
+                 o.LinkColor + "\" VLINK=\"" + o.VisitedLinkColor + "\" ALINK=\"" + o.ActiveLinkColor +
+                 "\">");
+    lines.append("<H1 align=\"Center\">" + o.Title + "</H1>");
+    return lines;
+}
+
+TextLines textToHtmlTail(const TTextToHtmlOptions &o)
+{
+    return {"</BODY>", "</HTML>", o.GeneratorComment};
+}
+
+LineAffixes lineAffixes(TLineForm form, const TTextToHtmlOptions &o)
+{
+    switch (form) {
+    case lfParagraph:
+        return {o.ParagraphOpenTag, "</P>"};
+    case lfBreak:
+        return {{}, "<BR>"};
+    case lfPlain:
+        break;
+    }
+    return {};
+}
+
 void TextInputMeasure::add(QByteArrayView piece)
 {
     splitPiece(m_split, piece, [this](QByteArrayView line) {
@@ -214,14 +205,14 @@ TextToHtmlBuilder::TextToHtmlBuilder(const TTextToHtmlOptions &options, const Te
     , m_expectedLines(expected.lines)
 {
     for (const TLineForm form : options.LineForms) {
-        const Affixes a = affixesOf(form, options);
+        const LineAffixes a = lineAffixes(form, options);
         m_affixBytes += a.before.size() + a.after.size() + LineEnd.size();
     }
-    const TextLines head = pageHead(options);
+    const TextLines head = textToHtmlHead(options);
     const qsizetype forms = options.LineForms.size();
     // resize() leaves the new bytes uninitialised: they are written below.
     m_page.resize(linesSize(head) + linesSize(header) + forms * expected.escapedBytes +
-                  expected.lines * m_affixBytes + linesSize(footer) + linesSize(pageTail(options)));
+                  expected.lines * m_affixBytes + linesSize(footer) + linesSize(textToHtmlTail(options)));
     m_used = writeLines(writeLines(m_page.data(), head), header) - m_page.data();
 }
 
@@ -245,7 +236,7 @@ void TextToHtmlBuilder::appendLine(QByteArrayView line)
         reserveFor(forms * escapedSize(line) + m_affixBytes);
         char *out = m_page.data() + m_used;
         for (const TLineForm form : m_options.LineForms) {
-            const Affixes a = affixesOf(form, m_options);
+            const LineAffixes a = lineAffixes(form, m_options);
             out = writeBytes(out, a.before);
             out = writeEscaped(out, line.data(), line.data() + line.size());
             out = writeBytes(out, a.after);
@@ -272,7 +263,7 @@ QByteArray TextToHtmlBuilder::finish()
     }
     if (m_progress)
         m_progress(0, std::max(m_expectedLines, m_line));
-    for (const QByteArray &line : pageTail(m_options)) {
+    for (const QByteArray &line : textToHtmlTail(m_options)) {
         appendBytes(line);
         appendBytes(LineEnd);
     }
@@ -289,48 +280,6 @@ QByteArray escapeHtmlLine(QByteArrayView line)
     QByteArray out(size, Qt::Uninitialized);
     writeEscaped(out.data(), line.data(), line.data() + line.size());
     return out;
-}
-
-QByteArray ReplaceAllText(const QByteArray &source, const QByteArray &pattern, const QByteArray &replacement)
-{
-    return ReplaceString(source, pattern, replacement, rfReplaceAll | rfIgnoreCase);
-}
-
-TextLines ConvertTextToHtml(const TTextToHtmlOptions &options, const TextLines &header,
-                            const TextLines &input, const TextLines &footer,
-                            const TextToHtmlProgress &progress)
-{
-    TextLines page = pageHead(options);
-    page.reserve(page.size() + header.size() + input.size() * options.LineForms.size() + footer.size() + 3);
-    page.append(header);
-    const qsizetype n = input.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        QByteArray line = ReplaceAllText(input[i], "<", "&lt;");
-        line = ReplaceAllText(line, ">", "&gt;");
-        line = ReplaceAllText(line, "\"", "&quot;");
-        for (const TLineForm form : options.LineForms) {
-            const Affixes a = affixesOf(form, options);
-            page.append(a.before.toByteArray() + line + a.after.toByteArray());
-        }
-        if (progress)
-            progress(i, n);
-    }
-    page.append(footer);
-    if (progress)
-        progress(0, n);
-    page.append(pageTail(options));
-    return page;
-}
-
-QByteArray convertTextFileToHtml(const TTextToHtmlOptions &options, const TextLines &header,
-                                 QByteArrayView inputFile, const TextLines &footer,
-                                 const TextToHtmlProgress &progress)
-{
-    TextInputMeasure measure;
-    measure.add(inputFile);
-    TextToHtmlBuilder builder(options, header, footer, measure.finish(), progress);
-    builder.add(inputFile);
-    return builder.finish();
 }
 
 } // namespace corvane

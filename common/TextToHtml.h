@@ -35,18 +35,19 @@ struct TTextToHtmlOptions
 // (0, line count) after the footer so the indicator can go back to zero.
 using TextToHtmlProgress = std::function<void(qsizetype index, qsizetype count)>;
 
-// The page as a list of lines. The first line ends with LF CR, so once every
-// line is written with CR LF the file holds LF CR CR LF after the title.
-TextLines ConvertTextToHtml(const TTextToHtmlOptions &options, const TextLines &header,
-                            const TextLines &input, const TextLines &footer,
-                            const TextToHtmlProgress &progress = {});
+// The three fixed lines before the header. The first ends with LF CR, so once
+// every line is written with CR LF the file holds LF CR CR LF after the title.
+TextLines textToHtmlHead(const TTextToHtmlOptions &options);
+// The fixed lines after the footer.
+TextLines textToHtmlTail(const TTextToHtmlOptions &options);
 
-// The same page as the bytes of the file (CR LF after every line), made directly
-// from the raw input file: the input is split into lines as splitTextLines does,
-// without building a list.
-QByteArray convertTextFileToHtml(const TTextToHtmlOptions &options, const TextLines &header,
-                                 QByteArrayView inputFile, const TextLines &footer,
-                                 const TextToHtmlProgress &progress = {});
+// What a line form writes before and after the escaped line.
+struct LineAffixes
+{
+    QByteArrayView before;
+    QByteArrayView after;
+};
+LineAffixes lineAffixes(TLineForm form, const TTextToHtmlOptions &options);
 
 // Where a split of a text arriving in pieces stands between two pieces.
 struct TextSplitState
@@ -105,9 +106,5 @@ private:
 
 // "<" -> "&lt;", ">" -> "&gt;", '"' -> "&quot;"; nothing else changes.
 QByteArray escapeHtmlLine(QByteArrayView line);
-
-// Every occurrence of pattern replaced, compared case-insensitively; matches
-// never overlap and the replacement is not searched again.
-QByteArray ReplaceAllText(const QByteArray &source, const QByteArray &pattern, const QByteArray &replacement);
 
 } // namespace corvane

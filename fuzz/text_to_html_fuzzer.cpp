@@ -5,6 +5,7 @@
 // lines must be the same; every input line must come out escaped, and progress
 // must be reported once per line and once more at the end.
 #include "common/TextToHtml.h"
+#include "tests/support/TextToHtmlReference.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -17,8 +17,6 @@ public:
 
     void setColors(const QColor &left, const QColor &right);
     void setBands(int bands); // at least 2
-    QColor leftColor() const { return m_left; }
-    QColor rightColor() const { return m_right; }
     int bands() const { return m_bands; }
 
     // The colour of band index (0 to bands() - 1).

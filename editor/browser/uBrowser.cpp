@@ -359,11 +359,6 @@ void TfrmBrowser::setHighlighter(Highlighter kind)
         m_editor->setLexer(lexer);
 }
 
-QString TfrmBrowser::selectedName() const
-{
-    return fileNamePart(m_lvLocal->selectedPath());
-}
-
 void TfrmBrowser::btnOpenClick()
 {
     const QString path = m_lvLocal->selectedPath();

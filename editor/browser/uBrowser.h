@@ -86,7 +86,6 @@ private:
                            const QString &fallback, void (TfrmBrowser::*handler)());
     // "editor", "iewb" or empty: the focused control by its name.
     QString focusedControl() const;
-    QString selectedName() const;
     QPrinter &printer();
 
     MainHost &m_host;

@@ -70,17 +70,6 @@ const HighlighterInfo &highlighterInfo(Highlighter kind)
     return Infos[static_cast<size_t>(kind)];
 }
 
-const QList<Highlighter> &allHighlighters()
-{
-    static const QList<Highlighter> all = [] {
-        QList<Highlighter> list;
-        for (const auto &info : Infos)
-            list.append(info.kind);
-        return list;
-    }();
-    return all;
-}
-
 Highlighter highlighterForPath(const QString &path)
 {
     const QString ext = asciiUpper(fileExtension(path));

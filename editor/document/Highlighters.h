@@ -38,7 +38,6 @@ struct HighlighterInfo
 };
 
 const HighlighterInfo &highlighterInfo(Highlighter kind);
-const QList<Highlighter> &allHighlighters();
 
 // The highlighter a file's extension selects; HTML for anything unknown.
 Highlighter highlighterForPath(const QString &path);

@@ -34,7 +34,6 @@ public:
     QStringList columnTexts(int column) const;
 
     int sortColumn() const { return m_sortColumn; }
-    Qt::SortOrder sortOrder() const { return m_sortOrder; }
 
 private:
     void headingClicked(int column);

@@ -8,10 +8,8 @@ namespace corvane {
 
 void TfrmMain::mnuCompareClick()
 {
-    guarded([this] {
-        TfrmFileCompare window(this);
-        window.exec();
-    });
+    TfrmFileCompare window(this);
+    window.exec();
 }
 
 } // namespace corvane

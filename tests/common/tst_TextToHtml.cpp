@@ -4,6 +4,7 @@
 #include "common/TextToHtml.h"
 #include "common/TextToHtmlFiles.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/TextToHtmlReference.h"
 
 #include <QDir>
 #include <QFile>

@@ -453,11 +453,6 @@ qsizetype rtfStart(QByteArrayView bytes)
 
 } // namespace
 
-bool looksLikeRtf(QByteArrayView bytes)
-{
-    return rtfStart(bytes) >= 0;
-}
-
 RtfDocument readRichText(QByteArrayView bytes)
 {
     const qsizetype start = rtfStart(bytes);

@@ -18,8 +18,6 @@ QString failedToLoadStreamText();
 // bytes is taken for a binary file and throws "Failed to Load Stream".
 RtfDocument readRichText(QByteArrayView bytes);
 
-bool looksLikeRtf(QByteArrayView bytes);
-
 // The attributes plain text gets, as a rich text control shows it by default.
 CharAttributes plainTextAttributes();
 
