@@ -14,11 +14,10 @@ namespace corvane::editortext {
 
 QByteArrayView bytes(QsciScintilla *editor)
 {
-    const auto length = editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    const auto length = sci(editor, QsciScintillaBase::SCI_GETLENGTH);
     if (length == 0)
         return {};
-    const auto *data =
-        reinterpret_cast<const char *>(editor->SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+    const auto *data = sciPointer(editor, QsciScintillaBase::SCI_GETCHARACTERPOINTER);
     return QByteArrayView(data, length);
 }
 
@@ -26,8 +25,8 @@ namespace {
 
 void startLoad(QsciScintilla *editor)
 {
-    editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL);
-    editor->SendScintilla(QsciScintillaBase::SCI_CLEARALL);
+    sci(editor, QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0);
+    sci(editor, QsciScintillaBase::SCI_CLEARALL);
 }
 
 void append(QsciScintilla *editor, const char *data, qint64 size)
@@ -49,11 +48,11 @@ void reserve(QsciScintilla *editor, qint64 size)
 
 void finishLoad(QsciScintilla *editor)
 {
-    editor->SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1UL);
-    editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    sci(editor, QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1);
+    sci(editor, QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     // The caret is already at 0 after SCI_CLEARALL; moving it again would lay
     // out the first line at once, which takes seconds for a line of megabytes.
-    editor->SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);
+    sci(editor, QsciScintillaBase::SCI_SETSAVEPOINT);
 }
 
 } // namespace
@@ -82,12 +81,12 @@ void load(QsciScintilla *editor, QByteArrayView first, RegularFile &rest)
 
 void insert(QsciScintilla *editor, QByteArrayView text)
 {
-    const long start = editor->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART);
-    const long end = editor->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND);
-    editor->SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
+    const long start = sci(editor, QsciScintillaBase::SCI_GETSELECTIONSTART);
+    const long end = sci(editor, QsciScintillaBase::SCI_GETSELECTIONEND);
+    sci(editor, QsciScintillaBase::SCI_BEGINUNDOACTION);
     sci(editor, QsciScintillaBase::SCI_SETTARGETRANGE, start, end);
     sci(editor, QsciScintillaBase::SCI_REPLACETARGET, text.size(), text.data());
-    editor->SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
+    sci(editor, QsciScintillaBase::SCI_ENDUNDOACTION);
     const long caret = start + text.size();
     // Scrolling to the end of megabytes of new text would colour all of it (or
     // lay out one enormous line) before the window answers again; the view
@@ -101,19 +100,19 @@ void insert(QsciScintilla *editor, QByteArrayView text)
 
 QByteArray selection(QsciScintilla *editor)
 {
-    const long start = editor->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART);
-    const long end = editor->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND);
+    const long start = sci(editor, QsciScintillaBase::SCI_GETSELECTIONSTART);
+    const long end = sci(editor, QsciScintillaBase::SCI_GETSELECTIONEND);
     return bytes(editor).sliced(start, end - start).toByteArray();
 }
 
 bool isModified(QsciScintilla *editor)
 {
-    return editor->SendScintilla(QsciScintillaBase::SCI_GETMODIFY) != 0;
+    return sci(editor, QsciScintillaBase::SCI_GETMODIFY) != 0;
 }
 
 void setUnmodified(QsciScintilla *editor)
 {
-    editor->SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);
+    sci(editor, QsciScintillaBase::SCI_SETSAVEPOINT);
 }
 
 } // namespace corvane::editortext

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/document/Document.h"
 
+#include "editor/base/SciCalls.h"
+
 #include "common/Errors.h"
 #include "common/RegularFile.h"
 #include "common/uFileUtils.h"
@@ -168,10 +170,8 @@ void Document::replaceByFile()
     if (encoding.kind != TextEncoding::Bytes)
         bytes = decodeText(bytes, encoding);
     using Sci = QsciScintillaBase;
-    m_editor->SendScintilla(Sci::SCI_SETTARGETSTART, 0UL);
-    m_editor->SendScintilla(Sci::SCI_SETTARGETEND, static_cast<unsigned long>(m_editor->length()));
-    m_editor->SendScintilla(Sci::SCI_REPLACETARGET, static_cast<unsigned long>(bytes.size()),
-                            bytes.constData());
+    sci(m_editor, Sci::SCI_SETTARGETRANGE, 0, m_editor->length());
+    sci(m_editor, Sci::SCI_REPLACETARGET, bytes.size(), bytes.constData());
     m_encoding = std::move(encoding);
     m_lineBreak = detectLineBreak(editortext::bytes(m_editor));
     m_editor->setEolMode(eolMode(m_lineBreak));

@@ -123,7 +123,7 @@ void applyEditorLook(QsciScintilla *editor)
     editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     sci(editor, Sci::SCI_SETSCROLLWIDTHTRACKING, 0);
-    const long charWidth = editor->SendScintilla(Sci::SCI_TEXTWIDTH, Sci::STYLE_DEFAULT, "M");
+    const long charWidth = sci(editor, Sci::SCI_TEXTWIDTH, Sci::STYLE_DEFAULT, "M");
     sci(editor, Sci::SCI_SETSCROLLWIDTH, ScrollColumns * std::max(charWidth, 1L));
 }
 
@@ -148,7 +148,7 @@ void LineNumberGutter::fitWidth()
         return;
     m_digits = digits;
     const QByteArray sample(digits, '9');
-    const long width = m_editor->SendScintilla(Sci::SCI_TEXTWIDTH, Sci::STYLE_LINENUMBER, sample.constData());
+    const long width = sci(m_editor, Sci::SCI_TEXTWIDTH, Sci::STYLE_LINENUMBER, sample.constData());
     sci(m_editor, Sci::SCI_SETMARGINWIDTHN, Margin, width + 6);
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/document/NamedLexers.h"
 
+#include "editor/base/SciCalls.h"
+
 #include "editor/base/EditorText.h"
 
 #include <Qsci/qscilexer.h>
@@ -200,8 +202,8 @@ public:
             return;
         // Restart at the beginning of the line: nothing in AWK spans lines
         // except a backslash continuation, which only matters inside strings.
-        const long line = ed->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, start);
-        start = static_cast<int>(ed->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line));
+        const long line = sci(ed, QsciScintillaBase::SCI_LINEFROMPOSITION, start);
+        start = static_cast<int>(sci(ed, QsciScintillaBase::SCI_POSITIONFROMLINE, line));
         const QByteArrayView all = editortext::bytes(ed);
         end = std::min<int>(end, all.size());
         startStyling(start);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/folders/uFindInFiles.h"
 
+#include "editor/base/SciCalls.h"
+
 #include "common/FolderText.h"
 #include "common/RegularFile.h"
 #include "common/TreeScan.h"
@@ -418,12 +420,12 @@ void TfrmFindInFiles::lvLinesDblClick(const QModelIndex &index)
         // The file as the editor holds it counts its lines as the search did.
         QsciScintilla *editor = m_host.editor();
         const auto at = [editor](QPoint spot) {
-            const long lineStart = editor->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, spot.y());
-            const long lineEnd = editor->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, spot.y());
+            const long lineStart = sci(editor, QsciScintillaBase::SCI_POSITIONFROMLINE, spot.y());
+            const long lineEnd = sci(editor, QsciScintillaBase::SCI_GETLINEENDPOSITION, spot.y());
             return lineStart < 0 ? editor->length() : std::min<long>(lineStart + spot.x(), lineEnd);
         };
-        editor->SendScintilla(QsciScintillaBase::SCI_SETSEL, at(start), at(end));
-        editor->SendScintilla(QsciScintillaBase::SCI_SCROLLCARET);
+        sci(editor, QsciScintillaBase::SCI_SETSEL, at(start), at(end));
+        sci(editor, QsciScintillaBase::SCI_SCROLLCARET);
         editor->setFocus();
     });
 }

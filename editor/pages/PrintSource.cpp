@@ -221,7 +221,7 @@ private:
 StyledSource styledSourceOf(QsciScintilla *editor)
 {
     StyledSource source;
-    editor->SendScintilla(Sci::SCI_COLOURISE, 0UL, -1L);
+    sci(editor, Sci::SCI_COLOURISE, 0, -1);
     source.text = editortext::bytes(editor).toByteArray();
     source.styles.resize(source.text.size());
     bool used[256] = {};

@@ -114,14 +114,14 @@ long gotoTargetLine(long value, long lineCount)
 void placeCaretOnLine(QsciScintilla *editor, long line)
 {
     // The caret keeps its column as on a vertical move, on an existing line.
-    const long caret = editor->SendScintilla(Sci::SCI_GETCURRENTPOS);
+    const long caret = sci(editor, Sci::SCI_GETCURRENTPOS);
     const long column = sci(editor, Sci::SCI_GETCOLUMN, caret);
     const long pos = sci(editor, Sci::SCI_FINDCOLUMN, line, column);
     sci(editor, Sci::SCI_SETEMPTYSELECTION, pos);
 
     // Scroll no more than needed to show the caret.
-    const long first = editor->SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE);
-    const long onScreen = std::max(1L, editor->SendScintilla(Sci::SCI_LINESONSCREEN));
+    const long first = sci(editor, Sci::SCI_GETFIRSTVISIBLELINE);
+    const long onScreen = std::max(1L, sci(editor, Sci::SCI_LINESONSCREEN));
     const long visibleLine = sci(editor, Sci::SCI_VISIBLEFROMDOCLINE, line);
     if (visibleLine < first)
         sci(editor, Sci::SCI_SETFIRSTVISIBLELINE, visibleLine);
@@ -130,7 +130,7 @@ void placeCaretOnLine(QsciScintilla *editor, long line)
     // Horizontally the caret goes to the nearest visible column; then the
     // editor's usual caret policy comes back.
     sci(editor, Sci::SCI_SETXCARETPOLICY, Sci::CARET_EVEN, 0L);
-    editor->SendScintilla(Sci::SCI_SCROLLCARET);
+    sci(editor, Sci::SCI_SCROLLCARET);
     sci(editor, Sci::SCI_SETXCARETPOLICY, Sci::CARET_SLOP | Sci::CARET_EVEN, 50L);
 }
 
@@ -138,8 +138,8 @@ void GoToLine(QsciScintilla *editor, QWidget *parent)
 {
     try {
         TfrmGoto dialog(parent);
-        const long lineCount = editor->SendScintilla(Sci::SCI_GETLINECOUNT);
-        const long caret = editor->SendScintilla(Sci::SCI_GETCURRENTPOS);
+        const long lineCount = sci(editor, Sci::SCI_GETLINECOUNT);
+        const long caret = sci(editor, Sci::SCI_GETCURRENTPOS);
         const long caretLine = sci(editor, Sci::SCI_LINEFROMPOSITION, caret);
         dialog.seLine->setMaximum(static_cast<int>(std::max(0L, lineCount - 1)));
         dialog.seLine->setValue(static_cast<int>(caretLine));

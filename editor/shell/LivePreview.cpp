@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/shell/LivePreview.h"
 
+#include "editor/base/SciCalls.h"
+
 #include "common/HtmlEncoding.h"
 #include "editor/document/Document.h"
 #include "editor/pages/WebPartsLoader.h"
@@ -140,8 +142,8 @@ void LivePreview::editorUpdated(int updated)
         textChanged();
     if (updated & QsciScintillaBase::SC_UPDATE_SELECTION) {
         QsciScintilla *editor = m_document->editor();
-        const long caret = editor->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
-        caretMoved(int(editor->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, caret)));
+        const long caret = sci(editor, QsciScintillaBase::SCI_GETCURRENTPOS);
+        caretMoved(int(sci(editor, QsciScintillaBase::SCI_LINEFROMPOSITION, caret)));
     }
 }
 

@@ -2,6 +2,7 @@
 // The editor search operation and the rules around it, on a bare editor.
 #include "editor/base/EditorText.h"
 #include "editor/search/EditorSearch.h"
+#include "tests/support/TestSupport.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -9,16 +10,12 @@
 
 using namespace corvane;
 using namespace corvane::search;
+using corvane::test::sci;
 using Sci = QsciScintillaBase;
 
 Q_DECLARE_METATYPE(QList<int>)
 
 namespace {
-
-long sci(QsciScintilla &e, unsigned int m, unsigned long w = 0, long l = 0)
-{
-    return e.SendScintilla(m, w, l);
-}
 
 void setText(QsciScintilla &e, const QByteArray &text)
 {

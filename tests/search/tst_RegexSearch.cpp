@@ -3,6 +3,7 @@
 #include "common/Errors.h"
 #include "editor/base/EditorText.h"
 #include "editor/search/EditorSearch.h"
+#include "tests/support/TestSupport.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -12,14 +13,10 @@
 
 using namespace corvane;
 using namespace corvane::search;
+using corvane::test::sci;
 using Sci = QsciScintillaBase;
 
 namespace {
-
-long sci(QsciScintilla &e, unsigned int m, unsigned long w = 0, long l = 0)
-{
-    return e.SendScintilla(m, w, l);
-}
 
 void setText(QsciScintilla &e, const QByteArray &text)
 {

@@ -3,6 +3,7 @@
 
 #include "editor/base/EditorText.h"
 #include "editor/base/MainHost.h"
+#include "editor/base/SciCalls.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -35,12 +36,9 @@ public:
     QWidget *hostWidget() override { return &m_window; }
 
     QByteArray text() { return editortext::bytes(m_editor).toByteArray(); }
-    long caret() { return m_editor->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS); }
+    long caret() { return corvane::sci(m_editor, QsciScintillaBase::SCI_GETCURRENTPOS); }
     void setText(const QByteArray &bytes) { editortext::load(m_editor, bytes); }
-    void select(long from, long to)
-    {
-        m_editor->SendScintilla(QsciScintillaBase::SCI_SETSEL, static_cast<unsigned long>(from), to);
-    }
+    void select(long from, long to) { corvane::sci(m_editor, QsciScintillaBase::SCI_SETSEL, from, to); }
 
     QByteArrayList inserted;
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/TestSupport.h"
 
+#include "editor/base/SciCalls.h"
+
 #include <Qsci/qsciscintilla.h>
 
 #include <QDir>
@@ -171,13 +173,18 @@ void storeValues(const QString &organization, const QString &application, const 
 
 long sci(QsciScintilla *e, unsigned int message, unsigned long w, long l)
 {
-    return e->SendScintilla(message, w, l);
+    return corvane::sci(e, message, static_cast<long>(w), l);
+}
+
+long sci(QsciScintilla &e, unsigned int message, unsigned long w, long l)
+{
+    return sci(&e, message, w, l);
 }
 
 void typeAtEnd(QsciScintilla *e, QByteArrayView bytes)
 {
-    e->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
-    e->SendScintilla(QsciScintillaBase::SCI_ADDTEXT, static_cast<unsigned long>(bytes.size()), bytes.data());
+    corvane::sci(e, QsciScintillaBase::SCI_DOCUMENTEND);
+    corvane::sci(e, QsciScintillaBase::SCI_ADDTEXT, bytes.size(), bytes.data());
 }
 
 void addOddInputRows()

@@ -15,8 +15,10 @@ class QsciScintilla;
 
 namespace corvane::test {
 
-// One Scintilla message, for reading and setting the editor in tests.
+// One Scintilla message, for reading and setting the editor in tests; sent
+// through the program's own sci().
 long sci(QsciScintilla *e, unsigned int message, unsigned long w = 0, long l = 0);
+long sci(QsciScintilla &e, unsigned int message, unsigned long w = 0, long l = 0);
 // Bytes added at the end of the text as one edit, as typing there would:
 // the document becomes modified.
 void typeAtEnd(QsciScintilla *e, QByteArrayView bytes);
