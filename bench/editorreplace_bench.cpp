@@ -18,9 +18,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QPushButton>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,15 +74,15 @@ int main(int argc, char **argv)
                 ->setChecked(!qEnvironmentVariableIsSet("IGNORE_CASE"));
             modal->findChild<QPushButton *>(QStringLiteral("btnOK"))->click();
         } else if (modal->objectName() == QLatin1String("ConfirmReplaceDialog")) {
-                timer.start();
+            timer.start();
             modal->findChild<QPushButton *>(QStringLiteral("btnReplaceAll"))->click();
         }
     });
     if (qEnvironmentVariableIsSet("DIRECT")) {
         timer.start();
         search::searchReplace(&editor, args.at(2).toUtf8(), args.at(3).toUtf8(),
-                              search::Replace | search::ReplaceAll | search::EntireScope | search::MatchCase, {},
-                              true);
+                              search::Replace | search::ReplaceAll | search::EntireScope | search::MatchCase,
+                              {}, true);
     } else {
         answer.start(10);
         frm.action(QStringLiteral("Replace1"))->trigger();
@@ -98,7 +98,8 @@ int main(int argc, char **argv)
     std::fprintf(stderr,
                  "editor replace all: %lld ms from Yes to all, painted after %lld ms; longest wait of events "
                  "%lld ms\n",
-                 static_cast<long long>(replaced), static_cast<long long>(ms), static_cast<long long>(longest));
+                 static_cast<long long>(replaced), static_cast<long long>(ms),
+                 static_cast<long long>(longest));
     if (args.size() > 4) {
         QFile out(args.at(4));
         if (!out.open(QIODevice::WriteOnly))

@@ -138,6 +138,22 @@ public:
     // anchor stays, caret moves there; the view follows the caret.
     void select(long anchor, long caret) const { send(Sci::SCI_SETSEL, anchor, caret); }
 
+    // Where a replace run leaves the caret, in view. On a line of megabytes
+    // (a minified page) only the line is brought into view: showing a far
+    // end of it has the editor lay out the whole line, half a minute for
+    // 100 MB.
+    void placeCaret(long caret) const
+    {
+        constexpr long LongLine = 1 << 20;
+        const long line = send(Sci::SCI_LINEFROMPOSITION, caret);
+        if (send(Sci::SCI_LINELENGTH, line) < LongLine) {
+            select(caret, caret);
+            return;
+        }
+        send(Sci::SCI_SETEMPTYSELECTION, caret);
+        send(Sci::SCI_ENSUREVISIBLEENFORCEPOLICY, line);
+    }
+
     ReplaceQuestion question(const QByteArray &searchText, const QByteArray &replaceText, long pos) const
     {
         ReplaceQuestion q;
@@ -525,7 +541,7 @@ int regexSearchReplace(Doc &doc, const QByteArray &searchText, const QByteArray 
         }
     }
     if (caret >= 0)
-        doc.select(caret, caret);
+        doc.placeCaret(caret);
     return visited;
 }
 
@@ -624,7 +640,7 @@ int searchReplace(QsciScintilla *editor, const QByteArray &searchText, const QBy
             break;
     }
     if (caret >= 0)
-        doc.select(caret, caret);
+        doc.placeCaret(caret);
     return visited;
 }
 

@@ -68,6 +68,8 @@ private slots:
     void faultsChangeNothing_data();
     void faultsChangeNothing();
     void oneUndoStep();
+    void caretAfterReplaceAll_data();
+    void caretAfterReplaceAll();
     void slowPatternStops_data();
     void slowPatternStops();
 };
@@ -284,6 +286,39 @@ void tst_RegexSearch::oneUndoStep()
     QCOMPARE(text(e), QByteArray("y11 x2 y33\r\ny44\r\n"));
     sci(e, Sci::SCI_UNDO);
     QCOMPARE(text(e), doc);
+}
+
+// After a Replace All the caret stands behind the last replacement, scrolled
+// into view; on a line of megabytes only the line is brought into view, for
+// showing its far end would have the editor lay out all of it.
+void tst_RegexSearch::caretAfterReplaceAll_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("regex");
+    QTest::addColumn<bool>("scrolled");
+    QTest::newRow("a line of a few thousand bytes") << 5000 << true << true;
+    QTest::newRow("a line of a megabyte") << (1 << 20) + 5000 << true << false;
+    QTest::newRow("a line of a megabyte, plain text") << (1 << 20) + 5000 << false << false;
+}
+
+void tst_RegexSearch::caretAfterReplaceAll()
+{
+    QFETCH(int, length);
+    QFETCH(bool, regex);
+    QFETCH(bool, scrolled);
+    QsciScintilla e;
+    e.resize(400, 200);
+    e.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&e));
+    const QByteArray doc = "first\n" + QByteArray(length, 'a') + "z\n";
+    setText(e, doc);
+    QCOMPARE(
+        searchReplace(&e, regex ? "z$" : "z", "Z", Replace | ReplaceAll | EntireScope | MatchCase, {}, regex),
+        1);
+    QCOMPARE(text(e), "first\n" + QByteArray(length, 'a') + "Z\n");
+    QCOMPARE(sci(e, Sci::SCI_GETCURRENTPOS), long(doc.size() - 1));
+    QCOMPARE(sci(e, Sci::SCI_GETANCHOR), long(doc.size() - 1));
+    QCOMPARE(sci(e, Sci::SCI_GETXOFFSET) > 0, scrolled);
 }
 
 // A pattern that backtracks at every start, below the match limit, would
