@@ -19,10 +19,10 @@ import time
 KEYS = 'abcdefghijklmnopqrstuvwxyz'
 
 
-def window_of(pid, timeout=30):
+def window_of(pid, title, timeout=60):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
-        found = subprocess.run(['xdotool', 'search', '--onlyvisible', '--pid', str(pid), '--name', 'Corvane'],
+        found = subprocess.run(['xdotool', 'search', '--onlyvisible', '--pid', str(pid), '--name', title],
                                capture_output=True, text=True).stdout.split()
         if found:
             return found[-1]
@@ -45,16 +45,25 @@ def copy_text(state):
     return text.decode()
 
 
-def one_run(program, rate, seconds):
+def one_run(program, rate, seconds, mib):
     with tempfile.TemporaryDirectory() as work:
         env = dict(os.environ)
         for name in ('config', 'state', 'runtime'):
             os.makedirs(os.path.join(work, name), mode=0o700)
         env.update(XDG_CONFIG_HOME=os.path.join(work, 'config'), XDG_STATE_HOME=os.path.join(work, 'state'),
                    XDG_RUNTIME_DIR=os.path.join(work, 'runtime'), QTWEBENGINE_DISABLE_SANDBOX='1')
-        child = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        page = ''
+        command = [program]
+        if mib:
+            # Typed before a page of that size: the caret starts at its top.
+            line = '<p>line of text</p>\n'
+            page = line * (mib * 1048576 // len(line))
+            with open(os.path.join(work, 'page.html'), 'w') as f:
+                f.write(page)
+            command.append(os.path.join(work, 'page.html'))
+        child = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
-            window = window_of(child.pid)
+            window = window_of(child.pid, 'page.html' if mib else 'Corvane')
             subprocess.run(['xdotool', 'windowfocus', '--sync', window], check=True)
             time.sleep(1.0)  # the window settles; the editor has the focus
             typed = []  # the moment each key was sent
@@ -75,7 +84,10 @@ def one_run(program, rate, seconds):
             if child.poll() is None:
                 child.kill()
                 child.wait()
-        text = copy_text(os.path.join(work, 'state')) or ''
+        text = copy_text(os.path.join(work, 'state')) or page
+        if not text.endswith(page):
+            raise RuntimeError('the copy lost the page')
+        text = text[:len(text) - len(page)]
         sent = ''.join(KEYS[i % len(KEYS)] for i in range(len(typed)))
         if not sent.startswith(text):
             raise RuntimeError('the copy is not what was typed: %r' % text[:80])
@@ -93,12 +105,13 @@ def main():
     ap.add_argument('--shortest', type=float, default=2.0, help='typing before the kill, seconds')
     ap.add_argument('--longest', type=float, default=12.0)
     ap.add_argument('--seed', type=int, default=None)
+    ap.add_argument('--mib', type=int, default=0, help='type at the top of a page of this size')
     args = ap.parse_args()
     rnd = random.Random(args.seed)
     losses = []
     for run in range(1, args.runs + 1):
         seconds = rnd.uniform(args.shortest, args.longest)
-        typed, kept, lost = one_run(args.corvane, args.rate, seconds)
+        typed, kept, lost = one_run(args.corvane, args.rate, seconds, args.mib)
         losses.append(lost)
         print('run %2d: killed after %5.2f s of typing, %3d keys typed, %3d kept, %.2f s lost'
               % (run, seconds, typed, kept, lost), flush=True)
