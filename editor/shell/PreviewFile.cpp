@@ -197,6 +197,10 @@ void PreviewRecord::save() const
                 QByteArray::number(e.size) + ' ' + QByteArray::number(e.modifiedNs) + ' ' +
                 encodeFileName(it.key()).toPercentEncoding("/") + '\n';
     }
+    // The list names the user's files: made private before it holds any.
+    const int fd = ::open(listName().constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0)
+        ::close(fd);
     try {
         writeWholeFile(decodeFileName(listName()), text);
     } catch (const std::exception &) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/Errors.h"
+#include "common/uFileUtils.h"
 #include "editor/shell/PreviewFile.h"
 #include "tests/support/TestSupport.h"
 
@@ -276,6 +277,11 @@ void tst_PreviewFile::previewOfAKilledRunIsTakenBack()
 
     PreviewFile preview;
     const QString written = preview.write(doc, "this run's text");
+    // This run's own list is as private as the previews it names.
+    const QFileInfoList lists = QDir(userStateFolder() + QStringLiteral("/previews"))
+                                    .entryInfoList({QStringLiteral("*.list")}, QDir::Files);
+    QCOMPARE(lists.size(), 1);
+    QCOMPARE(lists[0].permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
     QCOMPARE(written, takenBack ? left : dir.filePath(QStringLiteral("page~1.~htm")));
     QCOMPARE(readFile(written), QByteArray("this run's text"));
     if (!takenBack)
