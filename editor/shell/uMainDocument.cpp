@@ -65,6 +65,7 @@ void TfrmMain::LoadFile(const QString &name)
 void TfrmMain::Save1Click()
 {
     m_fileCommands->save();
+    indexDocument(m_current); // written anew, the file is another one even when nothing changed
 }
 
 void TfrmMain::SaveAs1Click()

@@ -491,6 +491,17 @@ private slots:
         w.LoadFile(link);
         QCOMPARE(w.documents().size(), 2);
         QCOMPARE(w.document()->fileName(), c);
+
+        // Saved unchanged, a file is written anew as another inode too; asked
+        // for at once through a link, before any watch has told.
+        const QString aLink = m_dir.filePath("a-link.html");
+        QVERIFY(QFile::link(a, aLink));
+        w.mnuPreviousTabClick();
+        w.Save1Click();
+        w.mnuNextTabClick();
+        w.LoadFile(aLink);
+        QCOMPARE(w.documents().size(), 2);
+        QCOMPARE(w.document()->fileName(), a);
     }
 
     void closeButtonSitsOnTheTabInFront()
