@@ -8,11 +8,17 @@
 #include "editor/shell/PreviewFindBar.h"
 #include "editor/webparts/WebParts.h"
 
+#include <QLabel>
 #include <QPrinter>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace corvane {
+
+namespace {
+// How often to look whether the renderer of a page has started.
+constexpr int RendererPoll = 100;
+} // namespace
 
 PreviewPane::PreviewPane(QWidget *parent)
     : QWidget(parent)
@@ -21,6 +27,16 @@ PreviewPane::PreviewPane(QWidget *parent)
     setObjectName(QStringLiteral("IEWBHost"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_notice = new QLabel(this);
+    m_notice->setObjectName(QStringLiteral("lblPreviewNotice"));
+    m_notice->setTextFormat(Qt::PlainText); // the page's words, never markup
+    m_notice->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
+    m_notice->setMargin(2);
+    m_notice->hide();
+    layout->addWidget(m_notice);
+    m_watchdog.setSingleShot(true);
+    connect(&m_watchdog, &QTimer::timeout, this, &PreviewPane::webTimedOut);
     m_intWB = new InternalViewer(this);
     m_intWB->setObjectName(QStringLiteral("IntWB"));
     m_intWB->hide(); // until a page control takes it
@@ -60,6 +76,70 @@ void PreviewPane::createWebView()
         return;
     m_ieWBWidget = m_ieWB->widget();
     layout()->addWidget(m_ieWBWidget);
+    // The view goes before this object, so these never outlive it. A box
+    // would hold the whole window for as long as the page asks again; the
+    // question is told on the line instead and answered Cancel.
+    m_ieWB->setLoadHandler([this](bool ok) { webLoaded(ok); });
+    m_ieWB->setDialogHandler([this](LocalPage::Dialog kind, const QString &text) {
+        const QString line = text.simplified();
+        showNotice(kind == LocalPage::Dialog::Alert ? tr("The page says: %1").arg(line)
+                                                    : tr("The page asks: %1 (answered Cancel)").arg(line));
+    });
+}
+
+void PreviewPane::stopWebPage()
+{
+    m_watchdog.stop();
+    m_loading = false;
+    m_notice->hide();
+    if (m_ieWBWidget)
+        m_ieWB->dropPage();
+}
+
+void PreviewPane::armWatchdog()
+{
+    // Timed from when the renderer runs: starting the engine for the first
+    // page is not the page's fault.
+    m_timing = m_ieWB->hasRenderer();
+    m_watchdog.start(m_timing ? m_renderLimit : RendererPoll);
+}
+
+void PreviewPane::webLoaded(bool ok)
+{
+    if (!m_loading)
+        return;
+    if (!ok) {
+        m_loading = false;
+        m_watchdog.stop();
+        return;
+    }
+    // The page is done once it answers a script: one that keeps its
+    // renderer busy after loading does not answer, and the watchdog ends it.
+    QPointer<PreviewPane> self = this;
+    m_ieWB->runScript(QStringLiteral("0"), [self] {
+        if (self && self->m_loading) {
+            self->m_loading = false;
+            self->m_watchdog.stop();
+        }
+    });
+}
+
+void PreviewPane::webTimedOut()
+{
+    if (!m_loading)
+        return;
+    if (!m_timing) {
+        armWatchdog(); // the renderer has not started yet
+        return;
+    }
+    stopWebPage();
+    showNotice(tr("The page's script did not finish, so the page was stopped."));
+}
+
+void PreviewPane::showNotice(const QString &text)
+{
+    m_notice->setText(text);
+    m_notice->show();
 }
 
 void PreviewPane::showWeb(const QString &path, const QByteArray &text)
@@ -72,6 +152,9 @@ void PreviewPane::showWeb(const QString &path, const QByteArray &text)
     // over as HTML with the preview file as its address: relative links,
     // style sheets, scripts and images resolve beside the document. The
     // character set is decided here, as for the internal viewer.
+    m_notice->hide();
+    m_loading = true;
+    armWatchdog();
     m_ieWB->showPreview(path, text, "text/html;charset=" + htmlCharset(text));
 }
 

@@ -5,9 +5,11 @@
 
 #include <QPointer>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 
+class QLabel;
 class QPrinter;
 
 namespace corvane {
@@ -26,6 +28,9 @@ class PreviewPane : public QWidget
 
 public:
     enum class Page { Web, Internal };
+    // How long a web page may take once its renderer runs, in milliseconds,
+    // before it is stopped as caught in its script.
+    static constexpr int RenderLimit = 5000;
 
     explicit PreviewPane(QWidget *parent = nullptr);
     ~PreviewPane() override;
@@ -34,6 +39,14 @@ public:
     // Writes the text as the document's preview file and shows that file on
     // the page. Errors are swallowed: the page keeps what it showed before.
     void show(Page page, const QString &documentPath, const QByteArray &text);
+    // Ends the web page, whatever its script is doing: its tab was left.
+    void stopWebPage();
+    // The line above the web page that tells what the page's script asked,
+    // or that it was stopped; hidden while there is nothing to tell. The
+    // page's script never opens a box.
+    QLabel *notice() const { return m_notice; }
+    // Tests shorten the render limit here.
+    void setRenderLimit(int milliseconds) { m_renderLimit = milliseconds; }
     // Deletes the preview file unless it is the document; errors are ignored.
     void deletePreviewFile(const QString &documentPath);
     // The file the last preview wrote; empty when there is none.
@@ -58,6 +71,10 @@ private:
     void showInternal(const QString &path);
     void configureInternalViewer();
     void runFind(const QString &text, bool backward, bool matchCase);
+    void armWatchdog();
+    void webLoaded(bool ok);
+    void webTimedOut();
+    void showNotice(const QString &text);
 
     PreviewFile m_previewFile;
     QString m_previewFileName;
@@ -66,6 +83,11 @@ private:
     QPointer<QWidget> m_ieWBWidget; // the same view; the pane owns it
     QPointer<PreviewFindBar> m_findBar;
     QPointer<QWidget> m_findPage;
+    QLabel *m_notice = nullptr;
+    QTimer m_watchdog; // runs while a web page is unfinished
+    int m_renderLimit = RenderLimit;
+    bool m_timing = false; // the watchdog times the page, not the renderer's start
+    bool m_loading = false;
     bool m_intWBConfigured = false;
     bool m_printing = false;
 };

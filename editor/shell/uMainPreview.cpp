@@ -25,9 +25,12 @@ namespace corvane {
 void TfrmMain::PageControl1Change(int /*index*/)
 {
     m_preview->hideFind();
+    QWidget *page = m_pages->currentWidget();
+    // A page left behind runs nothing: whatever its script does ends here.
+    if (page != m_preview)
+        m_preview->stopWebPage();
     if (m_document->fileName().isEmpty())
         return;
-    QWidget *page = m_pages->currentWidget();
     if (page == m_preview || page == m_preview->internalViewer()) {
         const auto kind = page == m_preview ? PreviewPane::Page::Web : PreviewPane::Page::Internal;
         m_preview->show(kind, m_document->fileName(), m_document->pageBytes());

@@ -5,26 +5,64 @@
 #include "editor/shell/PreviewFindBar.h"
 #include "editor/shell/PreviewPane.h"
 #include "editor/shell/uMain.h"
+#include "tests/support/PageScript.h"
 #include "tests/support/TestSupport.h"
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QWebEngineView>
 
 using namespace corvane;
+using corvane::test::evaluate;
 using corvane::test::readFile;
 using corvane::test::writeFile;
 
 namespace {
 enum Tab { Source = 0, WebPreview = 1, InternalPreview = 2 };
+constexpr int EngineStart = 60000; // the first page starts the engine
+
+// Whether a process runs: it exists and has not ended.
+bool processRunning(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const qsizetype state = line.lastIndexOf(')') + 2; // the name may hold anything
+    return state < line.size() && line[state] != 'Z' && line[state] != 'X';
 }
+
+// Records and closes every modal window that opens while it lives.
+class ModalWatch : public QObject
+{
+public:
+    ModalWatch()
+    {
+        m_timer.setInterval(50);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                opened.append(modal->windowTitle());
+                modal->close();
+            }
+        });
+        m_timer.start();
+    }
+    QStringList opened;
+
+private:
+    QTimer m_timer;
+};
+} // namespace
 
 class tst_PreviewTabs : public QObject
 {
@@ -42,8 +80,13 @@ private slots:
     void closingDeletesThePreviewFile();
     void documentSavedOverThePreviewSurvivesClosing();
     void findBarLeavesWithThePreviewTab();
+    void pageBoxesBecomeALine_data();
+    void pageBoxesBecomeALine();
+    void endlessScriptIsStopped_data();
+    void endlessScriptIsStopped();
 
 private:
+    QWebEngineView *webView() const { return m_window->findChild<QWebEngineView *>(QStringLiteral("IEWB")); }
     void open(const QString &path, const QByteArray &bytes);
     void choose(Tab tab) { m_pages->setCurrentIndex(tab); }
     QString previewFileName() const { return m_pane->previewFileName(); }
@@ -195,6 +238,91 @@ void tst_PreviewTabs::findBarLeavesWithThePreviewTab()
     QVERIFY(bar && bar->isVisibleTo(m_window.get()));
     choose(Source);
     QVERIFY(!bar->isVisibleTo(m_window.get()));
+}
+
+void tst_PreviewTabs::pageBoxesBecomeALine_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("alert") << "alert('Again\\n  and again')"
+                           << "The page says: Again and again";
+    QTest::newRow("confirm") << "confirm('Stay?')"
+                             << "The page asks: Stay? (answered Cancel)";
+    QTest::newRow("prompt") << "prompt('Name?', 'Ann')"
+                            << "The page asks: Name? (answered Cancel)";
+}
+
+// A page that asks without end must not hold the window: the question is a
+// line above the page, the keys still work, and leaving the tab ends it.
+void tst_PreviewTabs::pageBoxesBecomeALine()
+{
+    QFETCH(QString, call);
+    QFETCH(QString, line);
+    ModalWatch modals;
+    const QString doc = m_dir->filePath(QStringLiteral("asks.html"));
+    open(doc, ("<html><body><p>asks</p><script>setTimeout(function () { while (true) " + call +
+               "; }, 0);</script></body></html>\n")
+                  .toUtf8());
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    choose(WebPreview);
+    QTRY_VERIFY_WITH_TIMEOUT(m_pane->notice()->isVisible(), EngineStart);
+    QCOMPARE(m_pane->notice()->text(), line);
+    QVERIFY2(modals.opened.isEmpty(), qPrintable(modals.opened.join(' ')));
+    QTRY_VERIFY_WITH_TIMEOUT(webView()->page()->renderProcessPid() != 0, EngineStart);
+    const qint64 renderer = webView()->page()->renderProcessPid();
+
+    choose(Source);
+    QTRY_VERIFY_WITH_TIMEOUT(!processRunning(renderer), 5000);
+    QsciScintilla *editor = m_window->editor();
+    editor->setFocus();
+    editor->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+    QTest::keyClicks(editor, "<p>saved</p>");
+    QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(readFile(doc).contains("<p>saved</p>"));
+    QVERIFY(modals.opened.isEmpty());
+}
+
+void tst_PreviewTabs::endlessScriptIsStopped_data()
+{
+    QTest::addColumn<bool>("leave"); // the tab, instead of waiting for the limit
+    QTest::newRow("after the render limit") << false;
+    QTest::newRow("when the tab is left") << true;
+}
+
+// After a page caught in its script, the next page shows.
+void tst_PreviewTabs::endlessScriptIsStopped()
+{
+    QFETCH(bool, leave);
+    m_pane->setRenderLimit(leave ? 10 * 60 * 1000 : 1000);
+    const QString doc = m_dir->filePath(QStringLiteral("loop.html"));
+    open(doc, "<html><body><p id=t>caught</p><script>while (true) {}</script></body></html>\n");
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    choose(WebPreview);
+    QWebEngineView *view = webView();
+    QVERIFY(view);
+    QTRY_VERIFY_WITH_TIMEOUT(view->page()->renderProcessPid() != 0, EngineStart);
+    const qint64 renderer = view->page()->renderProcessPid();
+    if (leave) {
+        choose(Source);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(m_pane->notice()->isVisible(), EngineStart);
+        QCOMPARE(m_pane->notice()->text(),
+                 QStringLiteral("The page's script did not finish, so the page was stopped."));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!processRunning(renderer), 5000);
+
+    choose(Source);
+    QsciScintilla *editor = m_window->editor();
+    editor->selectAll();
+    editortext::insert(editor, "<html><body><p id=t>fixed</p></body></html>\n");
+    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+    choose(WebPreview);
+    QVERIFY(loaded.wait(EngineStart));
+    QCOMPARE(evaluate(view, QStringLiteral("document.getElementById('t').textContent")).toString(),
+             QStringLiteral("fixed"));
+    QVERIFY(!m_pane->notice()->isVisible());
 }
 
 QTEST_MAIN(tst_PreviewTabs)
