@@ -445,7 +445,9 @@ void tst_PageCheck::stopEndsTheCheckAtOnce()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("slow.html"));
-    test::writeFile(path, nested("<b>", 100'000));
+    // One tag a line: the editor lays out a long line on the window's thread, which
+    // would hold the ticks up under load whatever the check does.
+    test::writeFile(path, nested("<b>\n", 100'000));
     test::ScriptedDialogs dialogs;
     TfrmMain w;
     w.show();
