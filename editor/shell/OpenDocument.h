@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <Qsci/qsciscintilla.h>
+
 #include <QObject>
 #include <QPointer>
 
 class QMenuBar;
 class QWidget;
-class QsciScintilla;
 
 namespace corvane {
 
