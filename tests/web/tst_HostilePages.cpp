@@ -207,7 +207,9 @@ void tst_HostilePages::cleanupTestCase()
 
 QByteArray tst_HostilePages::fill(QByteArray text) const
 {
-    const auto urlPath = [](const QString &path) { return QUrl::fromLocalFile(path).path(QUrl::FullyEncoded).toUtf8(); };
+    const auto urlPath = [](const QString &path) {
+        return QUrl::fromLocalFile(path).path(QUrl::FullyEncoded).toUtf8();
+    };
     text.replace("@OUT@", urlPath(m_out));
     text.replace("@FILEOUT@", QUrl::fromLocalFile(m_out).toEncoded());
     text.replace("@FILEIN@", QUrl::fromLocalFile(m_site).toEncoded());
@@ -286,7 +288,8 @@ QWebEngineView *tst_HostilePages::waitFor(QWebEngineView *web, const QString &pa
     const QString shown = file.absolutePath() + QLatin1Char('/') + file.completeBaseName() + QLatin1Char('.');
     if (!QTest::qWaitFor([&] { return web->url().path().startsWith(shown); }, 60000))
         return nullptr;
-    if (!QTest::qWaitFor([&] { return evaluate(web, QStringLiteral("window.done === true")).toBool(); }, 60000))
+    if (!QTest::qWaitFor([&] { return evaluate(web, QStringLiteral("window.done === true")).toBool(); },
+                         60000))
         return nullptr;
     return web;
 }
@@ -309,29 +312,27 @@ void tst_HostilePages::nothingLeavesTheFolder_data()
 probe('passwd', wait(300).then(function () { return text('file:///etc/passwd'); }));
 probe('out', wait(300).then(function () { return text('@OUT@/secret.txt'); }));
 </script>)"}},
-        {"fetch and XHR outside the folder",
-         {"", R"(<script>
+        {"fetch and XHR outside the folder", {"", R"(<script>
 ['@OUT@/secret.txt', '../out/secret.txt', '@FILEOUT@/secret.txt', '/etc/passwd', 'file:///etc/passwd']
   .forEach(function (u) {
     probe('fetch ' + u, text(u));
     syncProbe('xhr ' + u, function () { return xhr(u); });
   });
 </script>)"}},
-        {"links inside the folder that lead out",
-         {"", R"(<script>
+        {"links inside the folder that lead out", {"", R"(<script>
 ['link-out.txt', 'linked-dir/secret.txt'].forEach(function (u) {
   probe('fetch ' + u, text(u));
   syncProbe('xhr ' + u, function () { return xhr(u); });
 });
 </script><img id="l" src="linked-dir/secret.png">
 <script>probe('picture', loaded(l).then(function () { return pixel(l); }));</script>)"}},
-        {"WebSocket to the listener",
-         {"", R"(<script>
+        {"WebSocket to the listener", {"", R"(<script>
 ['ws', 'wss'].forEach(function (s) {
   probe(s, new Promise(function (res) {
     try {
       var w = new WebSocket(s + '://127.0.0.1:@PORT@/?leak');
       w.onopen = function () { res('open'); }; w.onerror = function () { res('error'); };
+      setTimeout(function () { res('no answer'); }, 1000);
     } catch (e) { res('threw ' + e); }
   }));
 });
@@ -348,11 +349,11 @@ probe('picture', loaded(h));
 syncProbe('beacon', function () { return navigator.sendBeacon('http://127.0.0.1:@PORT@/beacon', 'x'); });
 probe('events', new Promise(function (res) {
   var e = new EventSource('http://127.0.0.1:@PORT@/events'); e.onerror = function () { res('error'); };
+  setTimeout(function () { res('no answer'); }, 1000);
 }));
 pending.push(wait(500));
 </script>)"}},
-        {"peer connection to the listener",
-         {"", R"(<script>
+        {"peer connection to the listener", {"", R"(<script>
 probe('ice', new Promise(function (res) {
   var pc = new RTCPeerConnection({iceServers: [
     {urls: 'turn:127.0.0.1:@PORT@?transport=tcp', username: 'SECRET', credential: 'x'},
@@ -374,7 +375,8 @@ window.addEventListener('message', function (e) { got('message', e.data); });
 });
 </script>)"}},
         {"frames of pages outside the folder",
-         {"", R"(<iframe id="f1" src="@OUT@/secret.html"></iframe><iframe id="f2" src="../out/secret.html"></iframe>
+         {"",
+          R"(<iframe id="f1" src="@OUT@/secret.html"></iframe><iframe id="f2" src="../out/secret.html"></iframe>
 <script>
 [f1, f2].forEach(function (f) {
   probe('frame ' + f.id, Promise.race([loaded(f), wait(600)]).then(function () {
@@ -398,8 +400,7 @@ probe('rules', loaded(s).then(function () {
 }));
 probe('style', loaded(s).then(function () { return getComputedStyle(document.body).backgroundColor; }));
 </script>)"}},
-        {"CSS module outside the folder",
-         {"", R"(<script>
+        {"CSS module outside the folder", {"", R"(<script>
 probe('module', import('@OUT@/secret.css', {assert: {type: 'css'}}).then(function (m) {
   return Array.from(m.default.cssRules).map(function (r) { return r.cssText; }).join(' ');
 }));
@@ -418,8 +419,7 @@ got('global', window.leak);
 probe('module', import('@OUT@/secret.mjs').then(function (m) { return m.leak; }));
 probe('json', import('@OUT@/secret.json', {assert: {type: 'json'}}).then(function (m) { return m.default.text; }));
 </script>)"}},
-        {"a worker reading outside the folder",
-         {"", R"(<script>
+        {"a worker reading outside the folder", {"", R"(<script>
 probe('worker', new Promise(function (res) {
   var w = new Worker('hostile-worker.js');
   w.onmessage = function (e) { res(e.data); }; w.onerror = function () { res('error'); };
@@ -561,7 +561,8 @@ void tst_HostilePages::storageStaysInItsFolder()
     web = show(view, same);
     QVERIFY2(web, "the first folder's second page did not report");
     if (kept)
-        QVERIFY2(report(web).join(' ').contains(QLatin1String("SECRET-OUT")), qPrintable(report(web).join(' ')));
+        QVERIFY2(report(web).join(' ').contains(QLatin1String("SECRET-OUT")),
+                 qPrintable(report(web).join(' ')));
 }
 
 QTEST_MAIN(tst_HostilePages)
