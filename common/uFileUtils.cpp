@@ -440,6 +440,10 @@ void FileReplacement::commit()
     // The mode comes after the owner, as a change of owner clears the set-id
     // bits.
     int error = m_exists && ::fchmod(m_fd, m_mode) != 0 ? errno : 0;
+    // Writing data drops a file capability: it is given again once all is
+    // written.
+    if (error == 0 && m_exists && !carryAttributes())
+        error = errno != 0 ? errno : EPERM;
     // The data on the disk before the new name: some file systems would
     // otherwise let a power cut leave the file empty.
     if (error == 0 && durableCalls().sync(m_fd) != 0)

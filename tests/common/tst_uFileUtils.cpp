@@ -337,6 +337,8 @@ private slots:
         QTest::newRow("named user's read, user attribute") << "acl";
         QTest::newRow("no ACL in a folder with a default ACL") << "default";
         QTest::newRow("attribute only root may set") << "security";
+        // The kernel drops it at the first write of data, so it is given last.
+        QTest::newRow("file capability, root's write") << "capability";
     }
 
     void writeKeepsAclAndAttributes()
@@ -366,8 +368,15 @@ private slots:
             QVERIFY(::chmod(QFile::encodeName(tmp.path()).constData(), 0755) == 0);
             QVERIFY(::chmod(QFile::encodeName(state).constData(), 0777) == 0);
         }
+        if (kind == "capability") {
+            if (::geteuid() != 0)
+                QSKIP("setting a file capability needs root");
+            QVERIFY(
+                run("setfattr", {"-n", "security.capability", "-v", "0sAQAAAgAgAAAAAAAAAAAAAAAAAAA=", path}));
+        }
         const QByteArray acl = attribute(path, "system.posix_acl_access");
         const QByteArray label = attribute(path, "security.corvane-test");
+        const QByteArray capability = attribute(path, "security.capability");
         struct stat before;
         QVERIFY(::stat(QFile::encodeName(path).constData(), &before) == 0);
         qputenv("XDG_STATE_HOME", QFile::encodeName(state));
@@ -379,6 +388,7 @@ private slots:
         QCOMPARE(attribute(path, "user.note"), QByteArray("kept"));
         QCOMPARE(attribute(path, "system.posix_acl_access"), acl);
         QCOMPARE(attribute(path, "security.corvane-test"), label);
+        QCOMPARE(attribute(path, "security.capability"), capability);
         struct stat after;
         QVERIFY(::stat(QFile::encodeName(path).constData(), &after) == 0);
         QCOMPARE(after.st_mode, before.st_mode);
