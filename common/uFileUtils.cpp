@@ -239,7 +239,7 @@ bool writeRecord(const QByteArray &path, const QByteArray &content)
 
 DurableCalls &durableCalls()
 {
-    static DurableCalls calls{&::fsync, &::renameat};
+    static DurableCalls calls{&::fsync, &::renameat, &::unlink};
     return calls;
 }
 
@@ -482,8 +482,12 @@ void FileReplacement::commitInPlace()
         ::unlink(pathFile.constData());
     };
     // The new content is complete: a later start tells of it.
+    // On the disk first, so that what a later start tells of is whole.
     const QByteArray complete = m_tag + ".new";
-    int error = ::rename(m_tempName.constData(), complete.constData()) == 0 ? 0 : errno;
+    int error = durableCalls().sync(m_fd) == 0 && durableCalls().rename(AT_FDCWD, m_tempName.constData(),
+                                                                        AT_FDCWD, complete.constData()) == 0
+                    ? 0
+                    : errno;
     if (error == 0)
         m_tempName = complete;
     const int original =
@@ -512,7 +516,12 @@ void FileReplacement::commitInPlace()
     error = overwriteWith(m_fd, m_folder, m_name);
     if (error == 0) {
         ::close(aside);
-        removeCopy();
+        // The new version goes first: left with the file's record, a later
+        // start would tell it as a version the file lacks.
+        durableCalls().remove(m_tempName.constData());
+        m_tempName.clear();
+        for (const QByteArray &done : {copy, part, pathFile})
+            durableCalls().remove(done.constData());
         m_committed = true;
         return;
     }

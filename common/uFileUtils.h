@@ -44,6 +44,7 @@ struct DurableCalls
 {
     int (*sync)(int fd);
     int (*rename)(int fromFolder, const char *from, int toFolder, const char *to);
+    int (*remove)(const char *path); // of the state folder's files once a write in place is done
 };
 DurableCalls &durableCalls();
 

@@ -306,8 +306,8 @@ private slots:
         QTest::addColumn<bool>("inPlace");
         QTest::addColumn<QStringList>("steps");
         QTest::newRow("beside") << false << QStringList{"flush file", "rename", "flush folder"};
-        QTest::newRow("in place") << true
-                                  << QStringList{"flush file", "rename", "flush folder", "flush file"};
+        QTest::newRow("in place") << true << QStringList{"flush file", "rename",       "flush file",
+                                                         "rename",     "flush folder", "flush file"};
     }
 
     void writeIsDurableInOrder()
@@ -493,7 +493,7 @@ private slots:
     void killedWritesAreSettled_data()
     {
         QTest::addColumn<bool>("inPlace");
-        QTest::addColumn<QString>("stage"); // writing, complete, running
+        QTest::addColumn<QString>("stage"); // writing, complete, written, running
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<bool>("toldOfNew");
         QTest::newRow("beside, while writing") << false << "writing" << QStringList{"page.htm"} << false;
@@ -504,6 +504,9 @@ private slots:
         QTest::newRow("in place, while writing")
             << true << "writing" << QStringList{"other", "page.htm"} << false;
         QTest::newRow("in place, complete") << true << "complete" << QStringList{"other", "page.htm"} << true;
+        // The file holds the new version: nothing may say it is as it was.
+        QTest::newRow("in place, written, cleaning up")
+            << true << "written" << QStringList{"other", "page.htm"} << false;
     }
 
     void killedWritesAreSettled()
@@ -532,7 +535,18 @@ private slots:
             if (child == 0) {
                 // Stopped as a kill would stop it: no destructor runs.
                 if (stage == "complete")
-                    durableCalls().rename = [](int, const char *, int, const char *) -> int { ::_exit(0); };
+                    durableCalls().rename = [](int from, const char *name, int to,
+                                               const char *newName) -> int {
+                        // In place, the new content is made whole first.
+                        if (QByteArrayView(newName).endsWith(".new"))
+                            return ::renameat(from, name, to, newName);
+                        ::_exit(0);
+                    };
+                if (stage == "written")
+                    durableCalls().remove = [](const char *path) -> int {
+                        ::unlink(path);
+                        ::_exit(0);
+                    };
                 FileReplacement out(FileAt::fromPath(path));
                 out.write("new");
                 if (stage == "writing")
@@ -544,13 +558,17 @@ private slots:
             ::waitpid(child, &status, 0);
             QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         }
-        const QList<LeftoverCopy> left = leftoverCopies();
+        QList<LeftoverCopy> left = leftoverCopies();
         QStringList listed = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
         for (QString &name : listed)
             if (name.startsWith(TemporaryFilePrefix))
                 name = "temp";
         QCOMPARE(listed, files);
-        QCOMPARE(get(path), QByteArray("old"));
+        QCOMPARE(get(path), QByteArray(stage == "written" ? "new" : "old"));
+        for (const LeftoverCopy &told : left)
+            QVERIFY2(!told.copy.isEmpty() || stage != "written", qPrintable(told.newVersion));
+        if (stage == "written")
+            left.clear(); // at most the old content aside, which is true
         QCOMPARE(left.size(), toldOfNew ? 1 : 0);
         if (toldOfNew) {
             QCOMPARE(left.first().original, path);
@@ -562,7 +580,8 @@ private slots:
         if (stage == "running")
             QVERIFY(!kept.isEmpty());
         else
-            QCOMPARE(kept.size(), inPlace && toldOfNew ? 2 : 0); // the new version and whose it is
+            QCOMPARE(kept.size(),
+                     (inPlace && toldOfNew) || stage == "written" ? 2 : 0); // a version and whose it is
         running.reset();
         qunsetenv("XDG_STATE_HOME");
     }
@@ -611,8 +630,8 @@ private slots:
         fileFlushes = 0;
         durableCalls().sync = [](int fd) {
             struct stat st;
-            if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ++fileFlushes > 1) {
-                errno = EIO; // the file itself fails; the copy aside did not
+            if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ++fileFlushes > 2) {
+                errno = EIO; // the file itself fails; the new content and the copy aside did not
                 return -1;
             }
             return ::fsync(fd);
