@@ -10,6 +10,8 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -69,8 +71,15 @@ void RunJournal::done(const QString &path)
 {
     // Appended whole in one call, so a kill leaves no half line; the
     // changed file itself is on the disk already.
-    if (m_fd >= 0)
-        (void)writeAll(m_fd, escaped(encodeFileName(QFileInfo(path).absoluteFilePath())));
+    if (m_fd < 0)
+        return;
+    // Named as the file itself: a link that led to it is only one way
+    // there, and the file under its own name must not look undone.
+    QByteArray name = encodeFileName(QFileInfo(path).absoluteFilePath());
+    char resolved[PATH_MAX];
+    if (::realpath(name.constData(), resolved))
+        name = resolved;
+    (void)writeAll(m_fd, escaped(name));
 }
 
 QList<StoppedRun> stoppedRuns(qsizetype keepUnder)

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -71,6 +72,34 @@ private slots:
         RunJournal running("running");
         running.done("/site/b.htm");
         QCOMPARE(stoppedRuns().size(), 0);
+    }
+
+    // A file reached through a link is told by its own name, whatever the
+    // links on the way (to it, or to a folder above it).
+    void linkIsToldAsTheFileItLeadsTo_data()
+    {
+        QTest::addColumn<QString>("reached");
+        QTest::newRow("link to the file") << "sub/up.htm";
+        QTest::newRow("link to its folder") << "linked/page.htm";
+        QTest::newRow("chain of links") << "chain.htm";
+        QTest::newRow("own name") << "site/page.htm";
+    }
+    void linkIsToldAsTheFileItLeadsTo()
+    {
+        QFETCH(QString, reached);
+        QTemporaryDir tmp;
+        const QString root = QFileInfo(tmp.path()).canonicalFilePath();
+        QVERIFY(QDir(root).mkpath("site") && QDir(root).mkpath("sub"));
+        QFile page(root + "/site/page.htm");
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.close();
+        QVERIFY(QFile::link("../site/page.htm", root + "/sub/up.htm"));
+        QVERIFY(QFile::link("site", root + "/linked"));
+        QVERIFY(QFile::link("sub/up.htm", root + "/chain.htm"));
+        stoppedChild("links", {root + '/' + reached});
+        const QList<StoppedRun> runs = stoppedRuns();
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs.first().done, QStringList{root + "/site/page.htm"});
     }
 
     // A long list is kept where the answer says, to be read whole.
