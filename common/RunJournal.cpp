@@ -30,6 +30,9 @@ QByteArray escaped(const QByteArray &text)
     return QByteArray(text).replace('\\', "\\\\").replace('\n', "\\n") + '\n';
 }
 
+// Before a line: escaped() never writes it, so no name is taken for it.
+constexpr char ChangingMark[] = "\\?";
+
 QByteArray unescaped(const QByteArray &line)
 {
     QByteArray text;
@@ -41,6 +44,17 @@ QByteArray unescaped(const QByteArray &line)
         text += line[i];
     }
     return text;
+}
+
+// Named as the file itself: a link that led to it is only one way there,
+// and the file under its own name must not look undone.
+QByteArray nameOf(const QString &path)
+{
+    QByteArray name = encodeFileName(QFileInfo(path).absoluteFilePath());
+    char resolved[PATH_MAX];
+    if (::realpath(name.constData(), resolved))
+        name = resolved;
+    return name;
 }
 
 } // namespace
@@ -67,19 +81,20 @@ RunJournal::~RunJournal()
     ::unlink(m_path.constData());
 }
 
+void RunJournal::changing(const QString &path)
+{
+    // A file's write ends with its folder flushed, which takes a while: a
+    // stop then leaves it changed with no line of its own.
+    if (m_fd >= 0)
+        (void)writeAll(m_fd, ChangingMark + escaped(nameOf(path)));
+}
+
 void RunJournal::done(const QString &path)
 {
     // Appended whole in one call, so a kill leaves no half line; the
     // changed file itself is on the disk already.
-    if (m_fd < 0)
-        return;
-    // Named as the file itself: a link that led to it is only one way
-    // there, and the file under its own name must not look undone.
-    QByteArray name = encodeFileName(QFileInfo(path).absoluteFilePath());
-    char resolved[PATH_MAX];
-    if (::realpath(name.constData(), resolved))
-        name = resolved;
-    (void)writeAll(m_fd, escaped(name));
+    if (m_fd >= 0)
+        (void)writeAll(m_fd, escaped(nameOf(path)));
 }
 
 QList<StoppedRun> stoppedRuns(qsizetype keepUnder)
@@ -105,8 +120,15 @@ QList<StoppedRun> stoppedRuns(qsizetype keepUnder)
         StoppedRun run;
         if (!lines.isEmpty())
             run.what = QString::fromUtf8(unescaped(lines.takeFirst()));
-        for (const QByteArray &line : std::as_const(lines))
+        for (const QByteArray &line : std::as_const(lines)) {
+            if (line.startsWith(ChangingMark)) {
+                run.unsure = decodeFileName(unescaped(line.mid(2)));
+                continue;
+            }
             run.done.append(decodeFileName(unescaped(line)));
+            if (run.done.last() == run.unsure)
+                run.unsure.clear();
+        }
         if (run.done.size() > keepUnder) {
             const QString kept = path.chopped(8) + QStringLiteral(".txt");
             if (QFile::rename(path, kept))

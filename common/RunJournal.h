@@ -22,6 +22,9 @@ public:
     RunJournal(const RunJournal &) = delete;
     RunJournal &operator=(const RunJournal &) = delete;
 
+    // The file is about to be changed; a stop before done() leaves it
+    // unsure.
+    void changing(const QString &path);
     // The file is changed for good.
     void done(const QString &path);
 
@@ -35,6 +38,7 @@ struct StoppedRun
 {
     QString what;
     QStringList done; // in the order they were changed
+    QString unsure;   // being changed when it stopped: changed or not; empty for none
     QString journal;  // where the journal is kept; empty once it has gone
 };
 

@@ -146,8 +146,14 @@ void TfrmReplaceInFiles::Button1Click()
 
 bool TfrmReplaceInFiles::confirmFile(const QString &path)
 {
-    if (chkNoPrompt->isChecked())
-        return true;
+    const bool yes = chkNoPrompt->isChecked() || askFile(path);
+    if (yes && m_journal)
+        m_journal->changing(path);
+    return yes;
+}
+
+bool TfrmReplaceInFiles::askFile(const QString &path)
+{
     ui::MessageRequest question;
     question.icon = QMessageBox::Question;
     question.title = tr("Confirm");

@@ -39,7 +39,8 @@ protected:
 
 private:
     void sysScanFileFound(TTreeScanner &sender);
-    bool confirmFile(const QString &path);
+    bool confirmFile(const QString &path); // asked when asking is on, and noted in the journal
+    bool askFile(const QString &path);
     bool replaceIn(const FileAt &file);
 
     // A run with a pattern: both are set when it starts.

@@ -327,6 +327,10 @@ void TfrmMain::tellOfStoppedRuns()
                                                        int(run.done.size() - shown.size()))
                                                         .arg(printableFileName(run.journal));
         }
+        if (!run.unsure.isEmpty())
+            message.text +=
+                QLatin1Char('\n') + tr("It stopped while it changed %1, which may hold the change or not.")
+                                        .arg(printableFileName(run.unsure));
         ui::showMessage(this, message);
     }
 }

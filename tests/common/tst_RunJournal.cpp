@@ -102,6 +102,47 @@ private slots:
         QCOMPARE(runs.first().done, QStringList{root + "/site/page.htm"});
     }
 
+    // A stop between a file's write and its line leaves the file named as
+    // unsure, never as untouched.
+    void fileBeingChangedIsToldAsUnsure_data()
+    {
+        QTest::addColumn<QStringList>("steps"); // "?" before a name: changing()
+        QTest::addColumn<QStringList>("done");
+        QTest::addColumn<QString>("unsure");
+        QTest::newRow("stopped while changing the first")
+            << QStringList{"?/site/a.htm"} << QStringList{} << "/site/a.htm";
+        QTest::newRow("stopped after one, while changing the next")
+            << QStringList{"?/site/a.htm", "/site/a.htm", "?/site/b.htm"} << QStringList{"/site/a.htm"}
+            << "/site/b.htm";
+        QTest::newRow("stopped between files")
+            << QStringList{"?/site/a.htm", "/site/a.htm"} << QStringList{"/site/a.htm"} << QString();
+        QTest::newRow("a name that starts with a question mark")
+            << QStringList{"?/site/?x.htm", "/site/?x.htm"} << QStringList{"/site/?x.htm"} << QString();
+    }
+    void fileBeingChangedIsToldAsUnsure()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, done);
+        QFETCH(QString, unsure);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            auto *journal = new RunJournal("run"); // never destroyed, as in a kill
+            for (const QString &step : steps) {
+                if (step.startsWith('?'))
+                    journal->changing(step.mid(1));
+                else
+                    journal->done(step);
+            }
+            ::_exit(0);
+        }
+        ::waitpid(child, nullptr, 0);
+        const QList<StoppedRun> runs = stoppedRuns();
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs.first().done, done);
+        QCOMPARE(runs.first().unsure, unsure);
+    }
+
     // A long list is kept where the answer says, to be read whole.
     void longListIsKept()
     {

@@ -245,8 +245,11 @@ void tst_ReplaceInFiles::runKeepsAJournalOfWhatItChanged()
     });
     run({"a"}, {"aa"}, "*.txt", false);
     const QString what = "replacing \u201ca\u201d with \u201caa\u201d in " + root + " (*.txt)\n";
-    QCOMPARE(seen,
-             QStringList({what, what + root + "/a.txt\n", what + root + "/a.txt\n" + root + "/b.txt\n"}));
+    // Each file is noted as being changed once the answer lets it be, and
+    // as changed once it is.
+    const QString a = "\\?" + root + "/a.txt\n" + root + "/a.txt\n";
+    const QString b = "\\?" + root + "/b.txt\n" + root + "/b.txt\n";
+    QCOMPARE(seen, QStringList({what, what + a, what + a + b}));
     QCOMPARE(readFile(root + "/c.txt"), "aa\r\n");
     QCOMPARE(runs.entryList(QDir::Files), QStringList());
 }

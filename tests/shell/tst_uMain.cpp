@@ -165,6 +165,30 @@ private slots:
                              "/site/b.htm"});
     }
 
+    void tellsOfTheFileAStoppedRunWasChanging()
+    {
+        const QString state = m_dir.path() + "/state-unsure";
+        qputenv("XDG_STATE_HOME", QFile::encodeName(state));
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            auto *journal = new RunJournal("replacing \u201ca\u201d with \u201caa\u201d in /site (*.htm)");
+            journal->changing("/site/a.htm");
+            ::_exit(0); // as a kill stops it
+        }
+        ::waitpid(child, nullptr, 0);
+        test::ScriptedDialogs dialogs;
+        {
+            TfrmMain w;
+            w.show();
+        }
+        qunsetenv("XDG_STATE_HOME");
+        QCOMPARE(dialogs.messageTexts(),
+                 QStringList{"Corvane was stopped during Replace In Files, replacing \u201ca\u201d with "
+                             "\u201caa\u201d in /site (*.htm).\nNo file had been changed yet.\nIt stopped "
+                             "while it changed /site/a.htm, which may hold the change or not."});
+    }
+
     void startsUntitled()
     {
         TfrmMain w;
