@@ -129,7 +129,8 @@ QList<LeftoverCopy> settleGoneWrites(const QDir &folder)
                 record = readWholeFile(path);
             } catch (const Error &) {
             }
-            const QList<QByteArray> lines = record.split('\n');
+            // Records of earlier runs broke the line where now a NUL stands.
+            const QList<QByteArray> lines = record.split(record.contains('\0') ? '\0' : '\n');
             if (lines.size() == 2 && isOurTemporary(lines.at(0), owner)) {
                 if (name.endsWith(QLatin1String(".beside")))
                     ::unlink(lines.at(0).constData());

@@ -371,7 +371,8 @@ void FileReplacement::createBeside()
                   m_tempName;
     if (const QByteArray copies = copiesFolder(); !copies.isEmpty()) {
         m_record = copies + tag + ".beside";
-        if (!writeRecord(m_record, temp + '\n' + absoluteName(encodeFileName(m_path))))
+        // A name may hold a line break, never a NUL.
+        if (!writeRecord(m_record, temp + '\0' + absoluteName(encodeFileName(m_path))))
             m_record.clear();
     }
 }

@@ -586,6 +586,50 @@ private slots:
         qunsetenv("XDG_STATE_HOME");
     }
 
+    // The record of a write beside holds the file's name whole, line
+    // breaks included.
+    void killedWriteOfALineBrokenNameIsSettled_data()
+    {
+        QTest::addColumn<bool>("complete");
+        QTest::newRow("while writing") << false;
+        QTest::newRow("complete") << true;
+    }
+
+    void killedWriteOfALineBrokenNameIsSettled()
+    {
+        QFETCH(bool, complete);
+        QTemporaryDir tmp;
+        const QString folder = tmp.path() + "/site";
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + "/two\nlines.htm";
+        put(path, "old");
+        qputenv("XDG_STATE_HOME", QFile::encodeName(tmp.path() + "/state"));
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            durableCalls().rename = [](int, const char *, int, const char *) -> int { ::_exit(0); };
+            FileReplacement out(FileAt::fromPath(path));
+            out.write("new");
+            if (!complete)
+                ::_exit(0);
+            out.commit();
+            ::_exit(1);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        const QList<LeftoverCopy> left = leftoverCopies();
+        qunsetenv("XDG_STATE_HOME");
+        const QStringList expected = complete ? QStringList{"two\nlines.htm", "two\nlines.htm.corvane-new"}
+                                              : QStringList{"two\nlines.htm"};
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+        QCOMPARE(left.size(), complete ? 1 : 0);
+        if (complete) {
+            QCOMPARE(left.first().original, path);
+            QCOMPARE(get(left.first().newVersion), QByteArray("new"));
+        }
+    }
+
     // A state folder that is a link is never changed: what it leads to keeps
     // its mode; a write beside goes on, one in place is refused.
     void foreignStateFolderIsLeftAlone()
