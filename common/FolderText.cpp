@@ -4,6 +4,7 @@
 #include "common/Errors.h"
 #include "common/RegexPattern.h"
 #include "common/RegularFile.h"
+#include "common/TextEncoding.h"
 #include "common/TextLines.h"
 #include "common/uESStrUtils.h"
 #include "common/uFileUtils.h"
@@ -81,6 +82,17 @@ std::optional<QByteArrayView> nextPiece(RegularFile &file, QByteArray &chunk)
 {
     const qint64 got = file.read(chunk.data(), chunk.size());
     return got > 0 ? std::optional<QByteArrayView>(QByteArrayView(chunk.constData(), got)) : std::nullopt;
+}
+
+// A file with a UTF-16 or UTF-32 mark is text in that encoding, whose
+// units the byte-wise line rule would cut: not text for a replace, like a
+// file with a NUL. The file is read again from its start.
+bool isWideText(RegularFile &file)
+{
+    char start[4];
+    const qint64 got = file.read(start, sizeof start);
+    file.rewind();
+    return got > 0 && encodingOfMark(QByteArrayView(start, got)) != TextEncoding::Bytes;
 }
 
 bool holdsNul(QByteArrayView piece)
@@ -665,6 +677,8 @@ bool replaceInFile(const FileAt &at, const QByteArray &find, const QByteArray &r
                    const std::function<void()> &betweenChunks)
 {
     RegularFile file(at);
+    if (isWideText(file))
+        return false;
     const qsizetype chunkSize = chunkSizeFor(file.size());
     QByteArray chunk(chunkSize, Qt::Uninitialized);
     const auto readPiece = [&file, &chunk] { return nextPiece(file, chunk); };
@@ -763,6 +777,8 @@ qsizetype regexReplaceInFile(const FileAt &at, RegexPattern &pattern, const Rege
     {
     };
     RegularFile file(at);
+    if (isWideText(file))
+        return NotText;
     const qsizetype chunkSize = chunkSizeFor(file.size());
     QByteArray chunk(chunkSize, Qt::Uninitialized);
     const auto readPiece = [&file, &chunk] { return nextPiece(file, chunk); };

@@ -68,8 +68,9 @@ QByteArray replaceInText(QByteArrayView textPart, const QByteArray &find, const 
 
 // Rewrites a file with replaceInText applied to its text, a chunk at a time,
 // so memory stays small whatever the file's size; betweenChunks is called
-// after each full chunk. A file that holds a NUL byte is not text: it is left
-// exactly as it is, and the answer is false. Throws "Cannot open file" when
+// after each full chunk. A file that holds a NUL byte, or starts with a
+// UTF-16 or UTF-32 byte-order mark, is not text here: it is left exactly as
+// it is, and the answer is false. Throws "Cannot open file" when
 // the file cannot be read and "Cannot create file" when it cannot be
 // written, in which case it is as it was.
 bool replaceInFile(const FileAt &file, const QByteArray &find, const QByteArray &replacement, bool matchCase,
@@ -98,7 +99,7 @@ bool replaceInFile(const QString &path, const QByteArray &find, const QByteArray
 // where a search starts, also stands where the search goes on after a piece
 // without a match.
 
-// regexReplaceInFile's answer for a file that holds a NUL byte.
+// regexReplaceInFile's answer for a file that is not text (see below).
 inline constexpr qsizetype NotText = -1;
 
 // The text part (bytes before the first NUL) with every match replaced, as
@@ -114,8 +115,9 @@ QByteArray regexReplaceInText(QByteArrayView textPart, RegexPattern &pattern,
 // replacements. Unlike a plain replace, which writes every file it is given
 // with its lines in CR LF, a file without a match is not written at all: a
 // pattern picks the files it changes out of a whole folder, and the others
-// keep their bytes, times and identity. A file that holds a NUL byte is not
-// text: it is left exactly as it is, and the answer is NotText. Throws Error
+// keep their bytes, times and identity. A file that holds a NUL byte or
+// starts with a UTF-16 or UTF-32 mark is not text here: it is left exactly
+// as it is, and the answer is NotText. Throws Error
 // from the pattern, "Cannot open file" when the file cannot be read and
 // "Cannot create file" when it cannot be written; the file is then as it was.
 // mayChange is asked once, at the first match, before anything is written:

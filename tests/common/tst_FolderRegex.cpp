@@ -283,6 +283,11 @@ void tst_FolderRegex::fileLeftAlone_data()
         << QByteArray("old\nline\r").repeated(1 << 19) + QByteArray("\0tail", 5) << foldertext::NotText;
     QTest::newRow("no match") << QByteArray("new\nlines\r").repeated(1 << 18) << qsizetype(0);
     QTest::newRow("empty") << QByteArray() << qsizetype(0);
+    // Text in another encoding, without a NUL: lines cut between bytes
+    // would break its units.
+    QTest::newRow("UTF-16LE without a NUL")
+        << QByteArray("\xFF\xFEold\x4E\x0A\x2D\x4E") << foldertext::NotText;
+    QTest::newRow("UTF-16BE without a NUL") << QByteArray("\xFE\xFFold\x0A\x4E") << foldertext::NotText;
 }
 
 void tst_FolderRegex::fileLeftAlone()

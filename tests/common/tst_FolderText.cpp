@@ -79,6 +79,8 @@ private slots:
     void replaceLetsEventsRun();
     void fileWithNulIsLeftAlone_data();
     void fileWithNulIsLeftAlone();
+    void wideTextIsLeftAlone_data();
+    void wideTextIsLeftAlone();
     void replaceKeepsModeAndLinks();
     void readOnlyFileIsRefused();
     void killedRunLeavesWholeFile();
@@ -442,6 +444,35 @@ void tst_FolderText::fileWithNulIsLeftAlone()
     // Find still lists it for text before the NUL, and only for that.
     QCOMPARE(foldertext::fileHoldsText(path, "old", matchCase),
              bytes.first(bytes.indexOf('\0')).contains("old"));
+}
+
+// A file with a UTF-16 or UTF-32 mark is text in that encoding: the byte
+// rule would cut its units at bytes that look like line breaks and add
+// single bytes to it, so it is left as it is, NUL or not.
+void tst_FolderText::wideTextIsLeftAlone_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("matchCase");
+    // Units 0A4E and 0D4E hold the bytes of LF and CR, and none a NUL.
+    QTest::newRow("UTF-16LE, units with line-break bytes")
+        << QByteArray("\xFF\xFE\x4E\x0A\x4E\x0D\x2D\x4Eold") << true;
+    QTest::newRow("UTF-16LE, case ignored") << QByteArray("\xFF\xFE\x2D\x4E\x87\x65old") << false;
+    QTest::newRow("UTF-16BE") << QByteArray("\xFE\xFF\x4E\x2Dold") << true;
+    QTest::newRow("UTF-32LE") << QByteArray("\xFF\xFE\0\0o\0\0\0l\0\0\0d\0\0\0", 16) << true;
+    QTest::newRow("mark only") << QByteArray("\xFE\xFF") << true;
+}
+
+void tst_FolderText::wideTextIsLeftAlone()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, matchCase);
+    QTemporaryDir tmp;
+    const QString path = tmp.path() + "/wide.txt";
+    writeFile(path, bytes);
+    const auto inode = fileIdentity(path);
+    QVERIFY(!foldertext::replaceInFile(path, "old", "new", matchCase));
+    QCOMPARE(readFile(path), bytes);
+    QCOMPARE(fileIdentity(path), inode);
 }
 
 void tst_FolderText::replaceKeepsModeAndLinks()
