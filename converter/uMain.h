@@ -43,7 +43,7 @@ public:
 public slots:
     void btnGoClick();
     void btnCloseClick();
-    void Button2Click();
+    void Button2Click(); // "About"
     void chkPClick();
     void chkBRClick();
     void feInputAfterDialog(const QString &fileName);
@@ -91,7 +91,7 @@ private:
     QCheckBox *chkBR = nullptr;
     QPushButton *btnGo = nullptr;
     QPushButton *btnClose = nullptr;
-    QPushButton *Button2 = nullptr;
+    QPushButton *Button2 = nullptr; // "About"
     QLabel *m_pagePicture = nullptr;
     GradientProgress *pbar = nullptr;
     TfrmAbout *frmAbout = nullptr;

@@ -51,8 +51,8 @@ public:
 
 public slots:
     void OKButtonClick();
-    void Button1Click();
-    void Button2Click();
+    void Button1Click(); // downloads the update
+    void Button2Click(); // downloads the news
     void HTTPGetProgress(qint64 totalSize, qint64 readed);
     void HTTPGetDoneFile(const QString &fileName, qint64 fileSize);
     void HTTPGetError();
@@ -60,8 +60,8 @@ public slots:
     void HTTPGetNewsDoneFile(const QString &fileName, qint64 fileSize);
     void HTTPGetNewsError();
     void lbNewsDblClick(QListWidget *list);
-    void CheckBox1Click();
-    void CheckBox2Click();
+    void CheckBox1Click(); // lets the news address be changed
+    void CheckBox2Click(); // lets the update address be changed
 
     void done(int result) override;
 

@@ -34,7 +34,7 @@ public:
     QPlainTextEdit *memKey() const { return m_memKey; }
 
 public slots:
-    void Button1Click();
+    void Button1Click(); // "OK": inserts the tags and closes
 
 protected:
     void showEvent(QShowEvent *event) override;

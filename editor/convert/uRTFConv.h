@@ -25,13 +25,13 @@ public:
 
     FileNameEdit *feRTF;
     FileNameEdit *feHTML;
-    QPushButton *Button1;
-    QPushButton *Button2;
+    QPushButton *Button1; // "OK"
+    QPushButton *Button2; // "Cancel"
     TRichEditToHtml *conv;
 
 public slots:
-    void Button1Click();
-    void Button2Click();
+    void Button1Click(); // "OK": converts
+    void Button2Click(); // "Cancel": closes the window
     void feRTFBeforeDialog(const QString &fileName);
     void FileDrop1Drop(const QStringList &files);
 

@@ -47,7 +47,7 @@ public:
     HistoryComboBox *cboDirectory = nullptr;
     QCheckBox *chkMatchCase = nullptr;
     QCheckBox *chkSub = nullptr;
-    QPushButton *Button1 = nullptr;
+    QPushButton *Button1 = nullptr; // "Find" or "Replace": starts the run
     QPushButton *btnBrowse = nullptr;
     QPushButton *btnCancel = nullptr;
     TTreeScanner *sysScan = nullptr;

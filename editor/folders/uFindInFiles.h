@@ -46,7 +46,7 @@ public:
     };
 
 public slots:
-    void Button1Click();
+    void Button1Click(); // "Find": runs the search
     void lbFilesDblClick();
     void lvLinesDblClick(const QModelIndex &index);
 

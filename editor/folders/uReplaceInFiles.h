@@ -32,7 +32,7 @@ public:
     QCheckBox *chkRegex = nullptr;
 
 public slots:
-    void Button1Click();
+    void Button1Click(); // "Replace": runs the replacement
 
 protected:
     void stopRun() override { m_stopping = true; }

@@ -39,8 +39,8 @@ public:
 
     QLabel *lineLabel = nullptr;
     SpinEdit *seLine = nullptr;
-    QPushButton *Button1 = nullptr;
-    QPushButton *Button2 = nullptr;
+    QPushButton *Button1 = nullptr; // "OK"
+    QPushButton *Button2 = nullptr; // "Cancel"
 
 protected:
     // Neither Enter nor Escape closes this dialog; only its buttons do.

@@ -96,16 +96,16 @@ public slots:
     void AppEvents1ActiveControlChange();
 
     // Preview and printing (uMainPreview.cpp)
-    void PageControl1Change(int index);
+    void PageControl1Change(int index); // Source and preview tabs
     void Print1Click();
     void PrintSetup1Click();
     // Turns the page beside the source on or off (View, "Live Preview").
     void mnuLivePreviewClick(bool checked);
 
     // Search, replace and go to line (uMainSearch.cpp)
-    void Find1Click();
-    void Find2Click();
-    void Find3Click();
+    void Find1Click(); // Find...
+    void Find2Click(); // Find Next
+    void Find3Click(); // Find Last
     void Replace1Click();
     void GoTo1Click();
 
@@ -175,7 +175,7 @@ private:
                                void (TfrmMain::*handler)() = nullptr);
 
     // Set-up steps of the areas, each in its own file.
-    void configureEditor(); // uMainSearch.cpp: font, gutter, key map
+    void setUpSearch();     // uMainSearch.cpp: the Search menu's runs, on the editor in front
     void setUpAids();       // uMainAids.cpp: snippet panel, shortcut bars
     void setUpLocalFiles(); // uMainBrowser.cpp: the "&Local" panel on the program's folder
 

@@ -90,7 +90,7 @@ void TfrmMain::createEditor()
     m_fileCommands->setSaveAsCheck([this](const QString &path) { return takeOverTabOf(path); });
     placeDocument(first);
     setCurrentDocument(first);
-    configureEditor();
+    setUpSearch();
 }
 
 QAction *TfrmMain::addMenuAction(QMenu *menu, const char *name, const QString &caption,

@@ -10,7 +10,7 @@
 
 namespace corvane {
 
-void TfrmMain::configureEditor()
+void TfrmMain::setUpSearch()
 {
     // Each document's editor gets its look, gutter and key map as it is made;
     // the search runs on the current one.
