@@ -551,6 +551,8 @@ void tst_HostilePages::storageStaysInItsFolder()
     writeFile(same, page(read));
 
     QVERIFY(show(view, first));
+    // The engine keeps what a page stored a moment after the page asked.
+    QTest::qWait(1000);
     QWebEngineView *web = show(view, other);
     QVERIFY2(web, "the other folder's page did not report");
     const QStringList got = report(web);
