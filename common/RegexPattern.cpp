@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <utility>
@@ -58,6 +59,49 @@ PCRE2_SPTR subject(QByteArrayView text)
     return reinterpret_cast<PCRE2_SPTR>(text.data() ? text.data() : "");
 }
 
+// The length of the option such as (*CRLF) or (*LIMIT_MATCH=10) that opens
+// the pattern at from, or 0. Backtracking verbs such as (*FAIL) and groups
+// such as (*atomic:...) are part of the pattern: a callout put after them
+// would miss the alternatives that follow.
+qsizetype openingVerbLength(const QByteArray &pattern, qsizetype from)
+{
+    static const char *const Options[] = {"UTF",
+                                          "UCP",
+                                          "CR",
+                                          "LF",
+                                          "CRLF",
+                                          "ANYCRLF",
+                                          "ANY",
+                                          "NUL",
+                                          "BSR_ANYCRLF",
+                                          "BSR_UNICODE",
+                                          "NOTEMPTY",
+                                          "NOTEMPTY_ATSTART",
+                                          "NO_AUTO_POSSESS",
+                                          "NO_DOTSTAR_ANCHOR",
+                                          "NO_JIT",
+                                          "NO_START_OPT",
+                                          "LIMIT_DEPTH=",
+                                          "LIMIT_HEAP=",
+                                          "LIMIT_MATCH=",
+                                          "LIMIT_RECURSION="};
+    if (pattern.mid(from, 2) != "(*")
+        return 0;
+    const qsizetype close = pattern.indexOf(')', from);
+    if (close < 0)
+        return 0;
+    const QByteArrayView name = QByteArrayView(pattern).sliced(from + 2, close - from - 2);
+    for (const char *option : Options) {
+        const QByteArrayView known(option);
+        if (known.endsWith('=') ? name.startsWith(known) && name.size() > known.size() &&
+                                      std::all_of(name.begin() + known.size(), name.end(),
+                                                  [](char c) { return c >= '0' && c <= '9'; })
+                                : name == known)
+            return close - from + 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 struct RegexPattern::Compiled
@@ -97,8 +141,8 @@ RegexPattern::Compiled &RegexPattern::compiled(bool utf8, bool piece)
     // follows the verbs that must open the pattern, such as (*CRLF).
     const QByteArray typed = utf8 ? m_pattern.toUtf8() : toWindows1252(m_pattern);
     qsizetype verbs = 0;
-    while (typed.mid(verbs, 2) == "(*" && typed.indexOf(')', verbs) > 0)
-        verbs = typed.indexOf(')', verbs) + 1;
+    while (const qsizetype length = openingVerbLength(typed, verbs))
+        verbs += length;
     const QByteArray before =
         typed.first(verbs) + "(?C255)" + (m_options.wholeWords ? QByteArrayLiteral("\\b(?:") : QByteArray());
     const QByteArray after = m_options.wholeWords ? QByteArrayLiteral(")\\b") : QByteArray();

@@ -115,4 +115,24 @@ void setUnmodified(QsciScintilla *editor)
     sci(editor, QsciScintillaBase::SCI_SETSAVEPOINT);
 }
 
+namespace {
+constexpr char InUseProperty[] = "corvaneTextInUse";
+}
+
+InUse::InUse(QsciScintilla *editor)
+    : m_editor(editor)
+{
+    m_editor->setProperty(InUseProperty, m_editor->property(InUseProperty).toInt() + 1);
+}
+
+InUse::~InUse()
+{
+    m_editor->setProperty(InUseProperty, m_editor->property(InUseProperty).toInt() - 1);
+}
+
+bool inUse(QsciScintilla *editor)
+{
+    return editor && editor->property(InUseProperty).toInt() > 0;
+}
+
 } // namespace corvane::editortext

@@ -34,4 +34,20 @@ QByteArray selection(QsciScintilla *editor);
 bool isModified(QsciScintilla *editor);
 void setUnmodified(QsciScintilla *editor);
 
+// Held by a run that keeps views of the text or positions in it while the
+// program's events run, such as a search that asks about each match: the
+// text must not be replaced meanwhile (a reload waits until it ends).
+class InUse
+{
+public:
+    explicit InUse(QsciScintilla *editor);
+    ~InUse();
+    InUse(const InUse &) = delete;
+    InUse &operator=(const InUse &) = delete;
+
+private:
+    QsciScintilla *m_editor;
+};
+bool inUse(QsciScintilla *editor);
+
 } // namespace corvane::editortext

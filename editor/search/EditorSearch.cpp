@@ -6,6 +6,7 @@
 #include "common/Utf8.h"
 #include "common/Windows1252.h"
 #include "common/uESStrUtils.h"
+#include "editor/base/EditorText.h"
 #include "editor/base/SciCalls.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -229,11 +230,14 @@ public:
         m_total = total;
     }
 
-    // A question is asked: the window goes until the run is slow again.
-    void pause()
+    // A question is asked: the window goes until the run is slow again,
+    // timed from the answer.
+    template <typename Ask> ReplaceAction whileAsking(Ask ask)
     {
         m_dialog.reset();
+        const ReplaceAction action = ask();
         m_clock.restart();
+        return action;
     }
 
 private:
@@ -464,8 +468,8 @@ int regexSearchReplace(Doc &doc, const QByteArray &searchText, const QByteArray 
             if (asking) {
                 selectMatch(doc, it->start, it->end, true);
                 caret = -1;
-                watch->pause();
-                action = prompt(regexQuestion(doc, it->start, it->end, with));
+                action =
+                    watch->whileAsking([&] { return prompt(regexQuestion(doc, it->start, it->end, with)); });
             }
             if (action == ReplaceAction::Cancel)
                 break;
@@ -498,8 +502,8 @@ int regexSearchReplace(Doc &doc, const QByteArray &searchText, const QByteArray 
             if (asking) {
                 selectMatch(doc, hit.start(), hit.end(), false);
                 caret = -1;
-                watch->pause();
-                action = prompt(regexQuestion(doc, hit.start(), hit.end(), with));
+                action = watch->whileAsking(
+                    [&] { return prompt(regexQuestion(doc, hit.start(), hit.end(), with)); });
             }
             if (action == ReplaceAction::Cancel)
                 break;
@@ -552,6 +556,9 @@ int searchReplace(QsciScintilla *editor, const QByteArray &searchText, const QBy
 {
     if (searchText.isEmpty())
         return 0;
+    // A pattern lets the program's events run while it matches, and a
+    // question waits for an answer: the text stays as the run sees it.
+    const editortext::InUse inUse(editor);
     Doc doc(editor);
     const bool backwards = options & Backwards;
     const bool replacing = options & (Replace | ReplaceAll);

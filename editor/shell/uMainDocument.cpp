@@ -16,6 +16,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QMenu>
+#include <QTimer>
 #include <QToolButton>
 
 namespace corvane {
@@ -107,6 +108,11 @@ void TfrmMain::checkDisk()
         break;
     case Document::DiskChange::Changed:
         if (!m_document->isModified() && action(QStringLiteral("mnuReloadUnchanged"))->isChecked()) {
+            if (editortext::inUse(m_document->editor())) {
+                // A search run holds the text; looked at again once it ends.
+                QTimer::singleShot(100, this, &TfrmMain::checkDisk);
+                break;
+            }
             reloadFromDisk();
             break;
         }

@@ -136,17 +136,39 @@ private slots:
 
     // A pattern that backtracks slowly at every start, though below the match
     // limit, is stopped by its watch; without one it would run for minutes.
+    // Verbs and groups in front of it change nothing.
+    void watchStopsASlowMatch_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        const QString slow = QStringLiteral("[ab]{0,2000}[ab]{0,2000}[cd]");
+        QTest::newRow("plain") << slow;
+        QTest::newRow("newline verb") << "(*CR)" + slow;
+        QTest::newRow("no JIT") << "(*NO_JIT)" + slow;
+        QTest::newRow("options") << "(*UTF)(*NO_START_OPT)(*LIMIT_MATCH=100000000)" + slow;
+        QTest::newRow("user's callout") << "(?C1)" + slow;
+        QTest::newRow("fail, then an alternative") << "(*FAIL)|" + slow;
+        QTest::newRow("short fail, then an alternative") << "(*F)|" + slow;
+        QTest::newRow("mark") << "(*MARK:m)" + slow;
+        QTest::newRow("mark, then an alternative") << "(*:m)(*F)|" + slow;
+        QTest::newRow("alpha lookahead, then an alternative") << "(*pla:x)|" + slow;
+        QTest::newRow("atomic group") << "(*atomic:(?:a|b)" + slow + ")";
+    }
     void watchStopsASlowMatch()
     {
-        RegexPattern p("[ab]{0,2000}[ab]{0,2000}[cd]");
+        QFETCH(QString, pattern);
+        RegexPattern p(pattern);
         const QByteArray line(200'000, 'a');
         int asked = 0;
         p.setWatch([&asked] { return ++asked < 3; });
+        QElapsedTimer timer;
+        timer.start();
         QVERIFY_THROWS_EXCEPTION(MatchStopped, p.find(line, 0, true));
         QCOMPARE(asked, 3);
+        QVERIFY2(timer.elapsed() < 5000, "stopped, not run to its end");
         // Asked no more once it is taken away.
         p.setWatch({});
-        QCOMPARE(p.find("xxc", 0, true).start, 2);
+        RegexPattern unwatched(pattern);
+        QCOMPARE(p.find("xxbc", 0, true).start, unwatched.find("xxbc", 0, true).start);
         QCOMPARE(asked, 3);
     }
 

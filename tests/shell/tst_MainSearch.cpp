@@ -10,6 +10,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QtTest>
@@ -57,6 +58,8 @@ private slots:
     void findNextOnAPreviewPageSearchesTheEditor();
     void gotoWithAPreviewInFront();
     void searchInATabStaysInItsDocument();
+    void fileChangedDuringAReplaceWaitsForTheRun_data();
+    void fileChangedDuringAReplaceWaitsForTheRun();
 
 private:
     void open(const QByteArray &text);
@@ -209,6 +212,45 @@ void tst_MainSearch::searchInATabStaysInItsDocument()
     QCOMPARE(QStringLiteral("%1:%2").arg(anchor()).arg(caret()), QStringLiteral("0:3"));
     QCOMPARE(sci(second, Sci::SCI_GETCURRENTPOS), 7L); // the other caret stays after its last replace
     editortext::setUnmodified(second);
+}
+
+// Another program writes the file while a replace run asks about a match.
+// Even with unchanged documents reloaded without asking, the text the run
+// holds stays until it ends: its edits are made where its matches are, and
+// the bar then tells of the change.
+void tst_MainSearch::fileChangedDuringAReplaceWaitsForTheRun_data()
+{
+    QTest::addColumn<bool>("regex");
+    QTest::newRow("text") << false;
+    QTest::newRow("pattern") << true;
+}
+
+void tst_MainSearch::fileChangedDuringAReplaceWaitsForTheRun()
+{
+    QFETCH(bool, regex);
+    m_frm->action(QStringLiteral("mnuReloadUnchanged"))->setChecked(true);
+    open("cat cat\n");
+    QTest::qWait(20);
+    const QString path = m_dir.filePath(QStringLiteral("page.html"));
+    const auto yes = [](QDialog *d) {
+        auto *question = qobject_cast<TConfirmReplaceDialog *>(d);
+        QVERIFY(question);
+        question->btnReplace->click();
+    };
+    ModalScript script(
+        {typed({QStringLiteral("cat"), QStringLiteral("dog")},
+               [regex](TTextSearchDialog *dialog) { dialog->cbSearchRegex->setChecked(regex); }),
+         [&path, yes](QDialog *d) {
+             test::writeFile(path, "another program's text\n");
+             QTest::qWait(400); // the watch tells of it meanwhile
+             yes(d);
+         },
+         yes});
+    QTest::keyClick(m_editor, Qt::Key_F8);
+    QCOMPARE(script.seen, 3);
+    QCOMPARE(text(), QByteArray("dog dog\n"));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_frm->findChild<QWidget *>(QStringLiteral("diskChangeBar"))->isHidden(), 3000);
+    QCOMPARE(text(), QByteArray("dog dog\n"));
 }
 
 QTEST_MAIN(tst_MainSearch)
