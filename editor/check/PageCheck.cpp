@@ -57,7 +57,7 @@ Bool TIDY_CALL collect(TidyMessage message)
     }
     finding.line = std::max(0, tidyGetMessageLine(message));
     finding.column = finding.line > 0 ? std::max(1, tidyGetMessageColumn(message)) : 0;
-    finding.message = QString::fromUtf8(tidyGetMessage(message)).trimmed();
+    finding.message = QString::fromUtf8(tidyGetMessage(message)).trimmed().left(PageFindingMessageMax);
     result.findings.append(finding);
     return no; // nothing reaches Tidy's own output
 }

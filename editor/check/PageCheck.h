@@ -30,6 +30,8 @@ struct PageFindings
 
 // A page where every line has a fault must not fill all memory with them.
 constexpr qsizetype PageFindingsKept = 10'000;
+// A message's characters kept; Tidy's own are shorter.
+constexpr qsizetype PageFindingMessageMax = 2'048;
 
 // Checks a page with HTML Tidy, in memory: the bytes are read as UTF-8 when
 // they are valid UTF-8 and as Windows-1252 otherwise. Nothing is written and

@@ -4,9 +4,13 @@
 #include "editor/check/PageCheckWire.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 
+#include <csignal>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace corvane {
 
@@ -34,16 +38,22 @@ void PageCheckRun::start(const QByteArray &page)
 {
     stop();
     m_memoryBytes = std::max(m_limits.memoryBytes, qint64(page.size()) * m_limits.memoryPerPageByte);
+    m_answerBytes = pageFindingsAnswerLimit(m_limits.keep);
     auto *process = new QProcess(this);
     m_process = process;
-    process->setProgram(programPath());
+    process->setProgram(m_program.isEmpty() ? programPath() : m_program);
     process->setArguments({QString::number(m_limits.keep)});
     process->setProcessChannelMode(QProcess::SeparateChannels);
     process->setStandardErrorFile(QProcess::nullDevice());
     const rlim_t stack = rlim_t(m_limits.stackBytes);
     const rlim_t memory = rlim_t(m_memoryBytes);
+    const pid_t editor = getpid();
     // Between fork and exec: only calls that are safe there.
-    process->setChildProcessModifier([stack, memory] {
+    process->setChildProcessModifier([stack, memory, editor] {
+        // A check of minutes must not outlive an editor that was killed or crashed.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != editor)
+            _exit(127);
         const rlimit stackLimit{stack, stack};
         const rlimit memoryLimit{memory, memory};
         const rlimit noCore{0, 0}; // a page Tidy fails on leaves no core file
@@ -55,11 +65,20 @@ void PageCheckRun::start(const QByteArray &page)
         if (process == m_process)
             processEnded();
     });
+    // A helper that is not ours could answer without end and fill the editor's memory.
+    connect(process, &QProcess::readyReadStandardOutput, this, [this, process] {
+        if (process == m_process && process->bytesAvailable() > m_answerBytes) {
+            stop();
+            emit failed(tr("The page could not be checked: the check answered with more than any "
+                           "page's findings."));
+        }
+    });
     connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart && process == m_process) {
             m_process = nullptr;
             process->deleteLater();
-            emit failed(tr("The page check could not start: %1").arg(process->errorString()));
+            emit failed(tr("The page check could not start %1: %2")
+                            .arg(QDir::toNativeSeparators(process->program()), process->errorString()));
         }
     });
     process->start(QIODevice::ReadWrite);
@@ -97,6 +116,12 @@ void PageCheckRun::processEnded()
     if (process->exitStatus() == QProcess::NormalExit && process->exitCode() == PageCheckOutOfMemory) {
         emit failed(tr("The page could not be checked: Tidy needs more than %1 MB of memory for it.")
                         .arg(m_memoryBytes >> 20));
+        return;
+    }
+    // On a crash the exit code is the signal's number.
+    if (process->exitStatus() == QProcess::CrashExit && process->exitCode() == SIGKILL) {
+        emit failed(tr("The page could not be checked: its check was ended from outside, by a person or "
+                       "by the system for want of memory."));
         return;
     }
     if (process->exitStatus() == QProcess::CrashExit) {

@@ -44,6 +44,8 @@ public:
 
     // Where the helper program is looked for.
     static QString programPath();
+    // Another program in its place, for tests; empty: programPath().
+    void setProgram(const QString &program) { m_program = program; }
 
 signals:
     void finished(const corvane::PageFindings &findings);
@@ -55,6 +57,8 @@ private:
 
     Limits m_limits;
     qint64 m_memoryBytes = 0;
+    qint64 m_answerBytes = 0;
+    QString m_program;
     QPointer<QProcess> m_process;
 };
 

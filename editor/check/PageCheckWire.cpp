@@ -24,6 +24,14 @@ QByteArray encodePageFindings(const PageFindings &findings)
     return bytes;
 }
 
+qint64 pageFindingsAnswerLimit(qsizetype keep)
+{
+    // Tag, four counts and tag; per finding line, column, level, the
+    // message's length and its UTF-16 units.
+    const qint64 finding = 4 + 4 + 1 + 4 + 2 * qint64(PageFindingMessageMax);
+    return 4 + 4 * 8 + 4 + qint64(keep) * finding;
+}
+
 std::optional<PageFindings> decodePageFindings(const QByteArray &bytes)
 {
     QDataStream in(bytes);
@@ -39,8 +47,9 @@ std::optional<PageFindings> decodePageFindings(const QByteArray &bytes)
         qint8 level = 0;
         PageFinding f;
         in >> line >> column >> level >> f.message;
-        f.line = line;
-        f.column = column;
+        // Numbers of another program's making must still name a place.
+        f.line = std::max(0, line);
+        f.column = f.line > 0 ? std::max(1, column) : 0;
         f.level = PageFinding::Level(std::clamp<int>(level, PageFinding::Error, PageFinding::Info));
         result.findings.append(std::move(f));
     }

@@ -4,6 +4,7 @@
 #include "editor/shell/uMain.h"
 
 #include "editor/base/EditorText.h"
+#include "editor/base/SciCalls.h"
 #include "editor/check/PageCheckPanel.h"
 #include "editor/document/Document.h"
 #include "widgets/UiSeams.h"
@@ -11,6 +12,8 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QTabWidget>
+
+#include <algorithm>
 
 namespace corvane {
 
@@ -27,7 +30,16 @@ void TfrmMain::mnuCheckPageClick()
             if (m_pageCheck->owner() != m_document)
                 return;                  // made for a text no longer in front
             m_pages->setCurrentIndex(0); // the caret is only seen on "Source"
-            m_editor->setCursorPosition(line - 1, column - 1);
+            // A line past the text (edits since, a broken helper) is the
+            // last line, a column past its line that line's end; the editor
+            // counts an index a character at a time, so never more than the
+            // line holds.
+            const int row = std::min(line - 1, std::max(0, m_editor->lines() - 1));
+            const long start = sci(m_editor, QsciScintilla::SCI_POSITIONFROMLINE, row);
+            const long end = sci(m_editor, QsciScintilla::SCI_GETLINEENDPOSITION, row);
+            const int index = int(std::min<long>(column - 1, end - start));
+            sci(m_editor, QsciScintilla::SCI_GOTOPOS,
+                std::min<long>(m_editor->positionFromLineIndex(row, index), end));
             m_editor->setFocus();
         });
         connect(m_pageCheck, &PageCheckPanel::dismissed, this, [this] { m_editor->setFocus(); });

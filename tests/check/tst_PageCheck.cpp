@@ -7,6 +7,7 @@
 #include "editor/check/PageCheck.h"
 #include "editor/check/PageCheckPanel.h"
 #include "editor/check/PageCheckRun.h"
+#include "editor/check/PageCheckWire.h"
 #include "editor/shell/uMain.h"
 #include "tests/support/TestSupport.h"
 
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDockWidget>
+#include <QFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -22,6 +24,10 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -94,6 +100,18 @@ private slots:
     void stopEndsTheCheckAtOnce();
     void findingsBelongToTheirDocument_data();
     void findingsBelongToTheirDocument();
+    void numbersFromAnotherProgramNameAPlace_data();
+    void numbersFromAnotherProgramNameAPlace();
+    void findingsPastTheTextLandOnIt_data();
+    void findingsPastTheTextLandOnIt();
+    void brokenHelpersEndInAMessage_data();
+    void brokenHelpersEndInAMessage();
+    void checkEndsWithAKilledEditor();
+
+public:
+    // Run as the editor of checkEndsWithAKilledEditor: starts a long check,
+    // prints its process id and waits to be killed.
+    static void initMain();
 
 private:
     std::unique_ptr<test::IsolatedSettings> m_settings;
@@ -539,6 +557,210 @@ void tst_PageCheck::findingsBelongToTheirDocument()
         emit panel->list()->itemActivated(panel->list()->topLevelItem(i), 0);
     QCOMPARE(w.editor()->SendScintilla(Sci::SCI_GETCURRENTPOS), 0);
     QVERIFY(dialogs.messages.isEmpty());
+}
+
+// A finding's numbers as the helper's answer carries them: whatever another
+// program wrote there, a finding names a line and a column from 1, or
+// neither.
+void tst_PageCheck::numbersFromAnotherProgramNameAPlace_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("wantLine");
+    QTest::addColumn<int>("wantColumn");
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
+    QTest::newRow("a place") << 3 << 2 << 3 << 2;
+    QTest::newRow("the largest numbers") << most << most << most << most;
+    QTest::newRow("negative line") << -5 << 1 << 0 << 0;
+    QTest::newRow("smallest line") << least << 7 << 0 << 0;
+    QTest::newRow("negative column") << 5 << -2 << 5 << 1;
+    QTest::newRow("smallest column") << 5 << least << 5 << 1;
+    QTest::newRow("column 0 on a line") << 4 << 0 << 4 << 1;
+    QTest::newRow("a column without a line") << 0 << 5 << 0 << 0;
+}
+
+void tst_PageCheck::numbersFromAnotherProgramNameAPlace()
+{
+    QFETCH(int, line);
+    QFETCH(int, column);
+    QFETCH(int, wantLine);
+    QFETCH(int, wantColumn);
+    PageFindings sent;
+    sent.findings.append({line, column, PageFinding::Error, QStringLiteral("m")});
+    const std::optional<PageFindings> got = decodePageFindings(encodePageFindings(sent));
+    QVERIFY(got && got->findings.size() == 1);
+    QCOMPARE(got->findings[0].line, wantLine);
+    QCOMPARE(got->findings[0].column, wantColumn);
+}
+
+// A finding whose line or column the text no longer has (edits since, or a
+// helper's numbers) puts the caret at the end of what is there, never on
+// another line, and at once.
+void tst_PageCheck::findingsPastTheTextLandOnIt_data()
+{
+    // Lines from 0 as the gutter numbers them: "<p>x</p>", "\xC3\xA9\xC3\xA9\xC3\xA9", "end".
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("wantLine");
+    QTest::addColumn<int>("wantIndex");
+    constexpr int most = std::numeric_limits<int>::max();
+    QTest::newRow("a place on the line") << 1 << 4 << 0 << 3;
+    QTest::newRow("just past the line's end") << 1 << 10 << 0 << 8;
+    QTest::newRow("the largest column") << 1 << most << 0 << 8;
+    QTest::newRow("past three characters of two bytes each") << 2 << 6 << 1 << 6;
+    QTest::newRow("a line past the text") << 1000 << 2 << 2 << 1;
+    QTest::newRow("the largest line and column") << most << most << 2 << 3;
+}
+
+void tst_PageCheck::findingsPastTheTextLandOnIt()
+{
+    QFETCH(int, line);
+    QFETCH(int, column);
+    QFETCH(int, wantLine);
+    QFETCH(int, wantIndex);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("short.html"));
+    test::writeFile(path, "<p>x</p>\n\xC3\xA9\xC3\xA9\xC3\xA9\nend");
+    test::ScriptedDialogs dialogs;
+    TfrmMain w;
+    w.LoadFile(path);
+    w.action(QStringLiteral("mnuCheckPage"))->trigger();
+    QVERIFY(checkEnded(w));
+    auto *panel = w.findChild<PageCheckPanel *>();
+    PageFindings findings;
+    findings.findings.append({line, column, PageFinding::Error, QStringLiteral("there")});
+    panel->showFindings(findings);
+    emit panel->list()->itemActivated(panel->list()->topLevelItem(0), 0);
+    int caretLine = -1;
+    int caretIndex = -1;
+    w.editor()->getCursorPosition(&caretLine, &caretIndex);
+    QCOMPARE(caretLine, wantLine);
+    QCOMPARE(w.editor()->SendScintilla(Sci::SCI_GETCURRENTPOS) -
+                 w.editor()->SendScintilla(Sci::SCI_POSITIONFROMLINE, caretLine),
+             wantIndex);
+    QVERIFY(dialogs.messages.isEmpty());
+}
+
+// In place of corvane-pagecheck, a program that is not it (a broken install,
+// a process killed from outside): the check ends in a message that says
+// which, and the editor takes in no more of its answer than the helper's
+// largest.
+void tst_PageCheck::brokenHelpersEndInAMessage_data()
+{
+    QTest::addColumn<QByteArray>("script"); // empty: the real helper, killed
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << QByteArray("-") << QStringLiteral("could not start %1: ");
+    QTest::newRow("no answer") << QByteArray("#!/bin/sh\nexit 0\n")
+                               << QStringLiteral("the check ended without an answer");
+    QTest::newRow("an answer longer than any")
+        << QByteArray("#!/bin/sh\nhead -c 1000000 /dev/zero\n")
+        << QStringLiteral("answered with more than any page's findings");
+    QTest::newRow("an answer without end") << QByteArray("#!/bin/sh\nexec yes\n")
+                                           << QStringLiteral("answered with more than any page's findings");
+    QTest::newRow("killed from outside") << QByteArray() << QStringLiteral("ended from outside");
+}
+
+void tst_PageCheck::brokenHelpersEndInAMessage()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QByteArray, script);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("page.html"));
+    test::writeFile(path, script.isEmpty() ? nested("<b>", 100'000) : page("<p>x</p>"));
+    const QString helper = dir.filePath(QStringLiteral("corvane-pagecheck"));
+    if (!script.isEmpty() && script != "-") {
+        test::writeFile(helper, script);
+        QFile::setPermissions(helper, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    test::ScriptedDialogs dialogs;
+    TfrmMain w;
+    w.LoadFile(path);
+    w.action(QStringLiteral("mnuCheckPage"))->trigger();
+    auto *panel = w.findChild<PageCheckPanel *>();
+    QVERIFY(panel);
+    panel->run()->stop();
+    PageCheckRun::Limits limits = panel->run()->limits();
+    limits.keep = 1; // an answer of a few kilobytes at most
+    panel->run()->setLimits(limits);
+    if (!script.isEmpty())
+        panel->run()->setProgram(helper);
+    w.action(QStringLiteral("mnuCheckPage"))->trigger();
+    if (script.isEmpty()) {
+        QVERIFY(panel->run()->isRunning());
+        ::kill(pid_t(panel->run()->process()->processId()), SIGKILL);
+    }
+    QVERIFY(checkEnded(w));
+    QCOMPARE(dialogs.messages.size(), 1);
+    const QString text = dialogs.messages.first().text;
+    QVERIFY2(text.contains(message.contains(QLatin1String("%1")) ? message.arg(helper) : message),
+             qPrintable(text));
+    QCOMPARE(panel->list()->topLevelItem(0)->text(3), text);
+#else
+    QSKIP("needs POSIX processes");
+#endif
+}
+
+namespace {
+// The state letter of a process ("R", "Z"), or empty once it is gone.
+QByteArray processState(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray line = stat.readAll();
+    return line.mid(line.lastIndexOf(')') + 2, 1);
+}
+} // namespace
+
+void tst_PageCheck::initMain()
+{
+    if (!qEnvironmentVariableIsSet("CORVANE_TEST_CHECK_AND_WAIT"))
+        return;
+    int argc = 1;
+    char name[] = "tst_PageCheck";
+    char *argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    PageCheckRun run;
+    run.start(nested("<b>", 100'000));
+    // All of the page in: a helper cut short would end by itself.
+    while (run.process()->bytesToWrite() > 0)
+        run.process()->waitForBytesWritten(-1);
+    std::printf("%lld\n", static_cast<long long>(run.process()->processId()));
+    std::fflush(stdout);
+    std::_Exit(app.exec());
+}
+
+// The check of a page Tidy takes minutes over ends with the editor that
+// started it, even when that editor is killed and cannot stop it.
+void tst_PageCheck::checkEndsWithAKilledEditor()
+{
+#ifdef Q_OS_LINUX
+    QProcess editor;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("CORVANE_TEST_CHECK_AND_WAIT"), QStringLiteral("1"));
+    editor.setProcessEnvironment(environment);
+    editor.start(QCoreApplication::applicationFilePath(), {});
+    while (!editor.canReadLine())
+        QVERIFY(editor.waitForReadyRead(20'000));
+    const qint64 helper = editor.readLine().trimmed().toLongLong();
+    QVERIFY(helper > 0);
+    QVERIFY(!processState(helper).isEmpty());
+    editor.kill();
+    QVERIFY(editor.waitForFinished());
+    const bool ended = QTest::qWaitFor(
+        [helper] {
+            const QByteArray state = processState(helper);
+            return state.isEmpty() || state == "Z";
+        },
+        5'000);
+    if (!ended)
+        ::kill(pid_t(helper), SIGKILL);
+    QVERIFY(ended);
+#else
+    QSKIP("needs Linux's parent-death signal");
+#endif
 }
 
 QTEST_MAIN(tst_PageCheck)
