@@ -338,7 +338,14 @@ RecoveryStore::~RecoveryStore()
     }
     if (m_lockFd >= 0) {
         // The copies before the lock: an end cut short leaves copies that
-        // are still found.
+        // are still found. A folder moved away while this ran holds some too.
+        for (const int folder : std::as_const(m_retired)) {
+            for (const QByteArray &name : namesIn(folder)) {
+                if (instanceOfCopy(name) == m_instance)
+                    ::unlinkat(folder, name.constData(), 0);
+            }
+            ::unlinkat(folder, lockName(m_instance).constData(), 0);
+        }
         for (const QByteArray &name : namesIn(m_folderFd)) {
             if (instanceOfCopy(name) == m_instance)
                 ::unlinkat(m_folderFd, name.constData(), 0);
@@ -346,6 +353,8 @@ RecoveryStore::~RecoveryStore()
         ::unlinkat(m_folderFd, lockName(m_instance).constData(), 0);
         ::close(m_lockFd);
     }
+    for (const int fd : std::as_const(m_retired))
+        ::close(fd);
     for (const int fd : std::as_const(q.copies))
         ::close(fd);
     for (const int fd : std::as_const(m_heldCopies))
@@ -413,7 +422,49 @@ void RecoveryStore::save(int slot, const RecoveryHeader &header, const QByteArra
         tell(m_startError);
         return;
     }
+    if (const int error = renewFolderIfGone()) {
+        tell(error);
+        return;
+    }
     enqueue({slot, false, header, text});
+}
+
+// Whether the folder open is still the one under its name: removed, or
+// moved away, it is a place where no later start looks.
+bool RecoveryStore::folderIsGone() const
+{
+    struct stat open, named;
+    return ::fstat(m_folderFd, &open) != 0 || open.st_nlink == 0 ||
+           ::stat(encodeFileName(m_folder).constData(), &named) != 0 || open.st_dev != named.st_dev ||
+           open.st_ino != named.st_ino;
+}
+
+// Makes the folder again when it went while this instance ran, and has every
+// copy written anew there: the ones kept went with the old folder. 0 or the
+// errno.
+int RecoveryStore::renewFolderIfGone()
+{
+    if (!folderIsGone())
+        return 0;
+    int folder = -1;
+    if (const int error = makeFolder(encodeFileName(m_folder), &folder))
+        return error;
+    {
+        // The writer takes the folder with each job; one in hand keeps the
+        // old one, which stays open until the end.
+        const std::lock_guard lock(m_queue->mutex);
+        m_retired.push_back(m_folderFd);
+        m_folderFd = folder;
+    }
+    // The copies are locked each on its own: without the lock file they are
+    // still this running instance's.
+    if (const int lock = createLock(m_instance); lock >= 0) {
+        ::close(m_lockFd);
+        m_lockFd = lock;
+    }
+    QMetaObject::invokeMethod(
+        this, [this] { emit folderRenewed(); }, Qt::QueuedConnection);
+    return 0;
 }
 
 void RecoveryStore::remove(int slot)
@@ -455,8 +506,9 @@ void RecoveryStore::work()
         Job job = std::move(q.jobs.front());
         q.jobs.pop_front();
         q.running = job.slot;
+        const int folder = m_folderFd;
         lock.unlock();
-        const int error = job.remove ? removeCopy(job.slot) : writeCopy(job);
+        const int error = job.remove ? removeCopy(folder, job.slot) : writeCopy(folder, job);
         if (error)
             tell(error);
         else if (!job.remove)
@@ -470,13 +522,13 @@ void RecoveryStore::work()
 
 // 0 or the errno. The copy is complete on disk before it takes the slot's
 // name, so a crash at any moment leaves the old copy or the new one whole.
-int RecoveryStore::writeCopy(const Job &job) const
+int RecoveryStore::writeCopy(int folder, const Job &job) const
 {
     QByteArray temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
         temp = TemporaryFilePrefix + m_instance + '-' + randomTag();
-        fd = ::openat(m_folderFd, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        fd = ::openat(folder, temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST)
             break;
     }
@@ -489,14 +541,14 @@ int RecoveryStore::writeCopy(const Job &job) const
         !writeAll(fd, job.text) || ::fsync(fd) != 0)
         error = lastError();
     if (!error &&
-        ::renameat(m_folderFd, temp.constData(), m_folderFd, copyName(m_instance, job.slot).constData()) != 0)
+        ::renameat(folder, temp.constData(), folder, copyName(m_instance, job.slot).constData()) != 0)
         error = errno;
     if (error) {
-        ::unlinkat(m_folderFd, temp.constData(), 0);
+        ::unlinkat(folder, temp.constData(), 0);
         ::close(fd);
         return error;
     }
-    ::fsync(m_folderFd); // the new name too must outlast a power cut
+    ::fsync(folder); // the new name too must outlast a power cut
     int replaced = -1;
     {
         const std::lock_guard lock(m_queue->mutex);
@@ -508,13 +560,13 @@ int RecoveryStore::writeCopy(const Job &job) const
     return 0;
 }
 
-int RecoveryStore::removeCopy(int slot) const
+int RecoveryStore::removeCopy(int folder, int slot) const
 {
     int error = 0;
-    if (::unlinkat(m_folderFd, copyName(m_instance, slot).constData(), 0) != 0)
+    if (::unlinkat(folder, copyName(m_instance, slot).constData(), 0) != 0)
         error = errno == ENOENT ? 0 : errno;
     else
-        ::fsync(m_folderFd); // else a power cut could bring back the copy of a document since saved
+        ::fsync(folder); // else a power cut could bring back the copy of a document since saved
     if (error)
         return error; // still there, so still locked as a running instance's
     int held = -1;

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace corvane {
 
@@ -90,6 +91,9 @@ signals:
     void failed(const QString &message);
     // Copies are written again after failed().
     void keptAgain();
+    // The folder went while this instance ran and is made again: the copies
+    // kept went with it, and each document's is to be saved anew.
+    void folderRenewed();
 
 private:
     struct Job;
@@ -97,8 +101,10 @@ private:
 
     void enqueue(Job job);
     void work();
-    int writeCopy(const Job &job) const;
-    int removeCopy(int slot) const;
+    int writeCopy(int folder, const Job &job) const;
+    int removeCopy(int folder, int slot) const;
+    bool folderIsGone() const;
+    int renewFolderIfGone();
     void tell(int error);
     void tellKeptAgain();
     int createLock(const QByteArray &instance) const;
@@ -110,6 +116,7 @@ private:
 
     QString m_folder;
     int m_folderFd = -1;
+    std::vector<int> m_retired; // folders that went while this ran, still open
     QByteArray m_instance;
     int m_lockFd = -1;
     int m_startError = 0;

@@ -8,6 +8,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QDir>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstring>
@@ -70,6 +71,13 @@ RecoveryKeeper::RecoveryKeeper(Document &document, RecoveryStore &store, int slo
     m_due.setSingleShot(true);
     m_due.setInterval(WithinMs);
     connect(&m_due, &QTimer::timeout, this, &RecoveryKeeper::keepChanged);
+    // A window off the screen (minimized, on another desktop) draws nothing,
+    // yet a tool window's Replace All may change its text meanwhile.
+    m_undrawn.setInterval(WithinMs);
+    connect(&m_undrawn, &QTimer::timeout, this, [this] {
+        if (shownButNotDrawn())
+            keepChanged();
+    });
     // The view reports a changed text when it next draws, whatever reports of
     // single edits the editor was set up to give (they cost a count of
     // characters each); a hidden editor reports once it is shown again.
@@ -78,6 +86,8 @@ RecoveryKeeper::RecoveryKeeper(Document &document, RecoveryStore &store, int slo
             changed();
     });
     connect(&document, &Document::modificationChanged, this, &RecoveryKeeper::modificationChanged);
+    // The copy kept went with a folder removed under this instance.
+    connect(&store, &RecoveryStore::folderRenewed, this, &RecoveryKeeper::keepNow);
     // A copy records the name: a Save As or a load names it anew.
     connect(&document, &Document::named, this, &RecoveryKeeper::changed);
 }
@@ -89,13 +99,22 @@ void RecoveryKeeper::changed()
         m_due.start();
 }
 
+bool RecoveryKeeper::shownButNotDrawn() const
+{
+    const QWidget *view = m_document.editor();
+    const QWindow *window = view->window()->windowHandle();
+    return view->isVisible() && (view->window()->isMinimized() || !window || !window->isExposed());
+}
+
 void RecoveryKeeper::modificationChanged(bool modified)
 {
     if (modified) {
         changed(); // also when marked so without typing
+        m_undrawn.start();
         return;
     }
     m_due.stop();
+    m_undrawn.stop();
     m_text = QByteArray();
     m_kept = false;
     m_store.remove(m_slot);

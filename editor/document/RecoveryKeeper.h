@@ -35,11 +35,13 @@ private:
     void modificationChanged(bool modified);
     RecoveryHeader currentHeader() const;
     bool sameAsKept(const RecoveryHeader &header) const;
+    bool shownButNotDrawn() const;
 
     Document &m_document;
     RecoveryStore &m_store;
     int m_slot;
     QTimer m_due;      // a change waits for its copy
+    QTimer m_undrawn;  // looks for changes the view does not draw
     QByteArray m_text; // the last copy, shared with the store while it writes
     RecoveryHeader m_header;
     bool m_kept = false; // m_text and m_header are the slot's copy

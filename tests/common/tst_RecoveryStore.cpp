@@ -396,6 +396,62 @@ private slots:
         QCOMPARE(textOf(folder + "/" + deadCopy), "kept");
     }
 
+    void folderThatWentIsMadeAgain_data()
+    {
+        QTest::addColumn<QString>("change"); // what became of the folder while the store ran
+        QTest::newRow("removed") << "removed";
+        QTest::newRow("removed and made again") << "made again";
+        QTest::newRow("moved away") << "moved";
+    }
+    void folderThatWentIsMadeAgain()
+    {
+        QFETCH(QString, change);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("recovery");
+        const QString moved = dir.filePath("moved");
+        auto store = std::make_unique<RecoveryStore>(folder);
+        QVERIFY(store->start());
+        store->save(1, {}, "first");
+        store->save(2, {}, "other document");
+        store->flush();
+        QCOMPARE(copiesIn(folder).size(), 2);
+        if (change == "moved")
+            QVERIFY(QDir().rename(folder, moved));
+        else
+            QVERIFY(QDir(folder).removeRecursively());
+        if (change == "made again")
+            QVERIFY(QDir().mkpath(folder));
+        QSignalSpy renewed(store.get(), &RecoveryStore::folderRenewed);
+        QSignalSpy failed(store.get(), &RecoveryStore::failed);
+
+        store->save(1, {}, "typed more");
+        store->flush();
+        QCOMPARE(textOf(copyFor(folder, 1)), "typed more");
+        QCOMPARE(modeOf(folder), 0700);
+        // The other document's copy went with the folder: its keeper is asked.
+        QTRY_COMPARE(renewed.size(), 1);
+        store->save(2, {}, "other document");
+        store->flush();
+        QCOMPARE(textOf(copyFor(folder, 2)), "other document");
+        QVERIFY(failed.isEmpty());
+        QCOMPARE(filesIn(folder).size(), 3); // the lock and the two copies
+
+        // Still a running instance's, and the folder is not made twice.
+        RecoveryStore other(folder);
+        QVERIFY(other.start());
+        QVERIFY(other.orphans().isEmpty());
+        store->save(1, {}, "typed on");
+        store->flush();
+        QTest::qWait(50);
+        QCOMPARE(renewed.size(), 1);
+        QCOMPARE(textOf(copyFor(folder, 1)), "typed on");
+
+        store.reset();
+        QCOMPARE(filesIn(folder).size(), 1); // the other store's lock
+        if (change == "moved")
+            QVERIFY(filesIn(moved).isEmpty());
+    }
+
     void onlyOurFolderIsMadePrivate_data()
     {
         QTest::addColumn<QString>("found"); // what is at the folder's path

@@ -456,6 +456,58 @@ private slots:
         QCOMPARE(test::readFile(a), QByteArray("<p>\n")); // untouched until saved
     }
 
+    void changeInAWindowOffTheScreenIsKept()
+    {
+        TfrmMain w;
+        w.showMinimized();
+        // This platform draws a minimized window all the same; a desktop's does not.
+        w.editor()->viewport()->setUpdatesEnabled(false);
+        QCoreApplication::processEvents();
+        w.InsertText("first ");
+        QTRY_COMPARE_WITH_TIMEOUT(textOfOnlyCopy(), QByteArray("first "), RecoveryKeeper::WithinMs + 3000);
+        // Already modified, as a tool window's Replace All finds it.
+        w.InsertText("then more");
+        QTRY_COMPARE_WITH_TIMEOUT(textOfOnlyCopy(), QByteArray("first then more"),
+                                  2 * RecoveryKeeper::WithinMs + 3000);
+    }
+
+    void folderRemovedUnderTheWindowIsMadeAgain()
+    {
+        const QString a = test::writeFile(m_dir, "index.html", "<p>\n");
+        const QString b = test::writeFile(m_dir, "site.css", "p {}\n");
+        settings::open()->setValue(QStringLiteral("%1/DocumentTabs").arg(settings::MainInterface), true);
+        test::ScriptedDialogs dialogs;
+        TfrmMain w({a});
+        w.show();
+        w.LoadFile(b);
+        QCOMPARE(w.documents().size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            w.mnuNextTabClick();
+            test::typeAtEnd(w.editor(), "typed ");
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(copiesIn(recoveryFolder()).size(), 2, RecoveryKeeper::WithinMs + 3000);
+        QVERIFY(QDir(recoveryFolder()).removeRecursively());
+
+        // Typing in one tab brings back the copies of both.
+        test::typeAtEnd(w.editor(), "more");
+        QSet<QByteArray> expected;
+        for (const Document *document : w.documents())
+            expected.insert(editortext::bytes(document->editor()).toByteArray());
+        const auto kept = [] {
+            QSet<QByteArray> texts;
+            for (const QString &path : copiesIn(recoveryFolder())) {
+                try {
+                    texts.insert(RecoveryStore::readText({{}, path, {}}));
+                } catch (const Error &) {
+                }
+            }
+            return texts;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(kept(), expected, RecoveryKeeper::WithinMs + 3000);
+        QVERIFY(w.findChild<QWidget *>("recoveryBar")->isHidden());
+        QVERIFY(dialogs.messages.isEmpty());
+    }
+
     void folderThatCannotBeWrittenIsToldInABar()
     {
         // A file where the folder should be: no user, root included, can make it.
