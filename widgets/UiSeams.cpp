@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QKeyEvent>
 
 namespace corvane::ui {
 
@@ -27,9 +28,32 @@ DesktopHandler &desktopHandler()
     return handler;
 }
 
+// Keeps a box open against Escape and the window's close box.
+class AnswerRequired : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel))
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 QMessageBox::StandardButton realMessageBox(QWidget *parent, const MessageRequest &r)
 {
     QMessageBox box(r.icon, r.title, r.text, r.buttons, parent);
+    AnswerRequired answerRequired;
+    if (r.answerRequired)
+        box.installEventFilter(&answerRequired);
     if (r.defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(r.defaultButton);
     for (const auto &[button, text] : r.buttonTexts) {

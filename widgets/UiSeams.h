@@ -22,6 +22,9 @@ struct MessageRequest
     // Words of the program's own on standard buttons, which keep their roles
     // (Escape still picks Cancel).
     QList<QPair<QMessageBox::StandardButton, QString>> buttonTexts;
+    // Only a button answers: Escape and the close box do nothing, where the
+    // box Qt would take for No would drop what the question protects.
+    bool answerRequired = false;
 };
 
 using MessageHandler = std::function<QMessageBox::StandardButton(QWidget *parent, const MessageRequest &)>;

@@ -120,6 +120,7 @@ void DocumentCommands::promptSave(bool cancellable)
     request.buttons = QMessageBox::Yes | QMessageBox::No;
     if (cancellable)
         request.buttons |= QMessageBox::Cancel;
+    request.answerRequired = !cancellable;
     request.defaultButton = QMessageBox::Yes;
     switch (ui::showMessage(m_dialogParent, request)) {
     case QMessageBox::Yes:

@@ -133,6 +133,29 @@ private slots:
         QCOMPARE(d.bytes(), openAnother ? QByteArray("2\n") : QByteArray());
     }
 
+    // Without Cancel, Escape or the close box would count as No and drop the
+    // changes: only Yes or No answers.
+    void promptSaveOnlyAnsweredByButtons_data()
+    {
+        QTest::addColumn<bool>("cancellable");
+        QTest::addColumn<bool>("answerRequired");
+        QTest::newRow("Yes and No") << false << true;
+        QTest::newRow("with Cancel") << true << false;
+    }
+
+    void promptSaveOnlyAnsweredByButtons()
+    {
+        QFETCH(bool, cancellable);
+        QFETCH(bool, answerRequired);
+        test::ScriptedDialogs dialogs;
+        Doc d;
+        d.type("scratch");
+        dialogs.answerMessage(QMessageBox::No);
+        d.commands.promptSave(cancellable);
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages[0].answerRequired, answerRequired);
+    }
+
     void untitledYesThenCancelKeepsChanges()
     {
         // The save dialog is cancelled: the open stops, the text stays.

@@ -5,11 +5,14 @@
 #include "widgets/FileNameEdit.h"
 #include "widgets/GradientPanel.h"
 #include "widgets/GradientProgress.h"
+#include "widgets/UiSeams.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 
@@ -27,6 +30,8 @@ private slots:
     void colorComboBox();
     void dropTargetAnnouncesLocalFilesInOrder();
     void gradientPanelCoversOddWidths();
+    void messageBoxDismissed_data();
+    void messageBoxDismissed();
 };
 
 void tst_Widgets::progressPercent_data()
@@ -154,6 +159,50 @@ void tst_Widgets::gradientPanelCoversOddWidths()
         }
         QCOMPARE(qRed(image.pixel(width - 1, 2)), 255);
     }
+}
+
+// The real box, dismissed without a button: Qt takes that for No, unless
+// only a button may answer.
+void tst_Widgets::messageBoxDismissed_data()
+{
+    QTest::addColumn<bool>("answerRequired");
+    QTest::addColumn<bool>("byEscape");
+    QTest::addColumn<bool>("staysOpen");
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::newRow("Escape, answer required") << true << true << true << QMessageBox::Yes;
+    QTest::newRow("close box, answer required") << true << false << true << QMessageBox::Yes;
+    QTest::newRow("Escape") << false << true << false << QMessageBox::No;
+    QTest::newRow("close box") << false << false << false << QMessageBox::No;
+}
+
+void tst_Widgets::messageBoxDismissed()
+{
+    QFETCH(bool, answerRequired);
+    QFETCH(bool, byEscape);
+    QFETCH(bool, staysOpen);
+    QFETCH(QMessageBox::StandardButton, answer);
+    ui::MessageRequest request;
+    request.text = QStringLiteral("Save?");
+    request.buttons = QMessageBox::Yes | QMessageBox::No;
+    request.answerRequired = answerRequired;
+    bool dismissed = false;
+    bool open = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        if (byEscape)
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Escape);
+        else
+            box->close();
+        dismissed = true;
+        QTimer::singleShot(0, box, [&open, box] {
+            open = box->isVisible();
+            box->button(QMessageBox::Yes)->click();
+        });
+    });
+    QCOMPARE(ui::showMessage(nullptr, request), answer);
+    QVERIFY(dismissed);
+    QCOMPARE(open, staysOpen);
 }
 
 QTEST_MAIN(tst_Widgets)
