@@ -184,6 +184,7 @@ void TfrmMain::openNamedFiles()
             m_firstInFront = nullptr;
             m_lastOpened = nullptr;
         }
+        tellOfOpenFailures();
         offerRecoveryLater(); // a copy of a file named goes into its tab
         return;
     }
@@ -203,6 +204,8 @@ void TfrmMain::openNamedFiles()
                 } else if (OpenDocument *open = openBehind(path)) {
                     m_lastOpened = open;
                 }
+            } catch (const Error &error) {
+                m_openFailures.append(error.message());
             } catch (...) {
                 failed.append(std::current_exception());
             }
@@ -211,6 +214,20 @@ void TfrmMain::openNamedFiles()
     for (const std::exception_ptr &error : std::as_const(failed))
         guarded([&error] { std::rethrow_exception(error); });
     m_opening.start();
+}
+
+// One box for all, after the last: a box for each, amid the opening, took
+// the keys typed meanwhile, and a space or Return answered it unread.
+void TfrmMain::tellOfOpenFailures()
+{
+    if (m_openFailures.isEmpty())
+        return;
+    constexpr qsizetype Shown = 20;
+    QStringList lines = m_openFailures.first(std::min(m_openFailures.size(), Shown));
+    if (m_openFailures.size() > Shown)
+        lines.append(tr("and %n more.", nullptr, int(m_openFailures.size() - Shown)));
+    m_openFailures.clear();
+    showError(this, lines.join(QLatin1Char('\n')));
 }
 
 void TfrmMain::tellOfLeftoverCopies()

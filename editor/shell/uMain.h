@@ -149,6 +149,7 @@ private:
     void FormShow();
     // Opens the files named at start after the first, a slice at a time.
     void openNamedFiles();
+    void tellOfOpenFailures();
     void stopOpening();
     void tellOfLeftoverCopies();
     void tellOfStoppedRuns();
@@ -235,6 +236,7 @@ private:
     QStringList m_toOpen; // named at start, not opened yet
     QTimer m_opening;     // the next slice of them
     bool m_openingSlice = false;
+    QStringList m_openFailures;            // told once, when the last file named is open
     QPointer<OpenDocument> m_firstInFront; // in front when the opening began
     QPointer<OpenDocument> m_lastOpened;
     bool m_firstShow = false;

@@ -426,12 +426,18 @@ private slots:
         QStringList named = paths;
         named.insert(10, paths[3]);                            // named twice: one tab
         named.insert(20, m_dir.filePath("many/missing.html")); // told, the rest still opened
+        named.insert(300, m_dir.filePath("many/gone.html"));
         tabsOnAtStart();
         test::ScriptedDialogs dialogs;
         TfrmMain w(named);
-        QList<int> seen; // documents open at each tick of a timer of the window's
+        QList<int> seen;   // documents open at each tick of a timer of the window's
+        int toldEarly = 0; // ticks that saw a message before the last file was open
         QTimer tick;
-        connect(&tick, &QTimer::timeout, &w, [&] { seen.append(int(w.documents().size())); });
+        connect(&tick, &QTimer::timeout, &w, [&] {
+            seen.append(int(w.documents().size()));
+            if (!dialogs.messages.isEmpty() && w.documents().size() < Count)
+                ++toldEarly;
+        });
         tick.start(1);
         w.show();
         QVERIFY(w.isVisible());
@@ -444,8 +450,11 @@ private slots:
             QCOMPARE(w.documents()[i]->fileName(), paths[i]);
         QTRY_COMPARE(w.document()->fileName(), paths.last()); // the last named in front
         QCOMPARE(w.windowTitle(), QString("p399.html"));
-        QCOMPARE(dialogs.messageTexts(),
-                 QStringList{"Cannot open file " + m_dir.filePath("many/missing.html")});
+        // Told once, at the end, not amid the typing.
+        QTRY_COMPARE(dialogs.messageTexts(),
+                     QStringList{"Cannot open file " + m_dir.filePath("many/missing.html") +
+                                 "\nCannot open file " + m_dir.filePath("many/gone.html")});
+        QCOMPARE(toldEarly, 0);
 
         // Typed into meanwhile: the first stays in front.
         {
