@@ -4,6 +4,7 @@
 #include "editor/base/SciCalls.h"
 
 #include "common/Errors.h"
+#include "common/RegularFile.h"
 #include "common/Utf8.h"
 #include "editor/base/EditorText.h"
 
@@ -14,10 +15,14 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <array>
 #include <cmath>
 #include <optional>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace corvane {
 
@@ -245,6 +250,21 @@ StyledSource styledSourceOf(QsciScintilla *editor)
 int printStyledSource(const StyledSource &source, QPrinter &printer, const QString &title,
                       const SourcePageLayout &layout)
 {
+    // Qt would write a PDF whose name is not UTF-8 under another name, the
+    // stray bytes replaced: the file is opened here, and Qt writes through
+    // its descriptor.
+    const QString pdf = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+    if (pdf.isEmpty() || qtCarriesFileName(pdf))
+        return SourcePainter(source, printer, layout).print(title);
+    const int fd = ::open(encodeFileName(pdf).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        throw Error(QCoreApplication::translate("corvane::TfrmMain", "Cannot print to %1")
+                        .arg(printableFileName(pdf)));
+    const auto restore = qScopeGuard([&printer, &pdf, fd] {
+        printer.setOutputFileName(pdf);
+        ::close(fd);
+    });
+    printer.setOutputFileName(QStringLiteral("/proc/self/fd/%1").arg(fd));
     return SourcePainter(source, printer, layout).print(title);
 }
 

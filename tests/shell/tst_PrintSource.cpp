@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/RegularFile.h"
+#include "common/uFileUtils.h"
 #include "editor/pages/PrintSource.h"
 #include "editor/pages/PrinterSeams.h"
 #include "editor/shell/PreviewPane.h"
@@ -26,6 +28,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebEngineView>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace corvane;
 using printing::DialogKind;
@@ -114,6 +120,7 @@ private slots:
     void defaultPdfFile();
     void withoutPrinterPrintsIntoAPdfNamedAfterTheDocument();
     void eachTabPrintsBesideItsDocument();
+    void pdfBesideANameThatIsNotUtf8();
     void dialogLeavingNoPrinterSaysSoAndPrintsNothing();
     void setUpChoiceIsUsedByLaterPrints();
     void webPreviewPrintsThePageThroughItsOwnDialog();
@@ -372,6 +379,40 @@ void tst_PrintSource::withoutPrinterPrintsIntoAPdfNamedAfterTheDocument()
     QCOMPARE(m_print->offeredFiles.last(), m_print->pdf);
     QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("other.pdf"))));
     QVERIFY(!m_window->document()->isModified());
+}
+
+void tst_PrintSource::pdfBesideANameThatIsNotUtf8()
+{
+    // Qt's own files would write it as "bad\xEF\xBF\xBD page.pdf".
+    const QString page = m_dir->filePath(decodeFileName("bad\xff page.html"));
+    {
+        const int fd = ::open(encodeFileName(page).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, "<p>x</p>\r\n", 10), ssize_t(10));
+        ::close(fd);
+    }
+    m_print->chooseFile = false;
+    m_window->LoadFile(page);
+    m_window->Print1Click();
+    QVERIFY(m_dialogs->messages.isEmpty());
+    const QString pdf = m_dir->filePath(decodeFileName("bad\xff page.pdf"));
+    QCOMPARE(m_print->offeredFiles, QStringList{pdf});
+    const int fd = ::open(encodeFileName(pdf).constData(), O_RDONLY);
+    QVERIFY(fd >= 0);
+    char head[5] = {};
+    QCOMPARE(::read(fd, head, 4), ssize_t(4));
+    ::close(fd);
+    QCOMPARE(QByteArray(head), QByteArray("%PDF"));
+    // The page and its PDF, nothing under another name.
+    QStringList names;
+    DIR *folder = ::opendir(encodeFileName(m_dir->path()).constData());
+    QVERIFY(folder);
+    while (const dirent *entry = ::readdir(folder))
+        if (entry->d_name[0] != '.')
+            names.append(decodeFileName(entry->d_name));
+    ::closedir(folder);
+    names.sort();
+    QCOMPARE(names, (QStringList{fileNamePart(page), fileNamePart(pdf)}));
 }
 
 void tst_PrintSource::eachTabPrintsBesideItsDocument()
