@@ -14,6 +14,7 @@
 #include "editor/shell/DocumentTabBar.h"
 #include "editor/shell/LivePreview.h"
 #include "editor/shell/MRUFileList.h"
+#include "editor/shell/NoticeBar.h"
 #include "editor/shell/OpenDocument.h"
 #include "editor/shell/PreviewPane.h"
 #include "editor/shell/uMainParts.h"
@@ -216,18 +217,18 @@ void TfrmMain::openNamedFiles()
     m_opening.start();
 }
 
-// One box for all, after the last: a box for each, amid the opening, took
-// the keys typed meanwhile, and a space or Return answered it unread.
+// On a bar, after the last: a message box, amid the opening, took the keys
+// typed meanwhile, and a space or Return answered it unread.
 void TfrmMain::tellOfOpenFailures()
 {
     if (m_openFailures.isEmpty())
         return;
-    constexpr qsizetype Shown = 20;
+    constexpr qsizetype Shown = 5;
     QStringList lines = m_openFailures.first(std::min(m_openFailures.size(), Shown));
     if (m_openFailures.size() > Shown)
         lines.append(tr("and %n more.", nullptr, int(m_openFailures.size() - Shown)));
     m_openFailures.clear();
-    showError(this, lines.join(QLatin1Char('\n')));
+    m_openFailureBar->tell(lines.join(QLatin1Char('\n')));
 }
 
 void TfrmMain::tellOfLeftoverCopies()

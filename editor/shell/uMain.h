@@ -33,7 +33,7 @@ class QsciScintilla;
 namespace corvane {
 
 class DiskChangeBar;
-class RecoveryBar;
+class NoticeBar;
 class DiskWatch;
 class DocumentCommands;
 class LivePreview;
@@ -261,7 +261,8 @@ private:
     DocumentTabBar *m_tabBar = nullptr;
     QStackedWidget *m_editorStack = nullptr;
     DiskChangeBar *m_diskBar = nullptr;
-    RecoveryBar *m_recoveryBar = nullptr;
+    NoticeBar *m_recoveryBar = nullptr;
+    NoticeBar *m_openFailureBar = nullptr;
     std::unique_ptr<RecoveryStore> m_recovery;
     QMenu *m_fileMenu = nullptr;
     QMenu *m_editMenu = nullptr;

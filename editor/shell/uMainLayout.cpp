@@ -8,9 +8,9 @@
 #include "editor/shell/DocumentCommands.h"
 #include "editor/shell/DocumentTabBar.h"
 #include "editor/shell/LivePreview.h"
+#include "editor/shell/NoticeBar.h"
 #include "editor/shell/OpenDocument.h"
 #include "editor/shell/PreviewPane.h"
-#include "editor/shell/RecoveryBar.h"
 #include "editor/shell/uMainParts.h"
 #include "widgets/UiSeams.h"
 
@@ -380,12 +380,14 @@ void TfrmMain::createPages()
     connect(m_diskBar, &DiskChangeBar::reloadClicked, this, &TfrmMain::reloadFromDisk);
     connect(m_diskBar, &DiskChangeBar::keepClicked, this, &TfrmMain::keepDiskVersion);
     // Told without a message box, which would take the keys typed next.
-    m_recoveryBar = new RecoveryBar(source);
-    connect(m_recovery.get(), &RecoveryStore::failed, m_recoveryBar, &RecoveryBar::tell);
+    m_recoveryBar = new NoticeBar(QStringLiteral("recoveryBar"), source);
+    connect(m_recovery.get(), &RecoveryStore::failed, m_recoveryBar, &NoticeBar::tell);
+    m_openFailureBar = new NoticeBar(QStringLiteral("openFailureBar"), source);
     connect(m_recovery.get(), &RecoveryStore::keptAgain, m_recoveryBar, &QWidget::hide);
     column->addWidget(m_tabBar);
     column->addWidget(m_diskBar);
     column->addWidget(m_recoveryBar);
+    column->addWidget(m_openFailureBar);
     column->addWidget(m_editorStack, 1);
     m_splSource->addWidget(source);
     m_livePreview = new LivePreview(m_document, m_splSource);

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QLabel>
 #include <QMimeData>
 #include <QSettings>
 #include <QStackedWidget>
@@ -431,11 +432,13 @@ private slots:
         test::ScriptedDialogs dialogs;
         TfrmMain w(named);
         QList<int> seen;   // documents open at each tick of a timer of the window's
-        int toldEarly = 0; // ticks that saw a message before the last file was open
+        int toldEarly = 0; // ticks that saw the failures told before the last file was open
+        auto *bar = w.findChild<QWidget *>("openFailureBar");
+        QVERIFY(bar);
         QTimer tick;
         connect(&tick, &QTimer::timeout, &w, [&] {
             seen.append(int(w.documents().size()));
-            if (!dialogs.messages.isEmpty() && w.documents().size() < Count)
+            if (!bar->isHidden() && w.documents().size() < Count)
                 ++toldEarly;
         });
         tick.start(1);
@@ -450,11 +453,14 @@ private slots:
             QCOMPARE(w.documents()[i]->fileName(), paths[i]);
         QTRY_COMPARE(w.document()->fileName(), paths.last()); // the last named in front
         QCOMPARE(w.windowTitle(), QString("p399.html"));
-        // Told once, at the end, not amid the typing.
-        QTRY_COMPARE(dialogs.messageTexts(),
-                     QStringList{"Cannot open file " + m_dir.filePath("many/missing.html") +
-                                 "\nCannot open file " + m_dir.filePath("many/gone.html")});
+        // Told at the end, on a bar: a message box would take the keys typed.
+        QTRY_VERIFY(!bar->isHidden());
+        QCOMPARE(w.findChild<QLabel *>("openFailureBarText")->text(),
+                 "Cannot open file " + m_dir.filePath("many/missing.html") + "\nCannot open file " +
+                     m_dir.filePath("many/gone.html"));
         QCOMPARE(toldEarly, 0);
+        QVERIFY(dialogs.messages.isEmpty());
+        QCOMPARE(w.focusWidget(), w.editor());
 
         // Typed into meanwhile: the first stays in front.
         {

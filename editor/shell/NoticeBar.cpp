@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editor/shell/RecoveryBar.h"
+#include "editor/shell/NoticeBar.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,21 +8,22 @@
 
 namespace corvane {
 
-RecoveryBar::RecoveryBar(QWidget *parent)
+NoticeBar::NoticeBar(const QString &name, QWidget *parent)
     : QFrame(parent)
     , m_text(new QLabel(this))
     , m_close(new QToolButton(this))
 {
-    setObjectName(QStringLiteral("recoveryBar"));
+    setObjectName(name);
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::ToolTipBase);
     setFocusPolicy(Qt::NoFocus);
-    m_text->setObjectName(QStringLiteral("recoveryBarText"));
+    m_text->setObjectName(name + QLatin1String("Text"));
     m_text->setForegroundRole(QPalette::ToolTipText);
     m_text->setWordWrap(true);
-    m_text->setTextFormat(Qt::PlainText); // a folder's name is never markup
-    m_close->setObjectName(QStringLiteral("btnRecoveryBarClose"));
+    m_text->setTextFormat(Qt::PlainText); // a file's name is never markup
+    m_close->setObjectName(QLatin1String("btn") + name.at(0).toUpper() + name.mid(1) +
+                           QLatin1String("Close"));
     m_close->setAutoRaise(true);
     m_close->setFocusPolicy(Qt::NoFocus);
     m_close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
@@ -34,7 +35,7 @@ RecoveryBar::RecoveryBar(QWidget *parent)
     hide();
 }
 
-void RecoveryBar::tell(const QString &message)
+void NoticeBar::tell(const QString &message)
 {
     m_text->setText(message);
     setAccessibleName(message);
@@ -43,7 +44,7 @@ void RecoveryBar::tell(const QString &message)
     show();
 }
 
-QString RecoveryBar::text() const
+QString NoticeBar::text() const
 {
     return m_text->text();
 }
