@@ -104,7 +104,9 @@ qint64 copyRest(int from, int to)
 
 // Puts the content of one open file over another's in place, on the disk to
 // stay; 0, or the errno of the failure.
-int overwriteWith(int from, int folder, const QByteArray &name)
+// With times, the file gets them back too: content and time as they were
+// are the file a document knows, not a change by another program.
+int overwriteWith(int from, int folder, const QByteArray &name, const timespec *times = nullptr)
 {
     if (::lseek(from, 0, SEEK_SET) != 0)
         return errno;
@@ -112,7 +114,11 @@ int overwriteWith(int from, int folder, const QByteArray &name)
     if (to < 0)
         return errno;
     const qint64 size = copyRest(from, to);
-    int error = size >= 0 && ::ftruncate(to, size) == 0 && durableCalls().sync(to) == 0 ? 0 : errno;
+    int error = size >= 0 && ::ftruncate(to, size) == 0 ? 0 : errno;
+    if (error == 0 && times)
+        (void)::futimens(to, times); // only the owner may; the content is what counts
+    if (error == 0 && durableCalls().sync(to) != 0)
+        error = errno;
     if (::close(to) != 0 && error == 0)
         error = errno;
     return error;
@@ -495,6 +501,9 @@ void FileReplacement::commitInPlace()
         error == 0 ? ::openat(m_folder, m_name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY) : -1;
     if (error == 0 && original < 0)
         error = errno;
+    struct stat old;
+    if (error == 0 && original >= 0 && ::fstat(original, &old) != 0)
+        error = errno;
     const int aside = original >= 0 ? createNew(AT_FDCWD, part, 0600, O_RDWR) : -1;
     if (error == 0 && aside < 0)
         error = errno;
@@ -528,7 +537,8 @@ void FileReplacement::commitInPlace()
     }
     // Half written: put the old content back; if even that fails, the copy
     // stays and the user learns where.
-    const bool restored = overwriteWith(aside, m_folder, m_name) == 0;
+    const timespec times[2] = {old.st_atim, old.st_mtim};
+    const bool restored = overwriteWith(aside, m_folder, m_name, times) == 0;
     ::close(aside);
     if (restored) {
         removeCopy();

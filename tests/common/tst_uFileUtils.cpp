@@ -695,6 +695,44 @@ private slots:
         QCOMPARE(get(copies.filePath(olds.first().chopped(4) + ".path")), QFile::encodeName(path));
     }
 
+    // An overwrite in place that fails and is undone leaves the file as the
+    // document knew it, its modification time included: no change by
+    // another program to report.
+    void undoneOverwriteLeavesTheFileAsItWas()
+    {
+        QTemporaryDir tmp;
+        const QString path = tmp.path() + "/page.htm";
+        put(path, "old");
+        const QDateTime written = QDateTime::currentDateTime().addDays(-2);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
+        }
+        QVERIFY(::link(QFile::encodeName(path).constData(),
+                       QFile::encodeName(tmp.path() + "/other").constData()) == 0);
+        const FileStamp before = fileStamp(path);
+        qputenv("XDG_STATE_HOME", QFile::encodeName(tmp.path() + "/state"));
+        const DurableCalls saved = durableCalls();
+        static int fileFlushes;
+        fileFlushes = 0;
+        durableCalls().sync = [](int fd) {
+            struct stat st;
+            if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ++fileFlushes == 3) {
+                errno = EIO; // the new content over the file; its undoing goes through
+                return -1;
+            }
+            return ::fsync(fd);
+        };
+        const QString error = errorOf([&] { writeWholeFile(path, "new text"); });
+        durableCalls() = saved;
+        qunsetenv("XDG_STATE_HOME");
+        QCOMPARE(error, "Cannot create file " + path + ": Input/output error");
+        QCOMPARE(get(path), QByteArray("old"));
+        QVERIFY(fileStamp(path) == before);
+        QCOMPARE(QDir(tmp.path() + "/state/corvane/copies").entryList(QDir::Files), QStringList());
+    }
+
     void killedWriteInPlaceLeavesACopy()
     {
         // Killed once the old content is aside, while the new one goes over
