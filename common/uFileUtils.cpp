@@ -220,7 +220,7 @@ QByteArray copiesFolder()
 
 int createNew(int folder, const QByteArray &name, mode_t mode, int flags = O_WRONLY)
 {
-    return ::openat(folder, name.constData(), flags | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    return durableCalls().create(folder, name.constData(), flags | O_CREAT | O_EXCL | O_CLOEXEC, mode);
 }
 
 QByteArray absoluteName(const QByteArray &name)
@@ -245,7 +245,10 @@ bool writeRecord(const QByteArray &path, const QByteArray &content)
 
 DurableCalls &durableCalls()
 {
-    static DurableCalls calls{&::fsync, &::renameat, &::unlink};
+    static DurableCalls calls{&::fsync, &::renameat, &::unlink,
+                              [](int folder, const char *name, int flags, mode_t mode) {
+                                  return ::openat(folder, name, flags, mode);
+                              }};
     return calls;
 }
 
@@ -337,13 +340,28 @@ void FileReplacement::createBeside()
     const QByteArray base = m_name.mid(slash + 1).left(160);
     // Private until it is complete: the target's own mode is set only then.
     const mode_t mode = m_exists ? 0600 : 0666;
+    // Where the file beside is, written before it is there, so that a
+    // later start can remove it should this program be killed at any moment
+    // after; a write goes on without.
+    const QByteArray copies = copiesFolder();
+    const QByteArray target = absoluteName(encodeFileName(m_path));
+    const QByteArray here =
+        m_folder == AT_FDCWD
+            ? QByteArray()
+            : absoluteName(encodeFileName(m_path.left(m_path.lastIndexOf(QLatin1Char('/')) + 1)));
     int error = 0;
-    QByteArray tag;
     for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
-        tag = instanceOwner() + '-' + randomTag();
+        const QByteArray tag = instanceOwner() + '-' + randomTag();
         m_tempName = folder + TemporaryFilePrefix + tag + '-' + base;
+        m_record = copies.isEmpty() ? QByteArray() : copies + tag + ".beside";
+        const QByteArray temp = m_folder == AT_FDCWD ? absoluteName(m_tempName) : here + m_tempName;
+        // A name may hold a line break, never a NUL.
+        if (!m_record.isEmpty() && !writeRecord(m_record, temp + '\0' + target))
+            m_record.clear();
         m_fd = createNew(m_folder, m_tempName, mode);
         error = errno;
+        if (m_fd < 0)
+            dropRecord();
         if (m_fd < 0 && error != EEXIST)
             break;
     }
@@ -365,22 +383,16 @@ void FileReplacement::createBeside()
         m_fd = -1;
         ::unlinkat(m_tempFolder, m_tempName.constData(), 0);
         m_tempName.clear();
+        dropRecord();
         m_inPlace = true;
-        return;
     }
-    // Where it is, so that a later start can remove it should this program
-    // be killed meanwhile; a write goes on without.
-    const QByteArray temp =
-        m_folder == AT_FDCWD
-            ? absoluteName(m_tempName)
-            : absoluteName(encodeFileName(m_path.left(m_path.lastIndexOf(QLatin1Char('/')) + 1))) +
-                  m_tempName;
-    if (const QByteArray copies = copiesFolder(); !copies.isEmpty()) {
-        m_record = copies + tag + ".beside";
-        // A name may hold a line break, never a NUL.
-        if (!writeRecord(m_record, temp + '\0' + absoluteName(encodeFileName(m_path))))
-            m_record.clear();
-    }
+}
+
+void FileReplacement::dropRecord()
+{
+    if (!m_record.isEmpty())
+        ::unlink(m_record.constData());
+    m_record.clear();
 }
 
 bool FileReplacement::carryAttributes()

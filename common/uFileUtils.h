@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <sys/types.h>
 
 namespace corvane {
 
@@ -45,6 +46,7 @@ struct DurableCalls
     int (*sync)(int fd);
     int (*rename)(int fromFolder, const char *from, int toFolder, const char *to);
     int (*remove)(const char *path); // of the state folder's files once a write in place is done
+    int (*create)(int folder, const char *name, int flags, mode_t mode);
 };
 DurableCalls &durableCalls();
 
@@ -81,6 +83,7 @@ public:
 private:
     void followDanglingLink();
     void createBeside();
+    void dropRecord();
     bool carryAttributes();
     void createInStateFolder();
     void commitInPlace();

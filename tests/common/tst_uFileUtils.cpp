@@ -493,9 +493,10 @@ private slots:
     void killedWritesAreSettled_data()
     {
         QTest::addColumn<bool>("inPlace");
-        QTest::addColumn<QString>("stage"); // writing, complete, written, running
+        QTest::addColumn<QString>("stage"); // created, writing, complete, written, running
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<bool>("toldOfNew");
+        QTest::newRow("beside, just created") << false << "created" << QStringList{"page.htm"} << false;
         QTest::newRow("beside, while writing") << false << "writing" << QStringList{"page.htm"} << false;
         QTest::newRow("beside, complete")
             << false << "complete" << QStringList{"page.htm", "page.htm.corvane-new"} << true;
@@ -541,6 +542,13 @@ private slots:
                         if (QByteArrayView(newName).endsWith(".new"))
                             return ::renameat(from, name, to, newName);
                         ::_exit(0);
+                    };
+                if (stage == "created")
+                    durableCalls().create = [](int folder, const char *name, int flags, mode_t mode) -> int {
+                        const int fd = ::openat(folder, name, flags, mode);
+                        if (QByteArrayView(name).contains(TemporaryFilePrefix))
+                            ::_exit(0);
+                        return fd;
                     };
                 if (stage == "written")
                     durableCalls().remove = [](const char *path) -> int {

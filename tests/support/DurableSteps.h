@@ -20,7 +20,7 @@ public:
         : m_saved(durableCalls())
     {
         steps().clear();
-        durableCalls() = {&flush, &rename, m_saved.remove};
+        durableCalls() = {&flush, &rename, m_saved.remove, m_saved.create};
     }
     ~DurableSteps() { durableCalls() = m_saved; }
     DurableSteps(const DurableSteps &) = delete;
