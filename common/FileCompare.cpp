@@ -47,8 +47,8 @@ double percentOf(qsizetype shared, qsizetype longer)
 {
     if (shared == 0)
         return 0;
-    // k / L first, then times 100: 1 of 3 gives 33.333333333333336, as the
-    // report has always shown it, not 100 / 3.
+    // k / L first, then times 100: the report must show 1 of 3 as
+    // 33.333333333333336, which 100 / 3 does not give.
     return double(shared) / double(longer) * 100;
 }
 

@@ -25,7 +25,7 @@ void FileListBox::setDirectory(const QString &folder)
     QDir::Filters filters = QDir::Files;
     if (m_kind == Kind::Programs)
         filters |= QDir::Executable;
-    // Masks match without regard to case, as on the file systems the library came from.
+    // Masks match without regard to case: "*.htm" lists "INDEX.HTM" too.
     const QStringList names = dir.entryList({m_mask}, filters, QDir::Name | QDir::IgnoreCase);
     m_directory = dir.absolutePath();
     clear();

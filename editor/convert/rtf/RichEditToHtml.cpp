@@ -108,7 +108,7 @@ QByteArray TRichEditToHtml::FontOpenTags(const CharAttributes &font)
 {
     QByteArray close = "</FONT>";
     ColorConverter.setRgbColor(font.color);
-    // The remainder, not the quotient, is what the page has always used.
+    // The remainder by 8, not the quotient: 12 points is SIZE=6.
     const int htmlSize = font.size % 8 + 2;
     QByteArray open =
         "<FONT COLOR=#" + ColorConverter.HtmlColor() + " SIZE=" + QByteArray::number(htmlSize) + " FACE=\"";
@@ -191,6 +191,8 @@ QList<QByteArray> TRichEditToHtml::ConvertToHtmlstringList(const RtfDocument &do
     const CharAttributes *current = &document.defaults;
     FontCloseTags.clear();
 
+    // ASCII that the table leaves alone is copied as it is.
+    const auto &lookup = charLookup();
     ParagraphAttributes previous;
     for (const RtfLine &line : document.lines) {
         QByteArray text = "<BR>";
@@ -213,7 +215,7 @@ QList<QByteArray> TRichEditToHtml::ConvertToHtmlstringList(const RtfDocument &do
             const qsizetype end = pos + run.length;
             for (; pos < end; ++pos) {
                 char32_t c = chars[pos];
-                if (c < 0x80 && c != '"' && c != '<' && c != '>' && c != '^' && c != '~') {
+                if (c < 0x80 && !lookup[c]) {
                     text += char(c);
                     continue;
                 }
