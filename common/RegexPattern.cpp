@@ -193,13 +193,25 @@ RegexPattern::Compiled &RegexPattern::compiled(bool utf8, bool piece)
 
 RegexPattern::Match RegexPattern::find(QByteArrayView text, qsizetype from, bool utf8, bool moreToCome)
 {
+    return run(text, from, utf8, moreToCome, 0);
+}
+
+RegexPattern::Match RegexPattern::findNonEmptyAt(QByteArrayView text, qsizetype from, bool utf8)
+{
+    return run(text, from, utf8, false, PCRE2_ANCHORED | PCRE2_NOTEMPTY_ATSTART);
+}
+
+RegexPattern::Match RegexPattern::run(QByteArrayView text, qsizetype from, bool utf8, bool moreToCome,
+                                      uint32_t extraOptions)
+{
     Compiled &c = compiled(utf8, moreToCome);
     m_last = &c;
     if (from > text.size())
         return {};
     // Hard: a match that more text could lengthen or move is held back, not
     // told as it stands.
-    const uint32_t options = (utf8 ? PCRE2_NO_UTF_CHECK : 0) | (moreToCome ? PCRE2_PARTIAL_HARD : 0);
+    const uint32_t options =
+        (utf8 ? PCRE2_NO_UTF_CHECK : 0) | (moreToCome ? PCRE2_PARTIAL_HARD : 0) | extraOptions;
     pcre2_set_callout(c.context, m_watch ? &RegexPattern::onCallout : nullptr, this);
     const int rc = pcre2_match(c.code, subject(text), PCRE2_SIZE(text.size()), PCRE2_SIZE(from), options,
                                c.data, c.context);

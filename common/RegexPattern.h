@@ -75,6 +75,11 @@ public:
     // (with what lookBehind() needs kept before it).
     Match find(QByteArrayView text, qsizetype from, bool utf8, bool moreToCome = false);
 
+    // A match that starts at from and is not empty, or none; after an empty
+    // match there, it is the next one (as in Python's re and pcre2test),
+    // before the search steps on by nextStart().
+    Match findNonEmptyAt(QByteArrayView text, qsizetype from, bool utf8);
+
     // Asked at least every WatchInterval ms while a match runs (if it runs
     // that long), from the matching thread: false stops the match, and find()
     // throws MatchStopped. A watch on the window's thread may let its events
@@ -101,6 +106,7 @@ public:
 private:
     struct Compiled;
     Compiled &compiled(bool utf8, bool piece = false);
+    Match run(QByteArrayView text, qsizetype from, bool utf8, bool moreToCome, uint32_t extraOptions);
 
     QString m_pattern;
     RegexOptions m_options;

@@ -72,7 +72,9 @@ public:
         long start() const { return base + long(match.start); }
         long end() const { return base + long(match.end); }
     };
-    RegexHit findRegex(long from, long to) const
+    // afterEmpty: an empty match ended at from. A match that is not empty
+    // may still start there; else the search steps on a character.
+    RegexHit findRegex(long from, long to, bool afterEmpty = false) const
     {
         RegexHit hit;
         if (from > to)
@@ -85,9 +87,17 @@ public:
             const auto *text = reinterpret_cast<const char *>(send(Sci::SCI_GETRANGEPOINTER, 0L, to));
             hit.view = QByteArrayView(text, to);
         }
-        hit.match = m_regex->find(hit.view, from - hit.base, m_utf8);
+        qsizetype at = from - hit.base;
+        if (afterEmpty) {
+            hit.match = m_regex->findNonEmptyAt(hit.view, at, m_utf8);
+            if (hit.match.found())
+                return hit;
+            at = RegexPattern::nextStart(hit.view, {at, at}, m_utf8);
+        }
+        hit.match = m_regex->find(hit.view, at, m_utf8);
         return hit;
     }
+    static bool isEmpty(const RegexHit &hit) { return hit.match.start == hit.match.end; }
     // Before a run's first replacement: the text up to the range's end as it
     // is now, for the matches after it.
     void keepOriginal(long rangeEnd)
@@ -100,12 +110,6 @@ public:
     }
     // A replacement made before where the search goes on.
     void shiftOriginal(long by) { m_shift += by; }
-    // Where the next search starts after hit: past it, or one character on
-    // after an empty match.
-    long nextStart(const RegexHit &hit) const
-    {
-        return hit.base + long(RegexPattern::nextStart(hit.view, hit.match, m_utf8));
-    }
 
     // The next match inside [from, to) (to < from searches backwards), or -1.
     // Found on the raw text: Scintilla's own search walks it a character at a
@@ -375,14 +379,15 @@ void selectMatch(const Doc &doc, long start, long end, bool backwards)
 
 // Every match of the regular expression in [from, to), in text order, each
 // with its replacement appended to replacements (when one is given).
-std::vector<Edit> collectRegex(const Doc &doc, long from, long to, const RegexReplacement *replacement,
-                               QByteArray *replacements, PatternRunWatch *watch = nullptr)
+std::vector<Edit> collectRegex(const Doc &doc, long from, bool afterEmpty, long to,
+                               const RegexReplacement *replacement, QByteArray *replacements,
+                               PatternRunWatch *watch = nullptr)
 {
     std::vector<Edit> edits;
     for (long pos = from; pos <= to;) {
         if (watch)
             watch->setAt(pos - from, to - from);
-        const Doc::RegexHit hit = doc.findRegex(pos, to);
+        const Doc::RegexHit hit = doc.findRegex(pos, to, afterEmpty);
         if (!hit.match.found())
             break;
         Edit e{hit.start(), hit.end(), replacements ? replacements->size() : 0, 0};
@@ -391,7 +396,8 @@ std::vector<Edit> collectRegex(const Doc &doc, long from, long to, const RegexRe
             e.size = replacements->size() - e.at;
         }
         edits.push_back(e);
-        pos = doc.nextStart(hit);
+        pos = hit.end();
+        afterEmpty = Doc::isEmpty(hit);
     }
     return edits;
 }
@@ -427,7 +433,7 @@ int regexSearchReplace(Doc &doc, const QByteArray &searchText, const QByteArray 
         if (!backwards) {
             Doc::RegexHit hit = doc.findRegex(rangeStart, rangeEnd);
             if (resuming && hit.match.found() && hit.start() == rangeStart && hit.end() == rangeStart)
-                hit = doc.findRegex(doc.nextStart(hit), rangeEnd);
+                hit = doc.findRegex(hit.end(), rangeEnd, true);
             if (!hit.match.found())
                 return 0;
             selectMatch(doc, hit.start(), hit.end(), false);
@@ -435,15 +441,17 @@ int regexSearchReplace(Doc &doc, const QByteArray &searchText, const QByteArray 
         }
         // Backwards: the last match of the range read forwards.
         long start = -1, end = -1;
+        bool afterEmpty = false;
         for (long pos = rangeStart; pos <= rangeEnd;) {
-            const Doc::RegexHit hit = doc.findRegex(pos, rangeEnd);
+            const Doc::RegexHit hit = doc.findRegex(pos, rangeEnd, afterEmpty);
             if (!hit.match.found())
                 break;
             if (!(resuming && hit.start() == rangeEnd && hit.end() == rangeEnd)) {
                 start = hit.start();
                 end = hit.end();
             }
-            pos = doc.nextStart(hit);
+            pos = hit.end();
+            afterEmpty = Doc::isEmpty(hit);
         }
         if (start < 0)
             return 0;
@@ -460,7 +468,7 @@ int regexSearchReplace(Doc &doc, const QByteArray &searchText, const QByteArray 
         // the text before it, and so the earlier matches, as they were.
         QByteArray replacements;
         std::vector<Edit> edits =
-            collectRegex(doc, rangeStart, rangeEnd, &*replacement, &replacements, watch.get());
+            collectRegex(doc, rangeStart, false, rangeEnd, &*replacement, &replacements, watch.get());
         for (auto it = edits.rbegin(); it != edits.rend(); ++it) {
             ++visited;
             const QByteArray with = replacements.mid(it->at, it->size);
@@ -492,8 +500,9 @@ int regexSearchReplace(Doc &doc, const QByteArray &searchText, const QByteArray 
         }
     } else {
         long pos = rangeStart;
+        bool afterEmpty = false;
         while (pos <= rangeEnd) {
-            const Doc::RegexHit hit = doc.findRegex(pos, rangeEnd);
+            const Doc::RegexHit hit = doc.findRegex(pos, rangeEnd, afterEmpty);
             if (!hit.match.found())
                 break;
             ++visited;
@@ -508,7 +517,8 @@ int regexSearchReplace(Doc &doc, const QByteArray &searchText, const QByteArray 
             if (action == ReplaceAction::Cancel)
                 break;
             if (action == ReplaceAction::Skip) {
-                pos = doc.nextStart(hit);
+                pos = hit.end();
+                afterEmpty = Doc::isEmpty(hit);
                 continue;
             }
             if (action == ReplaceAction::ReplaceAll)
@@ -516,15 +526,15 @@ int regexSearchReplace(Doc &doc, const QByteArray &searchText, const QByteArray 
             if (!asking && (options & ReplaceAll)) {
                 QByteArray replacements = with;
                 std::vector<Edit> edits{{hit.start(), hit.end(), 0, with.size()}};
-                const std::vector<Edit> rest = collectRegex(doc, doc.nextStart(hit), rangeEnd, &*replacement,
-                                                            &replacements, watch.get());
+                const std::vector<Edit> rest = collectRegex(doc, hit.end(), Doc::isEmpty(hit), rangeEnd,
+                                                            &*replacement, &replacements, watch.get());
                 edits.insert(edits.end(), rest.begin(), rest.end());
                 visited += static_cast<int>(rest.size());
                 caret = replaceSpan(doc, edits, replacements, false);
                 break;
             }
             const long start = hit.start();
-            const bool empty = hit.match.start == hit.match.end;
+            afterEmpty = Doc::isEmpty(hit);
             doc.keepOriginal(rangeEnd);
             doc.replace(start, hit.end(), with);
             doc.shiftOriginal(long(with.size()) - (hit.end() - start));
@@ -535,13 +545,6 @@ int regexSearchReplace(Doc &doc, const QByteArray &searchText, const QByteArray 
                 doc.select(caret, caret);
             if (!(options & ReplaceAll))
                 break;
-            if (empty) {
-                // Past the character after an empty match, or the run
-                // would stand still there.
-                if (pos >= rangeEnd)
-                    break;
-                pos = doc.send(Sci::SCI_POSITIONAFTER, pos);
-            }
         }
     }
     if (caret >= 0)

@@ -70,8 +70,9 @@ using ReplacePrompt = std::function<ReplaceAction(const ReplaceQuestion &)>;
 // prompt every match is replaced.
 //
 // With regularExpression, searchText is a pattern (see RegexPattern) and
-// replaceText may refer to its groups (see RegexReplacement). A match that is
-// empty moves the next search on by a character. A bad pattern or
+// replaceText may refer to its groups (see RegexReplacement). The matches are
+// Python's re.sub's: after an empty match, one that is not empty may start
+// there, else the search moves on a character. A bad pattern or
 // replacement throws Error before anything is searched or changed; so does
 // a pattern that reaches the match limit, keeping what was replaced so far.
 int searchReplace(QsciScintilla *editor, const QByteArray &searchText, const QByteArray &replaceText,

@@ -182,6 +182,29 @@ void tst_RegexSearch::replace_data()
     QTest::newRow("empty matches, one by one")
         << QByteArray("ab") << QByteArray("x*") << QByteArray("-") << ask << QByteArray("YYY")
         << QByteArray("-a-b-") << QByteArrayList{">-", ">-", ">-"} << 5;
+    // After an empty match, one that is not empty may start right there, as
+    // in Python's re.sub.
+    QTest::newRow("a match right after an empty one, all at once")
+        << QByteArray("ab") << QByteArray("x*|b") << QByteArray("-") << all << QByteArray()
+        << QByteArray("-a---") << QByteArrayList{} << 5;
+    QTest::newRow("a match right after an empty one, one by one")
+        << QByteArray("ab") << QByteArray("x*|b") << QByteArray("-") << ask << QByteArray("YYYY")
+        << QByteArray("-a---") << QByteArrayList{">-", ">-", "b>-", ">-"} << 5;
+    QTest::newRow("a match right after an empty one, skipped")
+        << QByteArray("ab") << QByteArray("x*|b") << QByteArray("-") << ask << QByteArray("YNNY")
+        << QByteArray("-ab-") << QByteArrayList{">-", ">-", "b>-", ">-"} << 4;
+    QTest::newRow("a match right after an empty one, yes to all")
+        << QByteArray("ab") << QByteArray("x*|b") << QByteArray("-") << ask << QByteArray("YA")
+        << QByteArray("-a---") << QByteArrayList{">-", ">-"} << 5;
+    QTest::newRow("a match right after an empty one, backwards")
+        << QByteArray("ab") << QByteArray("x*|b") << QByteArray("-") << (all | Backwards) << QByteArray()
+        << QByteArray("-a---") << QByteArrayList{} << 0;
+    QTest::newRow("a lazy match after its empty one")
+        << QByteArray("aa") << QByteArray("a??") << QByteArray("-") << all << QByteArray()
+        << QByteArray("-----") << QByteArrayList{} << 5;
+    QTest::newRow("word boundaries and letters")
+        << QByteArray("a a") << QByteArray("\\b|a") << QByteArray("-") << ask << QByteArray("YYYYYY")
+        << QByteArray("--- ---") << QByteArrayList{">-", "a>-", ">-", ">-", "a>-", ">-"} << 7;
     QTest::newRow("empty matches at line ends")
         << QByteArray("a\r\nb\r\n") << QByteArray("$") << QByteArray(";") << all << QByteArray()
         << QByteArray("a;\r\nb;\r\n;") << QByteArrayList{} << 9;
