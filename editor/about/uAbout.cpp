@@ -38,6 +38,9 @@ const QColor green(0, 128, 0);
 // A signature is 128 hex digits; the news a page of lines.
 constexpr qint64 signatureMaximum = 4 * 1024;
 constexpr qint64 newsMaximum = 1024 * 1024;
+// An editor's update is tens of megabytes: a server announcing more is not
+// sending one, and would fill the disk before the signature could say so.
+constexpr qint64 updateMaximum = qint64(1) << 30;
 
 QString updateReadyCaption()
 {
@@ -166,6 +169,7 @@ TfrmAbout::TfrmAbout(QWidget *parent, const QByteArray &publicKey)
     m_HTTPGet = new HttpDownload(this);
     m_HTTPGet->setObjectName(QStringLiteral("HTTPGet"));
     m_HTTPGet->setBinaryData(true);
+    m_HTTPGet->setMaximumSize(updateMaximum);
     m_HTTPGetSig = new HttpDownload(this);
     m_HTTPGetSig->setBinaryData(false);
     m_HTTPGetSig->setMaximumSize(signatureMaximum);

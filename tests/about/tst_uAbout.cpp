@@ -483,6 +483,7 @@ private slots:
         QTest::newRow("body shorter than announced") << Response{200, update, 50000};
         QTest::newRow("no length announced") << Response{200, update, -1};
         QTest::newRow("connection dropped mid-download") << Response{200, update, -2, 8000, true};
+        QTest::newRow("longer than any update") << Response{200, update, -2, -1, false, 0, qint64(1) << 30};
     }
 
     // A failed download never touches the destination and leaves no partial file.
@@ -506,6 +507,8 @@ private slots:
         QVERIFY(desktop.opened.isEmpty());
         // The signature is never asked for an update that did not arrive.
         QCOMPARE(server.requests.size(), 1);
+        // A length no update has is refused as announced, not written to the disk first.
+        QVERIFY(server.bodyBytesSent < 64 * 1024 * 1024);
         QCOMPARE(readFile(dest), "an older file");
         QVERIFY(leftovers().isEmpty());
 
