@@ -3,6 +3,7 @@
 // document, and the cost of one keystroke at the end of a million lines.
 // Runs the real main window offscreen; prints one "name value unit" per line.
 #include "editor/base/EditorText.h"
+#include "editor/base/SciCalls.h"
 #include "editor/document/RecoveryKeeper.h"
 #include "editor/search/EditorSearch.h"
 #include "editor/shell/uMain.h"
@@ -89,7 +90,7 @@ void replaceAll(TfrmMain &frm, const QByteArray &doc)
     } else if (variant == "nolexer") {
         editor->setLexer(nullptr);
     } else if (variant == "mask") {
-        editor->SendScintilla(Sci::SCI_SETMODEVENTMASK, 0UL);
+        sci(editor, Sci::SCI_SETMODEVENTMASK, 0);
     } else if (variant == "nomargin") {
         editor->setMarginWidth(0, 0);
         editor->setMarginType(0, QsciScintilla::NumberMargin);
@@ -129,7 +130,7 @@ void findNext(TfrmMain &frm, const QByteArray &doc)
     editortext::load(editor, doc + "needle\r\n");
     double worst = 0;
     for (int i = 0; i < 5; ++i) {
-        editor->SendScintilla(Sci::SCI_GOTOPOS, 0UL);
+        sci(editor, Sci::SCI_GOTOPOS, 0);
         QElapsedTimer timer;
         timer.start();
         const int found = search::searchReplace(editor, "needle", {}, 0);
@@ -140,7 +141,7 @@ void findNext(TfrmMain &frm, const QByteArray &doc)
     report("find_next_whole_text_ms", worst, "ms");
     double caseWorst = 0;
     for (int i = 0; i < 5; ++i) {
-        editor->SendScintilla(Sci::SCI_GOTOPOS, 0UL);
+        sci(editor, Sci::SCI_GOTOPOS, 0);
         QElapsedTimer timer;
         timer.start();
         search::searchReplace(editor, "needle", {}, search::MatchCase);
@@ -153,7 +154,7 @@ void findNext(TfrmMain &frm, const QByteArray &doc)
                                    "cole\r\n");
     double unicodeWorst = 0;
     for (int i = 0; i < 5; ++i) {
-        editor->SendScintilla(Sci::SCI_GOTOPOS, 0UL);
+        sci(editor, Sci::SCI_GOTOPOS, 0);
         QElapsedTimer timer;
         timer.start();
         const int found = search::searchReplace(editor,
@@ -165,7 +166,7 @@ void findNext(TfrmMain &frm, const QByteArray &doc)
     }
     report("find_next_whole_text_unicode_ms", unicodeWorst, "ms");
     // An ordinary Find Next: the next match is near.
-    editor->SendScintilla(Sci::SCI_GOTOPOS, 0UL);
+    sci(editor, Sci::SCI_GOTOPOS, 0);
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < 1000; ++i)
@@ -225,7 +226,7 @@ void keystrokes(TfrmMain &frm)
     // person reads, or every key below would pay for a share of it.
     QElapsedTimer styling;
     styling.start();
-    while (editor->SendScintilla(Sci::SCI_GETENDSTYLED) < editor->length() && !styling.hasExpired(60000))
+    while (sci(editor, Sci::SCI_GETENDSTYLED) < editor->length() && !styling.hasExpired(60000))
         QTest::qWait(20);
 
     // Typing, with the repaint each keystroke causes, and a line break now and
@@ -285,12 +286,12 @@ void typing(TfrmMain &frm)
     // reads before typing.
     QElapsedTimer styling;
     styling.start();
-    while (editor->SendScintilla(Sci::SCI_GETENDSTYLED) < editor->length() && !styling.hasExpired(60000))
+    while (sci(editor, Sci::SCI_GETENDSTYLED) < editor->length() && !styling.hasExpired(60000))
         QTest::qWait(20);
     report("typing_colouring_caught_up_ms", double(styling.elapsed()), "ms");
     const QByteArray variant = qgetenv("EDITING_BENCH_VARIANT");
     if (variant == "noidle")
-        editor->SendScintilla(Sci::SCI_SETIDLESTYLING, Sci::SC_IDLESTYLING_NONE);
+        sci(editor, Sci::SCI_SETIDLESTYLING, Sci::SC_IDLESTYLING_NONE);
     else if (variant == "nolexer")
         editor->setLexer(nullptr);
     else if (variant == "nomargin")
@@ -352,7 +353,7 @@ void typing(TfrmMain &frm)
             big += doc;
         editortext::load(editor, big);
         big = QByteArray();
-        editor->SendScintilla(Sci::SCI_GOTOPOS, static_cast<unsigned long>(editor->length() / 2));
+        sci(editor, Sci::SCI_GOTOPOS, editor->length() / 2);
         QTest::keyClick(editor, Qt::Key_A);
         report("recovery_copy_taken_100mb_ms", copyTime(), "ms");
         timer.start();
@@ -371,7 +372,7 @@ void jumpToEnd(TfrmMain &frm, const QString &path)
     QsciScintilla *editor = frm.editor();
     frm.LoadFile(path);
     if (qgetenv("EDITING_BENCH_VARIANT") == "noidle")
-        editor->SendScintilla(Sci::SCI_SETIDLESTYLING, static_cast<unsigned long>(Sci::SC_IDLESTYLING_NONE));
+        sci(editor, Sci::SCI_SETIDLESTYLING, Sci::SC_IDLESTYLING_NONE);
     editor->setFocus();
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents();
@@ -384,9 +385,9 @@ void jumpToEnd(TfrmMain &frm, const QString &path)
         QCoreApplication::processEvents();
     report("ctrl_end_100mb_ms", timer.nsecsElapsed() / 1e6, "ms");
 
-    const long length = editor->SendScintilla(Sci::SCI_GETLENGTH);
+    const long length = sci(editor, Sci::SCI_GETLENGTH);
     double stall = 0;
-    while (editor->SendScintilla(Sci::SCI_GETENDSTYLED) < length && timer.elapsed() < 60000) {
+    while (sci(editor, Sci::SCI_GETENDSTYLED) < length && timer.elapsed() < 60000) {
         QElapsedTimer one;
         one.start();
         QCoreApplication::processEvents();
@@ -394,7 +395,7 @@ void jumpToEnd(TfrmMain &frm, const QString &path)
     }
     report("ctrl_end_longest_stall_after_ms", stall, "ms");
     report("ctrl_end_coloured_ms", timer.nsecsElapsed() / 1e6, "ms");
-    report("ctrl_end_caret_at_end", editor->SendScintilla(Sci::SCI_GETCURRENTPOS) == length ? 1 : 0, "bool");
+    report("ctrl_end_caret_at_end", sci(editor, Sci::SCI_GETCURRENTPOS) == length ? 1 : 0, "bool");
     editortext::setUnmodified(editor);
 }
 
@@ -426,7 +427,7 @@ int main(int argc, char *argv[])
         for (int i = 0; i < 40; ++i)
             sample += "<p class=\"x\">\tline " + QByteArray::number(i) + " of the sample text</p>\r\n";
         editortext::load(frm.editor(), sample);
-        frm.editor()->SendScintilla(Sci::SCI_MARKERADD, 3UL, 3L);
+        sci(frm.editor(), Sci::SCI_MARKERADD, 3, 3);
         frm.editor()->viewport()->repaint();
         frm.editor()->viewport()->repaint();
         return frm.grab().save(args[2]) ? 0 : 1;
@@ -442,7 +443,7 @@ int main(int argc, char *argv[])
         typing(frm);
     if (what == QLatin1String("jump") && args.size() >= 3)
         jumpToEnd(frm, args[2]);
-    frm.editor()->SendScintilla(Sci::SCI_SETSAVEPOINT);
+    sci(frm.editor(), Sci::SCI_SETSAVEPOINT);
     frm.close();
     return 0;
 }

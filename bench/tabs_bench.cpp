@@ -4,6 +4,7 @@
 // there), then Ctrl+Tab is pressed again and again. A switch is timed from
 // the key to the new editor's first paint.
 //   tabs_bench FILE...        (TABS_BENCH_ROUNDS rounds through all tabs, default 10)
+#include "editor/base/SciCalls.h"
 #include "editor/shell/uMain.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -71,7 +72,7 @@ int main(int argc, char *argv[])
         QsciScintilla *editor = frm.editor();
         text += editor->length();
         editor->setFocus();
-        editor->SendScintilla(Sci::SCI_GOTOPOS, static_cast<unsigned long>(editor->length() / 2));
+        sci(editor, Sci::SCI_GOTOPOS, editor->length() / 2);
         settle();
     }
     report("open_each_ms", opening.nsecsElapsed() / 1e6 / files.size(), "ms");
