@@ -102,11 +102,15 @@ qint64 copyRest(int from, int to)
     }
 }
 
+constexpr char FileCapability[] = "security.capability";
+
 // Puts the content of one open file over another's in place, on the disk to
 // stay; 0, or the errno of the failure.
 // With times, the file gets them back too: content and time as they were
-// are the file a document knows, not a change by another program.
-int overwriteWith(int from, int folder, const QByteArray &name, const timespec *times = nullptr)
+// are the file a document knows, not a change by another program. A file
+// capability, which the kernel drops at a write of data, is given again.
+int overwriteWith(int from, int folder, const QByteArray &name, const std::optional<QByteArray> &capability,
+                  const timespec *times = nullptr)
 {
     if (::lseek(from, 0, SEEK_SET) != 0)
         return errno;
@@ -115,6 +119,10 @@ int overwriteWith(int from, int folder, const QByteArray &name, const timespec *
         return errno;
     const qint64 size = copyRest(from, to);
     int error = size >= 0 && ::ftruncate(to, size) == 0 ? 0 : errno;
+    if (error == 0 && capability &&
+        ::fsetxattr(to, FileCapability, capability->constData(), size_t(capability->size()), 0) != 0 &&
+        errno != EPERM)
+        error = errno; // only root may, and it narrows what others' writes do
     if (error == 0 && times)
         (void)::futimens(to, times); // only the owner may; the content is what counts
     if (error == 0 && durableCalls().sync(to) != 0)
@@ -516,6 +524,12 @@ void FileReplacement::commitInPlace()
     struct stat old;
     if (error == 0 && original >= 0 && ::fstat(original, &old) != 0)
         error = errno;
+    const std::optional<QByteArray> capability =
+        original < 0
+            ? std::nullopt
+            : attribute([original](const char *attributeName, void *value,
+                                   size_t size) { return ::fgetxattr(original, attributeName, value, size); },
+                        FileCapability);
     const int aside = original >= 0 ? createNew(AT_FDCWD, part, 0600, O_RDWR) : -1;
     if (error == 0 && aside < 0)
         error = errno;
@@ -535,7 +549,7 @@ void FileReplacement::commitInPlace()
         throwCannotCreate(m_path, error);
     }
 
-    error = overwriteWith(m_fd, m_folder, m_name);
+    error = overwriteWith(m_fd, m_folder, m_name, capability);
     if (error == 0) {
         ::close(aside);
         // The new version goes first: left with the file's record, a later
@@ -550,7 +564,7 @@ void FileReplacement::commitInPlace()
     // Half written: put the old content back; if even that fails, the copy
     // stays and the user learns where.
     const timespec times[2] = {old.st_atim, old.st_mtim};
-    const bool restored = overwriteWith(aside, m_folder, m_name, times) == 0;
+    const bool restored = overwriteWith(aside, m_folder, m_name, capability, times) == 0;
     ::close(aside);
     if (restored) {
         removeCopy();

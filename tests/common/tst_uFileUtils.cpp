@@ -339,6 +339,7 @@ private slots:
         QTest::newRow("attribute only root may set") << "security";
         // The kernel drops it at the first write of data, so it is given last.
         QTest::newRow("file capability, root's write") << "capability";
+        QTest::newRow("file capability, root's write in place") << "capability, in place";
     }
 
     void writeKeepsAclAndAttributes()
@@ -368,12 +369,15 @@ private slots:
             QVERIFY(::chmod(QFile::encodeName(tmp.path()).constData(), 0755) == 0);
             QVERIFY(::chmod(QFile::encodeName(state).constData(), 0777) == 0);
         }
-        if (kind == "capability") {
+        if (kind.startsWith("capability")) {
             if (::geteuid() != 0)
                 QSKIP("setting a file capability needs root");
             QVERIFY(
                 run("setfattr", {"-n", "security.capability", "-v", "0sAQAAAgAgAAAAAAAAAAAAAAAAAAA=", path}));
         }
+        if (kind == "capability, in place") // a second name: written in place
+            QVERIFY(::link(QFile::encodeName(path).constData(),
+                           QFile::encodeName(folder + "/other").constData()) == 0);
         const QByteArray acl = attribute(path, "system.posix_acl_access");
         const QByteArray label = attribute(path, "security.corvane-test");
         const QByteArray capability = attribute(path, "security.capability");
@@ -392,7 +396,7 @@ private slots:
         struct stat after;
         QVERIFY(::stat(QFile::encodeName(path).constData(), &after) == 0);
         QCOMPARE(after.st_mode, before.st_mode);
-        QCOMPARE(after.st_ino == before.st_ino, kind == "security");
+        QCOMPARE(after.st_ino == before.st_ino, kind == "security" || kind == "capability, in place");
         if (kind == "acl")
             QVERIFY(acl != "<none>");
         else
