@@ -307,7 +307,18 @@ private:
     {
         const QByteArrayView text(m_text.constData(), m_end);
         for (;;) {
-            const RegexPattern::Match match = m_pattern.find(text, m_pos, m_utf8, !last);
+            RegexPattern::Match match;
+            if (m_afterEmpty) {
+                // After an empty match, one that is not empty may start there.
+                match = m_pattern.findNonEmptyAt(text, m_pos, m_utf8, !last);
+                if (match.partial)
+                    return;
+                m_afterEmpty = false;
+                if (!match.found())
+                    m_pos = RegexPattern::nextStart(text, {m_pos, m_pos}, m_utf8);
+            }
+            if (!match.found())
+                match = m_pattern.find(text, m_pos, m_utf8, !last);
             // After the last line's CR LF no line is left: nothing starts
             // there, so "$" or "x*" add no line to the text.
             if (match.partial || (match.found() && match.start == text.size())) {
@@ -322,7 +333,8 @@ private:
             out.append(m_replacement.expand(m_pattern, text, m_utf8));
             ++m_count;
             m_done = match.end;
-            m_pos = RegexPattern::nextStart(text, match, m_utf8);
+            m_pos = match.end;
+            m_afterEmpty = match.start == match.end;
         }
     }
 
@@ -336,6 +348,7 @@ private:
     qsizetype m_pos = 0;  // where the search goes on
     qsizetype m_done = 0; // m_text before this is in the result
     qsizetype m_count = 0;
+    bool m_afterEmpty = false; // an empty match ended at m_pos
 };
 
 } // namespace

@@ -196,9 +196,10 @@ RegexPattern::Match RegexPattern::find(QByteArrayView text, qsizetype from, bool
     return run(text, from, utf8, moreToCome, 0);
 }
 
-RegexPattern::Match RegexPattern::findNonEmptyAt(QByteArrayView text, qsizetype from, bool utf8)
+RegexPattern::Match RegexPattern::findNonEmptyAt(QByteArrayView text, qsizetype from, bool utf8,
+                                                 bool moreToCome)
 {
-    return run(text, from, utf8, false, PCRE2_ANCHORED | PCRE2_NOTEMPTY_ATSTART);
+    return run(text, from, utf8, moreToCome, PCRE2_ANCHORED | PCRE2_NOTEMPTY_ATSTART);
 }
 
 RegexPattern::Match RegexPattern::run(QByteArrayView text, qsizetype from, bool utf8, bool moreToCome,

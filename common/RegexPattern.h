@@ -78,7 +78,7 @@ public:
     // A match that starts at from and is not empty, or none; after an empty
     // match there, it is the next one (as in Python's re and pcre2test),
     // before the search steps on by nextStart().
-    Match findNonEmptyAt(QByteArrayView text, qsizetype from, bool utf8);
+    Match findNonEmptyAt(QByteArrayView text, qsizetype from, bool utf8, bool moreToCome = false);
 
     // Asked at least every WatchInterval ms while a match runs (if it runs
     // that long), from the matching thread: false stops the match, and find()

@@ -42,14 +42,23 @@ QByteArray wholeTextRule(const QByteArray &file, const QString &find, const QStr
     QByteArray out;
     qsizetype done = 0;
     *count = 0;
+    bool lastWasEmpty = false;
     for (qsizetype from = 0;;) {
-        const RegexPattern::Match m = pattern.find(text, from, utf8);
+        RegexPattern::Match m;
+        if (lastWasEmpty) {
+            m = pattern.findNonEmptyAt(text, from, utf8);
+            if (!m.found())
+                from = RegexPattern::nextStart(text, {from, from}, utf8);
+        }
+        if (!m.found())
+            m = pattern.find(text, from, utf8);
         if (!m.found() || m.start == text.size())
             break;
         out += text.mid(done, m.start - done) + replacement.expand(pattern, text, utf8);
         ++*count;
         done = m.end;
-        from = RegexPattern::nextStart(text, m, utf8);
+        from = m.end;
+        lastWasEmpty = m.start == m.end;
     }
     out += text.mid(done);
     return joinTextLines(splitTextLines(out));
@@ -138,6 +147,12 @@ void tst_FolderRegex::replace_data()
                                                    << ";" << QByteArray("a;\r\nb;\r\n") << 2;
     QTest::newRow("empty matches") << QByteArray("abc") << "x*"
                                    << "-" << QByteArray("-a-b-c-\r\n") << 4;
+    // After an empty match, one that is not empty may start there, as in
+    // Python's re.sub.
+    QTest::newRow("a match right after an empty one") << QByteArray("ab\nxb\n") << "x*|b"
+                                                      << "-" << QByteArray("-a---\r\n----\r\n") << 8;
+    QTest::newRow("a lazy match after its empty one") << QByteArray("aa") << "a??"
+                                                      << "-" << QByteArray("-----\r\n") << 5;
     QTest::newRow("empty matches over lines") << QByteArray("a\nb") << "x*"
                                               << "-" << QByteArray("-a-\r\n-b-\r\n") << 4;
     QTest::newRow("empty text") << QByteArray() << "x*"
