@@ -39,6 +39,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcutEvent>
@@ -61,6 +62,7 @@ using namespace mainwindow;
 
 namespace {
 constexpr int OpenSliceMs = 30; // files named at start opened between two looks at the events
+constexpr int LongestSliceMs = 200;
 } // namespace
 
 TfrmMain::TfrmMain(const QStringList &arguments, QWidget *parent)
@@ -194,9 +196,19 @@ void TfrmMain::openNamedFiles()
     QList<std::exception_ptr> failed;
     {
         const QScopedValueRollback busy(m_openingSlice, true);
+        // A tab bar that is shown lays out all its tabs again at each tab
+        // added: hidden, it does so once, when shown again after the slice.
+        const bool barShown = !m_tabBar->isHidden();
+        m_tabBar->hide();
+        const auto showBar = qScopeGuard([this, barShown] { m_tabBar->setVisible(barShown); });
+        // At least as long as the events took since the last: laying out
+        // the window's tabs and editors grows with their number, and with
+        // fixed slices the opening would too, with the square of it.
+        const qint64 budget = std::clamp<qint64>(m_sinceSlice.isValid() ? m_sinceSlice.elapsed() : 0,
+                                                 OpenSliceMs, LongestSliceMs);
         QElapsedTimer slice;
         slice.start();
-        while (!m_toOpen.isEmpty() && slice.elapsed() < OpenSliceMs) {
+        while (!m_toOpen.isEmpty() && slice.elapsed() < budget) {
             const QString path = m_toOpen.takeFirst();
             try {
                 if (m_open.size() == 1 && m_document->fileName().isEmpty() && !m_document->isModified()) {
@@ -214,6 +226,7 @@ void TfrmMain::openNamedFiles()
     }
     for (const std::exception_ptr &error : std::as_const(failed))
         guarded([&error] { std::rethrow_exception(error); });
+    m_sinceSlice.start();
     m_opening.start();
 }
 

@@ -6,6 +6,7 @@
 #include "editor/document/Document.h"
 #include "editor/shell/DocumentTabBar.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
@@ -235,6 +236,7 @@ private:
     QStringList m_arguments;
     QStringList m_toOpen; // named at start, not opened yet
     QTimer m_opening;     // the next slice of them
+    QElapsedTimer m_sinceSlice;
     bool m_openingSlice = false;
     QStringList m_openFailures;            // told once, when the last file named is open
     QPointer<OpenDocument> m_firstInFront; // in front when the opening began
