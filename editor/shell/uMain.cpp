@@ -397,7 +397,7 @@ void TfrmMain::offerRecovery()
             guarded([&] {
                 if (!text)
                     text = RecoveryStore::readText(copy);
-                const QString original = recoveredName(copy);
+                const QString original = recoveredNameIn(copy);
                 OpenDocument *into = documentToRecoverInto(original);
                 if (!m_recovery->adopt(copy, into->slot())) {
                     if (!m_open.contains(into))

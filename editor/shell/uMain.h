@@ -157,6 +157,7 @@ private:
     // Unsaved changes kept by a run that did not end properly.
     void offerRecovery();
     static QString recoveredName(const OrphanCopy &copy);
+    QString recoveredNameIn(const OrphanCopy &copy);
     static QString recoveryQuestion(const OrphanCopy &copy, const QList<OrphanCopy> &all, bool readable);
     void offerRecoveryLater();
     // The document a recovered copy of original goes into: the one document

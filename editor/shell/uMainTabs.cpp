@@ -237,16 +237,24 @@ OpenDocument *TfrmMain::documentToRecoverInto(const QString &original)
         return m_current;
     }
     // Named on the command line too, say: never a second tab of the file.
-    if (OpenDocument *open = original.isEmpty() ? nullptr : openDocumentOf(original)) {
-        if (open->document()->isModified()) {
-            setCurrentDocument(open); // the question is about the document in front
-            m_fileCommands->promptSave(true);
-        }
+    // One with unsaved changes never comes here (see recoveredNameIn).
+    if (OpenDocument *open = original.isEmpty() ? nullptr : openDocumentOf(original))
         return open;
-    }
     if (m_document->fileName().isEmpty() && !m_document->isModified())
         return m_current;
     return makeDocument();
+}
+
+// A tab of the file that holds unsaved text (another copy recovered into it,
+// typing) keeps it: the copy then goes into a tab of its own, untitled,
+// rather than over that text.
+QString TfrmMain::recoveredNameIn(const OrphanCopy &copy)
+{
+    const QString original = recoveredName(copy);
+    if (!documentsInTabs() || original.isEmpty())
+        return original;
+    const OpenDocument *open = openDocumentOf(original);
+    return open && open->document()->isModified() ? QString() : original;
 }
 
 std::function<void()> TfrmMain::takeOverTabOf(const QString &path)

@@ -290,6 +290,40 @@ private slots:
         QVERIFY(texts().contains("older\n"));
     }
 
+    void twoCopiesOfAFileInTabsAreBothKept_data()
+    {
+        QTest::addColumn<int>("saveAnswer"); // to a question to save the first recovered, if asked
+        QTest::newRow("no") << int(QMessageBox::No);
+        QTest::newRow("yes") << int(QMessageBox::Yes);
+    }
+    void twoCopiesOfAFileInTabsAreBothKept()
+    {
+        QFETCH(int, saveAnswer);
+        const QString path = test::writeFile(m_dir, "page.html", "on disk\n");
+        settings::open()->setValue(QStringLiteral("%1/DocumentTabs").arg(settings::MainInterface), true);
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        leaveCopy("00000000000000a1", path, "older\n", now - 3600, fileStamp(path));
+        leaveCopy("00000000000000b2", path, "newer\n", now - 60, fileStamp(path));
+        test::ScriptedDialogs dialogs;
+        dialogs.answerMessage(QMessageBox::Yes);
+        dialogs.answerMessage(QMessageBox::Yes);
+        dialogs.answerMessage(QMessageBox::StandardButton(saveAnswer));
+        TfrmMain w;
+        w.show();
+        QTRY_VERIFY(dialogs.messages.size() >= 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(dialogs.messages.size(), 2); // nothing asked in between
+        QCOMPARE(w.documents().size(), 2);
+        QCOMPARE(w.documents()[0]->fileName(), path);
+        QCOMPARE(editortext::bytes(w.documents()[0]->editor()).toByteArray(), QByteArray("newer\n"));
+        // The older goes into a tab of its own: never a second tab of the file.
+        QVERIFY(w.documents()[1]->fileName().isEmpty());
+        QCOMPARE(editortext::bytes(w.documents()[1]->editor()).toByteArray(), QByteArray("older\n"));
+        QVERIFY(w.documents()[0]->isModified());
+        QVERIFY(w.documents()[1]->isModified());
+        QCOMPARE(test::readFile(path), QByteArray("on disk\n"));
+    }
+
     void damagedCopyIsTold_data()
     {
         QTest::addColumn<int>("cut");              // bytes lost at the end
