@@ -130,9 +130,20 @@ QList<StoppedRun> stoppedRuns(qsizetype keepUnder)
                 run.unsure.clear();
         }
         if (run.done.size() > keepUnder) {
+            // For a person: the run and the files it changed, without the
+            // notes of files being changed.
+            QByteArray list = escaped(run.what.toUtf8());
+            for (const QString &done : std::as_const(run.done))
+                list += escaped(encodeFileName(done));
             const QString kept = path.chopped(8) + QStringLiteral(".txt");
-            if (QFile::rename(path, kept))
+            try {
+                writeWholeFile(kept, list);
                 run.journal = kept;
+                QFile::remove(path);
+            } catch (const Error &) {
+                if (QFile::rename(path, kept))
+                    run.journal = kept;
+            }
         } else {
             QFile::remove(path);
         }

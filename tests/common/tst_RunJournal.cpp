@@ -15,15 +15,18 @@ using namespace corvane;
 namespace {
 
 // Runs a journal in a child process that then stops as a kill stops it,
-// after recording done.
-void stoppedChild(const QString &what, const QStringList &done)
+// after recording done (each noted as being changed first when noted).
+void stoppedChild(const QString &what, const QStringList &done, bool noted = false)
 {
     const pid_t child = ::fork();
     QVERIFY(child >= 0);
     if (child == 0) {
         auto *journal = new RunJournal(what); // never destroyed, as in a kill
-        for (const QString &path : done)
+        for (const QString &path : done) {
+            if (noted)
+                journal->changing(path);
             journal->done(path);
+        }
         ::_exit(0);
     }
     int status = 0;
@@ -149,12 +152,14 @@ private slots:
         QStringList done;
         for (int i = 0; i < 5; ++i)
             done.append(QString("/site/%1.htm").arg(i));
-        stoppedChild("long", done);
+        stoppedChild("long", done, true);
         const QList<StoppedRun> runs = stoppedRuns(3);
         QCOMPARE(runs.size(), 1);
         QCOMPARE(runs.first().done, done);
-        QVERIFY(QFile::exists(runs.first().journal));
-        QVERIFY(QFile(runs.first().journal).open(QIODevice::ReadOnly));
+        QFile kept(runs.first().journal);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        // One line for the run, then one for each file changed, and no more.
+        QCOMPARE(kept.readAll(), ("long\n" + done.join('\n') + '\n').toUtf8());
         QCOMPARE(stoppedRuns(3).size(), 0);
     }
 };
