@@ -54,6 +54,8 @@ void PageCheckRun::start(const QByteArray &page)
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (getppid() != editor)
             _exit(127);
+        setpgid(0, 0); // so that Stop reaches whatever it starts
+
         const rlimit stackLimit{stack, stack};
         const rlimit memoryLimit{memory, memory};
         const rlimit noCore{0, 0}; // a page Tidy fails on leaves no core file
@@ -95,6 +97,9 @@ void PageCheckRun::stop()
     m_process = nullptr;
     process->disconnect(this);
     if (process->state() != QProcess::NotRunning) {
+        // Not yet reaped, so the group is still the helper's own.
+        if (const qint64 pid = process->processId(); pid > 0)
+            ::kill(-pid_t(pid), SIGKILL);
         process->kill();
         process->waitForFinished(-1);
     }

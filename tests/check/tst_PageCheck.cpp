@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -107,6 +108,7 @@ private slots:
     void brokenHelpersEndInAMessage_data();
     void brokenHelpersEndInAMessage();
     void checkEndsWithAKilledEditor();
+    void stopEndsWhatTheHelperStarted();
 
 public:
     // Run as the editor of checkEndsWithAKilledEditor: starts a long check,
@@ -760,6 +762,47 @@ void tst_PageCheck::checkEndsWithAKilledEditor()
     QVERIFY(ended);
 #else
     QSKIP("needs Linux's parent-death signal");
+#endif
+}
+
+// A program in the helper's place that starts others (a script, say): Stop
+// ends them with it, not only the first process.
+void tst_PageCheck::stopEndsWhatTheHelperStarted()
+{
+#ifdef Q_OS_LINUX
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("page.html"));
+    test::writeFile(path, page("<p>x</p>"));
+    const QString helper = dir.filePath(QStringLiteral("corvane-pagecheck"));
+    const QString started = dir.filePath(QStringLiteral("started"));
+    test::writeFile(helper, "#!/bin/sh\nsleep 1000 &\necho $! > '" + started.toUtf8() + "'\nwait\n");
+    QFile::setPermissions(helper, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    test::ScriptedDialogs dialogs;
+    TfrmMain w;
+    w.LoadFile(path);
+    w.action(QStringLiteral("mnuCheckPage"))->trigger();
+    auto *panel = w.findChild<PageCheckPanel *>();
+    QVERIFY(panel);
+    panel->run()->stop();
+    panel->run()->setProgram(helper);
+    w.action(QStringLiteral("mnuCheckPage"))->trigger();
+    QVERIFY(QTest::qWaitFor([&started] { return QFileInfo(started).size() > 0; }, 10'000));
+    const qint64 sleeper = test::readFile(started).trimmed().toLongLong();
+    QVERIFY(sleeper > 0);
+    panel->stop();
+    QVERIFY(!panel->run()->isRunning());
+    const bool ended = QTest::qWaitFor(
+        [sleeper] {
+            const QByteArray state = processState(sleeper);
+            return state.isEmpty() || state == "Z";
+        },
+        5'000);
+    if (!ended)
+        ::kill(pid_t(sleeper), SIGKILL);
+    QVERIFY(ended);
+    QVERIFY(dialogs.messages.isEmpty());
+#else
+    QSKIP("needs Linux processes");
 #endif
 }
 
