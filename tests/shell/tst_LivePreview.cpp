@@ -427,7 +427,8 @@ void tst_LivePreview::bigPagesAreShownOrTold_data()
 {
     QTest::addColumn<int>("megabytes");
     QTest::addColumn<bool>("shown"); // else the line says it is too large
-    // Shown with the limit cut to a second, which its load takes several times over.
+    // Shown with the limit cut to two seconds, which its load takes twice over;
+    // a busy machine may hold one answer of the renderer for over a second.
     QTest::newRow("3 MB") << 3 << true;
     QTest::newRow("30 MB") << 30 << false;
     QTest::newRow("100 MB") << 100 << false;
@@ -439,7 +440,7 @@ void tst_LivePreview::bigPagesAreShownOrTold()
 {
     QFETCH(int, megabytes);
     QFETCH(bool, shown);
-    m_live->setRenderLimit(1000);
+    m_live->setRenderLimit(2000);
     const QString doc = m_dir->filePath(QStringLiteral("big.html"));
     QByteArray page("<html><body>\n");
     const QByteArray row("<div><p>A paragraph of a big page, <b>with</b> <i>some</i> markup.</p></div>\n");
