@@ -551,8 +551,9 @@ void tst_HostilePages::storageStaysInItsFolder()
     writeFile(same, page(read));
 
     QVERIFY(show(view, first));
-    // The engine keeps what a page stored a moment after the page asked.
-    QTest::qWait(1000);
+    // The engine keeps what a page stored a moment after the page asked; on a
+    // busy machine the renderer may take seconds to hand it over.
+    QTest::qWait(kept ? 3000 : 1000);
     QWebEngineView *web = show(view, other);
     QVERIFY2(web, "the other folder's page did not report");
     const QStringList got = report(web);
