@@ -358,8 +358,9 @@ FileMatches FolderSearch::run(const Read &read, qint64 sizeHint, const std::func
     // piece itself starts at a line start. A match that more text could make
     // or change (PCRE2's partial match) is settled with the next piece.
     const qsizetype context = pattern ? ContextBytes + 16 * pattern->lookBehind() : 0;
-    qsizetype start = 0;  // of the piece in buffer
-    qsizetype resume = 0; // where the pattern goes on, in the piece
+    qsizetype start = 0;     // of the piece in buffer
+    qsizetype resume = 0;    // where the pattern goes on, in the piece
+    bool afterEmpty = false; // an empty match ended at resume
     qsizetype wanted = m_options.pieceSize;
     while (!ended) {
         const qsizetype kept = buffer.size();
@@ -412,16 +413,32 @@ FileMatches FolderSearch::run(const Read &read, qint64 sizeHint, const std::func
             collect.startPiece(piece, line, utf8);
             qsizetype decided = windowEnd; // matches starting before it are told
             for (qsizetype pos = resume; more && pos <= windowEnd;) {
-                const RegexPattern::Match match = pattern->find(window, pos, utf8, !settle);
-                if (match.partial) {
-                    decided = match.start;
-                    break;
+                RegexPattern::Match match;
+                if (afterEmpty) {
+                    // After an empty match, one that is not empty may start there.
+                    match = pattern->findNonEmptyAt(window, pos, utf8, !settle);
+                    if (match.partial) {
+                        decided = match.start;
+                        break;
+                    }
+                    if (!match.found()) {
+                        afterEmpty = false;
+                        pos = RegexPattern::nextStart(window, {pos, pos}, utf8);
+                    }
+                }
+                if (!match.found()) {
+                    match = pattern->find(window, pos, utf8, !settle);
+                    if (match.partial) {
+                        decided = match.start;
+                        break;
+                    }
                 }
                 // A match at the end is found again with the next piece.
                 if (!match.found() || (match.start == windowEnd && !settle))
                     break;
                 more = collect.add(match.start - start, match.end - start);
-                pos = RegexPattern::nextStart(window, match, utf8);
+                pos = match.end;
+                afterEmpty = match.start == match.end;
             }
             if (!settle) {
                 // The line that holds the first undecided spot is searched
@@ -453,8 +470,10 @@ FileMatches FolderSearch::run(const Read &read, qint64 sizeHint, const std::func
             return result;
         // Still undecided from the piece's start: read on, twice as far.
         wanted = next == start ? 2 * std::max<qsizetype>(cut - start, 1) : m_options.pieceSize;
-        if (next == cut)
+        if (next == cut && resume != cut) {
             resume = cut;
+            afterEmpty = false;
+        }
         if (m_options.lines && !ended)
             line += lineEnds(QByteArrayView(buffer).sliced(start, next - start));
         anyText = anyText || cut > 0;

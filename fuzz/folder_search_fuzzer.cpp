@@ -68,15 +68,24 @@ Expected reference(QByteArrayView file, const QString &pattern, bool matchCase, 
         RegexPattern re(pattern, RegexOptions{.ignoreCase = !matchCase});
         const bool utf8 = isValidUtf8(text);
         const std::vector<qint64> line = lineOfEachByte(text);
+        bool afterEmpty = false;
         for (qsizetype pos = 0; pos <= text.size();) {
-            const RegexPattern::Match m = re.find(text, pos, utf8);
+            RegexPattern::Match m;
+            if (afterEmpty) {
+                m = re.findNonEmptyAt(text, pos, utf8);
+                if (!m.found())
+                    pos = RegexPattern::nextStart(text, {pos, pos}, utf8);
+            }
+            if (!m.found())
+                m = re.find(text, pos, utf8);
             if (!m.found())
                 break;
             ++out.lines[line[size_t(m.start)]];
             out.insideCrLf = out.insideCrLf || (m.start > 0 && m.start < text.size() &&
                                                 text[m.start] == '\n' && text[m.start - 1] == '\r');
             out.spansLines = out.spansLines || breaks(text.sliced(m.start, m.end - m.start));
-            pos = RegexPattern::nextStart(text, m, utf8);
+            pos = m.end;
+            afterEmpty = m.start == m.end;
         }
         return out;
     }

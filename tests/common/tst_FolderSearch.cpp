@@ -220,6 +220,12 @@ void tst_FolderSearch::seamsAsIfWhole_data()
         << QByteArray("ab\ncd\nxd") << "(?<=b\\n)c|(?<!\\n)d" << true << 2 << "1:0-1:1x2 2:1-2:2";
     QTest::newRow("a line with matches before and after a held one")
         << QByteArray("ab ab\nxy\n") << "b|b\\Rz" << true << 2 << "0:1-0:2x2";
+    // After an empty match, one that is not empty may start there, as in
+    // the editor and Python's re.
+    QTest::newRow("a match right after an empty one")
+        << QByteArray("ab\nxb") << "x*|b" << true << 2 << "0:0-0:0x4 1:0-1:1x4";
+    QTest::newRow("a lazy match after its empty one")
+        << QByteArray("aa\naa") << "a??" << true << 2 << "0:0-0:0x5 1:0-1:0x5";
     // Found by the folder_search fuzz target.
     QTest::newRow("$ at a piece's end") << QByteArray("\r\r\x17RRDDDDDDD\r") << "\r\r$" << false << 12 << "";
     QTest::newRow("\\Z before a piece's last line end")
