@@ -308,8 +308,9 @@ QString TfrmMain::recoveredName(const OrphanCopy &copy)
 QString TfrmMain::recoveryQuestion(const OrphanCopy &copy, const QList<OrphanCopy> &all, bool readable)
 {
     const QString &original = copy.header.original;
+    // The whole name: files of one name in several folders are told apart.
     // A copy damaged past reading may have lost its file's name too.
-    const QString name = !original.isEmpty() ? printableFileName(fileNamePart(original))
+    const QString name = !original.isEmpty() ? printableFileName(original)
                          : readable          ? tr("an untitled document")
                                              : tr("a document");
     QStringList lines;

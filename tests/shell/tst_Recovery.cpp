@@ -195,7 +195,7 @@ private slots:
         TfrmMain w;
         w.show();
         QTRY_COMPARE(dialogs.messages.size(), 1);
-        const QString name = untitled ? QStringLiteral("an untitled document") : QStringLiteral("index.html");
+        const QString name = untitled ? QStringLiteral("an untitled document") : path;
         const QStringList lines = dialogs.messages[0].text.split("\n\n");
         QCOMPARE(lines.size(), 2);
         QCOMPARE(
