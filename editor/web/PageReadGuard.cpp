@@ -49,19 +49,32 @@ void PageReadGuard::interceptRequest(QWebEngineUrlRequestInfo &info)
         info.block(true);
 }
 
-void closeEngineNetwork()
+EngineNetworkClosed::EngineNetworkClosed()
 {
     static bool closed = false;
     if (closed)
-        return;
+        return; // the engine has its flags already
     closed = true;
+    m_changed = true;
+    m_wasSet = qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS");
+    m_was = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     // Last among the flags, so that these win over any the user gave. The
     // proxy address is one no connection can be made to; loopback addresses
     // are sent to it too, and peer connections use nothing but it.
-    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    QByteArray flags = m_was;
     flags += " --proxy-server=http://0.0.0.0:0 --proxy-bypass-list=<-loopback>"
              " --force-webrtc-ip-handling-policy=disable_non_proxied_udp";
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
+}
+
+EngineNetworkClosed::~EngineNetworkClosed()
+{
+    if (!m_changed)
+        return;
+    if (m_wasSet)
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", m_was);
+    else
+        qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
 }
 
 } // namespace corvane

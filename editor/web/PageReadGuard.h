@@ -3,6 +3,7 @@
 
 #include "editor/web/PreviewScheme.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QUrl>
 #include <QWebEngineUrlRequestInfo>
@@ -42,7 +43,22 @@ private:
 
 // Closes the web engine's own ways out, which no request reaches the guard
 // for (peer connections; a proxy that is not there for anything the guard
-// might miss). Call it before the engine starts.
-void closeEngineNetwork();
+// might miss). Make one around the start of the engine (its first profile):
+// the engine reads its flags from the environment, and the environment is
+// given back as it was once it has, or every program started later (a
+// browser, a wizard) would find its network gone.
+class EngineNetworkClosed
+{
+public:
+    EngineNetworkClosed();
+    ~EngineNetworkClosed();
+    EngineNetworkClosed(const EngineNetworkClosed &) = delete;
+    EngineNetworkClosed &operator=(const EngineNetworkClosed &) = delete;
+
+private:
+    bool m_changed = false;
+    bool m_wasSet = false;
+    QByteArray m_was;
+};
 
 } // namespace corvane

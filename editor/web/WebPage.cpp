@@ -66,10 +66,12 @@ WebPage::WebPage(QWidget *parent)
     setObjectName(QStringLiteral("IEWB"));
     // Both before the first profile starts the engine.
     registerPreviewScheme();
-    closeEngineNetwork();
-    // Off the record: a page view leaves no cache or cookies behind. The
-    // profile is the parent's child, as the view must go before it.
-    m_profile = new QWebEngineProfile(parent);
+    {
+        const EngineNetworkClosed closed;
+        // Off the record: a page view leaves no cache or cookies behind. The
+        // profile is the parent's child, as the view must go before it.
+        m_profile = new QWebEngineProfile(parent);
+    }
     QWebEngineSettings *settings = m_profile->settings();
     settings->setDefaultTextEncoding(QStringLiteral("UTF-8"));
     // Pages come through our scheme only; what they may load is the guard's

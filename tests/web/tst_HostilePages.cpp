@@ -19,10 +19,14 @@
 #include <QFile>
 #include <QImage>
 #include <QPrinter>
+#include <QProcess>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 
 using namespace corvane;
@@ -103,6 +107,7 @@ private slots:
     void init();
     void cleanup();
     void cleanupTestCase();
+    void engineFlagsStayTheEngines();
     void nothingLeavesTheFolder_data();
     void nothingLeavesTheFolder();
     void ownFilesStayReadable_data();
@@ -297,6 +302,34 @@ QWebEngineView *tst_HostilePages::waitFor(QWebEngineView *web, const QString &pa
 QStringList tst_HostilePages::report(QWebEngineView *view)
 {
     return evaluate(view, QStringLiteral("window.report")).toStringList();
+}
+
+// The engine's network is closed by flags it reads from the environment;
+// programs started later (a browser, a wizard, Tidy) must find the
+// environment as it was, and the engine its network closed all the same.
+void tst_HostilePages::engineFlagsStayTheEngines()
+{
+    const bool wasSet = qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS");
+    const QByteArray was = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    const QString page = m_site + QLatin1Char('/') + rowName(QStringLiteral("plain")) + ".html";
+    writeFile(page, QByteArray(PageStart) + "</head><body><p>plain</p>" + PageEnd);
+    for (View view : AllViews)
+        QVERIFY2(show(view, page), viewName(view));
+    QCOMPARE(qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS"), wasSet);
+    QCOMPARE(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), was);
+    QProcess child;
+    child.start(QStringLiteral("/usr/bin/env"), {});
+    QVERIFY(child.waitForFinished(10000));
+    QVERIFY(!child.readAllStandardOutput().contains("--proxy-server"));
+
+    // A page of a profile that no guard watches still reaches nothing.
+    QWebEngineProfile bare;
+    QWebEnginePage open(&bare);
+    QSignalSpy loaded(&open, &QWebEnginePage::loadFinished);
+    open.load(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(m_listener->serverPort())));
+    QVERIFY(loaded.wait(30000));
+    QTest::qWait(200);
+    QCOMPARE(m_connections, 0);
 }
 
 void tst_HostilePages::nothingLeavesTheFolder_data()
