@@ -4,6 +4,7 @@
 // window has painted its last row.
 //   folders_window_bench find <folder> <text> [--ignore-case] [--regex] [--lines] [--shot FILE.png]
 //                                            prints each listed row; --shot saves the window
+//                                            --hold MS keeps the window answering that long after
 //   folders_window_bench replace <folder> <find> <replacement>  every file, no questions
 // The time goes to stderr. Settings go to a folder of their own.
 #include "editor/base/MainHost.h"
@@ -110,6 +111,15 @@ int main(int argc, char **argv)
         window.lbFiles->scrollToBottom();
         const qint64 ms =
             pressAndWait(window, lines ? static_cast<QWidget *>(window.lvLines) : window.lbFiles);
+        const qsizetype hold = args.indexOf(QStringLiteral("--hold"));
+        if (hold > 0 && hold + 1 < args.size()) {
+            QElapsedTimer held;
+            held.start();
+            StallProbe probe;
+            while (!held.hasExpired(args.at(hold + 1).toLongLong()))
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            std::fprintf(stderr, "longest stall: %lld ms while held\n", probe.longest());
+        }
         const qsizetype shot = args.indexOf(QStringLiteral("--shot"));
         if (shot > 0 && shot + 1 < args.size())
             window.grab().save(args.at(shot + 1));
