@@ -18,8 +18,6 @@ namespace corvane {
 namespace {
 // An untitled page lives nowhere: nothing beside it is served.
 constexpr char UntitledPath[] = "/untitled";
-// How often to look whether the renderer of a render has started.
-constexpr int RendererPoll = 100;
 } // namespace
 
 LivePreview::LivePreview(Document *document, QWidget *parent)
@@ -40,10 +38,7 @@ LivePreview::LivePreview(Document *document, QWidget *parent)
     m_timer.setSingleShot(true);
     m_timer.setInterval(Delay);
     connect(&m_timer, &QTimer::timeout, this, &LivePreview::render);
-    m_watchdog.setSingleShot(true);
-    connect(&m_watchdog, &QTimer::timeout, this, &LivePreview::renderTimedOut);
-    m_heartbeat.setInterval(Heartbeat);
-    connect(&m_heartbeat, &QTimer::timeout, this, &LivePreview::beat);
+    connect(&m_watchdog, &PageWatchdog::caught, this, &LivePreview::renderCaught);
     QWidget::setVisible(false);
 }
 
@@ -123,6 +118,7 @@ void LivePreview::createView()
         return;
     m_viewWidget = m_view->widget();
     m_viewWidget->setObjectName(QStringLiteral("LiveWB"));
+    m_watchdog.setPage(m_view);
     layout()->addWidget(m_viewWidget);
     // The view goes before this object, so these never outlive it.
     m_view->setLoadHandler([this](bool ok) { loadFinished(ok); });
@@ -190,40 +186,9 @@ void LivePreview::render()
     m_loading = true;
     ++m_renders;
     m_notice->hide();
-    armWatchdog();
+    m_watchdog.watch();
     const QByteArray type = "text/html;charset=" + htmlCharset(text);
     m_view->showMemoryPage(pagePath(path), type, text, !path.isEmpty());
-}
-
-void LivePreview::armWatchdog()
-{
-    // Timed from when the renderer runs: starting the engine for the first
-    // page is not the page's fault. A later render does not restart it, as
-    // a renderer caught in a script takes no new page either.
-    if (!m_loading || m_watchdog.isActive())
-        return;
-    m_timing = m_view->hasRenderer();
-    m_watchdog.start(m_timing ? m_renderLimit : RendererPoll);
-    if (m_timing)
-        m_heartbeat.start();
-}
-
-void LivePreview::beat()
-{
-    if (!m_loading || m_asked)
-        return;
-    // A renderer that answers is loading, not caught in a script: its time
-    // starts again.
-    m_asked = true;
-    const int render = m_renders;
-    QPointer<LivePreview> self = this;
-    m_view->runScript(QStringLiteral("0"), [self, render] {
-        if (!self)
-            return;
-        self->m_asked = false;
-        if (self->m_loading && self->m_timing && self->m_renders == render)
-            self->m_watchdog.start(self->m_renderLimit);
-    });
 }
 
 void LivePreview::loadFinished(bool ok)
@@ -251,18 +216,13 @@ void LivePreview::finishRender(bool ok)
 {
     m_loading = false;
     m_watchdog.stop();
-    m_heartbeat.stop();
     emit rendered(ok);
 }
 
-void LivePreview::renderTimedOut()
+void LivePreview::renderCaught()
 {
     if (!m_loading)
         return;
-    if (!m_timing) {
-        armWatchdog(); // the renderer has not started yet
-        return;
-    }
     // A render that went into a page whose script was caught since it was
     // shown is not this text's fault: it gets a fresh page as well.
     const bool newer = m_shownPath != m_watchedPath || m_shownText != m_watchedText || !m_watchedFresh;
@@ -314,8 +274,6 @@ void LivePreview::rendererLost(bool launchFailed)
 void LivePreview::dropPage()
 {
     m_watchdog.stop();
-    m_heartbeat.stop();
-    m_asked = false; // the question went with the page
     m_loading = false;
     m_shown = false;
     m_freshPage = true;

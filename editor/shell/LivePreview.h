@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "editor/shell/PageWatchdog.h"
+
 #include <QPointF>
 #include <QPointer>
 #include <QTimer>
@@ -27,12 +29,6 @@ class LivePreview : public QWidget
 public:
     // How long typing must pause before the page is rendered again.
     static constexpr int Delay = 300;
-    // How long the renderer of an unfinished render may go without answering,
-    // in milliseconds, before its page is dropped as caught in its script. A
-    // page that takes long to load answers between its parts.
-    static constexpr int RenderLimit = 5000;
-    // How often an unfinished render's renderer is asked whether it answers.
-    static constexpr int Heartbeat = 250;
     // The largest page rendered at each pause, in bytes: larger ones take
     // the engine minutes each time.
     static constexpr qsizetype LargestPage = 16 * 1024 * 1024;
@@ -55,7 +51,7 @@ public:
     // that it was stopped; hidden while there is nothing to tell.
     QLabel *notice() const { return m_notice; }
     // Tests shorten the render limit here.
-    void setRenderLimit(int milliseconds) { m_renderLimit = milliseconds; }
+    void setRenderLimit(int milliseconds) { m_watchdog.setLimit(milliseconds); }
 
     // Where the page of a document is served: the document's own path, so
     // relative addresses resolve in its folder; a page of its own for an
@@ -76,9 +72,7 @@ private:
     void render();
     void loadFinished(bool ok);
     void finishRender(bool ok);
-    void armWatchdog();
-    void renderTimedOut();
-    void beat();
+    void renderCaught();
     void rendererLost(bool launchFailed);
     void dropPage();
     void showNotice(const QString &text);
@@ -87,11 +81,7 @@ private:
 
     Document *m_document;
     QTimer m_timer;
-    QTimer m_watchdog;    // runs while a render is unfinished
-    QTimer m_heartbeat;   // asks the renderer of an unfinished render to answer
-    bool m_asked = false; // a question of the heartbeat is unanswered
-    int m_renderLimit = RenderLimit;
-    bool m_timing = false; // the watchdog times the render, not the renderer's start
+    PageWatchdog m_watchdog; // times the first of the unfinished renders
     QLabel *m_notice = nullptr;
     LocalPage *m_view = nullptr;                  // from the web plugin, at the first render
     QPointer<QWidget> m_viewWidget;               // the same view; owned here

@@ -15,11 +15,6 @@
 
 namespace corvane {
 
-namespace {
-// How often to look whether the renderer of a page has started.
-constexpr int RendererPoll = 100;
-} // namespace
-
 PreviewPane::PreviewPane(QWidget *parent)
     : QWidget(parent)
 {
@@ -35,8 +30,7 @@ PreviewPane::PreviewPane(QWidget *parent)
     m_notice->setMargin(2);
     m_notice->hide();
     layout->addWidget(m_notice);
-    m_watchdog.setSingleShot(true);
-    connect(&m_watchdog, &QTimer::timeout, this, &PreviewPane::webTimedOut);
+    connect(&m_watchdog, &PageWatchdog::caught, this, &PreviewPane::webCaught);
     m_intWB = new InternalViewer(this);
     m_intWB->setObjectName(QStringLiteral("IntWB"));
     m_intWB->hide(); // until a page control takes it
@@ -76,6 +70,7 @@ void PreviewPane::createWebView()
         return;
     m_ieWBWidget = m_ieWB->widget();
     layout()->addWidget(m_ieWBWidget);
+    m_watchdog.setPage(m_ieWB);
     // The view goes before this object, so these never outlive it. A box
     // would hold the whole window for as long as the page asks again; the
     // question is told on the line instead and answered Cancel.
@@ -94,14 +89,6 @@ void PreviewPane::stopWebPage()
     m_notice->hide();
     if (m_ieWBWidget)
         m_ieWB->dropPage();
-}
-
-void PreviewPane::armWatchdog()
-{
-    // Timed from when the renderer runs: starting the engine for the first
-    // page is not the page's fault.
-    m_timing = m_ieWB->hasRenderer();
-    m_watchdog.start(m_timing ? m_renderLimit : RendererPoll);
 }
 
 void PreviewPane::webLoaded(bool ok)
@@ -124,14 +111,10 @@ void PreviewPane::webLoaded(bool ok)
     });
 }
 
-void PreviewPane::webTimedOut()
+void PreviewPane::webCaught()
 {
     if (!m_loading)
         return;
-    if (!m_timing) {
-        armWatchdog(); // the renderer has not started yet
-        return;
-    }
     stopWebPage();
     showNotice(tr("The page's script did not finish, so the page was stopped."));
 }
@@ -154,7 +137,7 @@ void PreviewPane::showWeb(const QString &path, const QByteArray &text)
     // character set is decided here, as for the internal viewer.
     m_notice->hide();
     m_loading = true;
-    armWatchdog();
+    m_watchdog.watch();
     m_ieWB->showPreview(path, text, "text/html;charset=" + htmlCharset(text));
 }
 

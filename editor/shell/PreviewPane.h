@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "editor/shell/PageWatchdog.h"
 #include "editor/shell/PreviewFile.h"
 
 #include <QPointer>
 #include <QTextBrowser>
-#include <QTimer>
 #include <QWidget>
 #include <memory>
 
@@ -28,9 +28,6 @@ class PreviewPane : public QWidget
 
 public:
     enum class Page { Web, Internal };
-    // How long a web page may take once its renderer runs, in milliseconds,
-    // before it is stopped as caught in its script.
-    static constexpr int RenderLimit = 5000;
 
     explicit PreviewPane(QWidget *parent = nullptr);
     ~PreviewPane() override;
@@ -46,7 +43,7 @@ public:
     // page's script never opens a box.
     QLabel *notice() const { return m_notice; }
     // Tests shorten the render limit here.
-    void setRenderLimit(int milliseconds) { m_renderLimit = milliseconds; }
+    void setRenderLimit(int milliseconds) { m_watchdog.setLimit(milliseconds); }
     // Deletes the preview file unless it is the document; errors are ignored.
     void deletePreviewFile(const QString &documentPath);
     // The file the last preview wrote; empty when there is none.
@@ -71,9 +68,8 @@ private:
     void showInternal(const QString &path);
     void configureInternalViewer();
     void runFind(const QString &text, bool backward, bool matchCase);
-    void armWatchdog();
     void webLoaded(bool ok);
-    void webTimedOut();
+    void webCaught();
     void showNotice(const QString &text);
 
     PreviewFile m_previewFile;
@@ -84,9 +80,7 @@ private:
     QPointer<PreviewFindBar> m_findBar;
     QPointer<QWidget> m_findPage;
     QLabel *m_notice = nullptr;
-    QTimer m_watchdog; // runs while a web page is unfinished
-    int m_renderLimit = RenderLimit;
-    bool m_timing = false; // the watchdog times the page, not the renderer's start
+    PageWatchdog m_watchdog;
     bool m_loading = false;
     bool m_intWBConfigured = false;
     bool m_printing = false;

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
@@ -84,6 +85,8 @@ private slots:
     void pageBoxesBecomeALine();
     void endlessScriptIsStopped_data();
     void endlessScriptIsStopped();
+    void bigPageWithoutScriptIsShown_data();
+    void bigPageWithoutScriptIsShown();
 
 private:
     QWebEngineView *webView() const { return m_window->findChild<QWebEngineView *>(QStringLiteral("IEWB")); }
@@ -322,6 +325,43 @@ void tst_PreviewTabs::endlessScriptIsStopped()
     QVERIFY(loaded.wait(EngineStart));
     QCOMPARE(evaluate(view, QStringLiteral("document.getElementById('t').textContent")).toString(),
              QStringLiteral("fixed"));
+    QVERIFY(!m_pane->notice()->isVisible());
+}
+
+void tst_PreviewTabs::bigPageWithoutScriptIsShown_data()
+{
+    QTest::addColumn<int>("megabytes");
+    // The limit is cut to two seconds, which its load takes twice over; a
+    // busy machine may hold one answer of the renderer for over a second.
+    QTest::newRow("3 MB") << 3;
+}
+
+// A page that takes long to load is not a script caught in a loop.
+void tst_PreviewTabs::bigPageWithoutScriptIsShown()
+{
+    QFETCH(int, megabytes);
+    m_pane->setRenderLimit(2000);
+    QByteArray page("<html><body>\n");
+    const QByteArray row("<div><p>A paragraph of a big page, <b>with</b> <i>some</i> markup.</p></div>\n");
+    page.reserve(megabytes * 1024 * 1024 + 100);
+    while (page.size() < megabytes * 1024 * 1024)
+        page += row;
+    page += "<p id=t>end</p></body></html>\n";
+    open(m_dir->filePath(QStringLiteral("big.html")), page);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QElapsedTimer clock;
+    clock.start();
+    choose(WebPreview);
+    QWebEngineView *view = webView();
+    QVERIFY(view);
+    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty() || m_pane->notice()->isVisible(), 180000);
+    qInfo("%d MB: %lld ms", megabytes, clock.elapsed());
+    QVERIFY2(!m_pane->notice()->isVisible(), qPrintable(m_pane->notice()->text()));
+    QVERIFY(loaded.first().first().toBool());
+    QCOMPARE(evaluate(view, QStringLiteral("document.getElementById('t').textContent")).toString(),
+             QStringLiteral("end"));
     QVERIFY(!m_pane->notice()->isVisible());
 }
 
