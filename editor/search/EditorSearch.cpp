@@ -4,7 +4,6 @@
 #include "common/RegexPattern.h"
 #include "common/TextMatcher.h"
 #include "common/Utf8.h"
-#include "common/Windows1252.h"
 #include "common/uESStrUtils.h"
 #include "editor/base/EditorText.h"
 #include "editor/base/SciCalls.h"
@@ -14,10 +13,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProgressDialog>
-#include <QRegularExpression>
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -347,28 +344,6 @@ long replaceSpan(Doc &doc, const std::vector<Edit> &edits, const QByteArray &rep
     return backwards ? spanStart : spanStart + long(result.size());
 }
 
-// Replaces the match [found, matchEnd) and every later one up to limit in one
-// edit of the span they cover. Returns the number of further matches; caret
-// receives where the run leaves it.
-int replaceRest(Doc &doc, long found, long matchEnd, long limit, bool backwards,
-                const QByteArray &replaceText, long *caret)
-{
-    // The matches in the order the run visits them.
-    std::vector<Edit> edits{{found, matchEnd, 0, replaceText.size()}};
-    for (long pos = backwards ? found : matchEnd;;) {
-        long end = 0;
-        const long next = doc.find(pos, limit, &end);
-        if (next < 0)
-            break;
-        edits.push_back({next, end, 0, replaceText.size()});
-        pos = backwards ? next : end;
-    }
-    if (backwards)
-        std::reverse(edits.begin(), edits.end());
-    *caret = replaceSpan(doc, edits, replaceText, backwards);
-    return static_cast<int>(edits.size()) - 1;
-}
-
 void selectMatch(const Doc &doc, long start, long end, bool backwards)
 {
     if (backwards)
@@ -402,6 +377,99 @@ std::vector<Edit> collectRegex(const Doc &doc, long from, bool afterEmpty, long 
     return edits;
 }
 
+// A match a replace run visits, and what replaces it.
+struct Hit
+{
+    long start;
+    long end;
+    QByteArray with;
+};
+
+// Matches to replace at once, in text order, and their replacements.
+struct Batch
+{
+    std::vector<Edit> edits;
+    QByteArray replacements;
+};
+
+// The matches of a replace run, in the order it visits them. The run asks
+// for the next match once the one before is skipped or replaced.
+class MatchSource
+{
+public:
+    virtual ~MatchSource() = default;
+    virtual std::optional<Hit> next() = 0;
+    virtual void skip(const Hit &hit) = 0;
+    // Replaces hit in the text; the run goes on after it.
+    virtual void replace(const Hit &hit) = 0;
+    // hit and every match the run would visit after it, in text order.
+    virtual Batch rest(const Hit &hit) = 0;
+    virtual ReplaceQuestion question(const Hit &hit) const = 0;
+};
+
+// The search text as typed, in [rangeStart, rangeEnd), either way.
+class PlainMatches final : public MatchSource
+{
+public:
+    PlainMatches(Doc &doc, const QByteArray &searchText, const QByteArray &replaceText, bool backwards,
+                 long rangeStart, long rangeEnd)
+        : m_doc(doc)
+        , m_search(searchText)
+        , m_replace(replaceText)
+        , m_backwards(backwards)
+        , m_rangeStart(rangeStart)
+        , m_rangeEnd(rangeEnd)
+        , m_pos(backwards ? rangeEnd : rangeStart)
+    {
+    }
+
+    std::optional<Hit> next() override
+    {
+        long end = 0;
+        const long start = m_doc.find(m_pos, limit(), &end);
+        if (start < 0)
+            return std::nullopt;
+        return Hit{start, end, m_replace};
+    }
+    void skip(const Hit &hit) override { m_pos = m_backwards ? hit.start : hit.end; }
+    void replace(const Hit &hit) override
+    {
+        m_doc.replace(hit.start, hit.end, m_replace);
+        m_rangeEnd += long(m_replace.size()) - (hit.end - hit.start);
+        m_pos = m_backwards ? hit.start : hit.start + long(m_replace.size());
+    }
+    Batch rest(const Hit &hit) override
+    {
+        Batch batch{{{hit.start, hit.end, 0, m_replace.size()}}, m_replace};
+        for (long pos = m_backwards ? hit.start : hit.end;;) {
+            long end = 0;
+            const long start = m_doc.find(pos, limit(), &end);
+            if (start < 0)
+                break;
+            batch.edits.push_back({start, end, 0, m_replace.size()});
+            pos = m_backwards ? start : end;
+        }
+        if (m_backwards)
+            std::reverse(batch.edits.begin(), batch.edits.end());
+        return batch;
+    }
+    ReplaceQuestion question(const Hit &hit) const override
+    {
+        return m_doc.question(m_search, m_replace, hit.start);
+    }
+
+private:
+    long limit() const { return m_backwards ? m_rangeStart : m_rangeEnd; }
+
+    Doc &m_doc;
+    const QByteArray &m_search;
+    const QByteArray &m_replace;
+    bool m_backwards;
+    long m_rangeStart;
+    long m_rangeEnd;
+    long m_pos;
+};
+
 ReplaceQuestion regexQuestion(const Doc &doc, long start, long end, const QByteArray &with)
 {
     const auto *text = reinterpret_cast<const char *>(doc.send(Sci::SCI_GETRANGEPOINTER, start, end - start));
@@ -411,145 +479,224 @@ ReplaceQuestion regexQuestion(const Doc &doc, long start, long end, const QByteA
     return q;
 }
 
-// A search or replace run with a regular expression over [rangeStart,
-// rangeEnd). resuming: the run goes on from where the last one left the
+// A pattern's matches in [rangeStart, rangeEnd) read forwards, each
+// replacement expanded from its own match.
+class ForwardRegexMatches final : public MatchSource
+{
+public:
+    ForwardRegexMatches(Doc &doc, const RegexReplacement &replacement, PatternRunWatch &watch,
+                        long rangeStart, long rangeEnd)
+        : m_doc(doc)
+        , m_replacement(replacement)
+        , m_watch(watch)
+        , m_rangeEnd(rangeEnd)
+        , m_pos(rangeStart)
+    {
+    }
+
+    std::optional<Hit> next() override
+    {
+        if (m_pos > m_rangeEnd)
+            return std::nullopt;
+        const Doc::RegexHit hit = m_doc.findRegex(m_pos, m_rangeEnd, m_afterEmpty);
+        if (!hit.match.found())
+            return std::nullopt;
+        return Hit{hit.start(), hit.end(), m_replacement.expand(m_doc.regex(), hit.view, m_doc.utf8())};
+    }
+    void skip(const Hit &hit) override
+    {
+        m_pos = hit.end;
+        m_afterEmpty = hit.start == hit.end;
+    }
+    void replace(const Hit &hit) override
+    {
+        const long grows = long(hit.with.size()) - (hit.end - hit.start);
+        m_doc.keepOriginal(m_rangeEnd);
+        m_doc.replace(hit.start, hit.end, hit.with);
+        m_doc.shiftOriginal(grows);
+        m_rangeEnd += grows;
+        m_pos = hit.start + long(hit.with.size());
+        m_afterEmpty = hit.start == hit.end;
+    }
+    Batch rest(const Hit &hit) override
+    {
+        Batch batch{{{hit.start, hit.end, 0, hit.with.size()}}, hit.with};
+        const std::vector<Edit> more = collectRegex(m_doc, hit.end, hit.start == hit.end, m_rangeEnd,
+                                                    &m_replacement, &batch.replacements, &m_watch);
+        batch.edits.insert(batch.edits.end(), more.begin(), more.end());
+        return batch;
+    }
+    ReplaceQuestion question(const Hit &hit) const override
+    {
+        return regexQuestion(m_doc, hit.start, hit.end, hit.with);
+    }
+
+private:
+    Doc &m_doc;
+    const RegexReplacement &m_replacement;
+    PatternRunWatch &m_watch;
+    long m_rangeEnd;
+    long m_pos;
+    bool m_afterEmpty = false;
+};
+
+// Backwards, the matches are read forwards and visited from the last: an
+// edit leaves the text before it, and so the earlier matches, as they were.
+class BackwardRegexMatches final : public MatchSource
+{
+public:
+    BackwardRegexMatches(Doc &doc, const RegexReplacement &replacement, PatternRunWatch &watch,
+                         long rangeStart, long rangeEnd)
+        : m_doc(doc)
+        , m_replacement(replacement)
+        , m_watch(watch)
+        , m_rangeStart(rangeStart)
+        , m_rangeEnd(rangeEnd)
+    {
+    }
+
+    std::optional<Hit> next() override
+    {
+        if (!m_read) {
+            m_edits = collectRegex(m_doc, m_rangeStart, false, m_rangeEnd, &m_replacement, &m_replacements,
+                                   &m_watch);
+            m_left = m_edits.size();
+            m_read = true;
+        }
+        if (m_left == 0)
+            return std::nullopt;
+        const Edit &e = m_edits[m_left - 1];
+        return Hit{e.start, e.end, m_replacements.mid(e.at, e.size)};
+    }
+    void skip(const Hit &) override { --m_left; }
+    void replace(const Hit &hit) override
+    {
+        m_doc.replace(hit.start, hit.end, hit.with);
+        --m_left;
+    }
+    Batch rest(const Hit &) override
+    {
+        m_edits.resize(m_left);
+        return {std::move(m_edits), std::move(m_replacements)};
+    }
+    ReplaceQuestion question(const Hit &hit) const override
+    {
+        return regexQuestion(m_doc, hit.start, hit.end, hit.with);
+    }
+
+private:
+    Doc &m_doc;
+    const RegexReplacement &m_replacement;
+    PatternRunWatch &m_watch;
+    long m_rangeStart;
+    long m_rangeEnd;
+    bool m_read = false;
+    std::vector<Edit> m_edits;
+    QByteArray m_replacements;
+    std::size_t m_left = 0; // the matches not yet visited are m_edits[0, m_left)
+};
+
+// The replace run over the source's matches: asks about each while asking,
+// and once the answers stop (Yes to all, or no prompt) replaces every match
+// left in one edit. Returns the number of matches visited.
+int replaceRun(Doc &doc, MatchSource &matches, EditorSearchOptions options, const ReplacePrompt &prompt,
+               PatternRunWatch *watch)
+{
+    const bool backwards = options & Backwards;
+    bool asking = (options & Prompt) && prompt;
+    int visited = 0;
+    long caret = -1; // where the caret goes once the run is over
+    QuietEdits quiet(doc);
+    UndoGroup undo(doc);
+    while (const std::optional<Hit> hit = matches.next()) {
+        ++visited;
+        ReplaceAction action = ReplaceAction::Replace;
+        if (asking) {
+            selectMatch(doc, hit->start, hit->end, backwards);
+            caret = -1;
+            const auto ask = [&] { return prompt(matches.question(*hit)); };
+            action = watch ? watch->whileAsking(ask) : ask();
+        }
+        if (action == ReplaceAction::Cancel)
+            break;
+        if (action == ReplaceAction::Skip) {
+            matches.skip(*hit);
+            continue;
+        }
+        if (action == ReplaceAction::ReplaceAll)
+            asking = false;
+        if (!asking && (options & ReplaceAll)) {
+            const Batch batch = matches.rest(*hit);
+            visited += static_cast<int>(batch.edits.size()) - 1;
+            caret = replaceSpan(doc, batch.edits, batch.replacements, backwards);
+            break;
+        }
+        matches.replace(*hit);
+        caret = backwards ? hit->start : hit->start + long(hit->with.size());
+        if (asking)
+            doc.select(caret, caret);
+        if (!(options & ReplaceAll))
+            break;
+    }
+    if (caret >= 0)
+        doc.placeCaret(caret);
+    return visited;
+}
+
+// A search with a regular expression over [rangeStart, rangeEnd): selects the
+// match found. resuming: the search goes on from where the last one left the
 // caret, so an empty match right there is stepped over.
+int regexFind(Doc &doc, bool backwards, long rangeStart, long rangeEnd, bool resuming)
+{
+    if (!backwards) {
+        Doc::RegexHit hit = doc.findRegex(rangeStart, rangeEnd);
+        if (resuming && hit.match.found() && hit.start() == rangeStart && hit.end() == rangeStart)
+            hit = doc.findRegex(hit.end(), rangeEnd, true);
+        if (!hit.match.found())
+            return 0;
+        selectMatch(doc, hit.start(), hit.end(), false);
+        return 1;
+    }
+    // Backwards: the last match of the range read forwards.
+    long start = -1, end = -1;
+    bool afterEmpty = false;
+    for (long pos = rangeStart; pos <= rangeEnd;) {
+        const Doc::RegexHit hit = doc.findRegex(pos, rangeEnd, afterEmpty);
+        if (!hit.match.found())
+            break;
+        if (!(resuming && hit.start() == rangeEnd && hit.end() == rangeEnd)) {
+            start = hit.start();
+            end = hit.end();
+        }
+        pos = hit.end();
+        afterEmpty = Doc::isEmpty(hit);
+    }
+    if (start < 0)
+        return 0;
+    selectMatch(doc, start, end, true);
+    return 1;
+}
+
+// A search or replace run with a regular expression over [rangeStart,
+// rangeEnd).
 int regexSearchReplace(Doc &doc, const QByteArray &searchText, const QByteArray &replaceText,
                        EditorSearchOptions options, const ReplacePrompt &prompt, long rangeStart,
                        long rangeEnd, bool resuming)
 {
     const bool backwards = options & Backwards;
-    const bool replacing = options & (Replace | ReplaceAll);
-    bool asking = (options & Prompt) && prompt;
     doc.setRegex(searchText, options & MatchCase, options & WholeWord);
     const auto watch = std::make_shared<PatternRunWatch>(doc.editor());
     doc.regex().setWatch([watch] { return (*watch)(); });
+    if (!(options & (Replace | ReplaceAll)))
+        return regexFind(doc, backwards, rangeStart, rangeEnd, resuming);
     // A reference to a missing group is told before anything changes.
-    std::optional<RegexReplacement> replacement;
-    if (replacing)
-        replacement.emplace(QString::fromUtf8(replaceText), doc.regex());
-
-    if (!replacing) {
-        if (!backwards) {
-            Doc::RegexHit hit = doc.findRegex(rangeStart, rangeEnd);
-            if (resuming && hit.match.found() && hit.start() == rangeStart && hit.end() == rangeStart)
-                hit = doc.findRegex(hit.end(), rangeEnd, true);
-            if (!hit.match.found())
-                return 0;
-            selectMatch(doc, hit.start(), hit.end(), false);
-            return 1;
-        }
-        // Backwards: the last match of the range read forwards.
-        long start = -1, end = -1;
-        bool afterEmpty = false;
-        for (long pos = rangeStart; pos <= rangeEnd;) {
-            const Doc::RegexHit hit = doc.findRegex(pos, rangeEnd, afterEmpty);
-            if (!hit.match.found())
-                break;
-            if (!(resuming && hit.start() == rangeEnd && hit.end() == rangeEnd)) {
-                start = hit.start();
-                end = hit.end();
-            }
-            pos = hit.end();
-            afterEmpty = Doc::isEmpty(hit);
-        }
-        if (start < 0)
-            return 0;
-        selectMatch(doc, start, end, true);
-        return 1;
-    }
-
-    int visited = 0;
-    long caret = -1; // where the caret goes once the run is over
-    QuietEdits quiet(doc);
-    UndoGroup undo(doc);
+    const RegexReplacement replacement(QString::fromUtf8(replaceText), doc.regex());
     if (backwards) {
-        // The matches read forwards, replaced from the last: an edit leaves
-        // the text before it, and so the earlier matches, as they were.
-        QByteArray replacements;
-        std::vector<Edit> edits =
-            collectRegex(doc, rangeStart, false, rangeEnd, &*replacement, &replacements, watch.get());
-        for (auto it = edits.rbegin(); it != edits.rend(); ++it) {
-            ++visited;
-            const QByteArray with = replacements.mid(it->at, it->size);
-            ReplaceAction action = ReplaceAction::Replace;
-            if (asking) {
-                selectMatch(doc, it->start, it->end, true);
-                caret = -1;
-                action =
-                    watch->whileAsking([&] { return prompt(regexQuestion(doc, it->start, it->end, with)); });
-            }
-            if (action == ReplaceAction::Cancel)
-                break;
-            if (action == ReplaceAction::Skip)
-                continue;
-            if (action == ReplaceAction::ReplaceAll)
-                asking = false;
-            if (!asking && (options & ReplaceAll)) {
-                const std::vector<Edit> rest(edits.begin(), it.base());
-                visited += static_cast<int>(rest.size()) - 1;
-                caret = replaceSpan(doc, rest, replacements, true);
-                break;
-            }
-            doc.replace(it->start, it->end, with);
-            caret = it->start;
-            if (asking)
-                doc.select(caret, caret);
-            if (!(options & ReplaceAll))
-                break;
-        }
-    } else {
-        long pos = rangeStart;
-        bool afterEmpty = false;
-        while (pos <= rangeEnd) {
-            const Doc::RegexHit hit = doc.findRegex(pos, rangeEnd, afterEmpty);
-            if (!hit.match.found())
-                break;
-            ++visited;
-            const QByteArray with = replacement->expand(doc.regex(), hit.view, doc.utf8());
-            ReplaceAction action = ReplaceAction::Replace;
-            if (asking) {
-                selectMatch(doc, hit.start(), hit.end(), false);
-                caret = -1;
-                action = watch->whileAsking(
-                    [&] { return prompt(regexQuestion(doc, hit.start(), hit.end(), with)); });
-            }
-            if (action == ReplaceAction::Cancel)
-                break;
-            if (action == ReplaceAction::Skip) {
-                pos = hit.end();
-                afterEmpty = Doc::isEmpty(hit);
-                continue;
-            }
-            if (action == ReplaceAction::ReplaceAll)
-                asking = false;
-            if (!asking && (options & ReplaceAll)) {
-                QByteArray replacements = with;
-                std::vector<Edit> edits{{hit.start(), hit.end(), 0, with.size()}};
-                const std::vector<Edit> rest = collectRegex(doc, hit.end(), Doc::isEmpty(hit), rangeEnd,
-                                                            &*replacement, &replacements, watch.get());
-                edits.insert(edits.end(), rest.begin(), rest.end());
-                visited += static_cast<int>(rest.size());
-                caret = replaceSpan(doc, edits, replacements, false);
-                break;
-            }
-            const long start = hit.start();
-            afterEmpty = Doc::isEmpty(hit);
-            doc.keepOriginal(rangeEnd);
-            doc.replace(start, hit.end(), with);
-            doc.shiftOriginal(long(with.size()) - (hit.end() - start));
-            rangeEnd += long(with.size()) - (hit.end() - start);
-            pos = start + long(with.size());
-            caret = pos;
-            if (asking)
-                doc.select(caret, caret);
-            if (!(options & ReplaceAll))
-                break;
-        }
+        BackwardRegexMatches matches(doc, replacement, *watch, rangeStart, rangeEnd);
+        return replaceRun(doc, matches, options, prompt, watch.get());
     }
-    if (caret >= 0)
-        doc.placeCaret(caret);
-    return visited;
+    ForwardRegexMatches matches(doc, replacement, *watch, rangeStart, rangeEnd);
+    return replaceRun(doc, matches, options, prompt, watch.get());
 }
 
 } // namespace
@@ -564,8 +711,6 @@ int searchReplace(QsciScintilla *editor, const QByteArray &searchText, const QBy
     const editortext::InUse inUse(editor);
     Doc doc(editor);
     const bool backwards = options & Backwards;
-    const bool replacing = options & (Replace | ReplaceAll);
-    bool asking = (options & Prompt) && prompt;
 
     // The searched range.
     long rangeStart = 0;
@@ -590,164 +735,17 @@ int searchReplace(QsciScintilla *editor, const QByteArray &searchText, const QBy
     }
 
     doc.setPattern(searchText, options & MatchCase, options & WholeWord);
-
-    if (!replacing) {
-        long matchEnd = 0;
-        const long found =
-            backwards ? doc.find(rangeEnd, rangeStart, &matchEnd) : doc.find(rangeStart, rangeEnd, &matchEnd);
-        if (found < 0)
-            return 0;
-        if (backwards)
-            doc.select(matchEnd, found);
-        else
-            doc.select(found, matchEnd);
-        return 1;
+    if (options & (Replace | ReplaceAll)) {
+        PlainMatches matches(doc, searchText, replaceText, backwards, rangeStart, rangeEnd);
+        return replaceRun(doc, matches, options, prompt, nullptr);
     }
-
-    const long replaceLength = replaceText.size();
-    int visited = 0;
-    long caret = -1; // where the caret goes once the run is over
-    QuietEdits quiet(doc);
-    UndoGroup undo(doc);
-    long pos = backwards ? rangeEnd : rangeStart;
-    for (;;) {
-        long matchEnd = 0;
-        const long found =
-            backwards ? doc.find(pos, rangeStart, &matchEnd) : doc.find(pos, rangeEnd, &matchEnd);
-        if (found < 0)
-            break;
-        ++visited;
-        ReplaceAction action = ReplaceAction::Replace;
-        if (asking) {
-            if (backwards)
-                doc.select(matchEnd, found);
-            else
-                doc.select(found, matchEnd);
-            caret = -1;
-            action = prompt(doc.question(searchText, replaceText, found));
-        }
-        if (action == ReplaceAction::Cancel)
-            break;
-        if (action == ReplaceAction::Skip) {
-            pos = backwards ? found : matchEnd;
-            continue;
-        }
-        if (action == ReplaceAction::ReplaceAll)
-            asking = false;
-        if (!asking && (options & ReplaceAll)) {
-            // No more questions: every match left in the range at once.
-            visited += replaceRest(doc, found, matchEnd, backwards ? rangeStart : rangeEnd, backwards,
-                                   replaceText, &caret);
-            break;
-        }
-        doc.replace(found, matchEnd, replaceText);
-        rangeEnd += replaceLength - (matchEnd - found);
-        pos = backwards ? found : found + replaceLength;
-        caret = pos;
-        if (asking)
-            doc.select(caret, caret);
-        if (!(options & ReplaceAll))
-            break;
-    }
-    if (caret >= 0)
-        doc.placeCaret(caret);
-    return visited;
-}
-
-EditorSearchOptions buildOptions(const EditorSearchState &state, bool resumeAtCaret, bool replace,
-                                 bool backwards)
-{
-    EditorSearchOptions options = 0;
-    if (replace)
-        options |= Prompt | Replace | ReplaceAll;
-    if (backwards)
-        options |= Backwards;
-    if (state.CaseSensitivity)
-        options |= MatchCase;
-    if (!resumeAtCaret)
-        options |= EntireScope;
-    if (state.SelectedOnly)
-        options |= SelectedOnly;
-    if (state.WholeWordsOnly)
-        options |= WholeWord;
-    return options;
-}
-
-void collapseSelection(QsciScintilla *editor, bool backwards)
-{
-    const Doc doc(editor);
-    const long start = doc.send(Sci::SCI_GETSELECTIONSTART);
-    const long end = doc.send(Sci::SCI_GETSELECTIONEND);
-    const long at = backwards ? start : end;
-    doc.select(at, at);
-}
-
-QStringList pushHistory(QStringList items, const QString &text)
-{
-    if (text.isEmpty())
-        return items;
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        if (items[i].compare(text, Qt::CaseInsensitive) == 0) {
-            items.removeAt(i);
-            break;
-        }
-    }
-    items.prepend(text);
-    return items;
-}
-
-QString joinHistory(const QStringList &items, int limit)
-{
-    return items.mid(0, limit).join(QStringLiteral("\r\n"));
-}
-
-QStringList splitHistory(const QString &history)
-{
-    if (history.isEmpty())
-        return {};
-    static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
-    return history.split(breaks);
-}
-
-QPoint placeNearMatch(const QRect &reference, int x, int y1, int y2, QSize dialogSize)
-{
-    const int w = reference.width();
-    const int h = reference.height();
-    const int right = reference.left() + w;
-    int left;
-    if (w <= dialogSize.width()) {
-        left = reference.left() - (dialogSize.width() - w) / 2;
-    } else {
-        left = x;
-        if (x + dialogSize.width() > right)
-            left = right - dialogSize.width();
-    }
-    const int twoThirds = static_cast<int>(std::lround(h * 2.0 / 3.0));
-    const int top = y2 > reference.top() + twoThirds ? y1 - dialogSize.height() - 4 : y2 + 4;
-    return {left, top};
-}
-
-QString confirmationText(const QString &searchText)
-{
-    return QCoreApplication::translate("corvane::TConfirmReplaceDialog", "Replace this occurence of \"%1\"?")
-        .arg(searchText);
-}
-
-QString regexConfirmationText(const ReplaceQuestion &match)
-{
-    // Long texts are cut short: the question has room for a line or two.
-    constexpr qsizetype Shown = 60;
-    const auto shown = [&](const QByteArray &bytes) {
-        QString text = match.utf8 ? QString::fromUtf8(bytes) : fromWindows1252(bytes);
-        text.replace(QLatin1String("\r\n"), QLatin1String("\u21b5"))
-            .replace(u'\n', u'\u21b5')
-            .replace(u'\r', u'\u21b5');
-        if (text.size() > Shown)
-            text = text.left(Shown - 1) + QChar(0x2026);
-        return text;
-    };
-    return QCoreApplication::translate("corvane::TConfirmReplaceDialog", "Replace \"%1\" with \"%2\"?")
-        .arg(shown(match.search), shown(match.replace));
+    long matchEnd = 0;
+    const long found =
+        backwards ? doc.find(rangeEnd, rangeStart, &matchEnd) : doc.find(rangeStart, rangeEnd, &matchEnd);
+    if (found < 0)
+        return 0;
+    selectMatch(doc, found, matchEnd, backwards);
+    return 1;
 }
 
 } // namespace corvane::search
