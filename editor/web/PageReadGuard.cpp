@@ -22,9 +22,13 @@ bool navigates(QWebEngineUrlRequestInfo::ResourceType type)
 }
 } // namespace
 
-bool PageReadGuard::allows(const QUrl &url, QWebEngineUrlRequestInfo::ResourceType type,
+bool PageReadGuard::allows(const QUrl &url, QWebEngineUrlRequestInfo::ResourceType type, const QUrl &origin,
                            const PageFolder &folder, const QString &pagePath)
 {
+    // A page of another folder still running while the view moves on to
+    // this one: it may not read the new folder's files.
+    if (origin.scheme() == QLatin1String(PreviewSchemeHandler::Scheme) && origin.host() != folder.host)
+        return false;
     const QString scheme = url.scheme();
     if (scheme == QLatin1String(PreviewSchemeHandler::Scheme)) {
         if (url.host() != folder.host)
@@ -45,7 +49,7 @@ bool PageReadGuard::allows(const QUrl &url, QWebEngineUrlRequestInfo::ResourceTy
 
 void PageReadGuard::interceptRequest(QWebEngineUrlRequestInfo &info)
 {
-    if (!allows(info.requestUrl(), info.resourceType(), m_folder, m_pagePath))
+    if (!allows(info.requestUrl(), info.resourceType(), info.initiator(), m_folder, m_pagePath))
         info.block(true);
 }
 

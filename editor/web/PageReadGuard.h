@@ -31,10 +31,11 @@ public:
     }
     void interceptRequest(QWebEngineUrlRequestInfo &info) override;
 
-    // Whether a request for url, of that type, may go ahead while the page
-    // at pagePath in folder is shown.
-    static bool allows(const QUrl &url, QWebEngineUrlRequestInfo::ResourceType type, const PageFolder &folder,
-                       const QString &pagePath);
+    // Whether a request for url, of that type, made by a document of origin
+    // (empty when the view itself navigates), may go ahead while the page at
+    // pagePath in folder is shown.
+    static bool allows(const QUrl &url, QWebEngineUrlRequestInfo::ResourceType type, const QUrl &origin,
+                       const PageFolder &folder, const QString &pagePath);
 
 private:
     PageFolder m_folder;
