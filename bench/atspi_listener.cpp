@@ -64,15 +64,16 @@ public slots:
 
     void readAll()
     {
-        QList<ObjectRef> apps = children({QStringLiteral("org.a11y.atspi.Registry"),
-                                          QDBusObjectPath("/org/a11y/atspi/accessible/root")});
+        QList<ObjectRef> apps = children(
+            {QStringLiteral("org.a11y.atspi.Registry"), QDBusObjectPath("/org/a11y/atspi/accessible/root")});
         QElapsedTimer walk;
         walk.start();
         const qint64 before = read;
         for (const ObjectRef &app : apps)
             readTree(app, 0);
         if (read > before + 1)
-            std::fprintf(stderr, "atspi_listener: read %lld objects in %lld ms\n", read - before, walk.elapsed());
+            std::fprintf(stderr, "atspi_listener: read %lld objects in %lld ms\n", read - before,
+                         walk.elapsed());
     }
 
 private:
@@ -91,9 +92,9 @@ private:
     void readTree(const ObjectRef &ref, int depth)
     {
         ++read;
-        QDBusMessage name = QDBusMessage::createMethodCall(
-            ref.service, ref.path.path(), QStringLiteral("org.freedesktop.DBus.Properties"),
-            QStringLiteral("Get"));
+        QDBusMessage name = QDBusMessage::createMethodCall(ref.service, ref.path.path(),
+                                                           QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                           QStringLiteral("Get"));
         name << QStringLiteral("org.a11y.atspi.Accessible") << QStringLiteral("Name");
         m_bus.call(name, QDBus::Block, 120000);
         if (depth < 12)
@@ -125,7 +126,8 @@ int main(int argc, char **argv)
     for (const char *kind : {"Object", "Window", "Focus"})
         QDBusConnection(bus).connect({}, {}, QStringLiteral("org.a11y.atspi.Event.") + kind, {}, &listener,
                                      SLOT(heard(QDBusMessage)));
-    QDBusInterface registry(QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/registry"),
+    QDBusInterface registry(QStringLiteral("org.a11y.atspi.Registry"),
+                            QStringLiteral("/org/a11y/atspi/registry"),
                             QStringLiteral("org.a11y.atspi.Registry"), bus);
     for (const char *event : {"object:", "window:", "focus:"})
         registry.call(QStringLiteral("RegisterEvent"), QString::fromLatin1(event), QStringList(), QString());
