@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1">
 <context>
+    <name>CloseButton</name>
+    <message>
+        <location filename="../editor/shell/DocumentTabBar.cpp" line="+23"/>
+        <source>Close Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NewPageWizard</name>
     <message>
         <location filename="../wizards/newpage/NewPage.cpp" line="+19"/>
@@ -23,13 +31,18 @@ Do you want to replace it?</source>
 <context>
     <name>corvane</name>
     <message>
-        <location filename="../common/Errors.cpp" line="+19"/>
+        <location filename="../common/Errors.cpp" line="+21"/>
         <source>Cannot open file %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cannot create file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -70,7 +83,7 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../common/uFileUtils.cpp" line="+320"/>
+        <location filename="../common/uFileUtils.cpp" line="+575"/>
         <source>Its earlier content is kept in %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -99,14 +112,22 @@ Edits HTML pages and web scripts.
     </message>
     <message>
         <location line="+2"/>
-        <source>Reloading discards your unsaved changes.</source>
+        <source>Reloading replaces your unsaved changes; Undo brings them back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvane::Document</name>
+    <message>
+        <location filename="../editor/document/Document.cpp" line="+82"/>
+        <source>The text cannot be saved in %1: line %2 holds bytes that are not characters (shown as boxes). Delete them and save again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>corvane::DocumentCommands</name>
     <message>
-        <location filename="../editor/shell/DocumentCommands.cpp" line="+17"/>
+        <location filename="../editor/shell/DocumentCommands.cpp" line="+18"/>
         <source>All Known Types (*.html *.htm *.txt *.cfml *.asp *.js *.vbs *.sht *.sql *.tcl *.pl *.perl *.ps);;HTML Files (*.htm *.html *.cfml *.php);;Script Files (*.sql *.tcl *.pl *.perl *.ps);;All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -116,7 +137,7 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>%1 was changed by another program since it was opened. Save over it?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -127,13 +148,26 @@ Edits HTML pages and web scripts.
     </message>
     <message>
         <location line="-13"/>
-        <location line="+27"/>
+        <location line="+37"/>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File Has Changed, Do You Wish To Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvane::EditorSearch</name>
+    <message>
+        <location filename="../editor/search/EditorSearch.cpp" line="+211"/>
+        <source>Matching the regular expression...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Stop</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -271,7 +305,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::LivePreview</name>
     <message>
-        <location filename="../editor/shell/LivePreview.cpp" line="+129"/>
+        <location filename="../editor/shell/LivePreview.cpp" line="+130"/>
         <source>The page says: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -281,15 +315,35 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+37"/>
+        <source>The page is too large for the live view (%1 MB); Preview (IE) shows it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+64"/>
         <source>The page&apos;s script did not finish, so the page was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>The web engine can no longer start a page; the live view works again once Corvane is started anew.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The page&apos;s renderer ended unexpectedly again; the page is shown once it changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The page&apos;s renderer ended unexpectedly, so the page was shown anew.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>corvane::LocalFilePanel</name>
     <message>
-        <location filename="../editor/files/LocalFilePanel.cpp" line="+76"/>
+        <location filename="../editor/files/LocalFilePanel.cpp" line="+75"/>
         <source>Folders</source>
         <translation type="unfinished"></translation>
     </message>
@@ -318,9 +372,17 @@ Edits HTML pages and web scripts.
     </message>
 </context>
 <context>
+    <name>corvane::NoticeBar</name>
+    <message>
+        <location filename="../editor/shell/NoticeBar.cpp" line="+42"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvane::PageCheckPanel</name>
     <message>
-        <location filename="../editor/check/PageCheckPanel.cpp" line="+19"/>
+        <location filename="../editor/check/PageCheckPanel.cpp" line="+24"/>
         <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
@@ -335,12 +397,18 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
+        <location line="+10"/>
         <source>Page Check</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+5"/>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Line</source>
         <translation type="unfinished"></translation>
     </message>
@@ -360,13 +428,71 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+16"/>
+        <source>Page Check (checking…)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Checking the page…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Page Check (stopped)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The check was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>… and %1 more findings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Nothing to report.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Page Check (errors: %1, warnings: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvane::PageCheckRun</name>
+    <message>
+        <location filename="../editor/check/PageCheckRun.cpp" line="+74"/>
+        <source>The page could not be checked: the check answered with more than any page&apos;s findings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The page check could not start %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>The page could not be checked: Tidy needs more than %1 MB of memory for it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The page could not be checked: its check was ended from outside, by a person or by the system for want of memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The page could not be checked: Tidy failed on it, most likely because its elements are nested too deeply.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The page could not be checked: the check ended without an answer.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -384,14 +510,32 @@ Edits HTML pages and web scripts.
     </message>
 </context>
 <context>
+    <name>corvane::PreviewPane</name>
+    <message>
+        <location filename="../editor/shell/PreviewPane.cpp" line="+80"/>
+        <source>The page says: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The page asks: %1 (answered Cancel)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>The page&apos;s script did not finish, so the page was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvane::RecoveryStore</name>
     <message>
-        <location filename="../common/RecoveryStore.cpp" line="+466"/>
+        <location filename="../common/RecoveryStore.cpp" line="+606"/>
         <source>Recovery copies cannot be kept in %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+168"/>
         <source>The recovery copy %1 is damaged</source>
         <translation type="unfinished"></translation>
     </message>
@@ -399,17 +543,17 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::RegexPattern</name>
     <message>
-        <location filename="../common/RegexPattern.cpp" line="+107"/>
+        <location filename="../common/RegexPattern.cpp" line="+178"/>
         <source>%1 at %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+59"/>
         <source>The regular expression needs too many steps on this text (match limit reached)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+97"/>
         <source>The replacement refers to a group the pattern lacks: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -458,7 +602,7 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>&amp;Yes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -478,7 +622,7 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/search/EditorSearch.cpp" line="+613"/>
+        <location filename="../editor/search/SearchMenuRules.cpp" line="+88"/>
         <source>Replace this occurence of &quot;%1&quot;?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -673,7 +817,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::TfrmAbout</name>
     <message>
-        <location filename="../editor/about/uAbout.cpp" line="+43"/>
+        <location filename="../editor/about/uAbout.cpp" line="+47"/>
         <source>Click this button to begin the download of update.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -735,12 +879,12 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>About - Corvane</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>About</source>
         <translation type="unfinished"></translation>
     </message>
@@ -938,7 +1082,7 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+35"/>
         <source>Save %1To</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1037,7 +1181,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::TfrmFindInFiles</name>
     <message>
-        <location filename="../editor/folders/uFindInFiles.cpp" line="+146"/>
+        <location filename="../editor/folders/uFindInFiles.cpp" line="+148"/>
         <source>Find In Files</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1110,20 +1254,49 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/pages/PrintSource.cpp" line="+104"/>
+        <location filename="../editor/pages/PrintSource.cpp" line="+109"/>
+        <location line="+152"/>
         <location filename="../editor/web/PagePrint.cpp" line="+4"/>
         <source>Cannot print to %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <location filename="../editor/shell/uMain.cpp" line="+242"/>
+        <source>and %n more.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../editor/shell/uMain.cpp" line="+150"/>
+        <location line="+16"/>
+        <source>Corvane was stopped while it saved %1, which is as it was.
+The complete new version is kept in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Corvane was stopped while it wrote %1.
 What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+3"/>
+        <source>The new version is kept in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <source>an untitled document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Corvane was not closed properly. Its copy of the unsaved changes to %1 is damaged, and nothing of it can be read.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1132,12 +1305,59 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>The file on disk has changed since then.</source>
+        <location line="+1"/>
+        <source>The copy was written %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Another copy of this file, written %1, is kept too.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>The copy is damaged: Recover takes what can still be read of it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The folder of %1 was not recorded: the text is recovered as an untitled document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The file on disk has changed since then.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Corvane was stopped during Replace In Files, %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No file had been changed yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>These files had been changed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>and %n more, all listed in %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>It stopped while it changed %1, which may hold the change or not.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Recover</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1152,8 +1372,8 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+136"/>
-        <location filename="../editor/shell/uMainLayout.cpp" line="+303"/>
+        <location line="+133"/>
+        <location filename="../editor/shell/uMainLayout.cpp" line="+298"/>
         <source>Application Options</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1416,7 +1636,7 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+38"/>
         <source>Source</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1436,7 +1656,7 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/shell/uMainCheck.cpp" line="+20"/>
+        <location filename="../editor/shell/uMainCheck.cpp" line="+23"/>
         <source>The page check is for HTML documents only.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1451,8 +1671,18 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/shell/uMainTabs.cpp" line="+92"/>
+        <location filename="../editor/shell/uMainTabs.cpp" line="+99"/>
         <source>Untitled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+170"/>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is open in another tab, with changes not saved. Saving here replaces the file and closes that tab, and its changes are lost. Save here?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1578,7 +1808,7 @@ What the file held before is kept in %2.</source>
 <context>
     <name>corvane::TfrmReplaceInFiles</name>
     <message>
-        <location filename="../editor/folders/uReplaceInFiles.cpp" line="+44"/>
+        <location filename="../editor/folders/uReplaceInFiles.cpp" line="+46"/>
         <source>Replace In Files</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1613,12 +1843,17 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+64"/>
         <source>Searching for files....</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+4"/>
+        <source>replacing “%1” with “%2” in %3 (%4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1627,11 +1862,17 @@ What the file held before is kept in %2.</source>
         <source>Do you wish to replace all occurances in (%1)?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location line="+35"/>
+        <source>%1 in %2.
+The run stopped there: this file and those after it are as they were; the files before it stay replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>corvane::foldertext</name>
     <message>
-        <location filename="../common/FolderText.cpp" line="+303"/>
+        <location filename="../common/FolderTextReplace.cpp" line="+258"/>
         <source>A match of the regular expression might span more than %L1 bytes</source>
         <translation type="unfinished"></translation>
     </message>

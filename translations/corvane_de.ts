@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CloseButton</name>
+    <message>
+        <location filename="../editor/shell/DocumentTabBar.cpp" line="+23"/>
+        <source>Close Tab</source>
+        <translation>Tab schließen</translation>
+    </message>
+</context>
+<context>
     <name>NewPageWizard</name>
     <message>
         <location filename="../wizards/newpage/NewPage.cpp" line="+19"/>
@@ -29,7 +37,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>%1: --help und --version werden allein angegeben</translation>
     </message>
     <message>
-        <location filename="../common/Errors.cpp" line="+19"/>
+        <location filename="../common/Errors.cpp" line="+21"/>
         <source>Cannot open file %1</source>
         <translation>Die Datei %1 kann nicht geöffnet werden</translation>
     </message>
@@ -39,7 +47,12 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Die Datei %1 kann nicht angelegt werden</translation>
     </message>
     <message>
-        <location filename="../common/uFileUtils.cpp" line="+320"/>
+        <location line="+7"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../common/uFileUtils.cpp" line="+575"/>
         <source>Its earlier content is kept in %1</source>
         <translation>Der frühere Inhalt ist in %1 erhalten</translation>
     </message>
@@ -112,14 +125,22 @@ Bearbeitet HTML-Seiten und Web-Skripte.
     </message>
     <message>
         <location line="+2"/>
-        <source>Reloading discards your unsaved changes.</source>
-        <translation>Neu laden verwirft Ihre ungespeicherten Änderungen.</translation>
+        <source>Reloading replaces your unsaved changes; Undo brings them back.</source>
+        <translation>Neu laden ersetzt Ihre nicht gespeicherten Änderungen; Rückgängig holt sie zurück.</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::Document</name>
+    <message>
+        <location filename="../editor/document/Document.cpp" line="+82"/>
+        <source>The text cannot be saved in %1: line %2 holds bytes that are not characters (shown as boxes). Delete them and save again.</source>
+        <translation>Der Text kann nicht in %1 gespeichert werden: Zeile %2 enthält Bytes, die keine Zeichen sind (als Kästchen gezeigt). Löschen Sie sie und speichern Sie erneut.</translation>
     </message>
 </context>
 <context>
     <name>corvane::DocumentCommands</name>
     <message>
-        <location filename="../editor/shell/DocumentCommands.cpp" line="+17"/>
+        <location filename="../editor/shell/DocumentCommands.cpp" line="+18"/>
         <source>All Known Types (*.html *.htm *.txt *.cfml *.asp *.js *.vbs *.sht *.sql *.tcl *.pl *.perl *.ps);;HTML Files (*.htm *.html *.cfml *.php);;Script Files (*.sql *.tcl *.pl *.perl *.ps);;All files (*)</source>
         <translation>Alle bekannten Typen (*.html *.htm *.txt *.cfml *.asp *.js *.vbs *.sht *.sql *.tcl *.pl *.perl *.ps);;HTML-Dateien (*.htm *.html *.cfml *.php);;Skriptdateien (*.sql *.tcl *.pl *.perl *.ps);;Alle Dateien (*)</translation>
     </message>
@@ -129,7 +150,7 @@ Bearbeitet HTML-Seiten und Web-Skripte.
         <translation>Datei öffnen</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>%1 was changed by another program since it was opened. Save over it?</source>
         <translation>%1 wurde seit dem Öffnen von einem anderen Programm geändert. Trotzdem speichern?</translation>
     </message>
@@ -140,7 +161,7 @@ Bearbeitet HTML-Seiten und Web-Skripte.
     </message>
     <message>
         <location line="-13"/>
-        <location line="+27"/>
+        <location line="+37"/>
         <source>Confirm</source>
         <translation>Bestätigen</translation>
     </message>
@@ -148,6 +169,19 @@ Bearbeitet HTML-Seiten und Web-Skripte.
         <location line="+1"/>
         <source>File Has Changed, Do You Wish To Save</source>
         <translation>Die Datei wurde geändert. Möchten Sie sie speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::EditorSearch</name>
+    <message>
+        <location filename="../editor/search/EditorSearch.cpp" line="+211"/>
+        <source>Matching the regular expression...</source>
+        <translation>Der reguläre Ausdruck wird gesucht...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Stop</source>
+        <translation>&amp;Anhalten</translation>
     </message>
 </context>
 <context>
@@ -284,7 +318,7 @@ Bearbeitet HTML-Seiten und Web-Skripte.
 <context>
     <name>corvane::LivePreview</name>
     <message>
-        <location filename="../editor/shell/LivePreview.cpp" line="+129"/>
+        <location filename="../editor/shell/LivePreview.cpp" line="+130"/>
         <source>The page says: %1</source>
         <translation>Die Seite meldet: %1</translation>
     </message>
@@ -294,15 +328,35 @@ Bearbeitet HTML-Seiten und Web-Skripte.
         <translation>Die Seite fragt: %1 (mit „Abbrechen“ beantwortet)</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+37"/>
+        <source>The page is too large for the live view (%1 MB); Preview (IE) shows it.</source>
+        <translation>Die Seite ist für die Live-Vorschau zu groß (%1 MB); Vorschau (IE) zeigt sie.</translation>
+    </message>
+    <message>
+        <location line="+64"/>
         <source>The page&apos;s script did not finish, so the page was stopped.</source>
         <translation>Das Skript der Seite endete nicht, darum wurde die Seite angehalten.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>The web engine can no longer start a page; the live view works again once Corvane is started anew.</source>
+        <translation>Die Web-Engine kann keine Seite mehr starten; die Live-Vorschau geht wieder, sobald Corvane neu gestartet ist.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The page&apos;s renderer ended unexpectedly again; the page is shown once it changes.</source>
+        <translation>Der Renderer der Seite wurde erneut unerwartet beendet; die Seite wird gezeigt, sobald sie sich ändert.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The page&apos;s renderer ended unexpectedly, so the page was shown anew.</source>
+        <translation>Der Renderer der Seite wurde unerwartet beendet, daher wurde die Seite neu gezeigt.</translation>
     </message>
 </context>
 <context>
     <name>corvane::LocalFilePanel</name>
     <message>
-        <location filename="../editor/files/LocalFilePanel.cpp" line="+76"/>
+        <location filename="../editor/files/LocalFilePanel.cpp" line="+75"/>
         <source>Folders</source>
         <translation>Ordner</translation>
     </message>
@@ -331,9 +385,17 @@ Bearbeitet HTML-Seiten und Web-Skripte.
     </message>
 </context>
 <context>
+    <name>corvane::NoticeBar</name>
+    <message>
+        <location filename="../editor/shell/NoticeBar.cpp" line="+42"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>corvane::PageCheckPanel</name>
     <message>
-        <location filename="../editor/check/PageCheckPanel.cpp" line="+19"/>
+        <location filename="../editor/check/PageCheckPanel.cpp" line="+24"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
@@ -348,12 +410,18 @@ Bearbeitet HTML-Seiten und Web-Skripte.
         <translation>Info</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
+        <location line="+10"/>
         <source>Page Check</source>
         <translation>Seitenprüfung</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+5"/>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Line</source>
         <translation>Zeile</translation>
     </message>
@@ -373,7 +441,32 @@ Bearbeitet HTML-Seiten und Web-Skripte.
         <translation>Meldung</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+16"/>
+        <source>Page Check (checking…)</source>
+        <translation>Seitenprüfung (prüft…)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Checking the page…</source>
+        <translation>Die Seite wird geprüft…</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Page Check (stopped)</source>
+        <translation>Seitenprüfung (angehalten)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The check was stopped.</source>
+        <translation>Die Prüfung wurde angehalten.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>… and %1 more findings</source>
+        <translation>… und %1 weitere Befunde</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Nothing to report.</source>
         <translation>Nichts zu melden.</translation>
     </message>
@@ -381,6 +474,39 @@ Bearbeitet HTML-Seiten und Web-Skripte.
         <location line="+5"/>
         <source>Page Check (errors: %1, warnings: %2)</source>
         <translation>Seitenprüfung (Fehler: %1, Warnungen: %2)</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::PageCheckRun</name>
+    <message>
+        <location filename="../editor/check/PageCheckRun.cpp" line="+74"/>
+        <source>The page could not be checked: the check answered with more than any page&apos;s findings.</source>
+        <translation>Die Seite konnte nicht geprüft werden: die Prüfung antwortete mit mehr als den Befunden irgendeiner Seite.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The page check could not start %1: %2</source>
+        <translation>Die Seitenprüfung konnte %1 nicht starten: %2</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>The page could not be checked: Tidy needs more than %1 MB of memory for it.</source>
+        <translation>Die Seite konnte nicht geprüft werden: Tidy braucht dafür mehr als %1 MB Speicher.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The page could not be checked: its check was ended from outside, by a person or by the system for want of memory.</source>
+        <translation>Die Seite konnte nicht geprüft werden: ihre Prüfung wurde von außen beendet, von einer Person oder vom System aus Speichermangel.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The page could not be checked: Tidy failed on it, most likely because its elements are nested too deeply.</source>
+        <translation>Die Seite konnte nicht geprüft werden: Tidy scheiterte an ihr, wahrscheinlich weil ihre Elemente zu tief verschachtelt sind.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The page could not be checked: the check ended without an answer.</source>
+        <translation>Die Seite konnte nicht geprüft werden: die Prüfung endete ohne Antwort.</translation>
     </message>
 </context>
 <context>
@@ -397,14 +523,32 @@ Bearbeitet HTML-Seiten und Web-Skripte.
     </message>
 </context>
 <context>
+    <name>corvane::PreviewPane</name>
+    <message>
+        <location filename="../editor/shell/PreviewPane.cpp" line="+80"/>
+        <source>The page says: %1</source>
+        <translation>Die Seite sagt: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The page asks: %1 (answered Cancel)</source>
+        <translation>Die Seite fragt: %1 (mit Abbrechen beantwortet)</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>The page&apos;s script did not finish, so the page was stopped.</source>
+        <translation>Das Skript der Seite wurde nicht fertig, daher wurde die Seite angehalten.</translation>
+    </message>
+</context>
+<context>
     <name>corvane::RecoveryStore</name>
     <message>
-        <location filename="../common/RecoveryStore.cpp" line="+466"/>
+        <location filename="../common/RecoveryStore.cpp" line="+606"/>
         <source>Recovery copies cannot be kept in %1: %2</source>
         <translation>Wiederherstellungskopien können nicht in %1 angelegt werden: %2</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+168"/>
         <source>The recovery copy %1 is damaged</source>
         <translation>Die Wiederherstellungskopie %1 ist beschädigt</translation>
     </message>
@@ -412,17 +556,17 @@ Bearbeitet HTML-Seiten und Web-Skripte.
 <context>
     <name>corvane::RegexPattern</name>
     <message>
-        <location filename="../common/RegexPattern.cpp" line="+107"/>
+        <location filename="../common/RegexPattern.cpp" line="+178"/>
         <source>%1 at %2</source>
         <translation>%1 an Stelle %2</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+59"/>
         <source>The regular expression needs too many steps on this text (match limit reached)</source>
         <translation>Der reguläre Ausdruck braucht für diesen Text zu viele Schritte (Grenze erreicht)</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+97"/>
         <source>The replacement refers to a group the pattern lacks: %1</source>
         <translation>Der Ersatztext verweist auf eine Gruppe, die das Suchmuster nicht hat: %1</translation>
     </message>
@@ -471,7 +615,7 @@ Bearbeitet HTML-Seiten und Web-Skripte.
         <translation>Ersetzen bestätigen</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>&amp;Yes</source>
         <translation>&amp;Ja</translation>
     </message>
@@ -491,7 +635,7 @@ Bearbeitet HTML-Seiten und Web-Skripte.
         <translation>Ja, &amp;alle</translation>
     </message>
     <message>
-        <location filename="../editor/search/EditorSearch.cpp" line="+613"/>
+        <location filename="../editor/search/SearchMenuRules.cpp" line="+88"/>
         <source>Replace this occurence of &quot;%1&quot;?</source>
         <translation>Dieses Vorkommen von „%1“ ersetzen?</translation>
     </message>
@@ -686,7 +830,7 @@ Bearbeitet HTML-Seiten und Web-Skripte.
 <context>
     <name>corvane::TfrmAbout</name>
     <message>
-        <location filename="../editor/about/uAbout.cpp" line="+43"/>
+        <location filename="../editor/about/uAbout.cpp" line="+47"/>
         <source>Click this button to begin the download of update.</source>
         <translation>Klicken Sie auf diese Schaltfläche, um das Update herunterzuladen.</translation>
     </message>
@@ -750,12 +894,12 @@ wenn der Talvoren-Support Sie dazu auffordert.
         <translation>Bitte geben Sie an, wohin das Update heruntergeladen werden soll</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>About - Corvane</source>
         <translation>Über Corvane</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>About</source>
         <translation>Über</translation>
     </message>
@@ -953,7 +1097,7 @@ wenn der Talvoren-Support Sie dazu auffordert.
         <translation>Hier werden nur die ersten %1 der %2 Bytes dieser Datei gezeigt.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+35"/>
         <source>Save %1To</source>
         <translation>%1 speichern unter</translation>
     </message>
@@ -1052,7 +1196,7 @@ wenn der Talvoren-Support Sie dazu auffordert.
 <context>
     <name>corvane::TfrmFindInFiles</name>
     <message>
-        <location filename="../editor/folders/uFindInFiles.cpp" line="+146"/>
+        <location filename="../editor/folders/uFindInFiles.cpp" line="+148"/>
         <source>Find In Files</source>
         <translation>In Dateien suchen</translation>
     </message>
@@ -1120,22 +1264,53 @@ wenn der Talvoren-Support Sie dazu auffordert.
 <context>
     <name>corvane::TfrmMain</name>
     <message>
-        <location filename="../editor/pages/PrintSource.cpp" line="+104"/>
+        <location filename="../editor/pages/PrintSource.cpp" line="+109"/>
+        <location line="+152"/>
         <location filename="../editor/web/PagePrint.cpp" line="+155"/>
         <source>Cannot print to %1</source>
         <translation>Drucken nach %1 nicht möglich</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../editor/shell/uMain.cpp" line="+242"/>
+        <source>and %n more.</source>
+        <translation>
+            <numerusform>und %n weitere.</numerusform>
+            <numerusform>und %n weitere.</numerusform>
+        </translation>
+    </message>
     <message>
-        <location filename="../editor/shell/uMain.cpp" line="+150"/>
+        <location line="+16"/>
+        <source>Corvane was stopped while it saved %1, which is as it was.
+The complete new version is kept in %2.</source>
+        <translation>Corvane wurde beim Speichern von %1 beendet; die Datei ist unverändert.
+Die vollständige neue Fassung liegt in %2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Corvane was stopped while it wrote %1.
 What the file held before is kept in %2.</source>
         <translation>Corvane wurde beendet, während es %1 schrieb.
 Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+3"/>
+        <source>The new version is kept in %1.</source>
+        <translation>Die neue Fassung liegt in %1.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <source>an untitled document</source>
         <translation>ein unbenanntes Dokument</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a document</source>
+        <translation>ein Dokument</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Corvane was not closed properly. Its copy of the unsaved changes to %1 is damaged, and nothing of it can be read.</source>
+        <translation>Corvane wurde nicht richtig beendet. Seine Kopie der nicht gespeicherten Änderungen an %1 ist beschädigt, und nichts davon ist lesbar.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1143,12 +1318,60 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>Corvane wurde nicht ordnungsgemäß beendet. Die ungespeicherten Änderungen an %1 wiederherstellen?</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
+        <source>The copy was written %1.</source>
+        <translation>Die Kopie wurde %1 geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Another copy of this file, written %1, is kept too.</source>
+        <translation>Eine weitere Kopie dieser Datei, geschrieben %1, ist ebenfalls vorhanden.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The copy is damaged: Recover takes what can still be read of it.</source>
+        <translation>Die Kopie ist beschädigt: Wiederherstellen übernimmt, was davon noch lesbar ist.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The folder of %1 was not recorded: the text is recovered as an untitled document.</source>
+        <translation>Der Ordner von %1 wurde nicht festgehalten: der Text wird als unbenanntes Dokument wiederhergestellt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The file on disk has changed since then.</source>
         <translation>Die Datei auf der Festplatte wurde seitdem geändert.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+12"/>
+        <source>Corvane was stopped during Replace In Files, %1.</source>
+        <translation>Corvane wurde während „In Dateien ersetzen“ beendet, %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No file had been changed yet.</source>
+        <translation>Noch keine Datei war geändert.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>These files had been changed:</source>
+        <translation>Diese Dateien waren geändert:</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>and %n more, all listed in %1.</source>
+        <translation>
+            <numerusform>und %n weitere, alle aufgeführt in %1.</numerusform>
+            <numerusform>und %n weitere, alle aufgeführt in %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>It stopped while it changed %1, which may hold the change or not.</source>
+        <translation>Es endete, während es %1 änderte; diese Datei enthält die Änderung vielleicht, vielleicht nicht.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Recover</source>
         <translation>Wiederherstellen</translation>
     </message>
@@ -1163,13 +1386,13 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>Später entscheiden</translation>
     </message>
     <message>
-        <location line="+136"/>
-        <location filename="../editor/shell/uMainLayout.cpp" line="+303"/>
+        <location line="+133"/>
+        <location filename="../editor/shell/uMainLayout.cpp" line="+298"/>
         <source>Application Options</source>
         <translation>Programmoptionen</translation>
     </message>
     <message>
-        <location filename="../editor/shell/uMainCheck.cpp" line="+20"/>
+        <location filename="../editor/shell/uMainCheck.cpp" line="+23"/>
         <source>The page check is for HTML documents only.</source>
         <translation>Die Seitenprüfung gibt es nur für HTML-Dokumente.</translation>
     </message>
@@ -1432,7 +1655,7 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>&amp;Tags</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+38"/>
         <source>Source</source>
         <translation>Quelltext</translation>
     </message>
@@ -1467,9 +1690,19 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>Die Seite kann nicht gedruckt werden</translation>
     </message>
     <message>
-        <location filename="../editor/shell/uMainTabs.cpp" line="+92"/>
+        <location filename="../editor/shell/uMainTabs.cpp" line="+99"/>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <location line="+170"/>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is open in another tab, with changes not saved. Saving here replaces the file and closes that tab, and its changes are lost. Save here?</source>
+        <translation>%1 ist in einem anderen Tab geöffnet, mit nicht gespeicherten Änderungen. Hier zu speichern ersetzt die Datei und schließt jenen Tab, und seine Änderungen gehen verloren. Hier speichern?</translation>
     </message>
 </context>
 <context>
@@ -1594,7 +1827,7 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
 <context>
     <name>corvane::TfrmReplaceInFiles</name>
     <message>
-        <location filename="../editor/folders/uReplaceInFiles.cpp" line="+44"/>
+        <location filename="../editor/folders/uReplaceInFiles.cpp" line="+46"/>
         <source>Replace In Files</source>
         <translation>In Dateien ersetzen</translation>
     </message>
@@ -1629,12 +1862,17 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>&amp;Ersetzen</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+64"/>
         <source>Searching for files....</source>
         <translation>Dateien werden gesucht....</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+4"/>
+        <source>replacing “%1” with “%2” in %3 (%4)</source>
+        <translation>„%1“ durch „%2“ ersetzen in %3 (%4)</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Confirm</source>
         <translation>Bestätigen</translation>
     </message>
@@ -1643,11 +1881,18 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <source>Do you wish to replace all occurances in (%1)?</source>
         <translation>Möchten Sie alle Vorkommen in (%1) ersetzen?</translation>
     </message>
+    <message>
+        <location line="+35"/>
+        <source>%1 in %2.
+The run stopped there: this file and those after it are as they were; the files before it stay replaced.</source>
+        <translation>%1 in %2.
+Der Lauf endete dort: diese Datei und die folgenden sind unverändert; die Dateien davor bleiben ersetzt.</translation>
+    </message>
 </context>
 <context>
     <name>corvane::foldertext</name>
     <message>
-        <location filename="../common/FolderText.cpp" line="+303"/>
+        <location filename="../common/FolderTextReplace.cpp" line="+258"/>
         <source>A match of the regular expression might span more than %L1 bytes</source>
         <translation>Ein Treffer des regulären Ausdrucks könnte mehr als %L1 Bytes umfassen</translation>
     </message>

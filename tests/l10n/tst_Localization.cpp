@@ -37,6 +37,8 @@ void useGermanLocale()
         qunsetenv(name);
 }
 
+QSet<QString> placeholders(const QString &text);
+
 struct TsMessage
 {
     QString context;
@@ -53,6 +55,7 @@ QList<TsMessage> readTs(const QString &name)
     QList<TsMessage> messages;
     QXmlStreamReader xml(&file);
     QString context;
+    bool numerus = false;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
@@ -60,11 +63,22 @@ QList<TsMessage> readTs(const QString &name)
             context = xml.readElementText();
         } else if (xml.name() == u"message") {
             messages.append({context, {}, {}, {}});
+            numerus = xml.attributes().value(QLatin1String("numerus")) == u"yes";
         } else if (xml.name() == u"source") {
             messages.last().source = readTsText(xml);
         } else if (xml.name() == u"translation") {
             messages.last().type = xml.attributes().value(QLatin1String("type")).toString();
-            messages.last().translation = readTsText(xml);
+            if (!numerus)
+                messages.last().translation = readTsText(xml);
+        } else if (xml.name() == u"numerusform") {
+            // A plural is translated when each of its forms is; each form is
+            // checked as a translation of the source.
+            const QString form = readTsText(xml);
+            TsMessage &message = messages.last();
+            if (form.isEmpty())
+                message.type = QStringLiteral("unfinished");
+            else if (message.translation.isEmpty() || placeholders(form) != placeholders(message.source))
+                message.translation = form;
         }
     }
     return messages;
