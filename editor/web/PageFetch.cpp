@@ -9,7 +9,7 @@ namespace {
 constexpr char FetchSource[] = R"JS((function () {
   'use strict';
   const ours = '%1:';
-  const engineFetch = window.fetch;
+  const engineFetch = self.fetch;
   function headersOf(xhr) {
     const headers = new Headers();
     xhr.getAllResponseHeaders().trim().split(/[\r\n]+/).forEach(function (line) {
@@ -53,10 +53,15 @@ constexpr char FetchSource[] = R"JS((function () {
       return engineFetch.call(this, input, init);
     return viaRequest(request);
   }
-  Object.defineProperty(window, 'fetch', {value: fetch, writable: true, configurable: true, enumerable: true});
+  Object.defineProperty(self, 'fetch', {value: fetch, writable: true, configurable: true, enumerable: true});
 })();
 )JS";
 } // namespace
+
+QByteArray pageFetchSource()
+{
+    return QString::fromLatin1(FetchSource).arg(QLatin1String(PreviewSchemeHandler::Scheme)).toLatin1();
+}
 
 QWebEngineScript pageFetchScript()
 {
@@ -65,7 +70,7 @@ QWebEngineScript pageFetchScript()
     script.setInjectionPoint(QWebEngineScript::DocumentCreation);
     script.setWorldId(QWebEngineScript::MainWorld);
     script.setRunsOnSubFrames(true);
-    script.setSourceCode(QString::fromLatin1(FetchSource).arg(QLatin1String(PreviewSchemeHandler::Scheme)));
+    script.setSourceCode(QString::fromLatin1(pageFetchSource()));
     return script;
 }
 

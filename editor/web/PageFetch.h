@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
 #include <QWebEngineScript>
 
 namespace corvane {
@@ -10,5 +11,8 @@ namespace corvane {
 // own, gives the page a fetch() that answers our addresses through
 // XMLHttpRequest, under the same rules as any other request of the page.
 QWebEngineScript pageFetchScript();
+// The same script for a worker, which no page script reaches: served
+// before the worker's own.
+QByteArray pageFetchSource();
 
 } // namespace corvane

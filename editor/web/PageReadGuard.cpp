@@ -49,8 +49,18 @@ bool PageReadGuard::allows(const QUrl &url, QWebEngineUrlRequestInfo::ResourceTy
 
 void PageReadGuard::interceptRequest(QWebEngineUrlRequestInfo &info)
 {
-    if (!allows(info.requestUrl(), info.resourceType(), info.initiator(), m_folder, m_pagePath))
+    const QUrl url = info.requestUrl();
+    if (!allows(url, info.resourceType(), info.initiator(), m_folder, m_pagePath)) {
         info.block(true);
+        return;
+    }
+    // A worker's script is asked for again, marked, so that it is served
+    // with the page's fetch() before it.
+    const bool worker = info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeWorker ||
+                        info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeSharedWorker;
+    if (worker && url.scheme() == QLatin1String(PreviewSchemeHandler::Scheme) &&
+        !PreviewSchemeHandler::isWorkerScript(url))
+        info.redirect(PreviewSchemeHandler::workerScriptUrl(url));
 }
 
 EngineNetworkClosed::EngineNetworkClosed()

@@ -2,6 +2,7 @@
 #include "editor/web/PreviewScheme.h"
 
 #include "common/RegularFile.h"
+#include "editor/web/PageFetch.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -23,6 +24,7 @@ namespace corvane {
 namespace {
 // The host of a page without a folder: no folder hashes to it.
 constexpr char NoFolderHost[] = "nofolder";
+constexpr char WorkerMark[] = "corvane-worker";
 
 // Where a path really leads, by its bytes, links followed; empty when it
 // leads nowhere.
@@ -102,6 +104,22 @@ QString PreviewSchemeHandler::localPathOf(const QUrl &url)
     return decodeFileName(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
 }
 
+QUrl PreviewSchemeHandler::workerScriptUrl(const QUrl &url)
+{
+    QUrl marked = url;
+    const QString query = url.query(QUrl::FullyEncoded);
+    marked.setQuery(query.isEmpty() ? QString::fromLatin1(WorkerMark)
+                                    : query + QLatin1Char('&') + QLatin1String(WorkerMark),
+                    QUrl::StrictMode);
+    return marked;
+}
+
+bool PreviewSchemeHandler::isWorkerScript(const QUrl &url)
+{
+    const QString query = url.query(QUrl::FullyEncoded);
+    return query == QLatin1String(WorkerMark) || query.endsWith(QLatin1Char('&') + QLatin1String(WorkerMark));
+}
+
 void PreviewSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
 {
     const QUrl url = job->requestUrl();
@@ -139,7 +157,16 @@ void PreviewSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
         job->fail(QWebEngineUrlRequestJob::RequestDenied);
         return;
     }
-    job->reply(QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name().toLatin1(), file);
+    const QByteArray type =
+        QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name().toLatin1();
+    if (isWorkerScript(url)) {
+        auto *script = new QBuffer(job);
+        script->setData(pageFetchSource() + '\n' + file->readAll());
+        script->open(QIODevice::ReadOnly);
+        job->reply("text/javascript", script);
+        return;
+    }
+    job->reply(type, file);
 }
 
 } // namespace corvane

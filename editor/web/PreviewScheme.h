@@ -46,6 +46,10 @@ public:
     static QUrl urlFor(const PageFolder &folder, const QString &localPath);
     // The local path an address of the scheme stands for.
     static QString localPathOf(const QUrl &url);
+    // The address of a worker's script, marked to be served after the
+    // page's fetch(), and whether an address is so marked.
+    static QUrl workerScriptUrl(const QUrl &url);
+    static bool isWorkerScript(const QUrl &url);
 
     // The page shown from now on: bytes served from memory as the page at
     // path, never read from disk, and the files of its folder beside it.

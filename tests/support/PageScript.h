@@ -49,7 +49,8 @@ struct ReadProbeSite
     QByteArray text;
 
     static inline const QStringList Ways{QStringLiteral("xhr"), QStringLiteral("fetch"),
-                                         QStringLiteral("frame"), QStringLiteral("module")};
+                                         QStringLiteral("frame"), QStringLiteral("module"),
+                                         QStringLiteral("worker")};
 
     explicit ReadProbeSite(const QString &root)
     {
@@ -63,6 +64,9 @@ struct ReadProbeSite
         QDir().mkpath(dir.filePath(QStringLiteral("site/pages/pictures")));
         picture.save(dir.filePath(QStringLiteral("site/pages/pictures/dot.png")));
         writeFile(dir.filePath(QStringLiteral("site/pages/data/inside.json")), R"({"text": "inside text"})");
+        writeFile(dir.filePath(QStringLiteral("site/pages/reader.js")),
+                  "onmessage = function (e) { fetch(e.data).then(function (r) { return r.text(); })"
+                  ".then(postMessage, function () { postMessage('refused'); }); };\n");
         writeFile(dir.filePath(QStringLiteral("site/beside.json")), R"({"text": "beside text"})");
         const QString far = dir.filePath(QStringLiteral("elsewhere/far.json"));
         writeFile(far, R"({"text": "far text"})");
@@ -74,7 +78,7 @@ window.reads = {}; var waiting = 0;
 function done(key, value) { reads[key] = value; window.readsDone = --waiting === 0; }
 function textOf(json) { try { return JSON.parse(json).text; } catch (e) { return 'refused'; } }
 function probe(name, url) {
-  waiting += 4;
+  waiting += 5;
   try { var x = new XMLHttpRequest(); x.open('GET', url, false); x.send();
     done('xhr ' + name, x.status === 200 ? textOf(x.responseText) : 'refused'); }
   catch (e) { done('xhr ' + name, 'refused'); }
@@ -91,6 +95,10 @@ function probe(name, url) {
   import(url, {assert: {type: 'json'}}).then(function (m) { return m.default.text; },
                                              function () { return 'refused'; })
     .then(function (t) { done('module ' + name, t); });
+  var worker = new Worker('reader.js');
+  worker.onmessage = function (e) { done('worker ' + name, textOf(e.data)); };
+  worker.onerror = function () { done('worker ' + name, 'refused'); };
+  worker.postMessage(url);
 }
 probe('inside', 'data/inside.json');
 probe('beside', '../beside.json');
