@@ -28,12 +28,7 @@ LivePreview::LivePreview(Document *document, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_notice = new QLabel(this);
-    m_notice->setObjectName(QStringLiteral("lblLiveNotice"));
-    m_notice->setTextFormat(Qt::PlainText); // the page's words, never markup
-    m_notice->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
-    m_notice->setMargin(2);
-    m_notice->hide();
+    m_notice = makePageNotice(this, QStringLiteral("lblLiveNotice"));
     layout->addWidget(m_notice);
     m_timer.setSingleShot(true);
     m_timer.setInterval(Delay);

@@ -3,9 +3,21 @@
 
 #include "editor/webparts/WebParts.h"
 
+#include <QLabel>
 #include <QPointer>
 
 namespace corvane {
+
+QLabel *makePageNotice(QWidget *parent, const QString &objectName)
+{
+    auto *notice = new QLabel(parent);
+    notice->setObjectName(objectName);
+    notice->setTextFormat(Qt::PlainText); // the page's words, never markup
+    notice->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
+    notice->setMargin(2);
+    notice->hide();
+    return notice;
+}
 
 namespace {
 // How often to look whether the renderer of a page has started.

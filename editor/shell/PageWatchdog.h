@@ -4,9 +4,16 @@
 #include <QObject>
 #include <QTimer>
 
+class QLabel;
+class QWidget;
+
 namespace corvane {
 
 class LocalPage;
+
+// The line above a page view that says what became of its page (a page's
+// dialog, a stopped script), hidden until there is something to say.
+QLabel *makePageNotice(QWidget *parent, const QString &objectName);
 
 // Tells a page caught in its script from one that is slow to load. While a
 // page is unfinished its renderer is asked four times a second to answer; a

@@ -23,12 +23,7 @@ PreviewPane::PreviewPane(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_notice = new QLabel(this);
-    m_notice->setObjectName(QStringLiteral("lblPreviewNotice"));
-    m_notice->setTextFormat(Qt::PlainText); // the page's words, never markup
-    m_notice->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
-    m_notice->setMargin(2);
-    m_notice->hide();
+    m_notice = makePageNotice(this, QStringLiteral("lblPreviewNotice"));
     layout->addWidget(m_notice);
     connect(&m_watchdog, &PageWatchdog::caught, this, &PreviewPane::webCaught);
     m_intWB = new InternalViewer(this);
