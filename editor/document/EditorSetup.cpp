@@ -2,6 +2,7 @@
 #include "editor/document/EditorSetup.h"
 
 #include "editor/base/SciCalls.h"
+#include "editor/document/LineCommands.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -455,22 +456,7 @@ void EditorKeys::pageEdge(bool bottom, bool extend)
 
 void EditorKeys::blockIndent(bool unindent)
 {
-    const long start = send(Sci::SCI_GETSELECTIONSTART);
-    const long end = send(Sci::SCI_GETSELECTIONEND);
-    const long first = send(Sci::SCI_LINEFROMPOSITION, start);
-    long last = send(Sci::SCI_LINEFROMPOSITION, end);
-    // A selection ending at the start of a line leaves that line alone.
-    if (last > first && send(Sci::SCI_POSITIONFROMLINE, last) == end)
-        --last;
-    const long step = send(Sci::SCI_GETINDENT);
-    send(Sci::SCI_BEGINUNDOACTION);
-    for (long line = first; line <= last; ++line) {
-        const long indent = send(Sci::SCI_GETLINEINDENTATION, line);
-        const long wanted = unindent ? std::max(0L, indent - step) : indent + step;
-        if (wanted != indent)
-            send(Sci::SCI_SETLINEINDENTATION, line, wanted);
-    }
-    send(Sci::SCI_ENDUNDOACTION);
+    lines::indent(m_editor, unindent);
 }
 
 void EditorKeys::insertLine()

@@ -3,6 +3,8 @@
 // pages and status bar, built once at construction.
 #include "editor/shell/uMain.h"
 
+#include "editor/document/LineCommands.h"
+
 #include "common/RecoveryStore.h"
 #include "editor/shell/DiskChangeBar.h"
 #include "editor/shell/DocumentCommands.h"
@@ -226,6 +228,8 @@ void TfrmMain::createMenus()
     }
     m_fileMenu = findChild<QMenu *>(QStringLiteral("File1"));
     m_editMenu = findChild<QMenu *>(QStringLiteral("Edit1"));
+    m_editMenu->addSeparator();
+    m_editMenu->addMenu(createLinesMenu(m_editMenu, [this] { return m_editor; }));
 
     // X11 keeps Ctrl+Alt+F12 for switching to a text console: a second key
     // that reaches the program, shown in the menu, the first still working.

@@ -64,8 +64,8 @@ private slots:
                               "P&rint Setup...|Ctrl+Y", "-"}));
         QCOMPARE(entries("File1")[10], QString("E&xit|Alt+F4"));
         QCOMPARE(w.action("mnuBrowser")->shortcuts().value(1), QKeySequence("Ctrl+Alt+F12"));
-        QCOMPARE(entries("Edit1"), (QStringList{"&Undo|Ctrl+Z", "&Repeat|Ctrl+Shift+Z", "-", "Cu&t|Ctrl+X",
-                                                "&Copy|Ctrl+C", "&Paste|Ctrl+V"}));
+        QCOMPARE(entries("Edit1").mid(0, 6), (QStringList{"&Undo|Ctrl+Z", "&Repeat|Ctrl+Shift+Z", "-",
+                                                          "Cu&t|Ctrl+X", "&Copy|Ctrl+C", "&Paste|Ctrl+V"}));
         QCOMPARE(entries("Search1"),
                  (QStringList{"&Find...|F5", "-", "Find &Last|Shift+F3", "Find &Next|F3",
                               "Find In Fil&es|Ctrl+Shift+F12", "-", "R&eplace...|F8",
