@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <optional>
+
+class QsciScintilla;
+
+namespace corvane::markup {
+
+// The editor's bytes read in place, on both sides of the gap, so reading
+// never moves text. Valid until the next change of the editor's text.
+class TextReader
+{
+public:
+    explicit TextReader(const QsciScintilla *editor);
+
+    long length() const { return m_length; }
+    char at(long pos) const
+    {
+        if (pos < 0 || pos >= m_length)
+            return 0;
+        return pos < m_gap ? m_before[pos] : m_after[pos - m_gap];
+    }
+    QByteArray bytes(long from, long to) const;
+    // The highlighter's style there, colouring up to it first when needed.
+    int styleAt(long pos) const;
+    // Whether the highlighter took the '<' there for a tag's start (not in a
+    // comment, script, PHP or an attribute value).
+    bool isTagStart(long pos) const;
+    // The first pos >= from where needle starts (ASCII letters of either
+    // case), or -1.
+    long findNoCase(QByteArrayView needle, long from) const;
+    long find(char c, long from) const;
+    long findBack(char c, long before, long stop) const;
+
+    const QsciScintilla *editor() const { return m_editor; }
+
+private:
+    const QsciScintilla *m_editor;
+    long m_length = 0;
+    long m_gap = 0;
+    const char *m_before = nullptr;
+    const char *m_after = nullptr;
+};
+
+struct Tag
+{
+    long start = -1; // its '<'
+    long end = -1;   // after its '>'
+    long nameStart = -1;
+    long nameEnd = -1;
+    bool closing = false;     // </name>
+    bool selfClosing = false; // <name/>
+    QByteArray name;          // lower case
+
+    bool valid() const { return start >= 0; }
+    bool operator==(const Tag &other) const { return start == other.start && end == other.end; }
+};
+
+bool isNameChar(char c);
+
+// The tag whose '<' is at lt, or an invalid one when none starts there.
+Tag parseTag(const TextReader &text, long lt);
+// The real tag (by the highlighter) starting last before `before`.
+Tag previousTag(const TextReader &text, long before);
+// The tag the caret at pos stands in or touches (pos from its '<' to just
+// after its '>'); a tag longer than 4 KB before pos is not looked for.
+Tag tagAt(const TextReader &text, long pos);
+
+// The other tag of an element: the end tag of a start tag and the other way
+// round, reading omitted end tags (<p>, <li>, cells) and void elements as
+// browsers do; nothing when the element has no such tag.
+std::optional<Tag> matchingTag(const TextReader &text, const Tag &tag);
+// The start tag of the innermost element open at pos.
+std::optional<Tag> enclosingStartTag(const TextReader &text, long pos);
+
+// Whether pos lies in the text of a raw-text element (style, textarea,
+// title) after the highlighter's real tag before it.
+bool inRawText(const TextReader &text, long pos);
+
+// The highlighter is the HTML one.
+bool isHtmlEditor(const QsciScintilla *editor);
+
+} // namespace corvane::markup
