@@ -9,6 +9,8 @@
 #include "editor/base/EditorText.h"
 #include "editor/document/EditorSetup.h"
 
+#include "editor/base/EditorOptions.h"
+
 #include <Qsci/qscilexer.h>
 #include <Qsci/qsciscintilla.h>
 
@@ -106,6 +108,8 @@ void Document::setHighlighter(Highlighter kind)
     }
     m_highlighter = kind;
     m_editor->setLexer(lexer);
+    // The options that depend on the highlighter (folding) follow it.
+    EditorOptions::instance().applyEditorOptions(*m_editor);
 }
 
 void Document::startNew()

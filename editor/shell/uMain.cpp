@@ -11,11 +11,13 @@
 #include "editor/base/EditorText.h"
 #include "editor/base/Settings.h"
 #include "editor/document/Document.h"
+#include "editor/document/ViewOptions.h"
 #include "editor/shell/DocumentTabBar.h"
 #include "editor/shell/LivePreview.h"
 #include "editor/shell/MRUFileList.h"
 #include "editor/shell/NoticeBar.h"
 #include "editor/shell/OpenDocument.h"
+#include "editor/shell/OptionsDialog.h"
 #include "editor/shell/PreviewPane.h"
 #include "editor/shell/uMainParts.h"
 #include "widgets/ErrorDisplay.h"
@@ -74,6 +76,7 @@ TfrmMain::TfrmMain(const QStringList &arguments, QWidget *parent)
     resize(DesignedWidth, DesignedHeight);
     setAttribute(Qt::WA_AlwaysShowToolTips);
 
+    installViewOptions();
     createEditor();
     createMenus();
     createToolBands();
@@ -523,7 +526,13 @@ void TfrmMain::btnFullClick()
 
 void TfrmMain::btnAppOptionsClick()
 {
-    ui::showPlainMessage(this, tr("Application Options"));
+    auto *dialog = findChild<OptionsDialog *>(QStringLiteral("OptionsDialog"), Qt::FindDirectChildrenOnly);
+    if (!dialog)
+        dialog = new OptionsDialog(
+            {action(QStringLiteral("mnuReloadUnchanged")), action(QStringLiteral("mnuDocumentTabs"))}, this);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
 }
 
 void TfrmMain::mnuViewManagerClick()

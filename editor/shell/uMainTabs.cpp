@@ -9,6 +9,7 @@
 #include "common/RecoveryStore.h"
 #include "common/RegularFile.h"
 #include "common/uFileUtils.h"
+#include "editor/base/EditorOptions.h"
 #include "editor/check/PageCheckPanel.h"
 #include "editor/document/DiskWatch.h"
 #include "editor/document/Document.h"
@@ -56,6 +57,7 @@ QList<Document *> TfrmMain::documents() const
 OpenDocument *TfrmMain::makeDocument()
 {
     auto *open = new OpenDocument(*m_recovery, m_nextSlot++, menuBar(), m_editorStack, this);
+    EditorOptions::instance().addEditor(open->editor());
     Document *document = open->document();
     connect(document, &Document::named, this, [this, open](const QString &path) {
         indexDocument(open);

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDockWidget>
 #include <QFile>
 #include <QHelpEvent>
@@ -73,8 +74,9 @@ private slots:
         QCOMPARE(entries("View1"),
                  (QStringList{"&Special Characters|", "Manager|", "-", "Live Preview|F11", "-",
                               "Reload unchanged documents without asking|", "-", "Documents in &Tabs|"}));
-        QCOMPARE(entries("Tools1"), (QStringList{"&Meta Tag Generator|", "RTF To HTML|", "Plaintag|",
-                                                 "&Compare Files|", "Check &Page|Shift+F9"}));
+        QCOMPARE(entries("Tools1"),
+                 (QStringList{"&Meta Tag Generator|", "RTF To HTML|", "Plaintag|", "&Compare Files|",
+                              "Check &Page|Shift+F9", "-", "&Options...|Ctrl+,"}));
         QCOMPARE(entries("Help1"), (QStringList{"&Contents|F1", "&Index|Ctrl+F1", "-", "&About...|Alt+F1"}));
     }
 
@@ -276,8 +278,15 @@ private slots:
         w.action("mnuViewManager")->trigger();
         QVERIFY(manager->isVisible());
 
+        // The options button and the menu entry open the one Options dialog.
         w.findChild<QToolButton *>("btnAppOptions")->click();
-        QCOMPARE(dialogs.messageTexts(), QStringList{"Application Options"});
+        QVERIFY(dialogs.messages.isEmpty());
+        auto *options = w.findChild<QDialog *>("OptionsDialog");
+        QVERIFY(options && options->isVisible());
+        options->close();
+        w.action("mnuOptions")->trigger();
+        QCOMPARE(w.findChildren<QDialog *>("OptionsDialog"), QList<QDialog *>{options});
+        QVERIFY(options->isVisible());
     }
 
     void trimmedMessage()

@@ -1,0 +1,169 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/base/EditorOptions.h"
+
+#include "editor/base/Settings.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace corvane {
+
+namespace {
+
+constexpr char Group[] = "Options";
+constexpr char Context[] = "corvane::EditorOptions";
+
+using Page = OptionRow::Page;
+using Kind = OptionRow::Kind;
+
+// Adding an option is one row here; the dialog, the store and the change
+// signal follow from it. Every option is off unless the user sets it.
+const QList<OptionRow> &table()
+{
+    static const QList<OptionRow> rows = {
+        // {key, page, caption, kind, choices, default}
+        {"WordWrap",
+         Page::View,
+         QT_TRANSLATE_NOOP("corvane::EditorOptions", "Wrap long lines"),
+         Kind::Check,
+         {},
+         false},
+    };
+    return rows;
+}
+
+} // namespace
+
+EditorOptions::EditorOptions(QObject *parent)
+    : QObject(parent)
+{
+}
+
+EditorOptions &EditorOptions::instance()
+{
+    // One per application, gone with it.
+    static QPointer<EditorOptions> options;
+    if (!options)
+        options = new EditorOptions(QCoreApplication::instance());
+    return *options;
+}
+
+const QList<OptionRow> &EditorOptions::rows()
+{
+    return table();
+}
+
+const OptionRow *EditorOptions::row(const QString &key)
+{
+    for (const OptionRow &row : table())
+        if (key == QLatin1String(row.key))
+            return &row;
+    return nullptr;
+}
+
+QString EditorOptions::pageCaption(OptionRow::Page page)
+{
+    switch (page) {
+    case Page::Editing:
+        return QCoreApplication::translate(Context, "Editing");
+    case Page::View:
+        return QCoreApplication::translate(Context, "View");
+    case Page::Files:
+        return QCoreApplication::translate(Context, "Files");
+    }
+    return {};
+}
+
+QString EditorOptions::caption(const char *text)
+{
+    return QCoreApplication::translate(Context, text);
+}
+
+QVariant EditorOptions::value(const QString &key) const
+{
+    const OptionRow *option = row(key);
+    const QVariant fallback = option ? option->defaultValue : QVariant();
+    const QVariant stored = settings::open()->value(QLatin1String(Group) + QLatin1Char('/') + key, fallback);
+    if (!option)
+        return stored;
+    if (option->kind == Kind::Check) {
+        // The settings file holds "true" and "false"; anything else is taken as unset.
+        const QString text = stored.toString();
+        if (stored.typeId() == QMetaType::Bool || text == QLatin1String("true") ||
+            text == QLatin1String("false"))
+            return stored.toBool();
+        return fallback.toBool();
+    }
+    for (const OptionChoice &choice : option->choices)
+        if (stored.toString() == QLatin1String(choice.value))
+            return stored.toString();
+    return fallback; // a value no longer offered
+}
+
+bool EditorOptions::isOn(const QString &key) const
+{
+    return value(key).toBool();
+}
+
+void EditorOptions::setValue(const QString &key, const QVariant &value)
+{
+    if (this->value(key) == value)
+        return;
+    settings::open()->setValue(QLatin1String(Group) + QLatin1Char('/') + key, value);
+    applyChanged(key);
+    emit changed(key, value);
+}
+
+void EditorOptions::addEditorApplier(const QString &name, const QStringList &keys, EditorApplier apply)
+{
+    Applier applier{name, keys, std::move(apply)};
+    auto same = std::find_if(m_appliers.begin(), m_appliers.end(),
+                             [&name](const Applier &other) { return other.name == name; });
+    if (same != m_appliers.end())
+        *same = applier;
+    else
+        m_appliers.append(applier);
+    for (QsciScintilla *editor : editors())
+        applier.apply(*editor);
+}
+
+void EditorOptions::addEditor(QsciScintilla *editor)
+{
+    if (!editor || editors().contains(editor))
+        return;
+    m_editors.removeIf([](const QPointer<QsciScintilla> &gone) { return gone.isNull(); });
+    m_editors.append(editor);
+    applyEditorOptions(*editor);
+}
+
+void EditorOptions::applyEditorOptions(QsciScintilla &editor) const
+{
+    for (const Applier &applier : m_appliers)
+        applier.apply(editor);
+}
+
+QList<QsciScintilla *> EditorOptions::editors() const
+{
+    QList<QsciScintilla *> list;
+    for (const QPointer<QsciScintilla> &editor : m_editors)
+        if (editor)
+            list.append(editor);
+    return list;
+}
+
+void EditorOptions::applyChanged(const QString &key)
+{
+    m_editors.removeIf([](const QPointer<QsciScintilla> &editor) { return editor.isNull(); });
+    const QList<QsciScintilla *> open = editors();
+    for (const Applier &applier : std::as_const(m_appliers)) {
+        if (!applier.keys.isEmpty() && !applier.keys.contains(key))
+            continue;
+        for (QsciScintilla *editor : open)
+            applier.apply(*editor);
+    }
+}
+
+} // namespace corvane
