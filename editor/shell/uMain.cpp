@@ -15,6 +15,7 @@
 #include "editor/shell/DocumentTabBar.h"
 #include "editor/shell/LivePreview.h"
 #include "editor/shell/MRUFileList.h"
+#include "editor/shell/MainCommands.h"
 #include "editor/shell/NoticeBar.h"
 #include "editor/shell/OpenDocument.h"
 #include "editor/shell/OptionsDialog.h"
@@ -78,13 +79,13 @@ TfrmMain::TfrmMain(const QStringList &arguments, QWidget *parent)
 
     installViewOptions();
     createEditor();
-    createMenus();
+    m_commands = new MainCommands(*this, menuTable());
     createToolBands();
     createManager();
     createPages();
     createStatusBar();
 
-    m_mru = new MRUFileList(m_fileMenu, this);
+    m_mru = new MRUFileList(m_commands->menu(QStringLiteral("File1")), this);
     m_mru->setObjectName(QStringLiteral("sysMRUFile"));
     connect(m_mru, &MRUFileList::itemClicked, this, &TfrmMain::sysMRUFileMRUItemClick);
     guarded([this] { m_mru->load(*settings::open()); });

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QDockWidget;
@@ -38,6 +39,8 @@ class NoticeBar;
 class DiskWatch;
 class DocumentCommands;
 class LivePreview;
+class MainCommands;
+struct MenuSpec;
 class MRUFileList;
 class OpenDocument;
 class RecoveryStore;
@@ -167,13 +170,14 @@ private:
     void FormClose();
 
     void createEditor();
-    void createMenus();
+    // The menus, one row per entry (uMainMenus.cpp).
+    static const std::vector<MenuSpec> &menuTable();
+    // Edit > Lines, on the editor in front.
+    QMenu *linesMenu(QWidget *parent);
     void createToolBands();
     void createManager();
     void createPages();
     void createStatusBar();
-    QAction *addMenuAction(QMenu *menu, const char *name, const QString &caption,
-                           const QKeySequence &shortcut, void (TfrmMain::*handler)() = nullptr);
     QToolButton *addBandButton(QToolBar *band, const char *name, const QIcon &icon,
                                void (TfrmMain::*handler)() = nullptr);
 
@@ -221,7 +225,6 @@ private:
     void closeDocument(OpenDocument *open);
     void removeDocument(OpenDocument *open);
     void updateTab(OpenDocument *open);
-    void showTabCommands(bool on);
     // Each modified document in turn; Cancel throws Cancelled.
     void promptSaveAll();
     // While documents are in tabs, Ctrl+Tab and Ctrl+Shift+Tab anywhere in
@@ -267,8 +270,7 @@ private:
     NoticeBar *m_recoveryBar = nullptr;
     NoticeBar *m_openFailureBar = nullptr;
     std::unique_ptr<RecoveryStore> m_recovery;
-    QMenu *m_fileMenu = nullptr;
-    QMenu *m_editMenu = nullptr;
+    MainCommands *m_commands = nullptr; // the menus and their actions
     QToolBar *m_tbFile = nullptr;
     QToolBar *m_tbTools = nullptr;
     QToolBar *m_shortcutBand = nullptr;
@@ -279,8 +281,6 @@ private:
     QList<QLabel *> m_panels;
     QToolButton *m_btnFull = nullptr;
     MRUFileList *m_mru = nullptr;
-    QHash<QString, QAction *> m_actions;
-    QList<QAction *> m_documentActions; // enabled only while the document is named; their buttons follow
 
     // ---- preview and printing state ----
 private:

@@ -8,9 +8,11 @@
 #include "common/uFileUtils.h"
 #include "editor/base/EditorText.h"
 #include "editor/document/Document.h"
+#include "editor/document/LineCommands.h"
 #include "editor/shell/DiskChangeBar.h"
 #include "editor/shell/DocumentCommands.h"
 #include "editor/shell/MRUFileList.h"
+#include "editor/shell/MainCommands.h"
 #include "editor/shell/OpenDocument.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -138,11 +140,7 @@ void TfrmMain::keepDiskVersion()
 
 void TfrmMain::UpdateCommands()
 {
-    const bool named = !m_document->fileName().isEmpty();
-    m_editMenu->menuAction()->setVisible(named);
-    m_editMenu->menuAction()->setEnabled(named);
-    for (QAction *action : std::as_const(m_documentActions))
-        action->setEnabled(named);
+    m_commands->setDocumentNamed(!m_document->fileName().isEmpty());
 }
 
 void TfrmMain::AppEvents1ActiveControlChange()
@@ -193,6 +191,11 @@ void TfrmMain::Copy1Click()
 void TfrmMain::Paste1Click()
 {
     m_editor->paste();
+}
+
+QMenu *TfrmMain::linesMenu(QWidget *parent)
+{
+    return createLinesMenu(parent, [this] { return m_editor; });
 }
 
 } // namespace corvane

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's controls: editor, menus, tool bands, Manager panel,
+// The main window's controls: editor, tool bands, Manager panel,
 // pages and status bar, built once at construction.
 #include "editor/shell/uMain.h"
-
-#include "editor/document/LineCommands.h"
 
 #include "common/RecoveryStore.h"
 #include "editor/shell/DiskChangeBar.h"
 #include "editor/shell/DocumentCommands.h"
 #include "editor/shell/DocumentTabBar.h"
 #include "editor/shell/LivePreview.h"
+#include "editor/shell/MainCommands.h"
 #include "editor/shell/NoticeBar.h"
 #include "editor/shell/OpenDocument.h"
 #include "editor/shell/PreviewPane.h"
@@ -23,7 +22,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenuBar>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -93,163 +91,6 @@ void TfrmMain::createEditor()
     placeDocument(first);
     setCurrentDocument(first);
     setUpSearch();
-}
-
-QAction *TfrmMain::addMenuAction(QMenu *menu, const char *name, const QString &caption,
-                                 const QKeySequence &shortcut, void (TfrmMain::*handler)())
-{
-    auto *action = new QAction(caption, this);
-    action->setObjectName(QLatin1String(name));
-    action->setShortcut(shortcut);
-    if (handler)
-        connect(action, &QAction::triggered, this,
-                [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
-    menu->addAction(action);
-    m_actions.insert(action->objectName(), action);
-    return action;
-}
-
-namespace {
-
-// One line of a menu: an entry, or a separator (no caption), which may have
-// a name of its own.
-struct MenuLine
-{
-    const char *name;
-    const char *caption; // translated when the menu is built
-    QKeyCombination key;
-    void (TfrmMain::*handler)();
-    bool forNamedDocument; // enabled only while the document has a name
-};
-
-} // namespace
-
-void TfrmMain::createMenus()
-{
-    using T = TfrmMain;
-    constexpr QKeyCombination None;
-    const auto separator = [](const char *name = nullptr) {
-        return MenuLine{name, nullptr, {}, nullptr, false};
-    };
-    struct Menu
-    {
-        const char *name;
-        const char *caption;
-        std::initializer_list<MenuLine> lines;
-    };
-    // F3 and Ctrl+Alt+F12 belong to the earlier items of their pairs; the
-    // "In Files" entries get keys of their own.
-    const Menu menus[] = {
-        {"File1",
-         QT_TR_NOOP("&File"),
-         {{"EditorFile1", QT_TR_NOOP("New &File"), Qt::CTRL | Qt::Key_N, &T::btnNewClick, false},
-          {"Open1", QT_TR_NOOP("&Open File"), Qt::CTRL | Qt::Key_O, &T::Open1Click, false},
-          {"Save1", QT_TR_NOOP("&Save File"), Qt::CTRL | Qt::Key_S, &T::Save1Click, true},
-          {"SaveAs1", QT_TR_NOOP("Save &As"), Qt::CTRL | Qt::Key_F12, &T::SaveAs1Click, true},
-          {"mnuCloseTab", QT_TR_NOOP("&Close Tab"), Qt::CTRL | Qt::Key_W, &T::mnuCloseTabClick, false},
-          separator(),
-          {"mnuBrowser", QT_TR_NOOP("File &Browser"), Qt::CTRL | Qt::ALT | Qt::Key_F12, &T::mnuBrowserClick,
-           false},
-          separator("N2"),
-          {"Print1", QT_TR_NOOP("&Print..."), Qt::CTRL | Qt::Key_P, &T::Print1Click, true},
-          {"PrintSetup1", QT_TR_NOOP("P&rint Setup..."), Qt::CTRL | Qt::Key_Y, &T::PrintSetup1Click, true},
-          separator("N1"),
-          {"Exit1", QT_TR_NOOP("E&xit"), Qt::ALT | Qt::Key_F4, &T::Exit1Click, false}}},
-        {"Edit1",
-         QT_TR_NOOP("&Edit"),
-         {{"Undo1", QT_TR_NOOP("&Undo"), Qt::CTRL | Qt::Key_Z, &T::Undo1Click, true},
-          {"Repeatcommand1", QT_TR_NOOP("&Repeat"), Qt::CTRL | Qt::SHIFT | Qt::Key_Z, &T::Repeatcommand1Click,
-           true},
-          separator("N5"),
-          {"Cut1", QT_TR_NOOP("Cu&t"), Qt::CTRL | Qt::Key_X, &T::Cut1Click, true},
-          {"Copy1", QT_TR_NOOP("&Copy"), Qt::CTRL | Qt::Key_C, &T::Copy1Click, true},
-          {"Paste1", QT_TR_NOOP("&Paste"), Qt::CTRL | Qt::Key_V, &T::Paste1Click, true}}},
-        {"Search1",
-         QT_TR_NOOP("&Search"),
-         {{"Find1", QT_TR_NOOP("&Find..."), QKeyCombination(Qt::Key_F5), &T::Find1Click, true},
-          separator("N4"),
-          {"Find3", QT_TR_NOOP("Find &Last"), Qt::SHIFT | Qt::Key_F3, &T::Find3Click, true},
-          {"Find2", QT_TR_NOOP("Find &Next"), QKeyCombination(Qt::Key_F3), &T::Find2Click, true},
-          {"mnuFindInFiles", QT_TR_NOOP("Find In Fil&es"), Qt::CTRL | Qt::SHIFT | Qt::Key_F12,
-           &T::mnuFindInFilesClick, false},
-          separator(),
-          {"Replace1", QT_TR_NOOP("R&eplace..."), QKeyCombination(Qt::Key_F8), &T::Replace1Click, true},
-          {"mnuReplaceInFiles", QT_TR_NOOP("Replace In File&s"), Qt::CTRL | Qt::SHIFT | Qt::Key_H,
-           &T::mnuReplaceInFilesClick, false},
-          separator(),
-          {"GoTo1", QT_TR_NOOP("&Go To..."), Qt::CTRL | Qt::Key_G, &T::GoTo1Click, true}}},
-        {"View1",
-         QT_TR_NOOP("&View"),
-         {{"mnuChars", QT_TR_NOOP("&Special Characters"), None, &T::mnuCharsClick, false},
-          {"mnuViewManager", QT_TR_NOOP("Manager"), None, &T::mnuViewManagerClick, false},
-          separator(),
-          {"mnuLivePreview", QT_TR_NOOP("Live Preview"), QKeyCombination(Qt::Key_F11), nullptr, false},
-          separator(),
-          {"mnuReloadUnchanged", QT_TR_NOOP("Reload unchanged documents without asking"), None, nullptr,
-           false},
-          separator("N6"),
-          {"mnuDocumentTabs", QT_TR_NOOP("Documents in &Tabs"), None, nullptr, false},
-          {"mnuNextTab", QT_TR_NOOP("&Next Tab"), Qt::CTRL | Qt::Key_Tab, &T::mnuNextTabClick, false},
-          {"mnuPreviousTab", QT_TR_NOOP("&Previous Tab"), Qt::CTRL | Qt::SHIFT | Qt::Key_Tab,
-           &T::mnuPreviousTabClick, false}}},
-        {"Tools1",
-         QT_TR_NOOP("&Tools"),
-         {{"mnuMeta", QT_TR_NOOP("&Meta Tag Generator"), None, &T::mnuMetaClick, false},
-          {"mnuRTFToHTM", QT_TR_NOOP("RTF To HTML"), None, &T::mnuRTFToHTMClick, false},
-          {"mnuPlaintag", QT_TR_NOOP("Plaintag"), None, &T::mnuPlaintagClick, false},
-          {"mnuCompare", QT_TR_NOOP("&Compare Files"), None, &T::mnuCompareClick, false},
-          {"mnuCheckPage", QT_TR_NOOP("Check &Page"), Qt::SHIFT | Qt::Key_F9, &T::mnuCheckPageClick, false},
-          separator(),
-          {"mnuOptions", QT_TR_NOOP("&Options..."), Qt::CTRL | Qt::Key_Comma, &T::btnAppOptionsClick,
-           false}}},
-        {"Help1",
-         QT_TR_NOOP("&Help"),
-         {{"Contents1", QT_TR_NOOP("&Contents"), QKeyCombination(Qt::Key_F1), nullptr, false},
-          {"Index1", QT_TR_NOOP("&Index"), Qt::CTRL | Qt::Key_F1, nullptr, false},
-          separator("N3"),
-          {"About1", QT_TR_NOOP("&About..."), Qt::ALT | Qt::Key_F1, &T::About1Click, false}}},
-    };
-
-    QMenuBar *bar = menuBar();
-    bar->setObjectName(QStringLiteral("MainMenu1"));
-    for (const Menu &entries : menus) {
-        QMenu *menu = bar->addMenu(tr(entries.caption));
-        menu->setObjectName(QLatin1String(entries.name));
-        for (const MenuLine &line : entries.lines) {
-            if (!line.caption) {
-                QAction *separator = menu->addSeparator();
-                if (line.name)
-                    separator->setObjectName(QLatin1String(line.name));
-                continue;
-            }
-            QAction *action =
-                addMenuAction(menu, line.name, tr(line.caption),
-                              line.key == None ? QKeySequence() : QKeySequence(line.key), line.handler);
-            if (line.forNamedDocument)
-                m_documentActions.append(action);
-        }
-    }
-    m_fileMenu = findChild<QMenu *>(QStringLiteral("File1"));
-    m_editMenu = findChild<QMenu *>(QStringLiteral("Edit1"));
-    m_editMenu->addSeparator();
-    m_editMenu->addMenu(createLinesMenu(m_editMenu, [this] { return m_editor; }));
-
-    // X11 keeps Ctrl+Alt+F12 for switching to a text console: a second key
-    // that reaches the program, shown in the menu, the first still working.
-    QAction *browser = action(QStringLiteral("mnuBrowser"));
-    browser->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), browser->shortcut()});
-    QAction *live = action(QStringLiteral("mnuLivePreview"));
-    live->setCheckable(true);
-    action(QStringLiteral("mnuReloadUnchanged"))->setCheckable(true);
-    connect(live, &QAction::toggled, this,
-            [this](bool checked) { guarded([this, checked] { mnuLivePreviewClick(checked); }); });
-    QAction *tabs = action(QStringLiteral("mnuDocumentTabs"));
-    tabs->setCheckable(true);
-    connect(tabs, &QAction::toggled, this, &TfrmMain::mnuDocumentTabsClick);
-    // Shift+Tab reaches the window as Backtab.
-    QAction *previous = action(QStringLiteral("mnuPreviousTab"));
-    previous->setShortcuts({previous->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)});
-    showTabCommands(false);
 }
 
 QToolButton *TfrmMain::addBandButton(QToolBar *band, const char *name, const QIcon &icon,
@@ -453,7 +294,7 @@ QString TfrmMain::statusText(int panel) const
 
 QAction *TfrmMain::action(const QString &objectName) const
 {
-    return m_actions.value(objectName);
+    return m_commands->action(objectName);
 }
 
 } // namespace corvane

@@ -18,6 +18,7 @@
 #include "editor/shell/DocumentCommands.h"
 #include "editor/shell/DocumentTabBar.h"
 #include "editor/shell/LivePreview.h"
+#include "editor/shell/MainCommands.h"
 #include "editor/shell/OpenDocument.h"
 #include "editor/shell/PreviewPane.h"
 #include "editor/shell/uMainParts.h"
@@ -131,7 +132,7 @@ void TfrmMain::setCurrentDocument(OpenDocument *open)
         m_pageCheck->dropFindings();
     const QString path = m_document->fileName();
     setWindowTitle(path.isEmpty() ? tr(Title) : printableFileName(fileNamePart(path)));
-    if (!m_editMenu)
+    if (!m_commands)
         return; // still being built
     UpdateCommands();
     checkDisk();
@@ -325,20 +326,10 @@ void TfrmMain::removeDocument(OpenDocument *open)
     open->deleteLater();
 }
 
-void TfrmMain::showTabCommands(bool on)
-{
-    // While off they are neither seen nor reachable by their keys.
-    for (const char *name : {"mnuCloseTab", "mnuNextTab", "mnuPreviousTab"}) {
-        QAction *command = action(QLatin1String(name));
-        command->setVisible(on);
-        command->setEnabled(on);
-    }
-}
-
 void TfrmMain::mnuDocumentTabsClick(bool checked)
 {
     if (checked) {
-        showTabCommands(true);
+        m_commands->setInTabs(true);
         m_tabBar->show();
         return;
     }
@@ -357,7 +348,7 @@ void TfrmMain::mnuDocumentTabsClick(bool checked)
         action(QStringLiteral("mnuDocumentTabs"))->setChecked(true);
         return;
     }
-    showTabCommands(false);
+    m_commands->setInTabs(false);
     m_tabBar->hide();
 }
 
