@@ -10,6 +10,59 @@
     </message>
 </context>
 <context>
+    <name>LineCommands</name>
+    <message>
+        <location filename="../editor/document/LineCommands.cpp" line="+369"/>
+        <source>&amp;Lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Duplicate Line or Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move Lines &amp;Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move Lines Do&amp;wn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>D&amp;elete Lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Join Lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Sort Lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle &amp;Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Indent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>U&amp;nindent</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NewPageWizard</name>
     <message>
         <location filename="../wizards/newpage/NewPage.cpp" line="+19"/>
@@ -119,7 +172,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::Document</name>
     <message>
-        <location filename="../editor/document/Document.cpp" line="+82"/>
+        <location filename="../editor/document/Document.cpp" line="+84"/>
         <source>The text cannot be saved in %1: line %2 holds bytes that are not characters (shown as boxes). Delete them and save again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -155,6 +208,14 @@ Edits HTML pages and web scripts.
     <message>
         <location line="+1"/>
         <source>File Has Changed, Do You Wish To Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvane::EditorOptions</name>
+    <message>
+        <location filename="../editor/base/EditorOptions.cpp" line="+30"/>
+        <source>Wrap long lines</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -305,7 +366,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::LivePreview</name>
     <message>
-        <location filename="../editor/shell/LivePreview.cpp" line="+130"/>
+        <location filename="../editor/shell/LivePreview.cpp" line="+125"/>
         <source>The page says: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -376,6 +437,14 @@ Edits HTML pages and web scripts.
     <message>
         <location filename="../editor/shell/NoticeBar.cpp" line="+42"/>
         <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvane::OptionsDialog</name>
+    <message>
+        <location filename="../editor/shell/OptionsDialog.cpp" line="+27"/>
+        <source>Options</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -512,7 +581,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::PreviewPane</name>
     <message>
-        <location filename="../editor/shell/PreviewPane.cpp" line="+80"/>
+        <location filename="../editor/shell/PreviewPane.cpp" line="+75"/>
         <source>The page says: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1261,7 +1330,7 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../editor/shell/uMain.cpp" line="+242"/>
+        <location filename="../editor/shell/uMain.cpp" line="+245"/>
         <source>and %n more.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -1372,13 +1441,12 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+133"/>
-        <location filename="../editor/shell/uMainLayout.cpp" line="+298"/>
+        <location filename="../editor/shell/uMainLayout.cpp" line="+305"/>
         <source>Application Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/shell/uMainLayout.cpp" line="-229"/>
+        <location line="-234"/>
         <source>Documents</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1514,13 +1582,13 @@ What the file held before is kept in %2.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+136"/>
+        <location line="+141"/>
         <location line="+10"/>
         <source>Manager</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-144"/>
+        <location line="-149"/>
         <source>Live Preview</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1576,6 +1644,11 @@ What the file held before is kept in %2.</source>
     </message>
     <message>
         <location line="+2"/>
+        <source>&amp;Options...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1595,7 +1668,7 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+77"/>
         <source>File Controls</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1671,7 +1744,7 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/shell/uMainTabs.cpp" line="+99"/>
+        <location filename="../editor/shell/uMainTabs.cpp" line="+101"/>
         <source>Untitled</source>
         <translation type="unfinished"></translation>
     </message>

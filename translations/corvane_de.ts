@@ -10,6 +10,59 @@
     </message>
 </context>
 <context>
+    <name>LineCommands</name>
+    <message>
+        <location filename="../editor/document/LineCommands.cpp" line="+369"/>
+        <source>&amp;Lines</source>
+        <translation>&amp;Zeilen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Duplicate Line or Selection</source>
+        <translation>Zeile oder Auswahl &amp;verdoppeln</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move Lines &amp;Up</source>
+        <translation>Zeilen nach &amp;oben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move Lines Do&amp;wn</source>
+        <translation>Zeilen nach &amp;unten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>D&amp;elete Lines</source>
+        <translation>Zeilen &amp;löschen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Join Lines</source>
+        <translation>Zeilen ver&amp;binden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Sort Lines</source>
+        <translation>Zeilen &amp;sortieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Toggle &amp;Comment</source>
+        <translation>&amp;Kommentar ein/aus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Indent</source>
+        <translation>&amp;Einrücken</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>U&amp;nindent</source>
+        <translation>&amp;Ausrücken</translation>
+    </message>
+</context>
+<context>
     <name>NewPageWizard</name>
     <message>
         <location filename="../wizards/newpage/NewPage.cpp" line="+19"/>
@@ -132,7 +185,7 @@ Bearbeitet HTML-Seiten und Web-Skripte.
 <context>
     <name>corvane::Document</name>
     <message>
-        <location filename="../editor/document/Document.cpp" line="+82"/>
+        <location filename="../editor/document/Document.cpp" line="+84"/>
         <source>The text cannot be saved in %1: line %2 holds bytes that are not characters (shown as boxes). Delete them and save again.</source>
         <translation>Der Text kann nicht in %1 gespeichert werden: Zeile %2 enthält Bytes, die keine Zeichen sind (als Kästchen gezeigt). Löschen Sie sie und speichern Sie erneut.</translation>
     </message>
@@ -169,6 +222,14 @@ Bearbeitet HTML-Seiten und Web-Skripte.
         <location line="+1"/>
         <source>File Has Changed, Do You Wish To Save</source>
         <translation>Die Datei wurde geändert. Möchten Sie sie speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::EditorOptions</name>
+    <message>
+        <location filename="../editor/base/EditorOptions.cpp" line="+30"/>
+        <source>Wrap long lines</source>
+        <translation>Lange Zeilen umbrechen</translation>
     </message>
 </context>
 <context>
@@ -318,7 +379,7 @@ Bearbeitet HTML-Seiten und Web-Skripte.
 <context>
     <name>corvane::LivePreview</name>
     <message>
-        <location filename="../editor/shell/LivePreview.cpp" line="+130"/>
+        <location filename="../editor/shell/LivePreview.cpp" line="+125"/>
         <source>The page says: %1</source>
         <translation>Die Seite meldet: %1</translation>
     </message>
@@ -390,6 +451,14 @@ Bearbeitet HTML-Seiten und Web-Skripte.
         <location filename="../editor/shell/NoticeBar.cpp" line="+42"/>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::OptionsDialog</name>
+    <message>
+        <location filename="../editor/shell/OptionsDialog.cpp" line="+27"/>
+        <source>Options</source>
+        <translation>Optionen</translation>
     </message>
 </context>
 <context>
@@ -525,7 +594,7 @@ Bearbeitet HTML-Seiten und Web-Skripte.
 <context>
     <name>corvane::PreviewPane</name>
     <message>
-        <location filename="../editor/shell/PreviewPane.cpp" line="+80"/>
+        <location filename="../editor/shell/PreviewPane.cpp" line="+75"/>
         <source>The page says: %1</source>
         <translation>Die Seite sagt: %1</translation>
     </message>
@@ -1271,7 +1340,7 @@ wenn der Talvoren-Support Sie dazu auffordert.
         <translation>Drucken nach %1 nicht möglich</translation>
     </message>
     <message numerus="yes">
-        <location filename="../editor/shell/uMain.cpp" line="+242"/>
+        <location filename="../editor/shell/uMain.cpp" line="+245"/>
         <source>and %n more.</source>
         <translation>
             <numerusform>und %n weitere.</numerusform>
@@ -1386,8 +1455,7 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>Später entscheiden</translation>
     </message>
     <message>
-        <location line="+133"/>
-        <location filename="../editor/shell/uMainLayout.cpp" line="+298"/>
+        <location filename="../editor/shell/uMainLayout.cpp" line="+305"/>
         <source>Application Options</source>
         <translation>Programmoptionen</translation>
     </message>
@@ -1397,7 +1465,7 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>Die Seitenprüfung gibt es nur für HTML-Dokumente.</translation>
     </message>
     <message>
-        <location filename="../editor/shell/uMainLayout.cpp" line="-229"/>
+        <location filename="../editor/shell/uMainLayout.cpp" line="-234"/>
         <source>Documents</source>
         <translation>Dokumente</translation>
     </message>
@@ -1533,13 +1601,13 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+136"/>
+        <location line="+141"/>
         <location line="+10"/>
         <source>Manager</source>
         <translation>Manager</translation>
     </message>
     <message>
-        <location line="-144"/>
+        <location line="-149"/>
         <source>Live Preview</source>
         <translation>Live-Vorschau</translation>
     </message>
@@ -1595,6 +1663,11 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>&amp;Options...</source>
+        <translation>&amp;Optionen...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
@@ -1614,7 +1687,7 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>Ü&amp;ber...</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+77"/>
         <source>File Controls</source>
         <translation>Dateileiste</translation>
     </message>
@@ -1690,7 +1763,7 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>Die Seite kann nicht gedruckt werden</translation>
     </message>
     <message>
-        <location filename="../editor/shell/uMainTabs.cpp" line="+99"/>
+        <location filename="../editor/shell/uMainTabs.cpp" line="+101"/>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
