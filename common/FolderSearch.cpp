@@ -2,6 +2,7 @@
 #include "common/FolderSearch.h"
 
 #include "common/FolderText.h"
+#include "common/ReadBuffer.h"
 #include "common/Utf8.h"
 #include "common/uESStrUtils.h"
 
@@ -263,12 +264,14 @@ FolderSearch::FolderSearch(const Options &options)
             std::make_unique<RegexPattern>(options.text, m_pool->options)); // a bad pattern throws here
     }
     m_linesKept = std::make_shared<std::atomic<qint64>>(0);
-    if (options.regex)
-        m_prefix = literalPrefix(options.text, !options.matchCase);
+    const LetterCase rule = options.matchCase ? LetterCase::Exact : LetterCase::AtoZ;
+    if (options.regex) {
+        const QByteArray prefix = literalPrefix(options.text, !options.matchCase);
+        m_hasPrefix = !prefix.isEmpty();
+        m_prefix.setPattern(prefix, rule);
+    }
     m_text = options.text.toUtf8();
-    m_needle = m_text;
-    if (!options.regex && !options.matchCase)
-        foldertext::foldAscii(m_needle.data(), m_needle.size());
+    m_plain.setPattern(m_text, rule);
 }
 
 FolderSearch::~FolderSearch() = default;
@@ -327,29 +330,13 @@ FileMatches FolderSearch::run(const Read &read, qint64 sizeHint, const std::func
             return !stopped();
         });
 
-    const bool plainAcrossLines = !m_options.regex && (m_needle.contains('\r') || m_needle.contains('\n'));
+    const bool plainAcrossLines = !m_options.regex && (m_text.contains('\r') || m_text.contains('\n'));
     Collector collect(result, m_options.lines, *m_linesKept);
-    // The thread's buffer, used again from file to file; a search started
-    // from betweenChunks while it is in use has one of its own.
-    thread_local QByteArray threadBuffer;
-    thread_local bool threadBufferBusy = false;
-    QByteArray ownBuffer;
-    QByteArray &buffer = threadBufferBusy ? ownBuffer : threadBuffer;
-    struct Release
-    {
-        bool *busy;
-        ~Release()
-        {
-            if (busy)
-                *busy = false;
-        }
-    } release{threadBufferBusy ? nullptr : &threadBufferBusy};
-    threadBufferBusy = true;
-    buffer.resize(0);
-    // The plain rules search a copy, folded or joined; the lines are read
-    // from it, or from its unfolded twin, until the next piece.
-    QByteArray searched;
-    QByteArray shown;
+    ReadBuffer readBuffer;
+    QByteArray &buffer = readBuffer.bytes();
+    // A plain text that spans lines is searched in the piece's lines joined
+    // with CR LF; the lines are read from that copy until the next piece.
+    QByteArray joined;
     qint64 line = 0;
     bool ended = false;
     bool anyText = false;
@@ -392,8 +379,7 @@ FileMatches FolderSearch::run(const Read &read, qint64 sizeHint, const std::func
         if (piece.isEmpty() && anyText) {
             // The text ended with the piece before; a "^" here would be a
             // line after its end.
-        } else if (m_options.regex && !m_prefix.isEmpty() &&
-                   !foldertext::bytesHold(piece.sliced(resume - start), m_prefix, m_options.matchCase)) {
+        } else if (m_options.regex && m_hasPrefix && !m_prefix.foundIn(piece.sliced(resume - start))) {
             collect.startPiece(piece, line, true); // no match here; its lines still count
         } else if (m_options.regex) {
             // Held back too long: matched as it stands, as if the text ended.
@@ -449,21 +435,17 @@ FileMatches FolderSearch::run(const Read &read, qint64 sizeHint, const std::func
         } else {
             const bool utf8 = isValidUtf8(piece);
             if (plainAcrossLines)
-                searched = foldertext::withCrLf(piece);
-            else
-                searched = piece.toByteArray();
-            shown = m_options.lines && !m_options.matchCase ? searched : QByteArray();
-            if (!m_options.matchCase)
-                foldertext::foldAscii(searched.data(), searched.size());
+                joined = foldertext::withCrLf(piece);
+            const QByteArrayView searched = plainAcrossLines ? QByteArrayView(joined) : piece;
             // Line numbers and columns are the same in the joined text: its
             // lines are the piece's, with other ends.
-            collect.startPiece(shown.isNull() ? QByteArrayView(searched) : QByteArrayView(shown), line, utf8);
+            collect.startPiece(searched, line, utf8);
             for (qsizetype pos = 0; more;) {
-                const qsizetype at = QByteArrayView(searched).indexOf(m_needle, pos);
-                if (at < 0)
+                const TextMatcher::Match match = m_plain.findFrom(searched, pos);
+                if (!match.found())
                     break;
-                more = collect.add(at, at + m_needle.size());
-                pos = at + std::max<qsizetype>(m_needle.size(), 1);
+                more = collect.add(match.start, match.end);
+                pos = match.start + std::max<qsizetype>(match.end - match.start, 1);
             }
         }
         if (!more)

@@ -3,6 +3,7 @@
 
 #include "common/RegexPattern.h"
 #include "common/RegularFile.h"
+#include "common/TextMatcher.h"
 
 #include <QByteArray>
 #include <QString>
@@ -117,9 +118,10 @@ private:
                     const std::function<void()> &whileMatching = {}) const;
 
     Options m_options;
-    QByteArray m_text;   // the text, as bytes
-    QByteArray m_needle; // the same, folded A-Z when case is ignored
-    QByteArray m_prefix; // what every match of the pattern begins with, if known
+    QByteArray m_text;    // the text, as bytes
+    TextMatcher m_plain;  // the text, by the plain search's rule
+    TextMatcher m_prefix; // what every match of the pattern begins with, if known
+    bool m_hasPrefix = false;
     std::shared_ptr<std::atomic<qint64>> m_linesKept;
     std::shared_ptr<std::atomic<bool>> m_stopped = std::make_shared<std::atomic<bool>>(false);
     std::shared_ptr<Pool> m_pool;

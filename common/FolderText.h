@@ -18,9 +18,6 @@ class RegexReplacement;
 // a lone LF) and joined with CR LF after every line.
 namespace corvane::foldertext {
 
-// Folds the letters A to Z to a to z; every other byte stays as it is.
-void foldAscii(char *data, qsizetype size);
-
 // The text's lines joined with CR LF after each, in one pass and without a
 // list of lines. Stops at the first NUL.
 QByteArray withCrLf(QByteArrayView bytes);
@@ -37,17 +34,13 @@ ReadFunction readerOf(QByteArrayView bytes);
 // go, a big one a megabyte at a time.
 qsizetype chunkSizeFor(qint64 fileSize);
 
-// Whether needle occurs in the text, comparing byte for byte, or folding only
-// the letters A to Z when matchCase is false. Reads in chunks of chunkSize,
+// Whether needle occurs in the text, byte for byte with matchCase, else by
+// LetterCase::AtoZ (see TextMatcher.h). Reads in chunks of chunkSize,
 // calling betweenChunks after each full one, and stops at the first NUL, so a
 // file of any size is searched in little memory. Each call has buffers of its
 // own: betweenChunks may start another search.
 bool streamHoldsText(const ReadFunction &read, QByteArrayView needle, bool matchCase,
                      qsizetype chunkSize = 1 << 20, const std::function<void()> &betweenChunks = {});
-
-// Whether the bytes as they stand hold needle, A to Z folded unless
-// matchCase: no lines, no NUL rule.
-bool bytesHold(QByteArrayView bytes, QByteArrayView needle, bool matchCase);
 
 // The same over bytes in memory.
 bool textHoldsText(QByteArrayView bytes, QByteArrayView needle, bool matchCase);
@@ -61,7 +54,7 @@ bool fileHoldsText(const QString &path, QByteArrayView needle, bool matchCase,
                    const std::function<void()> &betweenChunks = {});
 
 // The text part (bytes before the first NUL) with every occurrence of find
-// replaced, as lines ending in CR LF. Case is ignored by ReplaceString's rules
+// replaced, as lines ending in CR LF. Case is ignored by LetterCase::Locale
 // unless matchCase. Worked through in pieces of chunkSize, as a file is.
 QByteArray replaceInText(QByteArrayView textPart, const QByteArray &find, const QByteArray &replacement,
                          bool matchCase, qsizetype chunkSize = 1 << 20);

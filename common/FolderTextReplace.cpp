@@ -221,10 +221,10 @@ private:
 // The text's lines end in CR LF only; when the texts' do too, no match can
 // split one, and so the result's are whole as well.
 LineWiseChange<StringReplacer> textReplacement(const QByteArray &find, const QByteArray &replacement,
-                                               StringReplacer::Compare compare)
+                                               bool ignoreCase, bool textIsUtf8)
 {
     return LineWiseChange<StringReplacer>(onlyCrLfPairs(find) && onlyCrLfPairs(replacement), find,
-                                          replacement, compare);
+                                          replacement, ignoreCase, textIsUtf8);
 }
 
 // Every match of a pattern in a text that arrives in pieces, replaced. What
@@ -359,8 +359,7 @@ QByteArray replaceInText(QByteArrayView textPart, const QByteArray &find, const 
     const qsizetype nul = textPart.indexOf('\0');
     if (nul >= 0)
         textPart = textPart.first(nul);
-    auto change = textReplacement(find, replacement,
-                                  StringReplacer::compareFor(!matchCase, isValidUtf8(textPart), find));
+    auto change = textReplacement(find, replacement, !matchCase, !matchCase && isValidUtf8(textPart));
     QByteArray out;
     chunkSize = qMax<qsizetype>(chunkSize, 1);
     for (qsizetype at = 0; at < textPart.size(); at += chunkSize)
@@ -379,7 +378,7 @@ bool replaceInFile(const FileAt &at, const QByteArray &find, const QByteArray &r
     QByteArray chunk(chunkSize, Qt::Uninitialized);
     const auto readPiece = [&file, &chunk] { return nextPiece(file, chunk); };
 
-    StringReplacer::Compare compare = StringReplacer::Compare::Exact;
+    bool utf8Text = false;
     if (!matchCase) {
         // How case is ignored hangs on whether the whole text is UTF-8: a
         // first pass tells, and finds a NUL before anything is written.
@@ -389,12 +388,12 @@ bool replaceInFile(const FileAt &at, const QByteArray &find, const QByteArray &r
                 return false;
             utf8.feed(*piece);
         }
-        compare = StringReplacer::compareFor(true, utf8.valid(), find);
+        utf8Text = utf8.valid();
         file.rewind();
     }
 
     FileReplacement output(at);
-    auto change = textReplacement(find, replacement, compare);
+    auto change = textReplacement(find, replacement, !matchCase, utf8Text);
     QByteArray out;
     while (const auto piece = readPiece()) {
         if (holdsNul(*piece))

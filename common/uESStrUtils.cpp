@@ -5,117 +5,38 @@
 
 #include <QChar>
 
-#include <cstdint>
-#include <cstring>
-
 namespace corvane {
-
-namespace {
-
-// Decodes one code point of valid UTF-8 at pos and advances pos.
-char32_t nextCodePoint(QByteArrayView s, qsizetype &pos)
-{
-    const utf8::Character c = utf8::decode(s, pos);
-    pos += c.length;
-    return c.code;
-}
-
-char32_t foldUnicode(char32_t cp)
-{
-    return QChar::toUpper(cp);
-}
-
-unsigned char foldCp1252(unsigned char c)
-{
-    if (c >= 'a' && c <= 'z')
-        return c - 32;
-    if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
-        return c - 32;
-    switch (c) {
-    case 0x9A:
-        return 0x8A; // š
-    case 0x9C:
-        return 0x8C; // œ
-    case 0x9E:
-        return 0x8E; // ž
-    case 0xFF:
-        return 0x9F; // ÿ
-    default:
-        return c;
-    }
-}
-
-// Length in text bytes of a case-insensitive match of pattern at pos, or -1.
-qsizetype matchUtf8At(QByteArrayView text, qsizetype pos, QByteArrayView pattern)
-{
-    qsizetype t = pos, p = 0;
-    while (p < pattern.size()) {
-        if (t >= text.size())
-            return -1;
-        if (foldUnicode(nextCodePoint(text, t)) != foldUnicode(nextCodePoint(pattern, p)))
-            return -1;
-    }
-    return t - pos;
-}
-
-struct Match
-{
-    qsizetype pos = -1;
-    qsizetype length = 0;
-};
-
-Match findFrom(QByteArrayView text, QByteArrayView pattern, qsizetype from, bool ignoreCase, bool utf8)
-{
-    if (!ignoreCase) {
-        const qsizetype at = text.indexOf(pattern, from);
-        return {at, pattern.size()};
-    }
-    if (utf8) {
-        for (qsizetype pos = from; pos < text.size();) {
-            const qsizetype len = matchUtf8At(text, pos, pattern);
-            if (len >= 0)
-                return {pos, len};
-            nextCodePoint(text, pos);
-        }
-        return {};
-    }
-    const auto first = foldCp1252(static_cast<unsigned char>(pattern[0]));
-    for (qsizetype pos = from; pos + pattern.size() <= text.size(); ++pos) {
-        if (foldCp1252(static_cast<unsigned char>(text[pos])) != first)
-            continue;
-        qsizetype i = 1;
-        while (i < pattern.size() && foldCp1252(static_cast<unsigned char>(text[pos + i])) ==
-                                         foldCp1252(static_cast<unsigned char>(pattern[i])))
-            ++i;
-        if (i == pattern.size())
-            return {pos, pattern.size()};
-    }
-    return {};
-}
-
-} // namespace
 
 bool isValidUtf8(QByteArrayView s)
 {
     return utf8::isValid(s);
 }
 
+namespace {
+
+LetterCase caseRule(bool ignoreCase)
+{
+    return ignoreCase ? LetterCase::Locale : LetterCase::Exact;
+}
+
+} // namespace
+
 QByteArray ReplaceString(const QByteArray &text, const QByteArray &pattern, const QByteArray &replacement,
                          int flags)
 {
     if (text.isEmpty() || pattern.isEmpty())
         return text;
-    const bool ignoreCase = flags & rfIgnoreCase;
-    const bool utf8 = ignoreCase && isValidUtf8(text) && isValidUtf8(pattern);
+    TextMatcher matcher;
+    matcher.setPattern(pattern, caseRule(flags & rfIgnoreCase), [&text] { return isValidUtf8(text); });
     QByteArray result;
     qsizetype copied = 0;
     while (copied < text.size()) {
-        const Match m = findFrom(text, pattern, copied, ignoreCase, utf8);
-        if (m.pos < 0)
+        const TextMatcher::Match m = matcher.findFrom(text, copied);
+        if (!m.found())
             break;
-        result.append(text.constData() + copied, m.pos - copied);
+        result.append(text.constData() + copied, m.start - copied);
         result.append(replacement);
-        copied = m.pos + m.length;
+        copied = m.end;
         if (!(flags & rfReplaceAll))
             break;
     }
@@ -123,27 +44,12 @@ QByteArray ReplaceString(const QByteArray &text, const QByteArray &pattern, cons
     return result;
 }
 
-StringReplacer::Compare StringReplacer::compareFor(bool ignoreCase, bool textIsUtf8, QByteArrayView pattern)
-{
-    if (!ignoreCase)
-        return Compare::Exact;
-    return textIsUtf8 && isValidUtf8(pattern) ? Compare::IgnoreCaseUtf8 : Compare::IgnoreCaseWindows1252;
-}
-
-StringReplacer::StringReplacer(QByteArray pattern, QByteArray replacement, Compare compare)
+StringReplacer::StringReplacer(QByteArray pattern, QByteArray replacement, bool ignoreCase, bool textIsUtf8)
     : m_pattern(std::move(pattern))
     , m_replacement(std::move(replacement))
-    , m_compare(compare)
 {
-    // Each character of the pattern matches one character of the text, which
-    // in UTF-8 may be up to four bytes long whatever the pattern's is.
-    m_longestMatch = m_pattern.size();
-    if (compare == Compare::IgnoreCaseUtf8) {
-        qsizetype characters = 0;
-        for (qsizetype pos = 0; pos < m_pattern.size(); ++characters)
-            nextCodePoint(m_pattern, pos);
-        m_longestMatch = 4 * characters;
-    }
+    if (!m_pattern.isEmpty())
+        m_matcher.setPattern(m_pattern, caseRule(ignoreCase), [textIsUtf8] { return textIsUtf8; });
 }
 
 void StringReplacer::feed(QByteArrayView piece, QByteArray &out)
@@ -164,8 +70,7 @@ void StringReplacer::settle(QByteArray &out, bool atEnd)
         m_pending.clear();
         return;
     }
-    const bool ignoreCase = m_compare != Compare::Exact;
-    const bool utf8 = m_compare == Compare::IgnoreCaseUtf8;
+    const bool utf8 = m_matcher.comparesCharacters();
     // Characters are compared whole: a piece may end inside one.
     const auto startsCharacter = [this](qsizetype at) { return (uchar(m_pending.at(at)) & 0xC0) != 0x80; };
     qsizetype whole = m_pending.size();
@@ -183,18 +88,18 @@ void StringReplacer::settle(QByteArray &out, bool atEnd)
     const QByteArrayView text = QByteArrayView(m_pending).first(whole);
     // A match may start only where the rest of it is surely here: further on,
     // a position that fails now might match once more text has come.
-    qsizetype settled = atEnd ? whole : whole - m_longestMatch + 1;
+    qsizetype settled = atEnd ? whole : whole - m_matcher.maxLength() + 1;
     if (utf8)
         while (settled > 0 && settled < whole && !startsCharacter(settled))
             --settled;
     qsizetype copied = 0;
     while (copied < settled) {
-        const Match m = findFrom(text, m_pattern, copied, ignoreCase, utf8);
-        if (m.pos < 0 || m.pos >= settled)
+        const TextMatcher::Match m = m_matcher.findFrom(text, copied);
+        if (!m.found() || m.start >= settled)
             break;
-        out.append(m_pending.constData() + copied, m.pos - copied);
+        out.append(m_pending.constData() + copied, m.start - copied);
         out.append(m_replacement);
-        copied = m.pos + m.length;
+        copied = m.end;
     }
     if (copied < settled) {
         out.append(m_pending.constData() + copied, settled - copied);

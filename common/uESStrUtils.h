@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/TextMatcher.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -13,9 +15,10 @@ enum ReplaceFlag {
 };
 
 // Replaces pattern by replacement in an 8-bit text. Matches never overlap and the
-// replacement is never searched again. With rfIgnoreCase, UTF-8 text is compared
-// by character (so multi-byte letters match their other case without shifting
-// positions); other text is compared as Windows-1252.
+// replacement is never searched again. With rfIgnoreCase, case is ignored by
+// LetterCase::Locale (see TextMatcher.h): UTF-8 text is compared by character
+// (so multi-byte letters match their other case without shifting positions),
+// other text as Windows-1252.
 QByteArray ReplaceString(const QByteArray &text, const QByteArray &pattern, const QByteArray &replacement,
                          int flags);
 
@@ -25,11 +28,7 @@ QByteArray ReplaceString(const QByteArray &text, const QByteArray &pattern, cons
 class StringReplacer
 {
 public:
-    enum class Compare { Exact, IgnoreCaseUtf8, IgnoreCaseWindows1252 };
-    // The comparison ReplaceString makes for this text and pattern.
-    static Compare compareFor(bool ignoreCase, bool textIsUtf8, QByteArrayView pattern);
-
-    StringReplacer(QByteArray pattern, QByteArray replacement, Compare compare);
+    StringReplacer(QByteArray pattern, QByteArray replacement, bool ignoreCase, bool textIsUtf8);
     // Appends to out the replaced text as far as it is settled.
     void feed(QByteArrayView piece, QByteArray &out);
     // Appends the rest; the replacer is spent afterwards.
@@ -40,8 +39,7 @@ private:
 
     QByteArray m_pattern;
     QByteArray m_replacement;
-    Compare m_compare;
-    qsizetype m_longestMatch; // in text bytes
+    TextMatcher m_matcher;
     QByteArray m_pending;
 };
 

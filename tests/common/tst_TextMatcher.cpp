@@ -46,6 +46,8 @@ private slots:
     void farApartAndEitherWay();
     void acceptCanRefuse();
     void agreesWithThePlainRule();
+    void eachSearchItsRule_data();
+    void eachSearchItsRule();
 };
 
 void tst_TextMatcher::find_data()
@@ -158,6 +160,44 @@ void tst_TextMatcher::agreesWithThePlainRule()
         const TextMatcher::Match want = naiveFind(text, needle, matchCase, backwards);
         QVERIFY2(got.start == want.start && got.end == want.end,
                  qPrintable(QString("%1 in %2").arg(needle, text)));
+    }
+}
+
+void tst_TextMatcher::eachSearchItsRule_data()
+{
+    // Where the rules part: the start found by Exact, A to Z (Find In
+    // Files), Folded (the Search menu) and Locale (Replace In Files).
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("needle");
+    QTest::addColumn<QList<qsizetype>>("starts");
+    using S = QList<qsizetype>;
+    QTest::newRow("A to Z") << u8("x TITLE") << u8("title") << S{-1, 2, 2, 2};
+    QTest::newRow("accent, UTF-8") << u8("x \xc3\x89t\xc3\xa9") << u8("\xc3\xa9T\xc3\x89") << S{-1, -1, 2, 2};
+    QTest::newRow("accent, Windows-1252") << u8("x \xc9t\xe9") << u8("\xe9T\xc9") << S{-1, -1, -1, 2};
+    QTest::newRow("dotless i upper-cases to I") << u8("x \xc4\xb1") << u8("I") << S{-1, -1, -1, 2};
+    // Folded: U+1E9E folds to \u00df; upper-cased, \u00df stays itself.
+    QTest::newRow("capital sharp s") << u8("x \xe1\xba\x9e") << u8("\xc3\x9f") << S{-1, -1, 2, -1};
+    QTest::newRow("final sigma") << u8("x \xce\xa3") << u8("\xcf\x82") << S{-1, -1, 2, 2};
+    QTest::newRow("Kelvin sign") << u8("x \xe2\x84\xaa\xc3\xa9") << u8("k\xc3\xa9") << S{-1, -1, 2, -1};
+    QTest::newRow("beyond U+20000") << u8("x \xf0\xa0\x80\x80"
+                                          "a")
+                                    << u8("\xf0\xa0\x80\x80"
+                                          "A")
+                                    << S{-1, 2, 2, 2};
+    QTest::newRow("none") << u8("abc") << u8("abd") << S{-1, -1, -1, -1};
+}
+
+void tst_TextMatcher::eachSearchItsRule()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, needle);
+    QFETCH(QList<qsizetype>, starts);
+    const LetterCase rules[] = {LetterCase::Exact, LetterCase::AtoZ, LetterCase::Folded, LetterCase::Locale};
+    for (int i = 0; i < 4; ++i) {
+        TextMatcher matcher;
+        matcher.setPattern(needle, rules[i], [&text] { return isValidUtf8(text); });
+        for (const bool backwards : {false, true})
+            QCOMPARE(matcher.find(text, backwards).start, starts[i]);
     }
 }
 
