@@ -23,15 +23,14 @@ using Kind = OptionRow::Kind;
 // signal follow from it. Every option is off unless the user sets it.
 const QList<OptionRow> &table()
 {
+    // One row a line, however long.
+    // clang-format off
     static const QList<OptionRow> rows = {
         // {key, page, caption, kind, choices, default}
-        {"WordWrap",
-         Page::View,
-         QT_TRANSLATE_NOOP("corvane::EditorOptions", "Wrap long lines"),
-         Kind::Check,
-         {},
-         false},
+        {"WordWrap", Page::View, QT_TRANSLATE_NOOP("corvane::EditorOptions", "Wrap long lines"), Kind::Check, {}, false},
+        {"Folding", Page::View, QT_TRANSLATE_NOOP("corvane::EditorOptions", "Fold elements, rules and blocks"), Kind::Check, {}, false},
     };
+    // clang-format on
     return rows;
 }
 

@@ -25,6 +25,7 @@ constexpr int BlockIndent = 2;
 constexpr int RightMarginColumn = 80;
 constexpr int ScrollColumns = 1024;
 constexpr int BookmarkMargin = 1;
+constexpr int BookmarkWidth = 12;
 constexpr int MinimumDigits = 4;
 
 // As many digits as the line count has, at least four: 10000 lines widen the
@@ -86,7 +87,7 @@ void applyEditorLook(QsciScintilla *editor)
 
     // Bookmarks 0 to 9 show as their digit beside the line numbers.
     editor->setMarginType(BookmarkMargin, QsciScintilla::SymbolMargin);
-    editor->setMarginWidth(BookmarkMargin, 12);
+    editor->setMarginWidth(BookmarkMargin, BookmarkWidth);
     editor->setMarginMarkerMask(BookmarkMargin, 0x3FF);
     sci(editor, Sci::SCI_SETMARGINTYPEN, BookmarkMargin, Sci::SC_MARGIN_COLOUR);
     sci(editor, Sci::SCI_SETMARGINBACKN, BookmarkMargin,
@@ -137,6 +138,7 @@ LineNumberGutter::LineNumberGutter(QsciScintilla *editor)
     m_editor->setMarginType(Margin, QsciScintilla::TextMarginRightJustified);
     connect(m_editor, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int) { refresh(); });
     connect(m_editor, &QsciScintillaBase::SCN_PAINTED, this, &LineNumberGutter::refresh);
+    connect(m_editor, &QsciScintillaBase::SCN_ZOOM, this, &LineNumberGutter::refresh);
     fitWidth();
     refresh();
 }
@@ -145,12 +147,19 @@ void LineNumberGutter::fitWidth()
 {
     const long lines = sci(m_editor, Sci::SCI_GETLINECOUNT);
     const int digits = digitsFor(lines);
-    if (digits == m_digits)
+    // The digits grow with the zoom, and so must the gutter.
+    const long zoom = sci(m_editor, Sci::SCI_GETZOOM);
+    if (digits == m_digits && zoom == m_zoom)
         return;
     m_digits = digits;
+    m_zoom = zoom;
     const QByteArray sample(digits, '9');
     const long width = sci(m_editor, Sci::SCI_TEXTWIDTH, Sci::STYLE_LINENUMBER, sample.constData());
     sci(m_editor, Sci::SCI_SETMARGINWIDTHN, Margin, width + 6);
+    // The bookmarks' digits too.
+    const long digit = sci(m_editor, Sci::SCI_TEXTWIDTH, Sci::STYLE_LINENUMBER, "9");
+    sci(m_editor, Sci::SCI_SETMARGINWIDTHN, BookmarkMargin,
+        zoom > 0 ? std::max<long>(BookmarkWidth, digit + 4) : BookmarkWidth);
 }
 
 void LineNumberGutter::refresh()

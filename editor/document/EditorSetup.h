@@ -42,6 +42,7 @@ private:
 
     QsciScintilla *m_editor;
     int m_digits = 0;
+    long m_zoom = 0;
 };
 
 // The editor's key map, and the rule that a key carried by a main-menu item

@@ -174,6 +174,9 @@ private:
     static const std::vector<MenuSpec> &menuTable();
     // Edit > Lines, on the editor in front.
     QMenu *linesMenu(QWidget *parent);
+    // View > Zoom, and View > Folding on the editor in front.
+    QMenu *zoomMenu(QWidget *parent);
+    QMenu *foldingMenu(QWidget *parent);
     void createToolBands();
     void createManager();
     void createPages();

@@ -9,6 +9,7 @@
 #include "editor/base/EditorText.h"
 #include "editor/document/Document.h"
 #include "editor/document/LineCommands.h"
+#include "editor/document/ViewOptions.h"
 #include "editor/shell/DiskChangeBar.h"
 #include "editor/shell/DocumentCommands.h"
 #include "editor/shell/MRUFileList.h"
@@ -196,6 +197,16 @@ void TfrmMain::Paste1Click()
 QMenu *TfrmMain::linesMenu(QWidget *parent)
 {
     return createLinesMenu(parent, [this] { return m_editor; });
+}
+
+QMenu *TfrmMain::zoomMenu(QWidget *parent)
+{
+    return createZoomMenu(parent);
+}
+
+QMenu *TfrmMain::foldingMenu(QWidget *parent)
+{
+    return createFoldingMenu(parent, [this] { return m_editor; });
 }
 
 } // namespace corvane

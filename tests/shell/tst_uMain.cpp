@@ -73,7 +73,10 @@ private slots:
                               "Replace In File&s|Ctrl+Shift+H", "-", "&Go To...|Ctrl+G"}));
         QCOMPARE(entries("View1"),
                  (QStringList{"&Special Characters|", "Manager|", "-", "Live Preview|F11", "-",
-                              "Reload unchanged documents without asking|", "-", "Documents in &Tabs|"}));
+                              "Reload unchanged documents without asking|", "-", "Documents in &Tabs|", "-",
+                              "&Zoom|"})); // Folding shows while its option is on
+        QCOMPARE(entries("mnuZoom"),
+                 (QStringList{"Zoom &In|Ctrl++", "Zoom &Out|Ctrl+-", "&Normal Size|Ctrl+Alt+0"}));
         QCOMPARE(entries("Tools1"),
                  (QStringList{"&Meta Tag Generator|", "RTF To HTML|", "Plaintag|", "&Compare Files|",
                               "Check &Page|Shift+F9", "-", "&Options...|Ctrl+,"}));
