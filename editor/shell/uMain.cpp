@@ -107,7 +107,7 @@ TfrmMain::~TfrmMain()
     guarded([this] { saveSettings(); });
     guarded([this] { m_mru->save(*settings::open()); });
     // A normal end: the store removes the copies it kept.
-    for (OpenDocument *open : std::as_const(m_open))
+    for (OpenDocument *open : m_tabs->all())
         open->stopKeeping();
     m_recovery.reset();
 }
@@ -186,7 +186,7 @@ void TfrmMain::openNamedFiles()
         if (m_firstInFront) {
             // The last file named comes to the front, unless the user has
             // taken another document or typed meanwhile.
-            if (m_current == m_firstInFront && !m_document->isModified() && m_lastOpened)
+            if (m_tabs->current() == m_firstInFront && !m_document->isModified() && m_lastOpened)
                 setCurrentDocument(m_lastOpened);
             m_firstInFront = nullptr;
             m_lastOpened = nullptr;
@@ -196,15 +196,16 @@ void TfrmMain::openNamedFiles()
         return;
     }
     if (!m_firstInFront)
-        m_firstInFront = m_current;
+        m_firstInFront = m_tabs->current();
     QList<std::exception_ptr> failed;
     {
         const QScopedValueRollback busy(m_openingSlice, true);
         // A tab bar that is shown lays out all its tabs again at each tab
         // added: hidden, it does so once, when shown again after the slice.
-        const bool barShown = !m_tabBar->isHidden();
-        m_tabBar->hide();
-        const auto showBar = qScopeGuard([this, barShown] { m_tabBar->setVisible(barShown); });
+        QTabBar *bar = m_tabs->tabBar();
+        const bool barShown = !bar->isHidden();
+        bar->hide();
+        const auto showBar = qScopeGuard([bar, barShown] { bar->setVisible(barShown); });
         // At least as long as the events took since the last: laying out
         // the window's tabs and editors grows with their number, and with
         // fixed slices the opening would too, with the square of it.
@@ -215,10 +216,10 @@ void TfrmMain::openNamedFiles()
         while (!m_toOpen.isEmpty() && slice.elapsed() < budget) {
             const QString path = m_toOpen.takeFirst();
             try {
-                if (m_open.size() == 1 && m_document->fileName().isEmpty() && !m_document->isModified()) {
+                if (m_tabs->all().size() == 1 && m_tabs->currentIsBlank()) {
                     m_document->load(path); // the first named could not be read
-                    m_lastOpened = m_current;
-                } else if (OpenDocument *open = openBehind(path)) {
+                    m_lastOpened = m_tabs->current();
+                } else if (OpenDocument *open = m_tabs->openBehind(path)) {
                     m_lastOpened = open;
                 }
             } catch (const Error &error) {
@@ -405,14 +406,14 @@ void TfrmMain::offerRecovery()
                 const QString original = recoveredNameIn(copy);
                 OpenDocument *into = documentToRecoverInto(original);
                 if (!m_recovery->adopt(copy, into->slot())) {
-                    if (!m_open.contains(into))
+                    if (!m_tabs->holds(into))
                         delete into;
                     throwCannotOpen(copy.copyPath);
                 }
                 into->document()->recover(original, *text, copy.header.lineBreak, sourceOf(copy),
                                           copy.header.encoding);
-                if (!m_open.contains(into))
-                    placeDocument(into);
+                if (!m_tabs->holds(into))
+                    m_tabs->place(into);
                 setCurrentDocument(into);
                 if (original.isEmpty())
                     setWindowTitle(tr(Title));
@@ -439,7 +440,7 @@ void TfrmMain::closeEvent(QCloseEvent *event)
     if (documentsInTabs()) {
         // Asked for each document in turn; Cancel, or a save that failed,
         // keeps the window open.
-        if (!runGuarded(this, [this] { promptSaveAll(); })) {
+        if (!runGuarded(this, [this] { m_tabs->promptSaveAll(); })) {
             event->ignore();
             return;
         }
@@ -460,7 +461,7 @@ void TfrmMain::closeEvent(QCloseEvent *event)
 void TfrmMain::FormClose()
 {
     // The preview copy is disposable: any error deleting it is of no interest.
-    for (const OpenDocument *open : std::as_const(m_open))
+    for (const OpenDocument *open : m_tabs->all())
         m_preview->deletePreviewFile(open->document()->fileName());
 }
 
@@ -595,10 +596,11 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::MouseButtonRelease:
         // A middle click on a tab closes it.
-        if (watched == m_tabBar && static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton) {
-            const int index = m_tabBar->tabAt(static_cast<QMouseEvent *>(event)->position().toPoint());
-            if (index >= 0 && index < m_open.size())
-                guarded([this, index] { closeDocument(m_open[index]); });
+        if (watched == m_tabs->tabBar() && static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton) {
+            const int index =
+                m_tabs->tabBar()->tabAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+            if (index >= 0 && index < m_tabs->all().size())
+                guarded([this, index] { m_tabs->close(m_tabs->all()[index]); });
             return true;
         }
         break;

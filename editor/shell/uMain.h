@@ -5,6 +5,7 @@
 #include "editor/base/MainHost.h"
 #include "editor/document/Document.h"
 #include "editor/shell/DocumentTabBar.h"
+#include "editor/shell/DocumentTabs.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -77,7 +78,7 @@ public:
     // documents are not in tabs.
     QList<Document *> documents() const;
     bool documentsInTabs() const;
-    QTabBar *documentTabs() const { return m_tabBar; }
+    QTabBar *documentTabs() const { return m_tabs->tabBar(); }
     QString statusText(int panel) const; // panels 1 to 6
     MRUFileList *recentFiles() const { return m_mru; }
     QAction *action(const QString &objectName) const;
@@ -203,33 +204,9 @@ private:
     void keepDiskVersion();
 
     // Documents in tabs (uMainTabs.cpp)
-    // A new document with its editor, not yet shown.
-    OpenDocument *makeDocument();
-    // Adds it as the last tab.
-    void placeDocument(OpenDocument *open);
+    void connectDocuments();
     void setCurrentDocument(OpenDocument *open);
-    OpenDocument *openDocumentOf(const QString &path) const;
-    // Keeps the document found by its name and its file's identity, so a
-    // look-up costs the same however many are open.
-    void indexDocument(OpenDocument *open);
-    void unindexDocument(OpenDocument *open);
-    // Opens a file in a tab of its own, or brings the one holding it to the front.
-    void openInTab(const QString &path);
-    // Opens a file in a new last tab, not brought to the front; null when a
-    // tab holds it already.
-    OpenDocument *openBehind(const QString &path);
-    // Before Save As writes path: another tab holding that file is closed
-    // once it is written, after the user agreed to drop its changes (No
-    // throws Cancelled); never two tabs of one file.
-    std::function<void()> takeOverTabOf(const QString &path);
-    // A document whose file was removed counts as modified.
-    void noteGoneFile(OpenDocument *open);
-    // Asks about unsaved changes (Cancel throws Cancelled), then closes it.
-    void closeDocument(OpenDocument *open);
-    void removeDocument(OpenDocument *open);
-    void updateTab(OpenDocument *open);
-    // Each modified document in turn; Cancel throws Cancelled.
-    void promptSaveAll();
+    void currentDocumentChanged(OpenDocument *before, bool editorHadFocus);
     // While documents are in tabs, Ctrl+Tab and Ctrl+Shift+Tab anywhere in
     // the window move between them, before a page, a tab control or the web
     // view takes them; false for any other key.
@@ -252,23 +229,10 @@ private:
     bool m_settingsRestored = false;
     int m_fullMark = 1; // 1: normal window, 0: full screen
 
-    // The documents, in tab order, and the current one with its editor.
-    QList<OpenDocument *> m_open;
-    struct IndexKeys
-    {
-        QString name;
-        std::optional<FileIdentity> identity;
-    };
-    QHash<OpenDocument *, IndexKeys> m_indexed;
-    QHash<QString, OpenDocument *> m_byName;
-    QHash<FileIdentity, OpenDocument *> m_byIdentity;
-    OpenDocument *m_current = nullptr;
+    DocumentTabs *m_tabs = nullptr; // the documents, in tab order
+    // The current one, and its editor.
     QsciScintilla *m_editor = nullptr;
     Document *m_document = nullptr;
-    int m_nextSlot = 0;                         // the recovery slot of the next document
-    DocumentCommands *m_fileCommands = nullptr; // its dialogs and questions, on the current document
-    DocumentTabBar *m_tabBar = nullptr;
-    QStackedWidget *m_editorStack = nullptr;
     DiskChangeBar *m_diskBar = nullptr;
     NoticeBar *m_recoveryBar = nullptr;
     NoticeBar *m_openFailureBar = nullptr;

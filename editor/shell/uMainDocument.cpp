@@ -12,6 +12,7 @@
 #include "editor/document/ViewOptions.h"
 #include "editor/shell/DiskChangeBar.h"
 #include "editor/shell/DocumentCommands.h"
+#include "editor/shell/DocumentTabs.h"
 #include "editor/shell/MRUFileList.h"
 #include "editor/shell/MainCommands.h"
 #include "editor/shell/OpenDocument.h"
@@ -27,24 +28,24 @@ namespace corvane {
 void TfrmMain::btnNewClick()
 {
     if (!documentsInTabs()) {
-        m_fileCommands->startNew();
+        m_tabs->commands()->startNew();
         return;
     }
-    OpenDocument *open = makeDocument();
-    placeDocument(open);
-    setCurrentDocument(open);
+    OpenDocument *open = m_tabs->make();
+    m_tabs->place(open);
+    m_tabs->setCurrent(open);
 }
 
 void TfrmMain::Open1Click()
 {
     if (!documentsInTabs()) {
-        m_fileCommands->open();
+        m_tabs->commands()->open();
         return;
     }
-    const QString name = m_fileCommands->chooseFileToOpen();
+    const QString name = m_tabs->commands()->chooseFileToOpen();
     if (name.isEmpty())
         return;
-    openInTab(name);
+    m_tabs->openInTab(name);
     documentOpened(name);
 }
 
@@ -61,25 +62,25 @@ void TfrmMain::LoadFile(const QString &name)
     // folder becomes.
     const QString path = absoluteFileName(name);
     if (documentsInTabs())
-        openInTab(path);
+        m_tabs->openInTab(path);
     else
-        m_fileCommands->load(path);
+        m_tabs->commands()->load(path);
 }
 
 void TfrmMain::Save1Click()
 {
-    m_fileCommands->save();
-    indexDocument(m_current); // written anew, the file is another one even when nothing changed
+    m_tabs->commands()->save();
+    m_tabs->reindex(m_tabs->current()); // written anew, the file is another one even when nothing changed
 }
 
 void TfrmMain::SaveAs1Click()
 {
-    m_fileCommands->saveAs();
+    m_tabs->commands()->saveAs();
 }
 
 void TfrmMain::PromptSave()
 {
-    m_fileCommands->promptSave();
+    m_tabs->commands()->promptSave();
 }
 
 void TfrmMain::SetDocumentName(const QString &path)
@@ -99,7 +100,7 @@ void TfrmMain::checkDisk()
 {
     const Document::DiskChange change = m_document->diskChange();
     if (change != Document::DiskChange::None)
-        indexDocument(m_current); // another file is there now, or none
+        m_tabs->reindex(m_tabs->current()); // another file is there now, or none
     switch (change) {
     case Document::DiskChange::None:
         m_diskBar->hide();
@@ -153,7 +154,7 @@ void TfrmMain::sysMRUFileMRUItemClick(const QString &path)
 {
     guarded([this, path] {
         if (documentsInTabs()) {
-            openInTab(path); // a document already open keeps its changes
+            m_tabs->openInTab(path); // a document already open keeps its changes
             return;
         }
         LoadFile(path);

@@ -7,6 +7,7 @@
 #include "editor/shell/DiskChangeBar.h"
 #include "editor/shell/DocumentCommands.h"
 #include "editor/shell/DocumentTabBar.h"
+#include "editor/shell/DocumentTabs.h"
 #include "editor/shell/LivePreview.h"
 #include "editor/shell/MainCommands.h"
 #include "editor/shell/NoticeBar.h"
@@ -62,34 +63,11 @@ void TfrmMain::createEditor()
     m_recovery = std::make_unique<RecoveryStore>();
     m_recovery->start(); // if not, the first copy tells why
     // Each document has an editor of its own; the current one is shown.
-    m_editorStack = new QStackedWidget(this);
-    m_editorStack->setObjectName(QStringLiteral("editorStack"));
-    m_tabBar = new DocumentTabBar(this);
-    m_tabBar->setObjectName(QStringLiteral("tabDocuments"));
-    m_tabBar->setAccessibleName(tr("Documents"));
-    m_tabBar->setDocumentMode(true);
-    m_tabBar->setMovable(true);
-    m_tabBar->setExpanding(false);
-    // Whole names; scroll buttons when they do not fit.
-    m_tabBar->setElideMode(Qt::ElideNone);
-    m_tabBar->setUsesScrollButtons(true);
-    m_tabBar->setFocusPolicy(Qt::NoFocus);
-    m_tabBar->hide();
-    connect(m_tabBar, &QTabBar::currentChanged, this, [this](int index) {
-        if (index >= 0 && index < m_open.size())
-            setCurrentDocument(m_open[index]);
-    });
-    connect(m_tabBar, &QTabBar::tabMoved, this, [this](int from, int to) { m_open.move(from, to); });
-    connect(m_tabBar, &QTabBar::tabCloseRequested, this, [this](int index) {
-        if (index >= 0 && index < m_open.size())
-            guarded([this, index] { closeDocument(m_open[index]); });
-    });
-    OpenDocument *first = makeDocument();
-    m_fileCommands = new DocumentCommands(*first->document(), this, this);
-    connect(m_fileCommands, &DocumentCommands::opened, this, &TfrmMain::documentOpened);
-    m_fileCommands->setSaveAsCheck([this](const QString &path) { return takeOverTabOf(path); });
-    placeDocument(first);
-    setCurrentDocument(first);
+    m_tabs = new DocumentTabs(*m_recovery, menuBar(), this);
+    m_editor = m_tabs->current()->editor();
+    m_document = m_tabs->current()->document();
+    connect(m_tabs->commands(), &DocumentCommands::opened, this, &TfrmMain::documentOpened);
+    connectDocuments();
     setUpSearch();
 }
 
@@ -232,11 +210,11 @@ void TfrmMain::createPages()
     connect(m_recovery.get(), &RecoveryStore::failed, m_recoveryBar, &NoticeBar::tell);
     m_openFailureBar = new NoticeBar(QStringLiteral("openFailureBar"), source);
     connect(m_recovery.get(), &RecoveryStore::keptAgain, m_recoveryBar, &QWidget::hide);
-    column->addWidget(m_tabBar);
+    column->addWidget(m_tabs->tabBar());
     column->addWidget(m_diskBar);
     column->addWidget(m_recoveryBar);
     column->addWidget(m_openFailureBar);
-    column->addWidget(m_editorStack, 1);
+    column->addWidget(m_tabs->editorStack(), 1);
     m_splSource->addWidget(source);
     m_livePreview = new LivePreview(m_document, m_splSource);
     m_splSource->addWidget(m_livePreview);
