@@ -28,6 +28,8 @@ const QList<OptionRow> &table()
     static const QList<OptionRow> rows = {
         // {key, page, caption, kind, choices, default}
         {"WordWrap", Page::View, QT_TRANSLATE_NOOP("corvane::EditorOptions", "Wrap long lines"), Kind::Check, {}, false},
+        {"Sessions", Page::Files, QT_TRANSLATE_NOOP("corvane::EditorOptions", "Reopen the documents of the last session at start"), Kind::Check, {}, false},
+        {"SiteFolder", Page::Files, QT_TRANSLATE_NOOP("corvane::EditorOptions", "Start the Local panel and the Open and Save dialogs at the document's folder"), Kind::Check, {}, false},
         {"Folding", Page::View, QT_TRANSLATE_NOOP("corvane::EditorOptions", "Fold elements, rules and blocks"), Kind::Check, {}, false},
     };
     // clang-format on

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/shell/DocumentCommands.h"
 
+#include "editor/shell/FileOptions.h"
+
 #include "common/Errors.h"
 #include "common/FileNames.h"
 #include "common/RegularFile.h"
@@ -51,6 +53,7 @@ QString DocumentCommands::chooseFileToOpen()
     ui::FileDialogRequest request;
     request.kind = ui::FileDialogRequest::OpenFiles;
     request.title = tr("Open File");
+    request.directory = siteFolderOf(m_document->fileName());
     request.filter = fileFilter();
     const QStringList chosen = ui::showFileDialog(m_dialogParent, request);
     return chosen.isEmpty() ? QString() : chosen.first();
@@ -92,6 +95,7 @@ bool DocumentCommands::saveAs()
     ui::FileDialogRequest request;
     request.kind = ui::FileDialogRequest::SaveFile;
     request.title = tr("Save File");
+    request.directory = siteFolderOf(m_document->fileName());
     request.filter = fileFilter();
     request.defaultSuffix = QStringLiteral("html");
     const QStringList chosen = ui::showFileDialog(m_dialogParent, request);

@@ -107,7 +107,8 @@ void DocumentTabs::updateTab(OpenDocument *open)
     if (index < 0)
         return;
     const QString path = open->document()->fileName();
-    QString name = path.isEmpty() ? QCoreApplication::translate("corvane::TfrmMain", "Untitled") : printableFileName(fileNamePart(path));
+    QString name = path.isEmpty() ? QCoreApplication::translate("corvane::TfrmMain", "Untitled")
+                                  : printableFileName(fileNamePart(path));
     name.replace(QLatin1Char('&'), QLatin1String("&&")); // not an access key
     if (open->document()->isModified())
         name.prepend(QLatin1Char('*'));
@@ -240,8 +241,10 @@ std::function<void()> DocumentTabs::takeOverTabOf(const QString &path)
         ui::MessageRequest question;
         question.icon = QMessageBox::Warning;
         question.title = QCoreApplication::translate("corvane::TfrmMain", "Confirm");
-        question.text = QCoreApplication::translate("corvane::TfrmMain", "%1 is open in another tab, with changes not saved. Saving here replaces the "
-                           "file and closes that tab, and its changes are lost. Save here?")
+        question.text = QCoreApplication::translate(
+                            "corvane::TfrmMain",
+                            "%1 is open in another tab, with changes not saved. Saving here replaces the "
+                            "file and closes that tab, and its changes are lost. Save here?")
                             .arg(printableFileName(fileNamePart(path)));
         question.buttons = QMessageBox::Yes | QMessageBox::No;
         question.defaultButton = QMessageBox::No;

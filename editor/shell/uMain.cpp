@@ -8,6 +8,7 @@
 #include "common/RunJournal.h"
 #include "common/uFileUtils.h"
 #include "editor/base/AppPaths.h"
+#include "editor/base/EditorOptions.h"
 #include "editor/base/EditorText.h"
 #include "editor/base/Settings.h"
 #include "editor/document/Document.h"
@@ -93,6 +94,12 @@ TfrmMain::TfrmMain(const QStringList &arguments, QWidget *parent)
     connect(qApp, &QApplication::focusChanged, this, &TfrmMain::AppEvents1ActiveControlChange);
     qApp->installEventFilter(this);
 
+    connect(&EditorOptions::instance(), &EditorOptions::changed, this, [this](const QString &key) {
+        if (key == QLatin1String(fileoptions::SiteFolder)) {
+            m_siteFolder.clear();
+            followSiteFolder();
+        }
+    });
     m_opening.setSingleShot(true);
     connect(&m_opening, &QTimer::timeout, this, &TfrmMain::openNamedFiles);
 
@@ -154,6 +161,8 @@ void TfrmMain::FormShow()
     // one too, opened once the window is there.
     if (!m_arguments.isEmpty())
         guarded([this] { LoadFile(m_arguments.first()); });
+    else
+        reopenSession();
     m_editor->setFocus(); // typing goes into it while the others open
     if (documentsInTabs())
         for (const QString &path : m_arguments.mid(1))
@@ -180,17 +189,21 @@ void TfrmMain::openNamedFiles()
 {
     if (m_openingSlice)
         return; // a message of a slice runs the events meanwhile
-    if (!documentsInTabs())
-        m_toOpen.clear();
+    if (!documentsInTabs() && m_sessionPlaces.isEmpty())
+        m_toOpen.clear(); // a session's one document is opened below
     if (m_toOpen.isEmpty()) {
         if (m_firstInFront) {
-            // The last file named comes to the front, unless the user has
-            // taken another document or typed meanwhile.
-            if (m_tabs->current() == m_firstInFront && !m_document->isModified() && m_lastOpened)
-                setCurrentDocument(m_lastOpened);
+            // The last file named (a session's front document) comes to the
+            // front, unless the user has taken another document or typed meanwhile.
+            OpenDocument *front =
+                m_sessionFront.isEmpty() ? m_lastOpened.data() : m_tabs->find(m_sessionFront);
+            if (m_tabs->current() == m_firstInFront && !m_document->isModified() && front)
+                setCurrentDocument(front);
             m_firstInFront = nullptr;
             m_lastOpened = nullptr;
         }
+        m_sessionPlaces.clear();
+        m_sessionFront.clear();
         tellOfOpenFailures();
         offerRecoveryLater(); // a copy of a file named goes into its tab
         return;
@@ -219,8 +232,12 @@ void TfrmMain::openNamedFiles()
                 if (m_tabs->all().size() == 1 && m_tabs->currentIsBlank()) {
                     m_document->load(path); // the first named could not be read
                     m_lastOpened = m_tabs->current();
+                    restoreSessionPlace(path, m_tabs->current());
+                } else if (!documentsInTabs()) {
+                    continue; // typed into meanwhile: the one document is the user's
                 } else if (OpenDocument *open = m_tabs->openBehind(path)) {
                     m_lastOpened = open;
+                    restoreSessionPlace(path, open);
                 }
             } catch (const Error &error) {
                 m_openFailures.append(error.message());
@@ -444,6 +461,7 @@ void TfrmMain::closeEvent(QCloseEvent *event)
             event->ignore();
             return;
         }
+        guarded([this] { saveSession(); });
         stopOpening();
         event->accept();
         return;
@@ -454,6 +472,7 @@ void TfrmMain::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    guarded([this] { saveSession(); });
     stopOpening();
     event->accept();
 }

@@ -6,6 +6,7 @@
 #include "editor/document/Document.h"
 #include "editor/shell/DocumentTabBar.h"
 #include "editor/shell/DocumentTabs.h"
+#include "editor/shell/FileOptions.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -169,6 +170,12 @@ private:
     // else the untitled empty one, else a new one not yet placed.
     OpenDocument *documentToRecoverInto(const QString &original);
     void FormClose();
+    // The documents of the last end, when that option is on (uMainSession.cpp).
+    void reopenSession();
+    void saveSession();
+    void restoreSessionPlace(const QString &path, OpenDocument *open);
+    // The Local panel at the document's folder, when that option is on.
+    void followSiteFolder();
 
     void createEditor();
     // The menus, one row per entry (uMainMenus.cpp).
@@ -225,6 +232,9 @@ private:
     QStringList m_openFailures;            // told once, when the last file named is open
     QPointer<OpenDocument> m_firstInFront; // in front when the opening began
     QPointer<OpenDocument> m_lastOpened;
+    QHash<QString, SessionDocument> m_sessionPlaces; // of the session's files still to open
+    QString m_sessionFront;                          // the session's document in front
+    QString m_siteFolder;                            // where the Local panel was put for the document
     bool m_firstShow = false;
     bool m_settingsRestored = false;
     int m_fullMark = 1; // 1: normal window, 0: full screen

@@ -94,6 +94,7 @@ void TfrmMain::documentNamed(const QString &path)
     // A name that is not UTF-8 shows its stray bytes as \xHH, as messages do.
     setWindowTitle(printableFileName(fileNamePart(path)));
     UpdateCommands();
+    followSiteFolder();
 }
 
 void TfrmMain::checkDisk()

@@ -97,6 +97,7 @@ void TfrmMain::currentDocumentChanged(OpenDocument *before, bool editorHadFocus)
     const QString path = m_document->fileName();
     setWindowTitle(path.isEmpty() ? tr(Title) : printableFileName(fileNamePart(path)));
     UpdateCommands();
+    followSiteFolder();
     checkDisk();
     if (m_pages->currentIndex() != 0) {
         // A preview shows the document in front.
