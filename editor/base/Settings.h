@@ -15,6 +15,7 @@ inline constexpr char MruItems[] = "FileMRU/MRU Items";
 inline constexpr char Replace[] = "Replace";
 inline constexpr char FindInFiles[] = "FindInFiles";
 inline constexpr char ReplaceInFiles[] = "ReplaceInFiles";
+inline constexpr char CheckSite[] = "CheckSite";
 inline constexpr char FileBrowser[] = "FileBrowser";
 inline constexpr char Plaintag[] = "Maintainence/Plaintag";
 

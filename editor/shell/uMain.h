@@ -142,6 +142,7 @@ public slots:
 
     // Checks the page with HTML Tidy (uMainCheck.cpp)
     void mnuCheckPageClick();
+    void mnuCheckSiteClick();
 
 protected:
     void setVisible(bool visible) override;

@@ -90,6 +90,7 @@ const std::vector<MenuSpec> &TfrmMain::menuTable()
           {"mnuPlaintag", QT_TR_NOOP("Plaintag"), None, &T::mnuPlaintagClick},
           {"mnuCompare", QT_TR_NOOP("&Compare Files"), None, &T::mnuCompareClick},
           {"mnuCheckPage", QT_TR_NOOP("Check &Page"), Qt::SHIFT | Qt::Key_F9, &T::mnuCheckPageClick},
+          {"mnuCheckSite", QT_TR_NOOP("Check &Site"), None, &T::mnuCheckSiteClick},
           separator(),
           {"mnuOptions", QT_TR_NOOP("&Options..."), Qt::CTRL | Qt::Key_Comma, &T::btnAppOptionsClick}}},
         {"Help1",

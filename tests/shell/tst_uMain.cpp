@@ -79,7 +79,7 @@ private slots:
                  (QStringList{"Zoom &In|Ctrl++", "Zoom &Out|Ctrl+-", "&Normal Size|Ctrl+Alt+0"}));
         QCOMPARE(entries("Tools1"),
                  (QStringList{"&Meta Tag Generator|", "RTF To HTML|", "Plaintag|", "&Compare Files|",
-                              "Check &Page|Shift+F9", "-", "&Options...|Ctrl+,"}));
+                              "Check &Page|Shift+F9", "Check &Site|", "-", "&Options...|Ctrl+,"}));
         QCOMPARE(entries("Help1"), (QStringList{"&Contents|F1", "&Index|Ctrl+F1", "-", "&About...|Alt+F1"}));
     }
 
@@ -531,6 +531,10 @@ private slots:
                                       << "frmFileCompare"
                                       << "btnCancel"
                                       << "File Compare";
+        QTest::newRow("Check Site") << "mnuCheckSite"
+                                    << "frmCheckSite"
+                                    << "btnClose"
+                                    << "Check Site";
     }
 
     void menuOpensModalWindowAndFreesIt()
