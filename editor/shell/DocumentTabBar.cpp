@@ -2,9 +2,13 @@
 #include "editor/shell/DocumentTabBar.h"
 
 #include <QCoreApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
 #include <QToolButton>
+#include <QUrl>
 
 namespace corvane {
 
@@ -63,6 +67,7 @@ DocumentTabBar::DocumentTabBar(QWidget *parent)
 {
     makeCloseButton();
     connect(this, &QTabBar::currentChanged, this, &DocumentTabBar::placeCloseButton);
+    setAcceptDrops(true);
     // Its scroll buttons would take the keyboard from the editor when the
     // window is activated with no control focused yet.
     for (QToolButton *scroll : findChildren<QToolButton *>())
@@ -98,6 +103,56 @@ void DocumentTabBar::tabRemoved(int index)
     if (closeButtonTab() < 0)
         makeCloseButton();
     QTabBar::tabRemoved(index);
+}
+
+void DocumentTabBar::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::MiddleButton) {
+        QTabBar::mouseReleaseEvent(event);
+        return;
+    }
+    if (const int index = tabAt(event->position().toPoint()); index >= 0)
+        emit tabCloseRequested(index);
+    event->accept();
+}
+
+QStringList DocumentTabBar::localFiles(const QDropEvent *drag)
+{
+    QStringList files;
+    if (const QMimeData *data = drag->mimeData(); data && data->hasUrls())
+        for (const QUrl &url : data->urls())
+            if (url.isLocalFile())
+                files.append(url.toLocalFile());
+    return files;
+}
+
+namespace {
+void acceptFiles(QDropEvent *drag)
+{
+    if (DocumentTabBar::localFiles(drag).isEmpty())
+        drag->ignore();
+    else
+        drag->acceptProposedAction();
+}
+} // namespace
+
+void DocumentTabBar::dragEnterEvent(QDragEnterEvent *event)
+{
+    acceptFiles(event);
+}
+
+void DocumentTabBar::dragMoveEvent(QDragMoveEvent *event)
+{
+    acceptFiles(event);
+}
+
+void DocumentTabBar::dropEvent(QDropEvent *event)
+{
+    const QStringList files = localFiles(event);
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    emit filesDropped(files);
 }
 
 void DocumentTabBar::placeCloseButton()

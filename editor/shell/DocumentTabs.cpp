@@ -17,6 +17,7 @@
 #include "widgets/UiSeams.h"
 
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 
@@ -58,10 +59,32 @@ void DocumentTabs::makeTabBar(QWidget *window)
             setCurrent(m_open[index]);
     });
     connect(m_tabBar, &QTabBar::tabMoved, this, [this](int from, int to) { m_open.move(from, to); });
+    connect(m_tabBar, &DocumentTabBar::filesDropped, this, &DocumentTabs::filesDropped);
     connect(m_tabBar, &QTabBar::tabCloseRequested, this, [this](int index) {
         if (index >= 0 && index < m_open.size())
             runGuarded(m_window, [this, index] { close(m_open[index]); });
     });
+}
+
+void DocumentTabs::setTabsShown(bool on)
+{
+    m_tabsShown = on;
+    m_tabBar->setVisible(on);
+}
+
+bool DocumentTabs::eventFilter(QObject * /*viewport*/, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (!m_tabsShown || (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop))
+        return false;
+    auto *drop = static_cast<QDropEvent *>(event);
+    const QStringList files = DocumentTabBar::localFiles(drop);
+    if (files.isEmpty())
+        return false; // text is dropped into the editor as before
+    drop->acceptProposedAction();
+    if (type == QEvent::Drop)
+        emit filesDropped(files);
+    return true;
 }
 
 bool DocumentTabs::currentIsBlank() const
@@ -74,6 +97,7 @@ OpenDocument *DocumentTabs::make()
 {
     auto *open = new OpenDocument(m_store, m_nextSlot++, m_menu, m_editorStack, this);
     EditorOptions::instance().addEditor(open->editor());
+    open->editor()->viewport()->installEventFilter(this);
     Document *document = open->document();
     connect(document, &Document::named, this, [this, open](const QString &path) {
         index(open);

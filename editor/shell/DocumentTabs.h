@@ -79,6 +79,10 @@ public:
     // A document whose file was removed counts as modified.
     static void noteGoneFile(OpenDocument *open);
 
+    // Documents in tabs: the tab bar is shown, and files dropped on it or
+    // on an editor are handed on to be opened.
+    void setTabsShown(bool on);
+
 signals:
     // Another document is current; its editor is shown.
     void currentChanged(OpenDocument *before, bool editorHadFocus);
@@ -88,6 +92,11 @@ signals:
     void diskTouched(OpenDocument *open);
     // Just before a document closes.
     void closing(OpenDocument *open);
+    void filesDropped(const QStringList &paths);
+
+protected:
+    // Files dropped on an editor; any other drop goes on to it.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void makeTabBar(QWidget *window);
@@ -108,6 +117,7 @@ private:
     QList<OpenDocument *> m_open;
     OpenDocument *m_current = nullptr;
     int m_nextSlot = 0; // the recovery slot of the next document
+    bool m_tabsShown = false;
 
     // A document is found by its name and its file's identity, so a look-up
     // costs the same however many are open.

@@ -21,6 +21,8 @@
 #include "editor/shell/OpenDocument.h"
 #include "editor/shell/OptionsDialog.h"
 #include "editor/shell/PreviewPane.h"
+#include "editor/shell/StatusHints.h"
+#include "editor/shell/WindowKeys.h"
 #include "editor/shell/uMainParts.h"
 #include "widgets/ErrorDisplay.h"
 #include "widgets/FormSettingsStore.h"
@@ -33,20 +35,15 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QDockWidget>
-#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
-#include <QMimeData>
-#include <QMouseEvent>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QScreen>
-#include <QShortcutEvent>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -92,7 +89,10 @@ TfrmMain::TfrmMain(const QStringList &arguments, QWidget *parent)
     guarded([this] { m_mru->load(*settings::open()); });
 
     connect(qApp, &QApplication::focusChanged, this, &TfrmMain::AppEvents1ActiveControlChange);
-    qApp->installEventFilter(this);
+    m_windowKeys = new WindowKeys(
+        this, [this] { return documentsInTabs(); },
+        [this](bool backwards) { backwards ? mnuPreviousTabClick() : mnuNextTabClick(); });
+    m_hints = new StatusHints(this, m_panels.value(HintPanel - 1));
 
     connect(&EditorOptions::instance(), &EditorOptions::changed, this, [this](const QString &key) {
         if (key == QLatin1String(fileoptions::SiteFolder)) {
@@ -109,7 +109,8 @@ TfrmMain::TfrmMain(const QStringList &arguments, QWidget *parent)
 TfrmMain::~TfrmMain()
 {
     // The base destructor still moves the focus; by then nothing here may run.
-    qApp->removeEventFilter(this);
+    delete m_windowKeys;
+    delete m_hints;
     disconnect(qApp, nullptr, this, nullptr);
     guarded([this] { saveSettings(); });
     guarded([this] { m_mru->save(*settings::open()); });
@@ -571,22 +572,6 @@ void TfrmMain::ShowTrimmedMessage(const QString &text)
     ui::showPlainMessage(this, text.mid(first, last - first));
 }
 
-// ---- Access keys --------------------------------------------------------
-
-bool TfrmMain::openMenuFor(const QKeySequence &key)
-{
-    // The menu bar's access keys come first: a tab or label of the window
-    // with the same letter ("&Snippet" and "&Search") keeps it only where no
-    // menu uses it.
-    for (QAction *menu : menuBar()->actions()) {
-        if (menu->isVisible() && menu->isEnabled() && QKeySequence::mnemonic(menu->text()) == key) {
-            menuBar()->setActiveAction(menu);
-            return true;
-        }
-    }
-    return false;
-}
-
 // ---- Hints --------------------------------------------------------------
 
 bool TfrmMain::event(QEvent *event)
@@ -597,52 +582,6 @@ bool TfrmMain::event(QEvent *event)
     if (event->type() == QEvent::WindowActivate)
         checkDisk(); // back from another program, which may have written the file
     return QMainWindow::event(event);
-}
-
-bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::Shortcut:
-        if (auto *w = qobject_cast<QWidget *>(watched);
-            w && w != menuBar() && w->window() == this &&
-            openMenuFor(static_cast<QShortcutEvent *>(event)->key()))
-            return true;
-        break;
-    case QEvent::ShortcutOverride:
-    case QEvent::KeyPress:
-        if (takeTabKey(watched, static_cast<QKeyEvent *>(event)))
-            return true;
-        break;
-    case QEvent::MouseButtonRelease:
-        // A middle click on a tab closes it.
-        if (watched == m_tabs->tabBar() && static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton) {
-            const int index =
-                m_tabs->tabBar()->tabAt(static_cast<QMouseEvent *>(event)->position().toPoint());
-            if (index >= 0 && index < m_tabs->all().size())
-                guarded([this, index] { m_tabs->close(m_tabs->all()[index]); });
-            return true;
-        }
-        break;
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop:
-        if (documentsInTabs() && takeFileDrop(watched, static_cast<QDropEvent *>(event)))
-            return true;
-        break;
-    case QEvent::Enter:
-        // The pointer moved onto another control: the hint changes.
-        if (watched->isWidgetType() && m_panels.size() >= HintPanel)
-            m_panels[HintPanel - 1]->clear();
-        break;
-    case QEvent::ToolTip:
-        if (auto *w = qobject_cast<QWidget *>(watched);
-            w && !w->toolTip().isEmpty() && m_panels.size() >= HintPanel)
-            m_panels[HintPanel - 1]->setText(w->toolTip());
-        break;
-    default:
-        break;
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace corvane

@@ -19,8 +19,6 @@
 
 class QAction;
 class QDockWidget;
-class QDropEvent;
-class QKeyEvent;
 class QLabel;
 class QMenu;
 class QPrinter;
@@ -149,7 +147,6 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void FormCreate();
@@ -200,8 +197,6 @@ private:
 
     void restoreSettings();
     void saveSettings();
-    // Opens the menu whose access key that is; false when no menu has it.
-    bool openMenuFor(const QKeySequence &key);
 
     // Document
     void documentNamed(const QString &path);
@@ -215,12 +210,7 @@ private:
     void connectDocuments();
     void setCurrentDocument(OpenDocument *open);
     void currentDocumentChanged(OpenDocument *before, bool editorHadFocus);
-    // While documents are in tabs, Ctrl+Tab and Ctrl+Shift+Tab anywhere in
-    // the window move between them, before a page, a tab control or the web
-    // view takes them; false for any other key.
-    bool takeTabKey(QObject *target, QKeyEvent *key);
-    // Opens the local files dropped on an editor; false when the drop is not that.
-    bool takeFileDrop(QObject *target, QDropEvent *drop);
+    void openDroppedFiles(const QStringList &paths);
 
     // Runs a handler through the error display.
     void guarded(const std::function<void()> &handler);
@@ -249,6 +239,8 @@ private:
     NoticeBar *m_openFailureBar = nullptr;
     std::unique_ptr<RecoveryStore> m_recovery;
     MainCommands *m_commands = nullptr; // the menus and their actions
+    QObject *m_windowKeys = nullptr;
+    QObject *m_hints = nullptr; // on panel 3
     QToolBar *m_tbFile = nullptr;
     QToolBar *m_tbTools = nullptr;
     QToolBar *m_shortcutBand = nullptr;

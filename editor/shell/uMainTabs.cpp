@@ -27,15 +27,11 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QAction>
-#include <QDropEvent>
-#include <QKeyEvent>
 #include <QMenu>
-#include <QMimeData>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QUrl>
 
 namespace corvane {
 
@@ -73,6 +69,7 @@ void TfrmMain::connectDocuments()
         else
             DocumentTabs::noteGoneFile(open);
     });
+    connect(m_tabs, &DocumentTabs::filesDropped, this, &TfrmMain::openDroppedFiles);
     connect(m_tabs, &DocumentTabs::closing, this,
             [this](OpenDocument *open) { m_preview->deletePreviewFile(open->document()->fileName()); });
 }
@@ -146,7 +143,7 @@ void TfrmMain::mnuDocumentTabsClick(bool checked)
 {
     if (checked) {
         m_commands->setInTabs(true);
-        m_tabs->tabBar()->show();
+        m_tabs->setTabsShown(true);
         return;
     }
     // Off keeps only the document in front, each other one closed as its
@@ -161,7 +158,7 @@ void TfrmMain::mnuDocumentTabsClick(bool checked)
         return;
     }
     m_commands->setInTabs(false);
-    m_tabs->tabBar()->hide();
+    m_tabs->setTabsShown(false);
 }
 
 void TfrmMain::mnuCloseTabClick()
@@ -179,49 +176,10 @@ void TfrmMain::mnuPreviousTabClick()
     m_tabs->previous();
 }
 
-bool TfrmMain::takeTabKey(QObject *target, QKeyEvent *key)
+void TfrmMain::openDroppedFiles(const QStringList &paths)
 {
-    // Every key of the program passes here: the key itself is looked at first.
-    const Qt::KeyboardModifiers mods = key->modifiers();
-    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-    if (!tab || !(mods & Qt::ControlModifier) || (mods & (Qt::AltModifier | Qt::MetaModifier)) ||
-        !documentsInTabs())
-        return false;
-    auto *widget = qobject_cast<QWidget *>(target);
-    if (!widget || widget->window() != this)
-        return false;
-    key->accept(); // as an override: the key comes here as a key press
-    if (key->type() == QEvent::KeyPress) {
-        if (key->key() == Qt::Key_Backtab || (mods & Qt::ShiftModifier))
-            mnuPreviousTabClick();
-        else
-            mnuNextTabClick();
-    }
-    return true;
-}
-
-bool TfrmMain::takeFileDrop(QObject *target, QDropEvent *drop)
-{
-    // Files dropped on an editor open in tabs of their own; any other drop
-    // (text, or onto another control) goes on as before.
-    auto *view = qobject_cast<QWidget *>(target);
-    auto *editor = view ? qobject_cast<QsciScintilla *>(view->parentWidget()) : nullptr;
-    if (!editor || editor->viewport() != view || m_tabs->editorStack()->indexOf(editor) < 0)
-        return false;
-    const QMimeData *data = drop->mimeData();
-    if (!data || !data->hasUrls())
-        return false;
-    QStringList files;
-    for (const QUrl &url : data->urls())
-        if (url.isLocalFile())
-            files.append(url.toLocalFile());
-    if (files.isEmpty())
-        return false;
-    drop->acceptProposedAction();
-    if (drop->type() == QEvent::Drop)
-        for (const QString &path : std::as_const(files))
-            guarded([this, path] { LoadFile(path); });
-    return true;
+    for (const QString &path : paths)
+        guarded([this, path] { LoadFile(path); });
 }
 
 void TfrmMain::OpenPickedFile(const QString &path)

@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
@@ -35,14 +36,6 @@
 using namespace corvane;
 
 Q_DECLARE_METATYPE(QList<QMessageBox::StandardButton>)
-
-namespace {
-struct Window : TfrmMain
-{
-    using TfrmMain::TfrmMain;
-    bool filter(QObject *watched, QEvent *event) { return eventFilter(watched, event); }
-};
-} // namespace
 
 class tst_DocumentTabs : public QObject
 {
@@ -68,6 +61,24 @@ class tst_DocumentTabs : public QObject
     static void key(TfrmMain &w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
     {
         QTest::keyClick(w.editor(), key, modifiers);
+    }
+    // Qt hands a drop only to the control that took the drag's entry: both
+    // are given as a drag the desktop runs would give them. True when the
+    // drop was taken.
+    static bool dropFiles(QWidget *target, const QStringList &paths)
+    {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString &path : paths)
+            urls.append(QUrl::fromLocalFile(path));
+        data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+        return drop.isAccepted();
     }
 
 private slots:
@@ -108,7 +119,7 @@ private slots:
         QVERIFY(QFile::link(c, link));
         tabsOnAtStart();
         test::ScriptedDialogs dialogs;
-        Window w({a}); // the command line replaces the untitled document
+        TfrmMain w({a}); // the command line replaces the untitled document
         w.show();
         QVERIFY(w.documentsInTabs());
         QVERIFY(!w.documentTabs()->isHidden());
@@ -138,13 +149,7 @@ private slots:
 
         // Files dropped on the editor; the one already open is not opened twice.
         const QString d = file("notes.txt", "notes\n");
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(d), QUrl::fromLocalFile(a)});
-        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        // Qt hands a drop only to a drag the system runs; the window's filter
-        // is given it as Qt would.
-        QVERIFY(w.filter(w.editor()->viewport(), &drop));
-        QVERIFY(drop.isAccepted());
+        QVERIFY(dropFiles(w.editor()->viewport(), {d, a}));
         QCOMPARE(tabTexts(w), (QStringList{"index.html", "site.css", "*app.js", "notes.txt"}));
         QCOMPARE(w.document()->fileName(), a);
         w.mnuPreviousTabClick();
@@ -306,6 +311,45 @@ private slots:
         QVERIFY(w.document()->fileName().isEmpty());
         QCOMPARE(tabTexts(w), QStringList{"Untitled"});
         QCOMPARE(w.windowTitle(), QString("Corvane"));
+    }
+
+    void droppedFilesOpenInTabs_data()
+    {
+        QTest::addColumn<bool>("tabs");
+        QTest::addColumn<bool>("onTabBar");
+        QTest::newRow("on the editor") << true << false;
+        QTest::newRow("on the tab bar") << true << true;
+        QTest::newRow("on the editor, tabs off") << false << false;
+    }
+
+    void droppedFilesOpenInTabs()
+    {
+        QFETCH(bool, tabs);
+        QFETCH(bool, onTabBar);
+        const QString a = file("a.html", "<p>a\n");
+        const QString b = file("b.css", "p {}\n");
+        const QString c = file("c.js", "go();\n");
+        if (tabs)
+            tabsOnAtStart();
+        TfrmMain w({a});
+        w.show();
+        QWidget *target = onTabBar ? static_cast<QWidget *>(w.documentTabs()) : w.editor()->viewport();
+        const bool taken = dropFiles(target, {b, a, c});
+        if (!tabs) {
+            // The editor's own drop, as without tabs before.
+            QCOMPARE(w.documents().size(), 1);
+            QCOMPARE(w.document()->fileName(), a);
+            return;
+        }
+        QVERIFY(taken);
+        QCOMPARE(tabTexts(w), (QStringList{"a.html", "b.css", "c.js"}));
+        QCOMPARE(w.document()->fileName(), c);
+        // Text dragged onto the tab bar is not taken.
+        QMimeData text;
+        text.setText("words");
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w.documentTabs(), &enter);
+        QVERIFY(!enter.isAccepted());
     }
 
     void cancelledSaveStopsWhatItWasPartOf_data()
