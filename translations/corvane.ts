@@ -82,6 +82,54 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>ViewCommands</name>
+    <message>
+        <location filename="../editor/document/ViewOptions.cpp" line="+180"/>
+        <source>&amp;Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Zoom &amp;In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Zoom &amp;Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Normal Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Folding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Fold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Unfold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Fold &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>U&amp;nfold All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvane</name>
     <message>
         <location filename="../common/Errors.cpp" line="+21"/>
@@ -180,7 +228,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::DocumentCommands</name>
     <message>
-        <location filename="../editor/shell/DocumentCommands.cpp" line="+18"/>
+        <location filename="../editor/shell/DocumentCommands.cpp" line="+20"/>
         <source>All Known Types (*.html *.htm *.txt *.cfml *.asp *.js *.vbs *.sht *.sql *.tcl *.pl *.perl *.ps);;HTML Files (*.htm *.html *.cfml *.php);;Script Files (*.sql *.tcl *.pl *.perl *.ps);;All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -190,7 +238,7 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>%1 was changed by another program since it was opened. Save over it?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -201,7 +249,7 @@ Edits HTML pages and web scripts.
     </message>
     <message>
         <location line="-13"/>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
     </message>
@@ -216,6 +264,21 @@ Edits HTML pages and web scripts.
     <message>
         <location filename="../editor/base/EditorOptions.cpp" line="+30"/>
         <source>Wrap long lines</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reopen the documents of the last session at start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start the Local panel and the Open and Save dialogs at the document&apos;s folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fold elements, rules and blocks</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1330,7 +1393,7 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../editor/shell/uMain.cpp" line="+245"/>
+        <location filename="../editor/shell/uMain.cpp" line="+264"/>
         <source>and %n more.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -1441,22 +1504,22 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/shell/uMainLayout.cpp" line="+305"/>
+        <location filename="../editor/shell/uMainLayout.cpp" line="+124"/>
         <source>Application Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-234"/>
+        <location filename="../editor/shell/DocumentTabs.cpp" line="+47"/>
         <source>Documents</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location filename="../editor/shell/uMainMenus.cpp" line="+23"/>
         <source>&amp;File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>New &amp;File</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1496,7 +1559,7 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>E&amp;xit</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1506,7 +1569,7 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Undo</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1531,12 +1594,12 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Search</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Find...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1561,7 +1624,7 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Replace In File&amp;s</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1576,29 +1639,29 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Special Characters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+141"/>
+        <location filename="../editor/shell/uMainLayout.cpp" line="+20"/>
         <location line="+10"/>
+        <location filename="../editor/shell/uMainMenus.cpp" line="+1"/>
         <source>Manager</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-149"/>
+        <location filename="../editor/shell/uMainMenus.cpp" line="+2"/>
         <source>Live Preview</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Reload unchanged documents without asking</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Documents in &amp;Tabs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1613,12 +1676,12 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>&amp;Tools</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Meta Tag Generator</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1648,12 +1711,12 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>&amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Contents</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1668,7 +1731,7 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location filename="../editor/shell/uMainLayout.cpp" line="-48"/>
         <source>File Controls</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1744,12 +1807,12 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/shell/uMainTabs.cpp" line="+101"/>
+        <location filename="../editor/shell/DocumentTabs.cpp" line="+63"/>
         <source>Untitled</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+170"/>
+        <location line="+133"/>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
     </message>

@@ -83,6 +83,54 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>ViewCommands</name>
+    <message>
+        <location filename="../editor/document/ViewOptions.cpp" line="+180"/>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Normal Size</source>
+        <translation>&amp;Normale Größe</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Folding</source>
+        <translation>&amp;Falten</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Fold</source>
+        <translation>&amp;Falten</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Unfold</source>
+        <translation>&amp;Entfalten</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Fold &amp;All</source>
+        <translation>&amp;Alles falten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>U&amp;nfold All</source>
+        <translation>Alles e&amp;ntfalten</translation>
+    </message>
+</context>
+<context>
     <name>corvane</name>
     <message>
         <location filename="../common/CommandLine.cpp" line="+68"/>
@@ -193,7 +241,7 @@ Bearbeitet HTML-Seiten und Web-Skripte.
 <context>
     <name>corvane::DocumentCommands</name>
     <message>
-        <location filename="../editor/shell/DocumentCommands.cpp" line="+18"/>
+        <location filename="../editor/shell/DocumentCommands.cpp" line="+20"/>
         <source>All Known Types (*.html *.htm *.txt *.cfml *.asp *.js *.vbs *.sht *.sql *.tcl *.pl *.perl *.ps);;HTML Files (*.htm *.html *.cfml *.php);;Script Files (*.sql *.tcl *.pl *.perl *.ps);;All files (*)</source>
         <translation>Alle bekannten Typen (*.html *.htm *.txt *.cfml *.asp *.js *.vbs *.sht *.sql *.tcl *.pl *.perl *.ps);;HTML-Dateien (*.htm *.html *.cfml *.php);;Skriptdateien (*.sql *.tcl *.pl *.perl *.ps);;Alle Dateien (*)</translation>
     </message>
@@ -203,7 +251,7 @@ Bearbeitet HTML-Seiten und Web-Skripte.
         <translation>Datei öffnen</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>%1 was changed by another program since it was opened. Save over it?</source>
         <translation>%1 wurde seit dem Öffnen von einem anderen Programm geändert. Trotzdem speichern?</translation>
     </message>
@@ -214,7 +262,7 @@ Bearbeitet HTML-Seiten und Web-Skripte.
     </message>
     <message>
         <location line="-13"/>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>Confirm</source>
         <translation>Bestätigen</translation>
     </message>
@@ -230,6 +278,21 @@ Bearbeitet HTML-Seiten und Web-Skripte.
         <location filename="../editor/base/EditorOptions.cpp" line="+30"/>
         <source>Wrap long lines</source>
         <translation>Lange Zeilen umbrechen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reopen the documents of the last session at start</source>
+        <translation>Beim Start die Dokumente der letzten Sitzung wieder öffnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start the Local panel and the Open and Save dialogs at the document&apos;s folder</source>
+        <translation>Die lokale Leiste und die Dialoge Öffnen und Speichern im Ordner des Dokuments beginnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fold elements, rules and blocks</source>
+        <translation>Elemente, Regeln und Blöcke falten</translation>
     </message>
 </context>
 <context>
@@ -1340,7 +1403,7 @@ wenn der Talvoren-Support Sie dazu auffordert.
         <translation>Drucken nach %1 nicht möglich</translation>
     </message>
     <message numerus="yes">
-        <location filename="../editor/shell/uMain.cpp" line="+245"/>
+        <location filename="../editor/shell/uMain.cpp" line="+264"/>
         <source>and %n more.</source>
         <translation>
             <numerusform>und %n weitere.</numerusform>
@@ -1455,7 +1518,7 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>Später entscheiden</translation>
     </message>
     <message>
-        <location filename="../editor/shell/uMainLayout.cpp" line="+305"/>
+        <location filename="../editor/shell/uMainLayout.cpp" line="+124"/>
         <source>Application Options</source>
         <translation>Programmoptionen</translation>
     </message>
@@ -1465,17 +1528,17 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>Die Seitenprüfung gibt es nur für HTML-Dokumente.</translation>
     </message>
     <message>
-        <location filename="../editor/shell/uMainLayout.cpp" line="-234"/>
+        <location filename="../editor/shell/DocumentTabs.cpp" line="+47"/>
         <source>Documents</source>
         <translation>Dokumente</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location filename="../editor/shell/uMainMenus.cpp" line="+23"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>New &amp;File</source>
         <translation>&amp;Neue Datei</translation>
     </message>
@@ -1515,7 +1578,7 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>Drucker ein&amp;richten...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
@@ -1525,7 +1588,7 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
@@ -1550,12 +1613,12 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>&amp;Einfügen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Search</source>
         <translation>&amp;Suchen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Find...</source>
         <translation>&amp;Suchen...</translation>
     </message>
@@ -1580,7 +1643,7 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>&amp;Ersetzen...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Replace In File&amp;s</source>
         <translation>In Dateie&amp;n ersetzen</translation>
     </message>
@@ -1595,29 +1658,29 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Special Characters</source>
         <translation>&amp;Sonderzeichen</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+141"/>
+        <location filename="../editor/shell/uMainLayout.cpp" line="+20"/>
         <location line="+10"/>
+        <location filename="../editor/shell/uMainMenus.cpp" line="+1"/>
         <source>Manager</source>
         <translation>Manager</translation>
     </message>
     <message>
-        <location line="-149"/>
+        <location filename="../editor/shell/uMainMenus.cpp" line="+2"/>
         <source>Live Preview</source>
         <translation>Live-Vorschau</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Reload unchanged documents without asking</source>
         <translation>Unveränderte Dokumente ohne Rückfrage neu laden</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Documents in &amp;Tabs</source>
         <translation>Dokumente in &amp;Tabs</translation>
     </message>
@@ -1632,12 +1695,12 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>&amp;Vorheriger Tab</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>&amp;Tools</source>
         <translation>E&amp;xtras</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Meta Tag Generator</source>
         <translation>&amp;Meta-Tag-Generator</translation>
     </message>
@@ -1667,12 +1730,12 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>&amp;Optionen...</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Contents</source>
         <translation>&amp;Inhalt</translation>
     </message>
@@ -1687,7 +1750,7 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>Ü&amp;ber...</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location filename="../editor/shell/uMainLayout.cpp" line="-48"/>
         <source>File Controls</source>
         <translation>Dateileiste</translation>
     </message>
@@ -1763,12 +1826,12 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>Die Seite kann nicht gedruckt werden</translation>
     </message>
     <message>
-        <location filename="../editor/shell/uMainTabs.cpp" line="+101"/>
+        <location filename="../editor/shell/DocumentTabs.cpp" line="+63"/>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
     <message>
-        <location line="+170"/>
+        <location line="+133"/>
         <source>Confirm</source>
         <translation>Bestätigen</translation>
     </message>
