@@ -31,6 +31,11 @@ const QList<OptionRow> &table()
         {"Sessions", Page::Files, QT_TRANSLATE_NOOP("corvane::EditorOptions", "Reopen the documents of the last session at start"), Kind::Check, {}, false},
         {"SiteFolder", Page::Files, QT_TRANSLATE_NOOP("corvane::EditorOptions", "Start the Local panel and the Open and Save dialogs at the document's folder"), Kind::Check, {}, false},
         {"Folding", Page::View, QT_TRANSLATE_NOOP("corvane::EditorOptions", "Fold elements, rules and blocks"), Kind::Check, {}, false},
+        {"AutoCloseTags", Page::Editing, QT_TRANSLATE_NOOP("corvane::EditorOptions", "Close HTML tags as you type"), Kind::Check, {}, false},
+        {"MatchTags", Page::Editing, QT_TRANSLATE_NOOP("corvane::EditorOptions", "Mark the matching tag; Go to Matching Tag and Select Element"), Kind::Check, {}, false},
+        {"RenamePairedTags", Page::Editing, QT_TRANSLATE_NOOP("corvane::EditorOptions", "Rename the matching tag as you edit a tag's name"), Kind::Check, {}, false},
+        {"CssInPages", Page::Editing, QT_TRANSLATE_NOOP("corvane::EditorOptions", "Colour style sheets in pages as CSS"), Kind::Check, {}, false},
+        {"ColourSwatches", Page::Editing, QT_TRANSLATE_NOOP("corvane::EditorOptions", "Show CSS colours as swatches; Pick Colour"), Kind::Check, {}, false},
     };
     // clang-format on
     return rows;

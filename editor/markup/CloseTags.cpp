@@ -21,7 +21,7 @@ CloseTags::CloseTags(QsciScintilla *editor)
 
 void CloseTags::charAdded(int ch)
 {
-    if ((ch != '>' && ch != '/') || !isHtmlEditor(m_editor))
+    if (!m_enabled || (ch != '>' && ch != '/') || !isHtmlEditor(m_editor))
         return;
     // Several carets or a typed-over selection: leave the text as typed.
     if (sci(m_editor, Sci::SCI_GETSELECTIONS) != 1)

@@ -17,6 +17,9 @@ class CloseTags : public QObject
 public:
     explicit CloseTags(QsciScintilla *editor);
 
+    void setEnabled(bool on) { m_enabled = on; }
+    bool enabled() const { return m_enabled; }
+
 private:
     void charAdded(int ch);
     void startTagEnded(long caret);
@@ -24,6 +27,7 @@ private:
     void insert(long at, const QByteArray &text, long caretAfter);
 
     QsciScintilla *m_editor;
+    bool m_enabled = true;
 };
 
 } // namespace corvane::markup

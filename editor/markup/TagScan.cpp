@@ -71,6 +71,9 @@ public:
 
     // From inside a raw-text element's text: on to its end tag.
     void skipRawText(const QByteArray &name) { m_pos = rawTextEnd(name, m_pos); }
+    // Where the next tag is looked for (after a raw-text element's start
+    // tag: where its text ends); -1 at the end.
+    long position() const { return m_pos; }
 
 private:
     long skipPast(const char *what, long from)
@@ -98,15 +101,16 @@ private:
 class BackwardTags
 {
 public:
-    BackwardTags(const TextReader &text, long before)
+    BackwardTags(const TextReader &text, long before, long stop = 0)
         : m_text(text)
         , m_pos(before)
+        , m_stop(stop)
     {
     }
     Tag next()
     {
         for (;;) {
-            const long lt = m_text.findBack('<', m_pos, 0);
+            const long lt = m_text.findBack('<', m_pos, m_stop);
             if (lt < 0)
                 return {};
             m_pos = lt;
@@ -121,6 +125,7 @@ public:
 private:
     const TextReader &m_text;
     long m_pos;
+    long m_stop;
 };
 
 std::optional<Tag> endTagOf(const TextReader &text, const Tag &start)
@@ -198,12 +203,16 @@ TextReader::TextReader(const QsciScintilla *editor)
 
 QByteArray TextReader::bytes(long from, long to) const
 {
-    QByteArray out;
     from = std::max(from, 0L);
     to = std::min(to, m_length);
-    out.reserve(std::max(to - from, 0L));
-    for (long p = from; p < to; ++p)
-        out += at(p);
+    if (to <= from)
+        return {};
+    QByteArray out;
+    out.reserve(to - from);
+    if (from < m_gap)
+        out.append(m_before + from, std::min(to, m_gap) - from);
+    if (to > m_gap)
+        out.append(m_after + (std::max(from, m_gap) - m_gap), to - std::max(from, m_gap));
     return out;
 }
 
@@ -327,9 +336,9 @@ Tag parseTag(const TextReader &text, long lt)
     return {};
 }
 
-Tag previousTag(const TextReader &text, long before)
+Tag previousTag(const TextReader &text, long before, long stop)
 {
-    return BackwardTags(text, before).next();
+    return BackwardTags(text, before, stop).next();
 }
 
 Tag tagAt(const TextReader &text, long pos)
@@ -391,6 +400,85 @@ bool inRawText(const TextReader &text, long pos)
 {
     const Tag before = previousTag(text, pos);
     return before.valid() && !before.closing && before.end <= pos && isRawTextElement(before.name);
+}
+
+std::optional<std::pair<long, long>> attributeValue(const TextReader &text, const Tag &tag,
+                                                    QByteArrayView name)
+{
+    long p = tag.nameEnd;
+    const long last = tag.end - 1;
+    const auto space = [&text](long at) {
+        const char c = text.at(at);
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
+    };
+    while (p < last) {
+        while (p < last && (space(p) || text.at(p) == '/'))
+            ++p;
+        const long nameStart = p;
+        while (p < last && !space(p) && text.at(p) != '=' && text.at(p) != '>' && text.at(p) != '/')
+            ++p;
+        const QByteArray attribute = text.bytes(nameStart, p).toLower();
+        while (p < last && space(p))
+            ++p;
+        if (text.at(p) != '=') {
+            if (p == nameStart)
+                ++p;
+            continue;
+        }
+        ++p;
+        while (p < last && space(p))
+            ++p;
+        long valueStart = p, valueEnd = p;
+        const char quote = text.at(p);
+        if (quote == '"' || quote == '\'') {
+            valueStart = p + 1;
+            valueEnd = valueStart;
+            while (valueEnd < last && text.at(valueEnd) != quote)
+                ++valueEnd;
+            p = valueEnd + 1;
+        } else {
+            while (valueEnd < last && !space(valueEnd))
+                ++valueEnd;
+            p = valueEnd;
+        }
+        if (attribute == name)
+            return std::make_pair(valueStart, valueEnd);
+    }
+    return std::nullopt;
+}
+
+QList<StyleText> styleTexts(const TextReader &text, long from, long to)
+{
+    // A tag or sheet more than this before the view is not looked for.
+    constexpr long Reach = 1024 * 1024;
+    constexpr long LongSheet = 256 * 1024;
+    QList<StyleText> out;
+    long walkFrom = from;
+    const Tag before = previousTag(text, from, from - Reach);
+    if (before.valid() && before.end > from) {
+        walkFrom = before.start;
+    } else if (before.valid() && !before.closing && !before.selfClosing && before.name == "style") {
+        ForwardTags tags(text, before.end);
+        tags.skipRawText(before.name);
+        const long end = tags.position() < 0 ? text.length() : tags.position();
+        long start = before.end;
+        if (from - start > LongSheet) {
+            const long rule = text.findBack('}', from, from - LongSheet);
+            start = rule < 0 ? from : rule + 1;
+        }
+        out.append({start, end, false});
+        walkFrom = end;
+    }
+    ForwardTags tags(text, walkFrom);
+    for (Tag tag = tags.next(); tag.valid() && tag.start < to; tag = tags.next()) {
+        if (tag.closing)
+            continue;
+        if (const auto value = attributeValue(text, tag, "style"))
+            out.append({value->first, value->second, true});
+        if (tag.name == "style" && !tag.selfClosing)
+            out.append({tag.end, tags.position() < 0 ? text.length() : tags.position(), false});
+    }
+    return out;
 }
 
 bool isHtmlEditor(const QsciScintilla *editor)

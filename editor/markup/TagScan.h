@@ -3,7 +3,9 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <optional>
+#include <utility>
 
 class QsciScintilla;
 
@@ -63,8 +65,9 @@ bool isNameChar(char c);
 
 // The tag whose '<' is at lt, or an invalid one when none starts there.
 Tag parseTag(const TextReader &text, long lt);
-// The real tag (by the highlighter) starting last before `before`.
-Tag previousTag(const TextReader &text, long before);
+// The real tag (by the highlighter) starting last before `before`, and not
+// before stop.
+Tag previousTag(const TextReader &text, long before, long stop = 0);
 // The tag the caret at pos stands in or touches (pos from its '<' to just
 // after its '>'); a tag longer than 4 KB before pos is not looked for.
 Tag tagAt(const TextReader &text, long pos);
@@ -79,6 +82,22 @@ std::optional<Tag> enclosingStartTag(const TextReader &text, long pos);
 // Whether pos lies in the text of a raw-text element (style, textarea,
 // title) after the highlighter's real tag before it.
 bool inRawText(const TextReader &text, long pos);
+
+// The value of a tag's attribute (inside its quotes), as [first, second).
+std::optional<std::pair<long, long>> attributeValue(const TextReader &text, const Tag &tag,
+                                                    QByteArrayView name);
+
+// Style sheets in a page: the text of a <style> element or of a style
+// attribute's value.
+struct StyleText
+{
+    long start = 0;
+    long end = 0;
+    bool declarations = false; // a style attribute's
+};
+// Those that reach into [from, to). A sheet is read from its start, or from
+// a rule's end shortly before `from` when it is long.
+QList<StyleText> styleTexts(const TextReader &text, long from, long to);
 
 // The highlighter is the HTML one.
 bool isHtmlEditor(const QsciScintilla *editor);

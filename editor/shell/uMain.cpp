@@ -13,6 +13,7 @@
 #include "editor/base/Settings.h"
 #include "editor/document/Document.h"
 #include "editor/document/ViewOptions.h"
+#include "editor/markup/MarkupOptions.h"
 #include "editor/shell/DocumentTabBar.h"
 #include "editor/shell/LivePreview.h"
 #include "editor/shell/MRUFileList.h"
@@ -76,6 +77,7 @@ TfrmMain::TfrmMain(const QStringList &arguments, QWidget *parent)
     setAttribute(Qt::WA_AlwaysShowToolTips);
 
     installViewOptions();
+    markup::installMarkupOptions();
     createEditor();
     m_commands = new MainCommands(*this, menuTable());
     createToolBands();

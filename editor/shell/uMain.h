@@ -180,6 +180,7 @@ private:
     static const std::vector<MenuSpec> &menuTable();
     // Edit > Lines, on the editor in front.
     QMenu *linesMenu(QWidget *parent);
+    QMenu *markupMenu(QWidget *parent); // HTML: matching tags, colours
     // View > Zoom, and View > Folding on the editor in front.
     QMenu *zoomMenu(QWidget *parent);
     QMenu *foldingMenu(QWidget *parent);

@@ -10,6 +10,7 @@
 #include "editor/document/Document.h"
 #include "editor/document/LineCommands.h"
 #include "editor/document/ViewOptions.h"
+#include "editor/markup/MarkupOptions.h"
 #include "editor/shell/DiskChangeBar.h"
 #include "editor/shell/DocumentCommands.h"
 #include "editor/shell/DocumentTabs.h"
@@ -199,6 +200,11 @@ void TfrmMain::Paste1Click()
 QMenu *TfrmMain::linesMenu(QWidget *parent)
 {
     return createLinesMenu(parent, [this] { return m_editor; });
+}
+
+QMenu *TfrmMain::markupMenu(QWidget *parent)
+{
+    return markup::createMarkupMenu(parent, [this] { return m_editor; });
 }
 
 QMenu *TfrmMain::zoomMenu(QWidget *parent)
