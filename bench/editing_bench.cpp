@@ -2,6 +2,7 @@
 // Speed of the editor's own work: replace-all and find next on a 50 MB
 // document, and the cost of one keystroke at the end of a million lines.
 // Runs the real main window offscreen; prints one "name value unit" per line.
+#include "editor/base/EditorOptions.h"
 #include "editor/base/EditorText.h"
 #include "editor/base/SciCalls.h"
 #include "editor/document/RecoveryKeeper.h"
@@ -213,10 +214,15 @@ void keystrokes(TfrmMain &frm)
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
     } else if (variant == "numbers")
         editor->setMarginType(0, QsciScintilla::NumberMargin);
+    // EDITING_BENCH_LINE: another line to make the million of, such as one
+    // with a style attribute for the options that read style sheets.
+    const QByteArray line = qEnvironmentVariableIsSet("EDITING_BENCH_LINE")
+                                ? qgetenv("EDITING_BENCH_LINE") + "\r\n"
+                                : QByteArray("<p>line of text</p>\r\n");
     QByteArray doc;
-    doc.reserve(30'000'000);
+    doc.reserve(1'000'000 * (line.size() + 1));
     for (int i = 0; i < 1'000'000; ++i)
-        doc += variant == "paras" && i % 100 == 0 ? "\r\n" : "<p>line of text</p>\r\n";
+        doc += variant == "paras" && i % 100 == 0 ? QByteArray("\r\n") : line;
     editortext::load(editor, doc);
     editor->setFocus();
     QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
@@ -416,6 +422,12 @@ int main(int argc, char *argv[])
         out.write(makeDocument(size));
         return 0;
     }
+    // EDITING_BENCH_MARKUP=1: every option of writing HTML on (closing and
+    // matching tags, paired rename, CSS in pages, colour swatches).
+    if (qEnvironmentVariableIntValue("EDITING_BENCH_MARKUP") == 1)
+        for (const char *key :
+             {"AutoCloseTags", "MatchTags", "RenamePairedTags", "CssInPages", "ColourSwatches"})
+            EditorOptions::instance().setValue(QLatin1String(key), true);
     TfrmMain frm;
     frm.show();
     if (!QTest::qWaitForWindowExposed(&frm))

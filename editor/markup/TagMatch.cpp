@@ -53,6 +53,15 @@ TagMatch::TagMatch(QsciScintilla *editor)
     sci(editor, Sci::SCI_INDICSETUNDER, Indicator, 1);
     connect(editor, &QsciScintillaBase::SCN_UPDATEUI, this, &TagMatch::updateMarks);
     editor->installEventFilter(this);
+    // The last filter installed sees a key first, and the rename must see
+    // it before the editor's key map takes it, which may be made after us.
+    QMetaObject::invokeMethod(this, &TagMatch::filterKeysFirst, Qt::QueuedConnection);
+}
+
+void TagMatch::filterKeysFirst()
+{
+    m_editor->removeEventFilter(this);
+    m_editor->installEventFilter(this);
 }
 
 void TagMatch::setHighlighting(bool on)
@@ -66,6 +75,8 @@ void TagMatch::setHighlighting(bool on)
 
 void TagMatch::setRenaming(bool on)
 {
+    if (on && !m_renaming)
+        filterKeysFirst();
     m_renaming = on;
     m_session = {};
 }

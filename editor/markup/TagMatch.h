@@ -45,6 +45,7 @@ private:
         long thereLength = 0;
     };
 
+    void filterKeysFirst();
     void updateMarks(int updated);
     void clearMarks();
     bool renameWith(QEvent *event);

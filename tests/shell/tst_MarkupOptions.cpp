@@ -75,9 +75,35 @@ private slots:
         QTest::keyClicks(second, "<ul>");
         QCOMPARE(text(second), QByteArray("<ul></ul>"));
 
+        tick(w, "RenamePairedTags");
+        sci(second, Sci::SCI_GOTOPOS, 3); // "<ul|>"
+        QTest::keyClick(second, Qt::Key_Backspace);
+        QTest::keyClick(second, Qt::Key_Backspace);
+        QTest::keyClicks(second, "ol");
+        QCOMPARE(text(second), QByteArray("<ol></ol>"));
+        sci(second, Sci::SCI_GOTOPOS, 4);
+
         tick(w, "AutoCloseTags"); // off again
         QTest::keyClicks(second, "<li>");
-        QCOMPARE(text(second), QByteArray("<ul><li></ul>"));
+        QCOMPARE(text(second), QByteArray("<ol><li></ol>"));
+    }
+
+    void onFromTheStart()
+    {
+        // Set before the window starts: its first editor has them too, and
+        // the rename sees the keys before the editor's key map does.
+        EditorOptions::instance().setValue(QStringLiteral("RenamePairedTags"), true);
+        EditorOptions::instance().setValue(QStringLiteral("AutoCloseTags"), true);
+        TfrmMain w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QsciScintilla *e = w.editor();
+        QTest::keyClicks(e, "<div>");
+        QTest::keyClick(e, Qt::Key_Left);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(e, Qt::Key_Backspace);
+        QTest::keyClicks(e, "nav");
+        QCOMPARE(text(e), QByteArray("<nav></nav>"));
     }
 
     void commandsFollowTheirOptionAndKeys()
