@@ -271,6 +271,35 @@ void keystrokes(TfrmMain &frm)
     report("keystroke_100_lines_whole_view_ms", type(Repaint::WholeView), "ms");
 }
 
+// The keys that close tags, once each at the end of a million lines: the
+// '>' of a start tag and the "</" of an end tag, with their paints; with
+// EDITING_BENCH_MARKUP=1 they look through the page for what to close.
+void closingKeys(TfrmMain &frm)
+{
+    QsciScintilla *editor = frm.editor();
+    QByteArray doc;
+    doc.reserve(22'000'000);
+    for (int i = 0; i < 1'000'000; ++i)
+        doc += "<p>line of text</p>\r\n";
+    editortext::load(editor, doc);
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
+    editor->viewport()->repaint();
+    QElapsedTimer styling;
+    styling.start();
+    while (sci(editor, Sci::SCI_GETENDSTYLED) < editor->length() && !styling.hasExpired(60000))
+        QTest::qWait(20);
+    const auto time = [&](const char *keys) {
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClicks(editor, QString::fromLatin1(keys));
+        paintAfterKey(editor, Repaint::WhatChanged);
+        return timer.nsecsElapsed() / 1e6;
+    };
+    report("start_tag_keys_ms", time("<div>"), "ms");
+    report("end_tag_keys_ms", time("x</"), "ms");
+}
+
 // Typing at a person's pace at the end of a million lines, with the event
 // loop running between keys, so the recovery copies are taken as they would
 // be: the key's own cost, and the longest the loop was held up beyond the
@@ -453,6 +482,8 @@ int main(int argc, char *argv[])
         keystrokes(frm);
     if (what == QLatin1String("typing"))
         typing(frm);
+    if (what == QLatin1String("closing"))
+        closingKeys(frm);
     if (what == QLatin1String("jump") && args.size() >= 3)
         jumpToEnd(frm, args[2]);
     sci(frm.editor(), Sci::SCI_SETSAVEPOINT);

@@ -39,7 +39,7 @@ void CloseTags::startTagEnded(long caret)
     const Tag tag = tagAt(text, caret - 1);
     if (!tag.valid() || tag.end != caret || tag.closing || tag.selfClosing || isVoidElement(tag.name))
         return;
-    if (inRawText(text, tag.start) || matchingTag(text, tag))
+    if (inRawText(text, tag.start) || matchingTag(text, tag, KeyReach))
         return;
     insert(caret, "</" + text.bytes(tag.nameStart, tag.nameEnd) + '>', caret);
 }
@@ -55,7 +55,7 @@ void CloseTags::endTagBegun(long caret)
     // to end is that one.
     if (!text.isTagStart(lt) && !inRawText(text, lt))
         return;
-    const std::optional<Tag> open = enclosingStartTag(text, lt);
+    const std::optional<Tag> open = enclosingStartTag(text, lt, KeyReach);
     if (!open)
         return;
     const QByteArray name = text.bytes(open->nameStart, open->nameEnd);

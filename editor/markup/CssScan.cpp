@@ -431,8 +431,13 @@ QByteArray formatCssColour(const QColor &colour, QByteArrayView like)
     QByteArray name = original.left(open).trimmed();
     const QByteArray args = lower.mid(open + 1);
     const bool commas = args.contains(',');
-    const bool percents =
-        lower.startsWith("rgb") && args.left(args.indexOf(commas ? ',' : ' ')).contains('%');
+    // Percentages where the original has them and they hold the colour exactly.
+    const auto exactInPercent = [](int v) {
+        return std::lround(std::lround(v * 100 / 255.0) * 255 / 100.0) == v;
+    };
+    const bool percents = lower.startsWith("rgb") &&
+                          args.left(args.indexOf(commas ? ',' : ' ')).contains('%') &&
+                          exactInPercent(c.red()) && exactInPercent(c.green()) && exactInPercent(c.blue());
     bool parsed = false;
     const bool withAlpha = !opaque || numbersOf(args.left(args.size() - 1), &parsed).size() == 4;
     QList<QByteArray> parts;

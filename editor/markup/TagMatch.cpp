@@ -101,7 +101,7 @@ void TagMatch::updateMarks(int updated)
     if (isHtmlEditor(m_editor) && caret == sci(m_editor, Sci::SCI_GETANCHOR)) {
         const TextReader text(m_editor);
         const Tag tag = tagAt(text, caret);
-        if (const std::optional<Tag> other = tag.valid() ? matchingTag(text, tag) : std::nullopt) {
+        if (const std::optional<Tag> other = tag.valid() ? matchingTag(text, tag, KeyReach) : std::nullopt) {
             wanted[0] = tag.start;
             wanted[1] = tag.end;
             wanted[2] = other->start;
@@ -184,7 +184,7 @@ TagMatch::Pair TagMatch::pairAtCaret(int key, long caret, long anchor) const
         return {};
     if (from == to && ((key == Backspace && from == tag.nameStart) || (key == Delete && to == tag.nameEnd)))
         return {};
-    const std::optional<Tag> other = matchingTag(text, tag);
+    const std::optional<Tag> other = matchingTag(text, tag, KeyReach);
     if (!other)
         return {};
     return {tag.nameStart, other->nameStart, tag.nameEnd - tag.nameStart, other->nameEnd - other->nameStart};

@@ -34,17 +34,18 @@ bool isLetter(char c)
 class ForwardTags
 {
 public:
-    ForwardTags(const TextReader &text, long from)
+    ForwardTags(const TextReader &text, long from, long limit = -1)
         : m_text(text)
         , m_pos(from)
+        , m_limit(limit < 0 ? text.length() : std::min(limit, text.length()))
     {
     }
 
     Tag next()
     {
-        while (m_pos >= 0 && m_pos < m_text.length()) {
+        while (m_pos >= 0 && m_pos < m_limit) {
             const long lt = m_text.find('<', m_pos);
-            if (lt < 0)
+            if (lt < 0 || lt >= m_limit)
                 break;
             const char c = m_text.at(lt + 1);
             if (c == '!' && m_text.at(lt + 2) == '-' && m_text.at(lt + 3) == '-') {
@@ -94,6 +95,7 @@ private:
 
     const TextReader &m_text;
     long m_pos;
+    long m_limit;
 };
 
 // The tags before a position, last first: only those the highlighter
@@ -128,11 +130,11 @@ private:
     long m_stop;
 };
 
-std::optional<Tag> endTagOf(const TextReader &text, const Tag &start)
+std::optional<Tag> endTagOf(const TextReader &text, const Tag &start, long reach)
 {
     if (start.selfClosing || isVoidElement(start.name))
         return std::nullopt;
-    ForwardTags tags(text, start.end);
+    ForwardTags tags(text, start.end, reach < 0 ? -1 : start.end + reach);
     if (isRawTextElement(start.name)) {
         tags.skipRawText(start.name);
         const Tag end = tags.next();
@@ -165,11 +167,11 @@ std::optional<Tag> endTagOf(const TextReader &text, const Tag &start)
     return std::nullopt;
 }
 
-std::optional<Tag> startTagOf(const TextReader &text, const Tag &end)
+std::optional<Tag> startTagOf(const TextReader &text, const Tag &end, long reach)
 {
     if (isVoidElement(end.name))
         return std::nullopt;
-    BackwardTags tags(text, end.start);
+    BackwardTags tags(text, end.start, reach < 0 ? 0 : end.start - reach);
     QList<QByteArray> closed;
     for (Tag tag = tags.next(); tag.valid(); tag = tags.next()) {
         if (isVoidElement(tag.name) || tag.selfClosing)
@@ -357,16 +359,16 @@ Tag tagAt(const TextReader &text, long pos)
     return tag;
 }
 
-std::optional<Tag> matchingTag(const TextReader &text, const Tag &tag)
+std::optional<Tag> matchingTag(const TextReader &text, const Tag &tag, long reach)
 {
     if (!tag.valid())
         return std::nullopt;
-    return tag.closing ? startTagOf(text, tag) : endTagOf(text, tag);
+    return tag.closing ? startTagOf(text, tag, reach) : endTagOf(text, tag, reach);
 }
 
-std::optional<Tag> enclosingStartTag(const TextReader &text, long pos)
+std::optional<Tag> enclosingStartTag(const TextReader &text, long pos, long reach)
 {
-    BackwardTags tags(text, pos);
+    BackwardTags tags(text, pos, reach < 0 ? 0 : pos - reach);
     QList<QByteArray> closed;
     // Start tags at the level looked at, after the one being looked at: one
     // of them may have ended it (a block after an open <p>).
@@ -398,7 +400,7 @@ std::optional<Tag> enclosingStartTag(const TextReader &text, long pos)
 
 bool inRawText(const TextReader &text, long pos)
 {
-    const Tag before = previousTag(text, pos);
+    const Tag before = previousTag(text, pos, pos - KeyReach);
     return before.valid() && !before.closing && before.end <= pos && isRawTextElement(before.name);
 }
 

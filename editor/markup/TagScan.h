@@ -72,12 +72,18 @@ Tag previousTag(const TextReader &text, long before, long stop = 0);
 // after its '>'); a tag longer than 4 KB before pos is not looked for.
 Tag tagAt(const TextReader &text, long pos);
 
+// How far what runs by itself at a key or a caret move (the marks, the
+// rename, closing tags) looks for a tag, so a key in a long page costs what
+// it does in a short one; the commands look through the whole text.
+inline constexpr long KeyReach = 1024 * 1024;
+inline constexpr long WholeText = -1;
+
 // The other tag of an element: the end tag of a start tag and the other way
 // round, reading omitted end tags (<p>, <li>, cells) and void elements as
-// browsers do; nothing when the element has no such tag.
-std::optional<Tag> matchingTag(const TextReader &text, const Tag &tag);
-// The start tag of the innermost element open at pos.
-std::optional<Tag> enclosingStartTag(const TextReader &text, long pos);
+// browsers do; nothing when the element has no such tag within reach bytes.
+std::optional<Tag> matchingTag(const TextReader &text, const Tag &tag, long reach = WholeText);
+// The start tag of the innermost element open at pos, within reach bytes.
+std::optional<Tag> enclosingStartTag(const TextReader &text, long pos, long reach = WholeText);
 
 // Whether pos lies in the text of a raw-text element (style, textarea,
 // title) after the highlighter's real tag before it.
