@@ -86,7 +86,7 @@ private slots:
         writeSetUp(folder);
         TfrmMain w;
         editortext::load(w.editor(), "one two");
-        w.editor()->SendScintilla(QsciScintillaBase::SCI_SETSEL, 4UL, 7L);
+        test::sci(w.editor(), QsciScintillaBase::SCI_SETSEL, 4UL, 7L);
 
         auto *bar = w.findChild<ShortcutToolbar *>("tbToolsToolbar0");
         const QList<QWidget *> buttons = bar->controls();
@@ -97,7 +97,7 @@ private slots:
         w.editor()->undo();
         QCOMPARE(text(w), "one two");
 
-        w.editor()->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 4UL);
+        test::sci(w.editor(), QsciScintillaBase::SCI_GOTOPOS, 4UL);
         auto *snippets = w.findChild<SnippetPanel *>();
         FileListBox *list = snippets->list("Standard");
         list->setCurrentItem(list->findItems("b.snp", Qt::MatchExactly).first());
@@ -183,7 +183,7 @@ private slots:
         QCOMPARE(palette->grid()->currentColumn(), 46);
 
         editortext::load(w.editor(), "ab");
-        w.editor()->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 1UL);
+        test::sci(w.editor(), QsciScintillaBase::SCI_GOTOPOS, 1UL);
         palette->sgCharsDblClick();
         QCOMPARE(text(w), "a&#169;b");
     }

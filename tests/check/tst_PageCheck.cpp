@@ -50,7 +50,7 @@ QByteArray page(const QByteArray &faultLine, const QByteArray &eol = "\n", const
 long caretFor(QsciScintilla &editor, const PageFinding &finding)
 {
     editor.setCursorPosition(finding.line - 1, finding.column - 1);
-    return editor.SendScintilla(Sci::SCI_GETCURRENTPOS);
+    return test::sci(editor, Sci::SCI_GETCURRENTPOS);
 }
 
 // "<foo> is not recognized!" is about "<foo>", "discarding unexpected </foo>"
@@ -306,13 +306,13 @@ void tst_PageCheck::mainWindowListsAndJumps()
         // A real double click: the first click, then the second as Qt Test sends it.
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
-        QCOMPARE(editor->SendScintilla(Sci::SCI_GETCURRENTPOS), before.indexOf("<foo>"));
+        QCOMPARE(test::sci(editor, Sci::SCI_GETCURRENTPOS), before.indexOf("<foo>"));
         QCOMPARE(QApplication::focusWidget(), editor);
 
         list->setFocus();
         list->setCurrentItem(closing);
         QTest::keyClick(list, Qt::Key_Return);
-        QCOMPARE(editor->SendScintilla(Sci::SCI_GETCURRENTPOS), before.indexOf("</foo>"));
+        QCOMPARE(test::sci(editor, Sci::SCI_GETCURRENTPOS), before.indexOf("</foo>"));
 
         list->setFocus();
         QTest::keyClick(list, Qt::Key_Escape);
@@ -557,7 +557,7 @@ void tst_PageCheck::findingsBelongToTheirDocument()
     w.editor()->setCursorPosition(0, 0);
     for (int i = 0; i < panel->list()->topLevelItemCount(); ++i)
         emit panel->list()->itemActivated(panel->list()->topLevelItem(i), 0);
-    QCOMPARE(w.editor()->SendScintilla(Sci::SCI_GETCURRENTPOS), 0);
+    QCOMPARE(test::sci(w.editor(), Sci::SCI_GETCURRENTPOS), 0);
     QVERIFY(dialogs.messages.isEmpty());
 }
 
@@ -638,8 +638,8 @@ void tst_PageCheck::findingsPastTheTextLandOnIt()
     int caretIndex = -1;
     w.editor()->getCursorPosition(&caretLine, &caretIndex);
     QCOMPARE(caretLine, wantLine);
-    QCOMPARE(w.editor()->SendScintilla(Sci::SCI_GETCURRENTPOS) -
-                 w.editor()->SendScintilla(Sci::SCI_POSITIONFROMLINE, caretLine),
+    QCOMPARE(test::sci(w.editor(), Sci::SCI_GETCURRENTPOS) -
+                 test::sci(w.editor(), Sci::SCI_POSITIONFROMLINE, caretLine),
              wantIndex);
     QVERIFY(dialogs.messages.isEmpty());
 }

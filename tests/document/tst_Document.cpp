@@ -107,7 +107,7 @@ private slots:
         Doc d;
         d.doc.load(path);
         QSignalSpy modified(&d.doc, &Document::modificationChanged);
-        d.editor.SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+        test::sci(d.editor, QsciScintillaBase::SCI_DOCUMENTEND);
         QTest::keyClicks(&d.editor, "two");
         QTest::keyClick(&d.editor, Qt::Key_Return);
         QVERIFY(d.doc.isModified());

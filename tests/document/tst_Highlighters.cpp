@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/document/Highlighters.h"
+#include "tests/support/TestSupport.h"
 
 #include <Qsci/qscilexer.h>
 #include <Qsci/qsciscintilla.h>
@@ -85,11 +86,11 @@ private slots:
         editor.setUtf8(true);
         QsciLexer *lexer = createLexer(kind, &editor);
         editor.setLexer(lexer);
-        editor.SendScintilla(QsciScintillaBase::SCI_SETTEXT, sample.constData());
-        editor.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0L, -1L);
+        test::sci(&editor, QsciScintillaBase::SCI_SETTEXT, 0, sample.constData());
+        test::sci(editor, QsciScintillaBase::SCI_COLOURISE, 0L, -1L);
         QSet<long> styles;
         for (int i = 0; i < sample.size(); ++i)
-            styles.insert(editor.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, i));
+            styles.insert(test::sci(editor, QsciScintillaBase::SCI_GETSTYLEAT, i));
         QVERIFY2(styles.size() >= 2, qPrintable(QStringLiteral("styles used: %1").arg(styles.size())));
         for (long style : std::as_const(styles))
             QVERIFY2(!lexer->description(style).isEmpty(), qPrintable(QString::number(style)));

@@ -542,8 +542,8 @@ void tst_FindInFiles::matchingLinesJumpToTheMatch()
     QCOMPARE(host.loaded, QStringList{root + "/a.html"});
     QsciScintilla *editor = host.editor();
     const QByteArray text = editortext::bytes(editor).toByteArray();
-    const long start = editor->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONSTART);
-    const long end = editor->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONEND);
+    const long start = test::sci(editor, QsciScintillaBase::SCI_GETSELECTIONSTART);
+    const long end = test::sci(editor, QsciScintillaBase::SCI_GETSELECTIONEND);
     QCOMPARE(text.mid(start, end - start), QByteArray("class=\"old-x\""));
     QCOMPARE(start, long(text.indexOf("class=\"old-x\"")));
 }

@@ -191,7 +191,7 @@ private slots:
         ea->setCursorPosition(2, 1);
 
         // A replace in one document leaves the other as it was.
-        ea->SendScintilla(QsciScintillaBase::SCI_SELECTALL);
+        test::sci(ea, QsciScintillaBase::SCI_SELECTALL);
         w.InsertText("replaced\r\n");
         QCOMPARE(text(ea), QByteArray("replaced\r\n"));
         QCOMPARE(text(eb), QByteArray("alpha\nbeta\ngamma\n"));

@@ -39,7 +39,7 @@ QString lineColumnOf(QsciScintilla *e, long pos)
 QByteArray marginText(QsciScintilla *e, long line)
 {
     QByteArray text(64, '\0');
-    const long n = e->SendScintilla(Sci::SCI_MARGINGETTEXT, static_cast<unsigned long>(line), text.data());
+    const long n = test::sci(e, Sci::SCI_MARGINGETTEXT, static_cast<unsigned long>(line), text.data());
     return text.left(n);
 }
 
@@ -173,7 +173,7 @@ void tst_EditorKeys::gutterWidensAtTenThousandLines()
     editortext::load(m_editor, text + "x"); // 9999 lines
     QCOMPARE(gutter()->digits(), 4);
     const long narrow = sci(m_editor, Sci::SCI_GETMARGINWIDTHN, LineNumberGutter::Margin);
-    m_editor->SendScintilla(Sci::SCI_DOCUMENTEND);
+    test::sci(m_editor, Sci::SCI_DOCUMENTEND);
     QTest::keyClick(m_editor, Qt::Key_Return); // the 10000th line
     paint(m_editor);
     QCOMPARE(gutter()->digits(), 5);
@@ -193,11 +193,11 @@ void tst_EditorKeys::gutterFollowsScrollingAndEdits()
     editortext::load(m_editor, text);
     paint(m_editor);
     QVERIFY(marginText(m_editor, 400).isEmpty()); // off screen: nothing written
-    m_editor->SendScintilla(Sci::SCI_SETFIRSTVISIBLELINE, 395UL);
+    test::sci(m_editor, Sci::SCI_SETFIRSTVISIBLELINE, 395UL);
     paint(m_editor);
     QCOMPARE(marginText(m_editor, 400), QByteArray("0400"));
     // A line inserted above renumbers what is on screen.
-    m_editor->SendScintilla(Sci::SCI_GOTOPOS, static_cast<unsigned long>(posOf(m_editor, "396:0")));
+    test::sci(m_editor, Sci::SCI_GOTOPOS, static_cast<unsigned long>(posOf(m_editor, "396:0")));
     QTest::keyClick(m_editor, Qt::Key_Return);
     paint(m_editor);
     QCOMPARE(marginText(m_editor, 400), QByteArray("0400"));

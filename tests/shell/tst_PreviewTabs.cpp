@@ -158,7 +158,7 @@ void tst_PreviewTabs::previewTabShowsUnsavedTextUntilSource()
     QFETCH(int, tab);
     const QString doc = m_dir->filePath(QStringLiteral("index.html"));
     open(doc, "<html><body><p>Saved text</p></body></html>\r\n");
-    m_window->editor()->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 0UL);
+    test::sci(m_window->editor(), QsciScintillaBase::SCI_GOTOPOS, 0UL);
     m_window->InsertText("<!-- edited -->\r\n<h1>Unsaved heading</h1>\r\n");
     QVERIFY(m_window->document()->isModified());
     const QByteArray expected = editortext::bytes(m_window->editor()).toByteArray();
@@ -279,7 +279,7 @@ void tst_PreviewTabs::pageBoxesBecomeALine()
     QTRY_VERIFY_WITH_TIMEOUT(!processRunning(renderer), 5000);
     QsciScintilla *editor = m_window->editor();
     editor->setFocus();
-    editor->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+    test::sci(editor, QsciScintillaBase::SCI_DOCUMENTEND);
     QTest::keyClicks(editor, "<p>saved</p>");
     QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(readFile(doc).contains("<p>saved</p>"));

@@ -231,10 +231,10 @@ private slots:
         QVERIFY(w.recentFiles()->items().isEmpty());
         // Later showings do not open it again.
         w.hide();
-        w.editor()->SendScintilla(QsciScintillaBase::SCI_SETTEXT, "changed");
+        test::sci(w.editor(), QsciScintillaBase::SCI_SETTEXT, 0, "changed");
         w.show();
         QCOMPARE(QByteArray(w.editor()->text().toUtf8()), QByteArray("changed"));
-        w.editor()->SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);
+        test::sci(w.editor(), QsciScintillaBase::SCI_SETSAVEPOINT);
     }
 
     void commandLineMissingFile()
@@ -501,7 +501,7 @@ private slots:
         QVERIFY(w.document()->isModified());
         QCOMPARE(test::readFile(path), QByteArray("old\n"));
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        w.editor()->SendScintilla(QsciScintillaBase::SCI_SETSAVEPOINT);
+        test::sci(w.editor(), QsciScintillaBase::SCI_SETSAVEPOINT);
     }
     // Each tool window the menu opens is modal on the main window, built for
     // one showing and freed when it closes, the second showing as the first.

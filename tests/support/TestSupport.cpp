@@ -181,6 +181,16 @@ long sci(QsciScintilla &e, unsigned int message, unsigned long w, long l)
     return sci(&e, message, w, l);
 }
 
+long sci(QsciScintilla *e, unsigned int message, unsigned long w, const char *text)
+{
+    return corvane::sci(e, message, static_cast<long>(w), text);
+}
+
+long sci(QsciScintilla *e, unsigned int message, unsigned long w, char *buffer)
+{
+    return corvane::sci(e, message, static_cast<long>(w), buffer);
+}
+
 void typeAtEnd(QsciScintilla *e, QByteArrayView bytes)
 {
     corvane::sci(e, QsciScintillaBase::SCI_DOCUMENTEND);

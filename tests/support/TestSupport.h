@@ -19,6 +19,9 @@ namespace corvane::test {
 // through the program's own sci().
 long sci(QsciScintilla *e, unsigned int message, unsigned long w = 0, long l = 0);
 long sci(QsciScintilla &e, unsigned int message, unsigned long w = 0, long l = 0);
+// With text as the second parameter, or a buffer the editor fills.
+long sci(QsciScintilla *e, unsigned int message, unsigned long w, const char *text);
+long sci(QsciScintilla *e, unsigned int message, unsigned long w, char *buffer);
 // Bytes added at the end of the text as one edit, as typing there would:
 // the document becomes modified.
 void typeAtEnd(QsciScintilla *e, QByteArrayView bytes);
