@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/HtmlEncoding.h"
 
+#include "common/Utf8.h"
 #include "common/Windows1252.h"
 #include "common/uESStrUtils.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>
+
+#include <algorithm>
+#include <cstring>
 
 namespace corvane {
 
@@ -28,17 +32,26 @@ QByteArray fromBom(QByteArrayView bytes)
     return {};
 }
 
-QByteArray declared(QByteArrayView bytes)
+QRegularExpressionMatch declaration(QByteArrayView bytes)
 {
     // Both <meta charset="x"> and <meta http-equiv=... content="text/html; charset=x">.
     static const QRegularExpression meta(
         QStringLiteral("<meta\\b[^>]*?\\bcharset\\s*=\\s*[\"']?\\s*([A-Za-z0-9._:-]+)"),
         QRegularExpression::CaseInsensitiveOption);
-    const QString head = QString::fromLatin1(bytes.first(qMin(bytes.size(), PrescanLength)));
-    const QRegularExpressionMatch match = meta.match(head);
-    if (!match.hasMatch())
-        return {};
-    QByteArray name = match.captured(1).toLatin1().toLower();
+    // Latin-1, so that offsets in the text are offsets in the bytes.
+    return meta.match(QString::fromLatin1(bytes.first(qMin(bytes.size(), PrescanLength))));
+}
+
+// The name a <meta> declares, in lower case; empty for none.
+QByteArray declaredLabel(QByteArrayView bytes)
+{
+    const QRegularExpressionMatch match = declaration(bytes);
+    return match.hasMatch() ? match.captured(1).toLatin1().toLower() : QByteArray();
+}
+
+QByteArray declared(QByteArrayView bytes)
+{
+    const QByteArray name = declaredLabel(bytes);
     // As browsers read them: these labels all mean Windows-1252, and a page
     // that says UTF-16 without a byte order mark is really 8-bit.
     if (name == "iso-8859-1" || name == "latin1" || name == "us-ascii" || name == "ascii" || name == "cp1252")
@@ -54,6 +67,55 @@ QByteArray undeclared(QByteArrayView bytes)
 }
 
 } // namespace
+
+TextEncoding::Kind legacyCodePage(QByteArrayView bytes)
+{
+    const TextEncoding::Kind kind = codePageOfLabel(declaredLabel(bytes));
+    // Browsers read a page called Latin-1 in Windows-1252; where its bytes
+    // differ (0x80 to 0x9F), it is shown as they show it.
+    if (kind == TextEncoding::Iso8859_1) {
+        const auto *p = reinterpret_cast<const uchar *>(bytes.data());
+        if (std::any_of(p, p + bytes.size(), [](uchar c) { return c >= 0x80 && c < 0xA0; }))
+            return TextEncoding::Windows1252;
+    }
+    return kind == TextEncoding::Bytes ? TextEncoding::Windows1252 : kind;
+}
+
+TextEncoding::Kind declaredCodePage(QByteArrayView bytes)
+{
+    return codePageOfLabel(declaredLabel(bytes));
+}
+
+std::pair<qsizetype, qsizetype> declaredCharsetSpan(QByteArrayView bytes)
+{
+    const QRegularExpressionMatch match = declaration(bytes);
+    if (!match.hasMatch())
+        return {-1, 0};
+    return {match.capturedStart(1), match.capturedLength(1)};
+}
+
+bool isAscii(QByteArrayView bytes)
+{
+    const auto *p = reinterpret_cast<const uchar *>(bytes.data());
+    const auto *end = p + bytes.size();
+    for (; end - p >= 8; p += 8) {
+        quint64 word;
+        std::memcpy(&word, p, sizeof word);
+        if (word & 0x8080808080808080ULL)
+            return false;
+    }
+    return std::all_of(p, end, [](uchar c) { return c < 0x80; });
+}
+
+TextEncoding::Kind encodingOfFile(QByteArrayView bytes)
+{
+    const TextEncoding::Kind marked = encodingOfMark(bytes);
+    if (marked != TextEncoding::Bytes)
+        return marked;
+    if (!utf8::isValid(bytes))
+        return legacyCodePage(bytes);
+    return isAscii(bytes) ? declaredCodePage(bytes) : TextEncoding::Bytes;
+}
 
 QByteArray htmlCharset(QByteArrayView bytes)
 {

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/TextEncoding.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+
+#include <utility>
 
 namespace corvane {
 
@@ -18,5 +22,21 @@ QByteArray htmlCharset(QByteArrayView bytes);
 // The page's text in that character set, without its byte order mark. A
 // declared name nothing here knows falls back to the undeclared rule.
 QString decodeHtml(QByteArrayView bytes);
+
+// The code page a page that is not UTF-8 is shown in: the one its <meta>
+// declares when it is one of ours, else Windows-1252.
+TextEncoding::Kind legacyCodePage(QByteArrayView bytes);
+// The code page its <meta> declares; Bytes for none of ours.
+TextEncoding::Kind declaredCodePage(QByteArrayView bytes);
+// Where the charset name of that declaration lies: {start, length}, or
+// {-1, 0} when there is none.
+std::pair<qsizetype, qsizetype> declaredCharsetSpan(QByteArrayView bytes);
+
+// How a file is read as a document: in the encoding its byte order mark
+// names; as it is (Bytes) when it is UTF-8, unless it is all ASCII and its
+// <meta> declares one of our code pages; else in legacyCodePage().
+TextEncoding::Kind encodingOfFile(QByteArrayView bytes);
+// Whether every byte is below 0x80.
+bool isAscii(QByteArrayView bytes);
 
 } // namespace corvane

@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/TextEncoding.h"
 
+#include "common/CodePageTables.h"
+#include "common/Utf8.h"
+
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <vector>
 
 namespace corvane {
 
@@ -20,7 +26,7 @@ QByteArrayView markOf(Kind kind)
         return QByteArrayView("\xFF\xFE\0\0", 4);
     case Kind::Utf32Be:
         return QByteArrayView("\0\0\xFE\xFF", 4);
-    case Kind::Bytes:
+    default:
         break;
     }
     return {};
@@ -47,7 +53,7 @@ quint32 unitAt(const uchar *p, Kind kind)
         return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
     case Kind::Utf32Be:
         return quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | quint32(p[3]);
-    case Kind::Bytes:
+    default:
         break;
     }
     return p[0];
@@ -145,7 +151,195 @@ uchar *putUnit(uchar *out, quint32 unit, Kind kind)
     return out + size;
 }
 
+static_assert(TextEncoding::LastCodePage - TextEncoding::FirstCodePage + 1 == CodePageCount);
+
+const CodePage &codePage(Kind kind)
+{
+    return CodePages[kind - TextEncoding::FirstCodePage];
+}
+
+// Each byte's character in UTF-8, ready to copy: at most three bytes, as
+// every code page's characters lie in the BMP.
+struct DecodeTable
+{
+    std::array<std::array<char, 3>, 128> form;
+    std::array<uchar, 128> length;
+};
+
+// Each character of the upper half with its byte, sorted by character.
+using EncodeTable = std::vector<std::pair<char16_t, uchar>>;
+
+const DecodeTable &decodeTable(Kind kind)
+{
+    static const auto tables = [] {
+        std::array<DecodeTable, CodePageCount> all{};
+        for (int page = 0; page < CodePageCount; ++page) {
+            for (int i = 0; i < 128; ++i) {
+                uchar form[7];
+                const auto length = putUtf8(form, CodePages[page].high[i]) - form;
+                std::memcpy(all[page].form[i].data(), form, length);
+                all[page].length[i] = uchar(length);
+            }
+        }
+        return all;
+    }();
+    return tables[kind - TextEncoding::FirstCodePage];
+}
+
+const EncodeTable &encodeTable(Kind kind)
+{
+    static const auto tables = [] {
+        std::array<EncodeTable, CodePageCount> all;
+        for (int page = 0; page < CodePageCount; ++page) {
+            for (int i = 0; i < 128; ++i)
+                all[page].emplace_back(CodePages[page].high[i], uchar(0x80 + i));
+            std::sort(all[page].begin(), all[page].end());
+        }
+        return all;
+    }();
+    return tables[kind - TextEncoding::FirstCodePage];
+}
+
+// Runs of ASCII copied eight bytes at a time: a legacy page is mostly markup.
+qsizetype asciiRun(const uchar *p, const uchar *end)
+{
+    const uchar *start = p;
+    while (end - p >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        if (word & 0x8080808080808080ULL)
+            break;
+        p += 8;
+    }
+    while (p < end && *p < 0x80)
+        ++p;
+    return p - start;
+}
+
+QByteArray decodeCodePage(QByteArrayView file, Kind kind)
+{
+    const DecodeTable &table = decodeTable(kind);
+    QByteArray out(file.size() * 3, Qt::Uninitialized);
+    auto *put = out.data();
+    const auto *in = reinterpret_cast<const uchar *>(file.data());
+    const auto *end = in + file.size();
+    while (in < end) {
+        const qsizetype run = asciiRun(in, end);
+        std::memcpy(put, in, run);
+        put += run;
+        in += run;
+        if (in == end)
+            break;
+        const int i = *in++ - 0x80;
+        std::memcpy(put, table.form[i].data(), 3);
+        put += table.length[i];
+    }
+    out.truncate(put - out.data());
+    return out;
+}
+
+QByteArray encodeCodePage(QByteArrayView text, Kind kind, qsizetype *badAt)
+{
+    QByteArray out(text.size(), Qt::Uninitialized);
+    auto *put = out.data();
+    const auto *begin = reinterpret_cast<const uchar *>(text.data());
+    const auto *end = begin + text.size();
+    for (const uchar *p = begin; p < end;) {
+        const qsizetype run = asciiRun(p, end);
+        std::memcpy(put, p, run);
+        put += run;
+        p += run;
+        if (p == end)
+            break;
+        const utf8::Character c = utf8::decode(p, end);
+        const int byte = c.length == 0 ? -1 : codePageByte(kind, c.code);
+        if (byte < 0) {
+            *badAt = p - begin;
+            return {};
+        }
+        *put++ = char(byte);
+        p += c.length;
+    }
+    out.truncate(put - out.data());
+    return out;
+}
+
 } // namespace
+
+TextEncoding::Kind codePageOfLabel(QByteArrayView label)
+{
+    // The names pages give them, as browsers read them.
+    static const struct
+    {
+        const char *label;
+        Kind kind;
+    } aliases[] = {
+        {"cp1252", Kind::Windows1252},
+        {"x-cp1252", Kind::Windows1252},
+        {"us-ascii", Kind::Windows1252},
+        {"ascii", Kind::Windows1252},
+        {"latin1", Kind::Iso8859_1},
+        {"l1", Kind::Iso8859_1},
+        {"iso8859-1", Kind::Iso8859_1},
+        {"iso_8859-1", Kind::Iso8859_1},
+        {"iso-8859-1", Kind::Iso8859_1},
+        {"latin9", Kind::Iso8859_15},
+        {"l9", Kind::Iso8859_15},
+        {"iso8859-15", Kind::Iso8859_15},
+        {"iso_8859-15", Kind::Iso8859_15},
+        {"cp1250", Kind::Windows1250},
+        {"x-cp1250", Kind::Windows1250},
+        {"latin2", Kind::Iso8859_2},
+        {"l2", Kind::Iso8859_2},
+        {"iso8859-2", Kind::Iso8859_2},
+        {"iso_8859-2", Kind::Iso8859_2},
+        {"cp1251", Kind::Windows1251},
+        {"x-cp1251", Kind::Windows1251},
+        {"cyrillic", Kind::Iso8859_5},
+        {"iso8859-5", Kind::Iso8859_5},
+        {"iso_8859-5", Kind::Iso8859_5},
+        {"koi8", Kind::Koi8R},
+        {"koi8r", Kind::Koi8R},
+        {"koi", Kind::Koi8R},
+        {"cskoi8r", Kind::Koi8R},
+        {"koi8-ru", Kind::Koi8U},
+        {"cp1253", Kind::Windows1253},
+        {"x-cp1253", Kind::Windows1253},
+        {"greek", Kind::Iso8859_7},
+        {"iso8859-7", Kind::Iso8859_7},
+        {"iso_8859-7", Kind::Iso8859_7},
+        {"cp1254", Kind::Windows1254},
+        {"x-cp1254", Kind::Windows1254},
+        {"iso-8859-9", Kind::Windows1254},
+        {"latin5", Kind::Windows1254},
+        {"cp1257", Kind::Windows1257},
+        {"x-cp1257", Kind::Windows1257},
+    };
+    const QByteArray name = label.toByteArray().trimmed().toLower();
+    for (int page = 0; page < CodePageCount; ++page)
+        if (name == CodePages[page].label)
+            return Kind(TextEncoding::FirstCodePage + page);
+    for (const auto &alias : aliases)
+        if (name == alias.label)
+            return alias.kind;
+    return Kind::Bytes;
+}
+
+QByteArray codePageLabel(TextEncoding::Kind kind)
+{
+    return isCodePage(kind) ? QByteArray(codePage(kind).label) : QByteArray();
+}
+
+int codePageByte(TextEncoding::Kind kind, char32_t ch)
+{
+    if (ch < 0x80)
+        return int(ch);
+    if (ch > 0xFFFF)
+        return -1;
+    const EncodeTable &table = encodeTable(kind);
+    const auto at = std::lower_bound(table.begin(), table.end(), std::pair(char16_t(ch), uchar(0)));
+    return at != table.end() && at->first == ch ? at->second : -1;
+}
 
 TextEncoding::Kind encodingOfMark(QByteArrayView start)
 {
@@ -168,6 +362,8 @@ QString encodingName(TextEncoding::Kind kind)
         return QStringLiteral("UTF-32BE");
     case Kind::Bytes:
         break;
+    default:
+        return QString::fromLatin1(codePage(kind).name);
     }
     return {};
 }
@@ -178,6 +374,8 @@ QByteArray decodeText(QByteArrayView file, TextEncoding &encoding)
     encoding.trailing.clear();
     if (kind == Kind::Bytes)
         return file.toByteArray();
+    if (isCodePage(kind))
+        return decodeCodePage(file, kind);
     Q_ASSERT(file.startsWith(markOf(kind)));
     const QByteArrayView body = file.sliced(markOf(kind).size());
     const qsizetype unitSize = isWide(kind) ? 4 : 2;
@@ -209,6 +407,8 @@ QByteArray encodeText(QByteArrayView text, const TextEncoding &encoding, qsizety
     const Kind kind = encoding.kind;
     if (kind == Kind::Bytes)
         return text.toByteArray() + encoding.trailing;
+    if (isCodePage(kind))
+        return encodeCodePage(text, kind, badAt);
     const QByteArrayView mark = markOf(kind);
     // Each byte of UTF-8 gives at most one unit (a four-byte form two of UTF-16).
     QByteArray out(mark.size() + text.size() * (isWide(kind) ? 4 : 2) + encoding.trailing.size(),

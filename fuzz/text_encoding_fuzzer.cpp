@@ -6,6 +6,11 @@
 // halves of a surrogate pair side by side, which become one character).
 // Input: a byte whose low two bits choose the encoding, then the bytes after
 // the mark; the same bytes are also encoded as if they were the editor's text.
+// The same bytes also make a file in the 8-bit code page the first byte
+// names (its high bits): every file decodes to UTF-8, one character a byte,
+// and encodes back to its bytes; the bytes as the editor's text encode
+// either to a file that decodes back to them, or are refused at the first
+// character that has no byte there.
 #include "common/TextEncoding.h"
 #include "common/Utf8.h"
 
@@ -44,6 +49,32 @@ bool hasHalvesSideBySide(QByteArrayView text)
     return false;
 }
 
+void checkCodePage(TextEncoding::Kind kind, QByteArrayView body)
+{
+    TextEncoding encoding{kind, {}};
+    const QByteArray text = decodeText(body, encoding);
+    check(utf8::isValid(text), "a code page decodes to no UTF-8");
+    qsizetype characters = 0;
+    for (qsizetype at = 0; at < text.size(); at += utf8::decode(text, at).length)
+        ++characters;
+    check(characters == body.size(), "not one character a byte");
+    qsizetype badAt = 0;
+    check(encodeText(text, encoding, &badAt) == body && badAt == -1, "a code page's file does not come back");
+
+    const QByteArray encoded = encodeText(body, encoding, &badAt);
+    if (badAt >= 0) {
+        check(badAt < body.size() && encoded.isEmpty(), "code page refused out of range");
+        const utf8::Character c = utf8::decode(body, badAt);
+        check(c.length == 0 || codePageByte(kind, c.code) < 0, "code page refused a character it holds");
+        qsizetype before = 0;
+        encodeText(body.first(badAt), encoding, &before);
+        check(before == -1, "code page refused before the first bad character");
+    } else {
+        TextEncoding back{kind, {}};
+        check(decodeText(encoded, back) == body, "code page text does not come back");
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -76,6 +107,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const QString qtText = qt(body.first(body.size() - encoding.trailing.size()));
         check(!qt.hasError() && qtText.toUtf8() == text, "text differs from Qt's");
     }
+
+    checkCodePage(
+        TextEncoding::Kind(TextEncoding::FirstCodePage +
+                           (data[0] >> 2) % (TextEncoding::LastCodePage - TextEncoding::FirstCodePage + 1)),
+        body);
 
     // The input as the editor's text.
     const TextEncoding plain{kind, {}};

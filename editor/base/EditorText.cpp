@@ -67,15 +67,28 @@ void load(QsciScintilla *editor, QByteArrayView text)
 
 void load(QsciScintilla *editor, QByteArrayView first, RegularFile &rest)
 {
+    load(editor, first, rest, {});
+}
+
+void load(QsciScintilla *editor, QByteArrayView first, RegularFile &rest, const Decode &decode)
+{
     startLoad(editor);
     // All at once, so the buffer is not regrown (and briefly held twice) as
     // the slices arrive.
     reserve(editor, std::max(rest.size(), qint64(first.size())));
-    append(editor, first.data(), first.size());
+    const auto put = [&](const char *data, qint64 size) {
+        if (!decode) {
+            append(editor, data, size);
+            return;
+        }
+        const QByteArray decoded = decode(QByteArrayView(data, size));
+        append(editor, decoded.data(), decoded.size());
+    };
+    put(first.data(), first.size());
     constexpr qint64 Slice = 1024 * 1024;
     const auto slice = std::make_unique<char[]>(Slice);
     while (const qint64 got = rest.read(slice.get(), Slice))
-        append(editor, slice.get(), got);
+        put(slice.get(), got);
     finishLoad(editor);
 }
 

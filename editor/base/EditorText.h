@@ -3,6 +3,8 @@
 
 #include <QByteArray>
 
+#include <functional>
+
 class QsciScintilla;
 
 namespace corvane {
@@ -24,6 +26,10 @@ void load(QsciScintilla *editor, QByteArrayView text);
 // the editor: a large file is never held twice. Throws when reading fails;
 // the editor then holds what was read so far.
 void load(QsciScintilla *editor, QByteArrayView first, RegularFile &rest);
+// The same with each piece of the file put through decode on its way in
+// (pieces are cut anywhere, so decode must not need what comes next).
+using Decode = std::function<QByteArray(QByteArrayView)>;
+void load(QsciScintilla *editor, QByteArrayView first, RegularFile &rest, const Decode &decode);
 
 // Replaces the selection (or inserts at the caret) as one undoable edit; the
 // caret ends after the inserted text.

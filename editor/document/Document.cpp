@@ -4,7 +4,9 @@
 #include "editor/base/SciCalls.h"
 
 #include "common/Errors.h"
+#include "common/HtmlEncoding.h"
 #include "common/RegularFile.h"
+#include "common/Utf8.h"
 #include "common/uFileUtils.h"
 #include "editor/base/EditorText.h"
 #include "editor/document/EditorSetup.h"
@@ -13,6 +15,9 @@
 
 #include <Qsci/qscilexer.h>
 #include <Qsci/qsciscintilla.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace corvane {
 
@@ -31,6 +36,68 @@ QsciScintilla::EolMode eolMode(LineBreak style)
     return QsciScintilla::EolUnix;
 }
 
+using Sci = QsciScintillaBase;
+
+// The undo step of a conversion: Scintilla hands the token back on undo and
+// redo, and the document takes the encoding it names.
+constexpr int ConversionMark = 0x40000000;
+
+int conversionToken(TextEncoding::Kind from, TextEncoding::Kind to)
+{
+    return ConversionMark | from << 8 | to;
+}
+
+// Whether a file's start is UTF-8, allowing for a character cut off at its
+// end when more of the file follows.
+bool startIsUtf8(QByteArrayView start, bool more)
+{
+    if (utf8::isValid(start))
+        return true;
+    for (int cut = 1; more && cut <= 3 && cut < start.size(); ++cut)
+        if (utf8::isValid(start.chopped(cut)))
+            return true;
+    return false;
+}
+
+// The editor's bytes read anew as kind, a piece at a time, so that the text
+// is never held twice.
+void decodeInPlace(QsciScintilla *editor, TextEncoding::Kind kind)
+{
+    sci(editor, Sci::SCI_SETUNDOCOLLECTION, 0);
+    constexpr long Piece = 1024 * 1024;
+    TextEncoding encoding{kind, {}};
+    for (long at = 0, length = sci(editor, Sci::SCI_GETLENGTH); at < length;) {
+        const long size = std::min(Piece, length - at);
+        const QByteArray decoded = decodeText(
+            QByteArrayView(sciPointer(editor, Sci::SCI_GETRANGEPOINTER, at, size), size), encoding);
+        sci(editor, Sci::SCI_SETTARGETRANGE, at, at + size);
+        sci(editor, Sci::SCI_REPLACETARGET, decoded.size(), decoded.constData());
+        at += decoded.size();
+        length += decoded.size() - size;
+    }
+    sci(editor, Sci::SCI_SETUNDOCOLLECTION, 1);
+    sci(editor, Sci::SCI_EMPTYUNDOBUFFER);
+    sci(editor, Sci::SCI_SETSAVEPOINT);
+}
+
+// Lines as the gutter numbers them, from 0.
+qsizetype lineOf(QByteArrayView text, qsizetype at, LineBreak lineBreak)
+{
+    return text.first(at).count(lineBreak == LineBreak::Cr ? '\r' : '\n');
+}
+
+// The character at a place where an encoding refused the text, for messages.
+QString characterAt(QByteArrayView text, qsizetype at)
+{
+    const utf8::Character c = utf8::decode(text, at);
+    if (c.length == 0)
+        return QStringLiteral("\\x") + QString::number(uchar(text[at]), 16).toUpper().rightJustified(2, u'0');
+    return QStringLiteral("%1 (U+%2)")
+        .arg(QString::fromUcs4(&c.code, 1))
+        .arg(uint(c.code), 4, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
 } // namespace
 
 Document::Document(QsciScintilla *editor, QObject *parent)
@@ -40,6 +107,115 @@ Document::Document(QsciScintilla *editor, QObject *parent)
     m_editor->setEolMode(eolMode(m_lineBreak));
     setHighlighter(m_highlighter);
     connect(m_editor, &QsciScintilla::modificationChanged, this, &Document::editorModificationChanged);
+    connect(m_editor, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int position, int type, const char *text, int length, int, int, int, int, int token, int) {
+                editorModified(position, type, text, length, token);
+            });
+}
+
+void Document::editorModified(int position, int type, const char *, int length, int token)
+{
+    if ((type & Sci::SC_MOD_CONTAINER) && (token & ConversionMark)) {
+        const auto kind =
+            TextEncoding::Kind((type & Sci::SC_PERFORMED_UNDO) ? (token >> 8) & 0xFF : token & 0xFF);
+        setFormat({kind, m_encoding.trailing}, m_lineBreak);
+        return;
+    }
+    if (!isCodePage(m_encoding.kind) || m_settling)
+        return;
+    // The widget hands on no text with these reports, only where it goes:
+    // the span that new text may lie in is kept, and checked once the edit
+    // is over.
+    if (type & Sci::SC_MOD_INSERTCHECK) {
+        if (m_newFrom < 0) {
+            m_newFrom = position;
+            m_newTo = position + length;
+        } else {
+            if (position <= m_newTo)
+                m_newTo += length;
+            m_newFrom = std::min<long>(m_newFrom, position);
+            m_newTo = std::max<long>(m_newTo, position + length);
+        }
+        if (!m_settleQueued) {
+            m_settleQueued = true;
+            QMetaObject::invokeMethod(this, &Document::settleInsertions, Qt::QueuedConnection);
+        }
+    } else if ((type & Sci::SC_MOD_BEFOREDELETE) && m_newFrom >= 0) {
+        const long end = position + length;
+        const auto shift = [&](long &at) {
+            if (at >= end)
+                at -= length;
+            else if (at > position)
+                at = position;
+        };
+        shift(m_newFrom);
+        shift(m_newTo);
+    }
+}
+
+// Text typed, pasted or inserted by a command arrives in UTF-8: a character
+// the code page cannot hold is taken out again (or made a reference), and
+// bytes that are not UTF-8 (a snippet file in the page's own code page) are
+// read as the page's bytes. All else in a code page's document is its
+// characters already, so only new text can hold others.
+void Document::settleInsertions()
+{
+    m_settleQueued = false;
+    const long length = sci(m_editor, Sci::SCI_GETLENGTH);
+    const long from = std::clamp<long>(m_newFrom, 0, length);
+    const long to = std::clamp<long>(m_newTo, from, length);
+    m_newFrom = m_newTo = -1;
+    if (!isCodePage(m_encoding.kind) || from == to)
+        return;
+    const QByteArrayView text(sciPointer(m_editor, Sci::SCI_GETRANGEPOINTER, from, to - from), to - from);
+    if (isAscii(text))
+        return;
+    struct Change
+    {
+        long at, length;
+        QByteArray with;
+    };
+    std::vector<Change> changes;
+    QString refused;
+    for (qsizetype at = 0; at < text.size();) {
+        const utf8::Character c = utf8::decode(text, at);
+        if (c.length == 0) {
+            TextEncoding page{m_encoding.kind, {}};
+            changes.push_back({from + long(at), 1, decodeText(text.sliced(at, 1), page)});
+            ++at;
+            continue;
+        }
+        if (codePageByte(m_encoding.kind, c.code) < 0) {
+            if (refused.isEmpty() && !m_referencesForUnheld)
+                refused = characterAt(text, at);
+            changes.push_back(
+                {from + long(at), c.length,
+                 m_referencesForUnheld ? "&#" + QByteArray::number(uint(c.code)) + ';' : QByteArray()});
+        }
+        at += c.length;
+    }
+    if (changes.empty())
+        return;
+    m_settling = true;
+    sci(m_editor, Sci::SCI_BEGINUNDOACTION);
+    for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
+        sci(m_editor, Sci::SCI_SETTARGETRANGE, change->at, change->at + change->length);
+        sci(m_editor, Sci::SCI_REPLACETARGET, change->with.size(), change->with.constData());
+    }
+    sci(m_editor, Sci::SCI_ENDUNDOACTION);
+    m_settling = false;
+    if (!refused.isEmpty())
+        emit insertRefused(tr("The page is in %1, which has no %2: it was not inserted. Convert the page to "
+                              "UTF-8 (File menu) to use any character.")
+                               .arg(encodingName(m_encoding.kind), refused));
+}
+
+void Document::setFormat(const TextEncoding &encoding, LineBreak lineBreak)
+{
+    m_encoding = encoding;
+    m_lineBreak = lineBreak;
+    m_editor->setEolMode(eolMode(m_lineBreak));
+    emit formatChanged();
 }
 
 bool Document::isModified() const
@@ -77,10 +253,13 @@ QByteArray Document::fileBytes() const
         return bytes;
     qsizetype badAt = -1;
     QByteArray encoded = encodeText(bytes, m_encoding, &badAt);
+    if (badAt >= 0 && isCodePage(m_encoding.kind))
+        throw Error(tr("The text cannot be saved in %1: line %2 holds %3, which %1 has no byte for.")
+                        .arg(encodingName(m_encoding.kind))
+                        .arg(lineOf(bytes, badAt, m_lineBreak))
+                        .arg(characterAt(bytes, badAt)));
     if (badAt >= 0) {
-        // Lines as the gutter numbers them, from 0.
-        const char eol = m_lineBreak == LineBreak::Cr ? '\r' : '\n';
-        const auto line = QByteArrayView(bytes).first(badAt).count(eol);
+        const auto line = lineOf(bytes, badAt, m_lineBreak);
         throw Error(tr("The text cannot be saved in %1: line %2 holds bytes that are not characters "
                        "(shown as boxes). Delete them and save again.")
                         .arg(encodingName(m_encoding.kind))
@@ -115,7 +294,7 @@ void Document::setHighlighter(Highlighter kind)
 void Document::startNew()
 {
     editortext::load(m_editor, {});
-    m_encoding = {};
+    setFormat({}, m_lineBreak);
     emit textReplaced();
     m_fileName.clear();
     setUnmodified();
@@ -123,14 +302,27 @@ void Document::startNew()
 
 void Document::load(const QString &path)
 {
+    loadAs(path, -1);
+}
+
+// forcedKind: the encoding the bytes are read in, or -1 for the one they
+// tell (encodingOfFile).
+void Document::loadAs(const QString &path, int forcedKind)
+{
     // Opened and read into first: a file that cannot be opened or read
     // (missing, unreadable, not a regular file) leaves the document as it was.
     RegularFile file(path);
     QByteArray first(1024 * 1024, Qt::Uninitialized);
     first.truncate(qsizetype(file.read(first.data(), first.size())));
+    const bool more = file.size() > first.size();
     TextEncoding encoding{encodingOfMark(first), {}};
+    if (forcedKind >= 0)
+        encoding.kind = TextEncoding::Kind(forcedKind);
+    else if (encoding.kind == TextEncoding::Bytes && !startIsUtf8(first, more))
+        encoding.kind = legacyCodePage(first);
     QByteArray decoded;
-    if (encoding.kind != TextEncoding::Bytes) {
+    const bool wide = encoding.kind != TextEncoding::Bytes && !isCodePage(encoding.kind);
+    if (wide) {
         first += file.readAll();
         decoded = decodeText(first, encoding);
         first = QByteArray();
@@ -145,19 +337,30 @@ void Document::load(const QString &path)
         // not held twice.
         if (encoding.kind == TextEncoding::Bytes)
             editortext::load(m_editor, first, file);
+        else if (!wide)
+            editortext::load(m_editor, first, file,
+                             [&encoding](QByteArrayView piece) { return decodeText(piece, encoding); });
         else
             editortext::load(m_editor, decoded);
     } catch (...) {
         // Failed part way (an I/O error): no half file poses as the file.
         editortext::load(m_editor, {});
-        m_encoding = {};
+        setFormat({}, m_lineBreak);
         setUnmodified();
         setName(QString());
         throw;
     }
-    m_encoding = std::move(encoding);
-    m_lineBreak = detectLineBreak(editortext::bytes(m_editor));
-    m_editor->setEolMode(eolMode(m_lineBreak));
+    // What the first megabyte did not tell: a byte further on that is not
+    // UTF-8, or a page of ASCII that declares its code page.
+    if (forcedKind < 0 && encoding.kind == TextEncoding::Bytes && more) {
+        const TextEncoding::Kind kind = encodingOfFile(editortext::bytes(m_editor));
+        if (isCodePage(kind) && !isAscii(editortext::bytes(m_editor)))
+            decodeInPlace(m_editor, kind);
+        encoding.kind = kind;
+    } else if (forcedKind < 0 && encoding.kind == TextEncoding::Bytes) {
+        encoding.kind = encodingOfFile(editortext::bytes(m_editor));
+    }
+    setFormat(encoding, detectLineBreak(editortext::bytes(m_editor)));
     setUnmodified();
     setName(path);
     // The file that was read, even when another took its name meanwhile.
@@ -166,33 +369,42 @@ void Document::load(const QString &path)
 
 // The unsaved text is kept one Undo away: the file's text replaces it as one
 // undoable edit, and the file's text is where the document is saved.
-void Document::replaceByFile()
+void Document::replaceByFile(int forcedKind)
 {
     RegularFile file(m_fileName);
     QByteArray bytes = file.readAll();
-    TextEncoding encoding{encodingOfMark(bytes), {}};
+    TextEncoding encoding{forcedKind >= 0 ? TextEncoding::Kind(forcedKind) : encodingOfFile(bytes), {}};
     if (encoding.kind != TextEncoding::Bytes)
         bytes = decodeText(bytes, encoding);
-    using Sci = QsciScintillaBase;
+    // The text goes in as it is, not as an insertion into the old encoding.
+    setFormat({}, m_lineBreak);
     sci(m_editor, Sci::SCI_SETTARGETRANGE, 0, m_editor->length());
     sci(m_editor, Sci::SCI_REPLACETARGET, bytes.size(), bytes.constData());
-    m_encoding = std::move(encoding);
-    m_lineBreak = detectLineBreak(editortext::bytes(m_editor));
-    m_editor->setEolMode(eolMode(m_lineBreak));
+    setFormat(encoding, detectLineBreak(editortext::bytes(m_editor)));
     setUnmodified();
     m_diskStamp = file.stamp();
 }
 
 void Document::reload()
 {
+    reloadAs(-1);
+}
+
+void Document::reopenAs(TextEncoding::Kind kind)
+{
+    reloadAs(kind);
+}
+
+void Document::reloadAs(int kind)
+{
     Q_ASSERT(!m_fileName.isEmpty());
     int line = 0, index = 0;
     m_editor->getCursorPosition(&line, &index);
     const int firstShown = m_editor->firstVisibleLine();
     if (isModified())
-        replaceByFile();
+        replaceByFile(kind);
     else
-        load(m_fileName);
+        loadAs(m_fileName, kind);
     const int lines = m_editor->lines();
     line = std::min(line, lines - 1);
     m_editor->setCursorPosition(line, std::min(index, m_editor->lineLength(line)));
@@ -206,12 +418,42 @@ void Document::recover(const QString &original, QByteArrayView text, LineBreak l
     emit textReplaced();
     setHighlighter(original.isEmpty() ? m_highlighter : highlighterForPath(original));
     editortext::load(m_editor, text);
-    m_encoding = encoding;
-    m_lineBreak = lineBreak;
-    m_editor->setEolMode(eolMode(m_lineBreak));
+    setFormat(encoding, lineBreak);
     setName(original);
     m_diskStamp = source;
     markModified();
+}
+
+void Document::convertTo(TextEncoding::Kind kind)
+{
+    const TextEncoding::Kind from = m_encoding.kind;
+    if (kind == from)
+        return;
+    const QByteArrayView text = editortext::bytes(m_editor);
+    qsizetype badAt = -1;
+    if (kind == TextEncoding::Bytes) {
+        if (!utf8::isValid(text))
+            for (badAt = 0; utf8::decode(text, badAt).length > 0;)
+                badAt += utf8::decode(text, badAt).length;
+    } else {
+        encodeText(text, {kind, {}}, &badAt);
+    }
+    const QString name = kind == TextEncoding::Bytes ? QStringLiteral("UTF-8") : encodingName(kind);
+    if (badAt >= 0)
+        throw Error(tr("The text cannot be converted to %1: line %2 holds %3, which %1 cannot hold.")
+                        .arg(name)
+                        .arg(lineOf(text, badAt, m_lineBreak))
+                        .arg(characterAt(text, badAt)));
+    const QByteArray label = kind == TextEncoding::Bytes ? QByteArray("utf-8") : codePageLabel(kind);
+    const auto [at, length] = declaredCharsetSpan(text);
+    sci(m_editor, Sci::SCI_BEGINUNDOACTION);
+    sci(m_editor, Sci::SCI_ADDUNDOACTION, long(conversionToken(from, kind)), 0L);
+    setFormat({kind, m_encoding.trailing}, m_lineBreak);
+    if (at >= 0 && !label.isEmpty()) {
+        sci(m_editor, Sci::SCI_SETTARGETRANGE, at, at + length);
+        sci(m_editor, Sci::SCI_REPLACETARGET, label.size(), label.constData());
+    }
+    sci(m_editor, Sci::SCI_ENDUNDOACTION);
 }
 
 Document::DiskChange Document::diskChange() const
@@ -231,6 +473,8 @@ void Document::acceptDiskState()
 
 void Document::write(const QString &path)
 {
+    if (m_settleQueued)
+        settleInsertions();
     writeWholeFile(path, fileBytes());
     m_diskStamp = fileStamp(path);
 }

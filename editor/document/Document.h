@@ -50,6 +50,17 @@ public:
     // every reader of pages honours. Never throws.
     QByteArray pageBytes() const;
 
+    // Reads the file again with its bytes decoded as kind (Bytes: as they
+    // are, UTF-8). Unsaved changes stay one Undo away, as in reload().
+    void reopenAs(TextEncoding::Kind kind);
+    // Changes the encoding a save writes (Bytes: UTF-8), and the charset a
+    // <meta> declares with it, as one step Undo takes back. The text shown
+    // stays. Throws when the text holds a character kind cannot hold.
+    void convertTo(TextEncoding::Kind kind);
+    // In a code page: a character inserted that it cannot hold goes in as
+    // a numeric character reference when on; it is taken out when off.
+    void setReferencesForUnheld(bool on) { m_referencesForUnheld = on; }
+
     // New: an empty untitled text, in no encoding but its bytes. The
     // highlighter, the line break and the name shown stay; named() is not emitted, so the commands keep their
     // state until the window next updates them.
@@ -91,11 +102,21 @@ signals:
     // The text is being replaced as a whole (new, load, reload, recover):
     // whatever pointed into the old text points nowhere now.
     void textReplaced();
+    // The encoding or the line break changed.
+    void formatChanged();
+    // A character inserted was taken out again: the code page cannot hold
+    // it. Told after the edit, from the event loop.
+    void insertRefused(const QString &message);
 
 private:
     void write(const QString &path);
-    void replaceByFile();
+    void replaceByFile(int forcedKind = -1);
+    void loadAs(const QString &path, int forcedKind);
+    void reloadAs(int forcedKind);
+    void setFormat(const TextEncoding &encoding, LineBreak lineBreak);
     void editorModificationChanged();
+    void editorModified(int position, int type, const char *text, int length, int token);
+    void settleInsertions();
 
     QPointer<QsciScintilla> m_editor;
     QString m_fileName;
@@ -106,6 +127,12 @@ private:
     FileStamp m_diskStamp;
     bool m_markedModified = false;
     bool m_toldModified = false; // as last signalled
+    bool m_referencesForUnheld = false;
+    // Where text inserted since the last check may lie; -1 for none.
+    long m_newFrom = -1;
+    long m_newTo = -1;
+    bool m_settleQueued = false;
+    bool m_settling = false;
 };
 
 } // namespace corvane

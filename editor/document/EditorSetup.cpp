@@ -104,7 +104,10 @@ void applyEditorLook(QsciScintilla *editor)
     // replace-all, a noticeable lag per keystroke near the end of a long
     // document). Nothing here listens to those reports; the gutter follows
     // the view's updates instead.
-    sci(editor, Sci::SCI_SETMODEVENTMASK, Sci::SC_MOD_CHANGEFOLD);
+    // Where insertions go and what deletions take is told, so that a page in a
+    // code page keeps only its characters; undo hands back a conversion.
+    sci(editor, Sci::SCI_SETMODEVENTMASK,
+        Sci::SC_MOD_CHANGEFOLD | Sci::SC_MOD_INSERTCHECK | Sci::SC_MOD_BEFOREDELETE | Sci::SC_MOD_CONTAINER);
 
     // A highlighter colours the text in order from the top, so a jump near
     // the end of a long document would first colour everything before it

@@ -253,7 +253,7 @@ private:
 
 // Keeps the widget's per-edit reports off during a run: it answers each by
 // counting characters from the start of the text, which would make a
-// replace-all quadratic.
+// replace-all quadratic. The document's own check of insertions stays.
 class QuietEdits
 {
 public:
@@ -261,7 +261,8 @@ public:
         : m_doc(doc)
         , m_mask(doc.send(Sci::SCI_GETMODEVENTMASK))
     {
-        m_doc.send(Sci::SCI_SETMODEVENTMASK, 0);
+        m_doc.send(Sci::SCI_SETMODEVENTMASK,
+                   m_mask & (Sci::SC_MOD_INSERTCHECK | Sci::SC_MOD_BEFOREDELETE | Sci::SC_MOD_CONTAINER));
     }
     ~QuietEdits() { m_doc.send(Sci::SCI_SETMODEVENTMASK, m_mask); }
     QuietEdits(const QuietEdits &) = delete;

@@ -15,6 +15,7 @@
 #include "editor/document/ViewOptions.h"
 #include "editor/markup/MarkupOptions.h"
 #include "editor/shell/DocumentTabBar.h"
+#include "editor/shell/EncodingCommands.h"
 #include "editor/shell/LivePreview.h"
 #include "editor/shell/MRUFileList.h"
 #include "editor/shell/MainCommands.h"
@@ -84,6 +85,8 @@ TfrmMain::TfrmMain(const QStringList &arguments, QWidget *parent)
     createManager();
     createPages();
     createStatusBar();
+    m_encodings = new EncodingCommands(m_fileMenu, m_fileMenu->actions().value(5), m_panels.value(5), this);
+    m_encodings->setDocument(m_document);
 
     m_mru = new MRUFileList(m_commands->menu(QStringLiteral("File1")), this);
     m_mru->setObjectName(QStringLiteral("sysMRUFile"));

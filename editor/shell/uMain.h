@@ -43,6 +43,7 @@ class MainCommands;
 struct MenuSpec;
 class MRUFileList;
 class OpenDocument;
+class EncodingCommands;
 class RecoveryStore;
 struct OrphanCopy;
 class PreviewPane;
@@ -235,6 +236,7 @@ private:
     // The current one, and its editor.
     QsciScintilla *m_editor = nullptr;
     Document *m_document = nullptr;
+    EncodingCommands *m_encodings = nullptr;
     DiskChangeBar *m_diskBar = nullptr;
     NoticeBar *m_recoveryBar = nullptr;
     NoticeBar *m_openFailureBar = nullptr;

@@ -16,6 +16,7 @@
 #include "editor/shell/DocumentCommands.h"
 #include "editor/shell/DocumentTabBar.h"
 #include "editor/shell/DocumentTabs.h"
+#include "editor/shell/EncodingCommands.h"
 #include "editor/shell/LivePreview.h"
 #include "editor/shell/MainCommands.h"
 #include "editor/shell/OpenDocument.h"
@@ -84,6 +85,8 @@ void TfrmMain::currentDocumentChanged(OpenDocument *before, bool editorHadFocus)
 {
     m_editor = m_tabs->current()->editor();
     m_document = m_tabs->current()->document();
+    if (m_encodings)
+        m_encodings->setDocument(m_document);
     if (m_search)
         m_search->setEditor(m_editor);
     if (m_livePreview)

@@ -5,6 +5,8 @@
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
+#include <QSet>
+#include <QStringDecoder>
 #include <QTest>
 
 using namespace corvane;
@@ -145,6 +147,103 @@ private slots:
     }
 
     void unwritableText()
+    {
+        QFETCH(TextEncoding::Kind, kind);
+        QFETCH(QByteArray, text);
+        QFETCH(qsizetype, badAt);
+        qsizetype at = 99;
+        const QByteArray out = encodeText(text, {kind, {}}, &at);
+        QCOMPARE(at, badAt);
+        QCOMPARE(out.isEmpty(), badAt >= 0);
+    }
+
+    // Every byte of every code page is a character of its own: all 256 come
+    // back, and each reads as Qt's own decoder reads it, where Qt knows the
+    // code page and the byte.
+    void codePagesRoundTrip_data()
+    {
+        QTest::addColumn<TextEncoding::Kind>("kind");
+        for (int k = TextEncoding::FirstCodePage; k <= TextEncoding::LastCodePage; ++k) {
+            const auto kind = TextEncoding::Kind(k);
+            QTest::newRow(qPrintable(encodingName(kind))) << kind;
+        }
+    }
+
+    void codePagesRoundTrip()
+    {
+        QFETCH(TextEncoding::Kind, kind);
+        QByteArray all(256, Qt::Uninitialized);
+        for (int b = 0; b < 256; ++b)
+            all[b] = char(b);
+        TextEncoding encoding{kind, {}};
+        const QByteArray text = decodeText(all, encoding);
+        const QString shown = QString::fromUtf8(text);
+        QCOMPARE(shown.toUtf8(), text); // valid UTF-8
+        QCOMPARE(shown.size(), 256);    // one character a byte
+        QCOMPARE(QSet<QChar>(shown.begin(), shown.end()).size(), 256);
+        qsizetype badAt = 0;
+        QCOMPARE(encodeText(text, encoding, &badAt), all);
+        QCOMPARE(badAt, qsizetype(-1));
+        QCOMPARE(codePageOfLabel(codePageLabel(kind)), kind);
+
+        if (!QStringDecoder(codePageLabel(kind).constData()).isValid())
+            QSKIP("Qt does not know this code page");
+        // A byte the table's source leaves undefined holds a stand-in (the C1
+        // control of its number, or U+F700 and the byte), which other sources
+        // may fill otherwise.
+        int agreed = 0;
+        for (int b = 0x80; b < 256; ++b) {
+            QStringDecoder qt(codePageLabel(kind).constData(), QStringDecoder::Flag::Stateless);
+            const QString one = qt(all.sliced(b, 1));
+            const char16_t ours = shown.at(b).unicode();
+            if ((b < 0xA0 && ours == b) || ours == 0xF700 + b)
+                continue;
+            QVERIFY2(!qt.hasError() && one.size() == 1, qPrintable(QString::number(b, 16)));
+            QCOMPARE(shown.at(b), one.at(0));
+            ++agreed;
+        }
+        QVERIFY2(agreed >= 90, qPrintable(QString::number(agreed)));
+    }
+
+    // Labels as pages write them.
+    void codePageLabels_data()
+    {
+        QTest::addColumn<QByteArray>("label");
+        QTest::addColumn<TextEncoding::Kind>("kind");
+        QTest::newRow("Windows-1252") << QByteArray("Windows-1252") << TextEncoding::Windows1252;
+        QTest::newRow("latin1") << QByteArray("latin1") << TextEncoding::Iso8859_1;
+        QTest::newRow("ISO-8859-15") << QByteArray(" ISO-8859-15") << TextEncoding::Iso8859_15;
+        QTest::newRow("cp1251") << QByteArray("cp1251") << TextEncoding::Windows1251;
+        QTest::newRow("KOI8-R") << QByteArray("KOI8-R") << TextEncoding::Koi8R;
+        QTest::newRow("iso-8859-9 is Windows-1254") << QByteArray("iso-8859-9") << TextEncoding::Windows1254;
+        QTest::newRow("utf-8") << QByteArray("utf-8") << TextEncoding::Bytes;
+        QTest::newRow("Shift_JIS") << QByteArray("shift_jis") << TextEncoding::Bytes;
+        QTest::newRow("empty") << QByteArray() << TextEncoding::Bytes;
+    }
+
+    void codePageLabels()
+    {
+        QFETCH(QByteArray, label);
+        QFETCH(TextEncoding::Kind, kind);
+        QCOMPARE(codePageOfLabel(label), kind);
+    }
+
+    // What a code page cannot hold is refused at its first byte.
+    void codePageRefuses_data()
+    {
+        QTest::addColumn<TextEncoding::Kind>("kind");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<qsizetype>("badAt");
+        QTest::newRow("Cyrillic in Windows-1252")
+            << TextEncoding::Windows1252 << QByteArray("ab Ж") << qsizetype(3);
+        QTest::newRow("euro in ISO-8859-1")
+            << TextEncoding::Iso8859_1 << QByteArray("\xE2\x82\xAC") << qsizetype(0);
+        QTest::newRow("not UTF-8") << TextEncoding::Windows1251 << QByteArray("x\xE9") << qsizetype(1);
+        QTest::newRow("emoji in KOI8-R") << TextEncoding::Koi8R << QByteArray("Щ😀") << qsizetype(2);
+        QTest::newRow("held") << TextEncoding::Iso8859_15 << QByteArray("€Šœ") << qsizetype(-1);
+    }
+
+    void codePageRefuses()
     {
         QFETCH(TextEncoding::Kind, kind);
         QFETCH(QByteArray, text);

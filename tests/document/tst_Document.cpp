@@ -62,29 +62,36 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QByteArray>("saved");
-        QTest::newRow("LF") << QByteArray("a\nb\n") << QByteArray("a\nb\n");
-        QTest::newRow("CRLF") << QByteArray("a\r\nb\r\n") << QByteArray("a\r\nb\r\n");
-        QTest::newRow("no final break") << QByteArray("a\nb") << QByteArray("a\nb\n");
-        QTest::newRow("mixed") << QByteArray("a\nb\r\nc") << QByteArray("a\r\nb\r\nc\r\n");
-        // Not at the start: there FF FE is the mark of UTF-16LE.
+        QTest::addColumn<QByteArray>("shown"); // empty: the bytes
+        QTest::newRow("LF") << QByteArray("a\nb\n") << QByteArray("a\nb\n") << QByteArray();
+        QTest::newRow("CRLF") << QByteArray("a\r\nb\r\n") << QByteArray("a\r\nb\r\n") << QByteArray();
+        QTest::newRow("no final break") << QByteArray("a\nb") << QByteArray("a\nb\n") << QByteArray();
+        QTest::newRow("mixed") << QByteArray("a\nb\r\nc") << QByteArray("a\r\nb\r\nc\r\n") << QByteArray();
+        // Not at the start: there FF FE is the mark of UTF-16LE. Not UTF-8,
+        // so shown in Windows-1252.
         QTest::newRow("invalid UTF-8 and NUL")
-            << QByteArray("x\xff\xfe\0x\xc3(\n", 8) << QByteArray("x\xff\xfe\0x\xc3(\n", 8);
+            << QByteArray("x\xff\xfe\0x\xc3(\n", 8) << QByteArray("x\xff\xfe\0x\xc3(\n", 8)
+            << QByteArray("x\xC3\xBF\xC3\xBE\0x\xC3\x83(\n", 11);
         QTest::newRow("windows-1252")
-            << QByteArray("caf\xe9 \x93q\x94\r\n") << QByteArray("caf\xe9 \x93q\x94\r\n");
-        QTest::newRow("lone CR kept") << QByteArray("a\rb\n") << QByteArray("a\rb\n");
-        QTest::newRow("CR only") << QByteArray("mac1\rmac2\rmac3\r") << QByteArray("mac1\rmac2\rmac3\r");
-        QTest::newRow("CR only, no final break") << QByteArray("a\rb") << QByteArray("a\rb\r");
-        QTest::newRow("empty") << QByteArray() << QByteArray();
+            << QByteArray("caf\xe9 \x93q\x94\r\n") << QByteArray("caf\xe9 \x93q\x94\r\n")
+            << QStringLiteral("café “q”\r\n").toUtf8();
+        QTest::newRow("lone CR kept") << QByteArray("a\rb\n") << QByteArray("a\rb\n") << QByteArray();
+        QTest::newRow("CR only") << QByteArray("mac1\rmac2\rmac3\r") << QByteArray("mac1\rmac2\rmac3\r")
+                                 << QByteArray();
+        QTest::newRow("CR only, no final break")
+            << QByteArray("a\rb") << QByteArray("a\rb\r") << QByteArray();
+        QTest::newRow("empty") << QByteArray() << QByteArray() << QByteArray();
     }
 
     void roundTrip()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QByteArray, saved);
+        QFETCH(QByteArray, shown);
         const QString path = file("round.txt", bytes);
         Doc d;
         d.doc.load(path);
-        QCOMPARE(d.bytes(), bytes);
+        QCOMPARE(d.bytes(), shown.isEmpty() ? bytes : shown);
         QVERIFY(!d.doc.isModified());
         d.doc.save();
         QCOMPARE(test::readFile(path), saved);
@@ -254,27 +261,29 @@ private slots:
     void largeAndOddFiles_data()
     {
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("shownSize"); // a byte above 0x7F shows as two of UTF-8
         QByteArray longLine(10 * 1024 * 1024, 'x');
         longLine.append('\n');
-        QTest::newRow("10 MB on one line") << longLine;
+        QTest::newRow("10 MB on one line") << longLine << int(longLine.size());
         QByteArray binary(256 * 1024, '\0');
         for (int i = 0; i < binary.size(); ++i)
             binary[i] = char((i * 7919) & 0xff);
-        QTest::newRow("binary") << binary;
+        QTest::newRow("binary") << binary << 410624;
         // Read in slices of 1 MiB: the joins must not show.
         QByteArray slices(5 * 512 * 1024 + 3, '\0');
         for (int i = 0; i < slices.size(); ++i)
             slices[i] = char((i * 7919 + i / 1021) & 0xff);
-        QTest::newRow("binary over several slices") << slices;
+        QTest::newRow("binary over several slices") << slices << 4106194;
     }
 
     void largeAndOddFiles()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(int, shownSize);
         const QString path = file("big.bin", bytes);
         Doc d;
         d.doc.load(path);
-        QCOMPARE(d.bytes().size(), bytes.size());
+        QCOMPARE(d.bytes().size(), shownSize);
         d.doc.save();
         const QByteArray saved = test::readFile(path);
         // A binary file gains at most a final line break.

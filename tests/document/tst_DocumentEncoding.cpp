@@ -161,15 +161,18 @@ private slots:
         QCOMPARE(d.doc.pageBytes(), "\xEF\xBB\xBF" + QStringLiteral("日本\n").toUtf8());
     }
 
-    // A file without a mark goes in as its bytes, whatever it holds.
-    void markedLateIsBytes()
+    // A file without a mark at its start is no UTF-16: not being UTF-8, it
+    // is read in Windows-1252, and written back as it was.
+    void markedLateIsNoUtf16()
     {
         const QByteArray bytes("x\xFF\xFE\0a\0\n", 7);
         const QString path = test::writeFile(m_dir, QStringLiteral("late.txt"), bytes);
         Doc d;
         d.doc.load(path);
-        QCOMPARE(d.doc.encoding().kind, TextEncoding::Bytes);
-        QCOMPARE(d.bytes(), bytes);
+        QCOMPARE(d.doc.encoding().kind, TextEncoding::Windows1252);
+        QCOMPARE(d.bytes(), QByteArray("x\xC3\xBF\xC3\xBE\0a\0\n", 9));
+        d.doc.save();
+        QCOMPARE(test::readFile(path), bytes);
     }
 };
 

@@ -159,8 +159,11 @@ void tst_EditorKeys::gutterNumbersFromZero()
     QCOMPARE(marginText(m_editor, 0), QByteArray("0000"));
     QCOMPARE(marginText(m_editor, 9), QByteArray("0009"));
     QCOMPARE(gutter()->digits(), 4);
-    // Edits stay cheap after a highlighter was chosen: no per-edit reports.
-    QCOMPARE(sci(m_editor, Sci::SCI_GETMODEVENTMASK), long(Sci::SC_MOD_CHANGEFOLD));
+    // Edits stay cheap after a highlighter was chosen: no reports of the
+    // text inserted or deleted, which the widget answers at a cost.
+    QCOMPARE(sci(m_editor, Sci::SCI_GETMODEVENTMASK) & long(Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_DELETETEXT),
+             0L);
+    QVERIFY(sci(m_editor, Sci::SCI_GETMODEVENTMASK) & Sci::SC_MOD_CHANGEFOLD);
     // The gutter keeps its look after another highlighter was chosen.
     QCOMPARE(sci(m_editor, Sci::SCI_STYLEGETBACK, Sci::STYLE_LINENUMBER), 0xC0C0C0L);
 }

@@ -111,7 +111,7 @@ private slots:
     void printsNumberedColouredSourceWithinTheMargins();
     void wrapsLongLinesAndKeepsEveryLine();
     void pagesFollowTheLines();
-    void undecodableBytesPrintAsReplacementCharacters();
+    void bytesThatAreNotUtf8PrintAsShown();
     void tabsStopEveryEightColumns();
     void internalPreviewPrintsTheSource();
     void cancellingPrintsNothing_data();
@@ -267,7 +267,8 @@ void tst_PrintSource::pagesFollowTheLines()
         QCOMPARE(all[i], i + 1);
 }
 
-void tst_PrintSource::undecodableBytesPrintAsReplacementCharacters()
+// Not UTF-8: printed as shown, in Windows-1252.
+void tst_PrintSource::bytesThatAreNotUtf8PrintAsShown()
 {
     open(QStringLiteral("bytes.txt"), QByteArray("ab\xff\xfe"
                                                  "cd\r\n\xe2\x82\r\n\tend\r\n",
@@ -276,7 +277,8 @@ void tst_PrintSource::undecodableBytesPrintAsReplacementCharacters()
     QPdfDocument pdf;
     QVERIFY(loadPdf(pdf));
     const QString text = pageText(pdf, 0);
-    QVERIFY2(text.contains(QStringLiteral("ab\uFFFD\uFFFDcd")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("abÿþcd")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("â‚")), qPrintable(text));
     QCOMPARE(numbersOn(pdf, 0), (QList<int>{1, 2, 3}));
     QVERIFY(text.contains(QStringLiteral("end")));
 }

@@ -61,9 +61,9 @@ private slots:
         };
         QCOMPARE(entries("File1").mid(0, 10),
                  (QStringList{"New &File|Ctrl+N", "&Open File|Ctrl+O", "&Save File|Ctrl+S",
-                              "Save &As|Ctrl+F12", "-", "File &Browser|Ctrl+Shift+O", "-", "&Print...|Ctrl+P",
-                              "P&rint Setup...|Ctrl+Y", "-"}));
-        QCOMPARE(entries("File1")[10], QString("E&xit|Alt+F4"));
+                              "Save &As|Ctrl+F12", "Reopen with &Encoding|", "Con&vert To|", "-",
+                              "File &Browser|Ctrl+Shift+O", "-", "&Print...|Ctrl+P"}));
+        QCOMPARE(entries("File1").mid(10, 3), (QStringList{"P&rint Setup...|Ctrl+Y", "-", "E&xit|Alt+F4"}));
         QCOMPARE(w.action("mnuBrowser")->shortcuts().value(1), QKeySequence("Ctrl+Alt+F12"));
         QCOMPARE(entries("Edit1").mid(0, 6), (QStringList{"&Undo|Ctrl+Z", "&Repeat|Ctrl+Shift+Z", "-",
                                                           "Cu&t|Ctrl+X", "&Copy|Ctrl+C", "&Paste|Ctrl+V"}));
@@ -114,11 +114,16 @@ private slots:
         QCOMPARE(pc1->tabText(2), QString("Preview (Internal)"));
         QCOMPARE(pc1->currentIndex(), 0);
 
+        // The last panel tells the document's encoding and line break, and
+        // grows to hold them.
         const QList<int> widths{50, 50, 250, 100, 100, 50};
-        const QStringList texts{"", "", "", "00:00.00", "00:00.00", ""};
+        const QStringList texts{"", "", "", "00:00.00", "00:00.00", "UTF-8 · CR LF"};
         for (int i = 0; i < 6; ++i) {
             auto *panel = w.findChild<QLabel *>(QString("sbarPanel%1").arg(i + 1));
-            QCOMPARE(panel->width(), widths[i]);
+            if (i < 5)
+                QCOMPARE(panel->width(), widths[i]);
+            else
+                QVERIFY(panel->width() >= widths[i]);
             QCOMPARE(panel->text(), texts[i]);
         }
     }

@@ -1,0 +1,226 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Legacy pages in 8-bit code pages: shown as text, typed into in their own
+// code page, saved byte for byte. The pages in tests/data/legacy/ were
+// written by Python's codecs (make.py there), not by the code under test.
+#include "common/Errors.h"
+#include "editor/base/EditorText.h"
+#include "editor/document/Document.h"
+#include "tests/document/DocumentFixture.h"
+#include "tests/support/TestSupport.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QSignalSpy>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace corvane;
+
+namespace {
+
+using Doc = test::DocumentFixture;
+
+QString fixture(const QString &name)
+{
+    return QStringLiteral(CORVANE_TEST_DATA "/legacy/") + name;
+}
+
+// Typed as a person types it, one key per character, right after the first "<p>".
+void typeAfterFirstParagraph(Doc &d, const QString &text)
+{
+    const long at = long(d.bytes().indexOf("<p>")) + 3;
+    sci(&d.editor, QsciScintillaBase::SCI_GOTOPOS, at);
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, &d.editor, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+} // namespace
+
+class tst_DocumentLegacy : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString copyOf(const QString &name)
+    {
+        return test::writeFile(m_dir, name + ".html", test::readFile(fixture(name + ".bytes")));
+    }
+
+private slots:
+    // Shown in the code page the page declares (else Windows-1252), saved
+    // unchanged as its very bytes, and typed into in that code page: the
+    // bytes outside the edit stay as they were.
+    void loadTypeSave_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("encoding");
+        QTest::newRow("Windows-1252, undeclared") << "cp1252-undeclared"
+                                                  << "Windows-1252";
+        QTest::newRow("Windows-1252, its five holes") << "cp1252-holes"
+                                                      << "Windows-1252";
+        QTest::newRow("ISO-8859-15, declared") << "iso-8859-15-declared"
+                                               << "ISO-8859-15";
+        QTest::newRow("ISO-8859-1 holding 0x91") << "iso-8859-1-read-as-cp1252"
+                                                 << "Windows-1252";
+        QTest::newRow("Windows-1250, http-equiv, CR LF") << "cp1250-declared-crlf"
+                                                         << "Windows-1250";
+        QTest::newRow("Windows-1251, declared") << "cp1251-declared"
+                                                << "Windows-1251";
+        QTest::newRow("KOI8-R, declared in capitals") << "koi8-r-declared"
+                                                      << "KOI8-R";
+        QTest::newRow("Windows-1253, declared") << "cp1253-declared"
+                                                << "Windows-1253";
+        QTest::newRow("ASCII declared Windows-1252") << "ascii-declared-cp1252"
+                                                     << "Windows-1252";
+    }
+
+    void loadTypeSave()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, encoding);
+        const QString path = copyOf(name);
+        Doc d;
+        d.editor.resize(400, 300);
+        d.editor.show();
+        d.editor.setFocus();
+        d.doc.load(path);
+        QCOMPARE(encodingName(d.doc.encoding().kind), encoding);
+        QCOMPARE(d.bytes(), test::readFile(fixture(name + ".utf8")));
+        d.doc.save();
+        QCOMPARE(test::readFile(path), test::readFile(fixture(name + ".bytes")));
+
+        typeAfterFirstParagraph(d, QString::fromUtf8(test::readFile(fixture(name + ".typed-text"))));
+        QVERIFY(d.doc.isModified());
+        d.doc.save();
+        QCOMPARE(test::readFile(path), test::readFile(fixture(name + ".typed")));
+    }
+
+    // A character the code page has no byte for is taken out, with a word
+    // why; with references on it goes in as one. Bytes that are not UTF-8 (a
+    // snippet in the page's own code page) are the page's own bytes.
+    void charactersTheCodePageLacks_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("inserted");
+        QTest::addColumn<bool>("references");
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Cyrillic into Windows-1252, taken out")
+            << "cp1252-undeclared" << QByteArray("a Ж!") << false << QByteArray("a !")
+            << "The page is in Windows-1252, which has no Ж (U+0416): it was not inserted. Convert "
+               "the page to UTF-8 (File menu) to use any character.";
+        QTest::newRow("emoji into Windows-1251, as a reference")
+            << "cp1251-declared" << QByteArray("ж😀") << true << QByteArray("\xE6&#128512;") << QString();
+        QTest::newRow("euro into ISO-8859-15, held")
+            << "iso-8859-15-declared" << QByteArray("€") << false << QByteArray("\xA4") << QString();
+        QTest::newRow("Windows-1252 snippet bytes into Windows-1252")
+            << "cp1252-undeclared" << QByteArray("caf\xE9 \x80") << false << QByteArray("caf\xE9 \x80")
+            << QString();
+        QTest::newRow("Windows-1251 snippet bytes into Windows-1251")
+            << "cp1251-declared" << QByteArray("\xC6") << false << QByteArray("\xC6") << QString();
+    }
+
+    void charactersTheCodePageLacks()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, inserted);
+        QFETCH(bool, references);
+        QFETCH(QByteArray, written);
+        QFETCH(QString, message);
+        const QString path = copyOf(name);
+        const QByteArray before = test::readFile(path);
+        Doc d;
+        d.doc.load(path);
+        d.doc.setReferencesForUnheld(references);
+        QSignalSpy refused(&d.doc, &Document::insertRefused);
+        const long at = long(d.bytes().indexOf("<p>")) + 3;
+        sci(&d.editor, QsciScintillaBase::SCI_GOTOPOS, at);
+        editortext::insert(&d.editor, inserted);
+        QCoreApplication::processEvents();
+        if (!message.isEmpty()) {
+            QCOMPARE(refused.size(), 1);
+            QCOMPARE(refused[0][0].toString(), message);
+        } else {
+            QCOMPARE(refused.size(), 0);
+        }
+        d.doc.save();
+        const qsizetype fileAt = before.indexOf("<p>") + 3;
+        QCOMPARE(test::readFile(path), QByteArray(before).insert(fileAt, written));
+    }
+
+    // A byte that is not UTF-8 after the first megabyte: the whole text is
+    // read again in Windows-1252, the UTF-8 look-alike before it included.
+    void notUtf8LateInTheFile()
+    {
+        const QByteArray bytes = QByteArray(1536 * 1024, 'x') + "\xC3\xA9|\xE9\n";
+        const QString path = test::writeFile(m_dir, QStringLiteral("late.html"), bytes);
+        Doc d;
+        d.doc.load(path);
+        QCOMPARE(d.doc.encoding().kind, TextEncoding::Windows1252);
+        QVERIFY(!d.doc.isModified());
+        QVERIFY(d.bytes().endsWith(QStringLiteral("Ã©|é\n").toUtf8()));
+        QCOMPARE(sci(&d.editor, QsciScintillaBase::SCI_CANUNDO), 0L);
+        d.doc.save();
+        QCOMPARE(test::readFile(path), bytes);
+    }
+
+    // Convert changes the encoding and the declaration in one undo step;
+    // text the target lacks stops it with a word where.
+    void convertAndUndo()
+    {
+        const QString path = copyOf(QStringLiteral("cp1251-declared"));
+        const QByteArray original = test::readFile(path);
+        const QByteArray text = test::readFile(fixture("cp1251-declared.utf8"));
+        Doc d;
+        d.doc.load(path);
+        QSignalSpy changed(&d.doc, &Document::formatChanged);
+        d.doc.convertTo(TextEncoding::Bytes);
+        QCOMPARE(d.doc.encoding().kind, TextEncoding::Bytes);
+        QCOMPARE(changed.size(), 1);
+        d.doc.save();
+        QCOMPARE(test::readFile(path), QByteArray(text).replace("windows-1251", "utf-8"));
+
+        d.editor.undo();
+        QCOMPARE(d.doc.encoding().kind, TextEncoding::Windows1251);
+        QCOMPARE(d.bytes(), text);
+        d.doc.save();
+        QCOMPARE(test::readFile(path), original);
+        d.editor.redo();
+        QCOMPARE(d.doc.encoding().kind, TextEncoding::Bytes);
+
+        QString shown;
+        try {
+            d.doc.convertTo(TextEncoding::Windows1252);
+        } catch (const Error &e) {
+            shown = e.message();
+        }
+        QCOMPARE(shown,
+                 QStringLiteral("The text cannot be converted to Windows-1252: line 1 holds П (U+041F), "
+                                "which Windows-1252 cannot hold."));
+        QCOMPARE(d.doc.encoding().kind, TextEncoding::Bytes);
+    }
+
+    // Reopen shows the same bytes read another way, as Qt's own decoder
+    // reads them, and saves them back unchanged.
+    void reopenAs()
+    {
+        const QString path = copyOf(QStringLiteral("koi8-r-declared"));
+        const QByteArray original = test::readFile(path);
+        Doc d;
+        d.doc.load(path);
+        d.doc.reopenAs(TextEncoding::Windows1251);
+        QCOMPARE(d.doc.encoding().kind, TextEncoding::Windows1251);
+        QStringDecoder qt("windows-1251");
+        QVERIFY(qt.isValid());
+        QCOMPARE(QString::fromUtf8(d.bytes()), QString(qt(original)));
+        d.doc.save();
+        QCOMPARE(test::readFile(path), original);
+        d.doc.reopenAs(TextEncoding::Bytes);
+        QCOMPARE(d.bytes(), original);
+    }
+};
+
+QTEST_MAIN(tst_DocumentLegacy)
+#include "tst_DocumentLegacy.moc"
