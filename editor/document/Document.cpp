@@ -8,6 +8,7 @@
 #include "common/RegularFile.h"
 #include "common/Utf8.h"
 #include "common/uFileUtils.h"
+#include "editor/base/EditorOptions.h"
 #include "editor/base/EditorText.h"
 #include "editor/document/EditorSetup.h"
 
@@ -98,6 +99,16 @@ QString characterAt(QByteArrayView text, qsizetype at)
         .toUpper();
 }
 
+// With "Keep each line's own line end" on, the text is written as it is:
+// each line keeps the break it was read with (new lines get the document's),
+// and a last line without one stays so.
+QByteArray savedLines(QByteArrayView text, LineBreak lineBreak)
+{
+    if (EditorOptions::instance().isOn(QStringLiteral("KeepLineEnds")))
+        return text.toByteArray();
+    return documentFileBytes(text, lineBreak);
+}
+
 } // namespace
 
 Document::Document(QsciScintilla *editor, QObject *parent)
@@ -177,6 +188,7 @@ void Document::settleInsertions()
     };
     std::vector<Change> changes;
     QString refused;
+    const bool references = EditorOptions::instance().isOn(QStringLiteral("NumericReferences"));
     for (qsizetype at = 0; at < text.size();) {
         const utf8::Character c = utf8::decode(text, at);
         if (c.length == 0) {
@@ -186,11 +198,10 @@ void Document::settleInsertions()
             continue;
         }
         if (codePageByte(m_encoding.kind, c.code) < 0) {
-            if (refused.isEmpty() && !m_referencesForUnheld)
+            if (refused.isEmpty() && !references)
                 refused = characterAt(text, at);
-            changes.push_back(
-                {from + long(at), c.length,
-                 m_referencesForUnheld ? "&#" + QByteArray::number(uint(c.code)) + ';' : QByteArray()});
+            changes.push_back({from + long(at), c.length,
+                               references ? "&#" + QByteArray::number(uint(c.code)) + ';' : QByteArray()});
         }
         at += c.length;
     }
@@ -248,7 +259,7 @@ void Document::editorModificationChanged()
 
 QByteArray Document::fileBytes() const
 {
-    QByteArray bytes = documentFileBytes(editortext::bytes(m_editor), m_lineBreak);
+    QByteArray bytes = savedLines(editortext::bytes(m_editor), m_lineBreak);
     if (m_encoding.kind == TextEncoding::Bytes)
         return bytes;
     qsizetype badAt = -1;
@@ -270,7 +281,7 @@ QByteArray Document::fileBytes() const
 
 QByteArray Document::pageBytes() const
 {
-    QByteArray bytes = documentFileBytes(editortext::bytes(m_editor), m_lineBreak);
+    QByteArray bytes = savedLines(editortext::bytes(m_editor), m_lineBreak);
     if (m_encoding.kind != TextEncoding::Bytes)
         bytes.prepend("\xEF\xBB\xBF");
     return bytes;

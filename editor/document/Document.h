@@ -57,9 +57,6 @@ public:
     // <meta> declares with it, as one step Undo takes back. The text shown
     // stays. Throws when the text holds a character kind cannot hold.
     void convertTo(TextEncoding::Kind kind);
-    // In a code page: a character inserted that it cannot hold goes in as
-    // a numeric character reference when on; it is taken out when off.
-    void setReferencesForUnheld(bool on) { m_referencesForUnheld = on; }
 
     // New: an empty untitled text, in no encoding but its bytes. The
     // highlighter, the line break and the name shown stay; named() is not emitted, so the commands keep their
@@ -127,7 +124,6 @@ private:
     FileStamp m_diskStamp;
     bool m_markedModified = false;
     bool m_toldModified = false; // as last signalled
-    bool m_referencesForUnheld = false;
     // Where text inserted since the last check may lie; -1 for none.
     long m_newFrom = -1;
     long m_newTo = -1;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/Errors.h"
+#include "editor/base/EditorOptions.h"
 #include "editor/base/EditorText.h"
 #include "editor/document/DiskWatch.h"
 #include "editor/document/Document.h"
@@ -124,6 +125,55 @@ private slots:
         QCOMPARE(modified.size(), 2);
         QCOMPARE(modified[0][0].toBool(), true);
         QCOMPARE(modified[1][0].toBool(), false);
+    }
+
+    // "Keep each line's own line end": the lines not edited keep the breaks
+    // they were read with, a new line gets the document's, and a last line
+    // without one stays so, in any encoding.
+    void keepEachLinesLineEnd_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("typed"); // at the end of the first line; "\n" is Return
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("mixed, untouched")
+            << QByteArray("a\nb\r\nc") << QByteArray() << QByteArray("a\nb\r\nc");
+        QTest::newRow("mixed, first line edited")
+            << QByteArray("a\nb\r\nc\n") << QByteArray("x") << QByteArray("ax\nb\r\nc\n");
+        QTest::newRow("mixed, a line added")
+            << QByteArray("a\nb\r\nc") << QByteArray("\nnew") << QByteArray("a\r\nnew\nb\r\nc");
+        QTest::newRow("LF, no final break") << QByteArray("a\nb") << QByteArray("!") << QByteArray("a!\nb");
+        QTest::newRow("Windows-1252, mixed") << QByteArray("caf\xE9\r\nna\xEFve\n") << QByteArray("\xC3\xA9")
+                                             << QByteArray("caf\xE9\xE9\r\nna\xEFve\n");
+        QTest::newRow("UTF-16LE, mixed") << QByteArray("\xFF\xFE"
+                                                       "a\0\n\0b\0\r\0\n\0",
+                                                       12)
+                                         << QByteArray("x")
+                                         << QByteArray("\xFF\xFE"
+                                                       "a\0x\0\n\0b\0\r\0\n\0",
+                                                       14);
+    }
+
+    void keepEachLinesLineEnd()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, typed);
+        QFETCH(QByteArray, saved);
+        test::IsolatedSettings settings;
+        EditorOptions::instance().setValue(QStringLiteral("KeepLineEnds"), true);
+        const QString path = file("kept.html", bytes);
+        Doc d;
+        d.doc.load(path);
+        d.editor.SendScintilla(QsciScintillaBase::SCI_LINEEND);
+        const QStringList parts = QString::fromUtf8(typed).split(QLatin1Char('\n'));
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            if (i > 0)
+                QTest::keyClick(&d.editor, Qt::Key_Return);
+            for (const QChar c : parts[i])
+                QTest::sendKeyEvent(QTest::Click, &d.editor, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+        d.doc.save();
+        QCOMPARE(test::readFile(path), saved);
+        EditorOptions::instance().setValue(QStringLiteral("KeepLineEnds"), false);
     }
 
     void saveAsKeepsHighlighter()

@@ -3,6 +3,7 @@
 // code page, saved byte for byte. The pages in tests/data/legacy/ were
 // written by Python's codecs (make.py there), not by the code under test.
 #include "common/Errors.h"
+#include "editor/base/EditorOptions.h"
 #include "editor/base/EditorText.h"
 #include "editor/document/Document.h"
 #include "tests/document/DocumentFixture.h"
@@ -42,6 +43,7 @@ class tst_DocumentLegacy : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    test::IsolatedSettings m_settings;
 
     QString copyOf(const QString &name)
     {
@@ -133,7 +135,7 @@ private slots:
         const QByteArray before = test::readFile(path);
         Doc d;
         d.doc.load(path);
-        d.doc.setReferencesForUnheld(references);
+        EditorOptions::instance().setValue(QStringLiteral("NumericReferences"), references);
         QSignalSpy refused(&d.doc, &Document::insertRefused);
         const long at = long(d.bytes().indexOf("<p>")) + 3;
         sci(&d.editor, QsciScintillaBase::SCI_GOTOPOS, at);

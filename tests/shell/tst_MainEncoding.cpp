@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A page in UTF-16 or UTF-32 in the main window: search, the page check and
-// the previews read its text, not its bytes. The pages are written by Qt's
-// own encoders.
+// A page in UTF-16, UTF-32 or an 8-bit code page in the main window:
+// search, the page check and the previews read its text, not its bytes; the
+// status bar tells the encoding, and File's commands read it another way or
+// convert it. The pages are written by Qt's own encoders.
 #include "editor/base/EditorText.h"
+#include "editor/base/SciCalls.h"
 #include "editor/shell/uMain.h"
 #include "tests/search/ModalScript.h"
 #include "tests/support/TestSupport.h"
@@ -29,12 +31,31 @@ const QString Page = QStringLiteral("<html><head><title>t</title></head><body>\n
                                     "<p>Grüße \U0001F600 <bogus>fett</bogus></p>\n"
                                     "</body></html>\n");
 
+bool isCodePage(const QString &encoding)
+{
+    return !encoding.startsWith(QLatin1String("UTF"));
+}
+
+// A code page holds no emoji.
+QString pageIn(const QString &encoding)
+{
+    return isCodePage(encoding) ? QString(Page).remove(QStringLiteral(" \U0001F600")) : Page;
+}
+
+QString shownText(const QString &encoding)
+{
+    return isCodePage(encoding) ? QStringLiteral("Grüße fett") : QStringLiteral("Grüße \U0001F600 fett");
+}
+
 QByteArray encoded(const QString &encoding, const QString &text)
 {
     if (encoding == QLatin1String("UTF-8"))
         return text.toUtf8();
     QStringEncoder encoder(encoding.toLatin1().constData(), QStringEncoder::Flag::WriteBom);
-    return encoder(text);
+    const QByteArray bytes = encoder(text);
+    if (encoder.hasError())
+        qWarning("the page cannot be written in %s", qPrintable(encoding));
+    return bytes;
 }
 
 QString pagePlainText(QWebEngineView *view)
@@ -64,7 +85,7 @@ class tst_MainEncoding : public QObject
     QString open(const QString &encoding, const QString &name = QStringLiteral("page.html"))
     {
         const QString path = m_dir.filePath(name);
-        writeFile(path, encoded(encoding, Page));
+        writeFile(path, encoded(encoding, pageIn(encoding)));
         m_frm->LoadFile(path);
         return path;
     }
@@ -106,17 +127,20 @@ private slots:
         QTest::addColumn<QString>("encoding");
         QTest::newRow("UTF-16LE") << "UTF-16LE";
         QTest::newRow("UTF-32BE") << "UTF-32BE";
+        QTest::newRow("Windows-1252") << "windows-1252";
+        QTest::newRow("Windows-1250") << "windows-1250";
     }
 
     void searchFindsTheText()
     {
         QFETCH(QString, encoding);
         open(encoding);
-        ModalScript script({searchFor(QStringLiteral("grÜße \U0001F600"))});
+        const QString wanted =
+            isCodePage(encoding) ? QStringLiteral("Grüße") : QStringLiteral("Grüße \U0001F600");
+        ModalScript script({searchFor(QString(wanted).replace(QLatin1String("rü"), QLatin1String("rÜ")))});
         QTest::keyClick(m_frm->editor(), Qt::Key_F5);
         QCOMPARE(script.seen, 1);
-        QCOMPARE(QString::fromUtf8(editortext::selection(m_frm->editor())),
-                 QStringLiteral("Grüße \U0001F600"));
+        QCOMPARE(QString::fromUtf8(editortext::selection(m_frm->editor())), wanted);
     }
 
     // The same findings, at the same places, as for the page in UTF-8.
@@ -125,12 +149,15 @@ private slots:
         QTest::addColumn<QString>("encoding");
         QTest::newRow("UTF-16BE") << "UTF-16BE";
         QTest::newRow("UTF-32LE") << "UTF-32LE";
+        QTest::newRow("ISO-8859-15") << "ISO-8859-15";
     }
 
     void pageCheckReadsTheText()
     {
         QFETCH(QString, encoding);
-        open(QStringLiteral("UTF-8"), QStringLiteral("utf8.html"));
+        const QString utf8 = m_dir.filePath(QStringLiteral("utf8.html"));
+        writeFile(utf8, pageIn(encoding).toUtf8());
+        m_frm->LoadFile(utf8);
         m_frm->mnuCheckPageClick();
         QTRY_VERIFY(
             findings().join(QLatin1Char(' ')).contains(QLatin1String("<bogus>"))); // the check has ended
@@ -148,6 +175,8 @@ private slots:
         QTest::newRow("UTF-16LE, Preview (Internal)") << "UTF-16LE" << int(InternalPreview);
         QTest::newRow("UTF-32BE, Preview (Internal)") << "UTF-32BE" << int(InternalPreview);
         QTest::newRow("UTF-32LE, Preview (IE)") << "UTF-32LE" << int(WebPreview);
+        QTest::newRow("Windows-1252, Preview (Internal)") << "windows-1252" << int(InternalPreview);
+        QTest::newRow("Windows-1250, Preview (IE)") << "windows-1250" << int(WebPreview);
     }
 
     void previewsShowTheText()
@@ -166,8 +195,43 @@ private slots:
             QTRY_VERIFY((view = m_frm->findChild<QWebEngineView *>(QStringLiteral("IEWB"))));
             QTRY_VERIFY_WITH_TIMEOUT((shown = pagePlainText(view)).contains(QLatin1String("fett")), 60000);
         }
-        QVERIFY2(shown.contains(QStringLiteral("Grüße \U0001F600 fett")), qPrintable(shown));
+        QVERIFY2(shown.contains(shownText(encoding)), qPrintable(shown));
         pages->setCurrentIndex(Source);
+    }
+
+    // The last status panel follows the document in front; Reopen reads the
+    // same bytes another way, Convert changes the encoding and the page's
+    // declaration as one undo step, and a character the code page lacks is
+    // taken out with a word.
+    void encodingCommands()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("legacy.html"));
+        const QByteArray bytes("<meta charset=\"windows-1252\">\r\n<p>caf\xE9</p>\r\n");
+        writeFile(path, bytes);
+        m_frm->LoadFile(path);
+        QCOMPARE(m_frm->statusText(6), QStringLiteral("Windows-1252 · CR LF"));
+
+        m_frm->findChild<QAction *>(QStringLiteral("mnuReopenEncoding_windows-1251"))->trigger();
+        QCOMPARE(m_frm->statusText(6), QStringLiteral("Windows-1251 · CR LF"));
+        QVERIFY(QString::fromUtf8(editortext::bytes(m_frm->editor())).contains(QStringLiteral("cafй")));
+        m_frm->findChild<QAction *>(QStringLiteral("mnuReopenEncoding_windows-1252"))->trigger();
+
+        m_frm->findChild<QAction *>(QStringLiteral("mnuConvertEncoding_utf-8"))->trigger();
+        QCOMPARE(m_frm->statusText(6), QStringLiteral("UTF-8 · CR LF"));
+        QVERIFY(editortext::bytes(m_frm->editor()).startsWith("<meta charset=\"utf-8\">"));
+        m_frm->action(QStringLiteral("Undo1"))->trigger();
+        QCOMPARE(m_frm->statusText(6), QStringLiteral("Windows-1252 · CR LF"));
+        QCOMPARE(editortext::bytes(m_frm->editor()),
+                 QStringLiteral("<meta charset=\"windows-1252\">\r\n<p>café</p>\r\n").toUtf8());
+
+        sci(m_frm->editor(), QsciScintillaBase::SCI_DOCUMENTEND);
+        QTest::sendKeyEvent(QTest::Click, m_frm->editor(), Qt::Key_unknown, QStringLiteral("Ж"),
+                            Qt::NoModifier);
+        QTRY_COMPARE(m_dialogs->messageTexts().size(), 1);
+        QVERIFY2(m_dialogs->messageTexts()[0].contains(QStringLiteral("has no Ж (U+0416)")),
+                 qPrintable(m_dialogs->messageTexts()[0]));
+        m_frm->Save1Click();
+        QCOMPARE(readFile(path), bytes);
     }
 };
 
