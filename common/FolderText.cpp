@@ -2,10 +2,12 @@
 // Find In Files on one file, and the pieces both folder runs share.
 #include "common/FolderText.h"
 
+#include "common/HtmlEncoding.h"
 #include "common/ReadBuffer.h"
 #include "common/RegularFile.h"
 #include "common/TextLines.h"
 #include "common/TextMatcher.h"
+#include "common/Utf8.h"
 
 #include <algorithm>
 #include <cstring>
@@ -70,6 +72,16 @@ bool joinedHoldsText(QByteArrayView bytes, QByteArrayView needle, bool matchCase
 // raw bytes up to the first NUL, without splitting or joining anything, and a
 // file is read a chunk at a time, each chunk keeping the needle's length less
 // one byte of the one before so that no match is missed at a seam.
+bool inCodePage(QByteArray &text, TextEncoding::Kind kind)
+{
+    qsizetype badAt = -1;
+    QByteArray encoded = encodeText(text, {kind, {}}, &badAt);
+    if (badAt >= 0)
+        return false;
+    text = std::move(encoded);
+    return true;
+}
+
 bool streamHoldsText(const ReadFunction &read, QByteArrayView needle, bool matchCase, qsizetype chunkSize,
                      const std::function<void()> &betweenChunks)
 {
@@ -101,7 +113,7 @@ bool streamHoldsText(const ReadFunction &read, QByteArrayView needle, bool match
     buffer.bytes().resize(chunkSize + overlap);
     char *data = buffer.bytes().data();
     qsizetype kept = 0; // bytes carried over from the chunk before
-    for (;;) {
+    for (bool first = true;; first = false) {
         const qint64 got = read(data + kept, chunkSize);
         if (got <= 0)
             return false;
@@ -110,6 +122,17 @@ bool streamHoldsText(const ReadFunction &read, QByteArrayView needle, bool match
         if (nul)
             fresh = static_cast<const char *>(nul) - (data + kept);
         const qsizetype total = kept + fresh;
+        // A legacy page holds text typed (UTF-8) as the editor shows it, in
+        // the bytes of its code page; bytes that are no UTF-8 are bytes.
+        if (first && !isAscii(needle) && utf8::isValid(needle)) {
+            const TextEncoding::Kind kind = codePageOfStart(QByteArrayView(data, total), got == chunkSize);
+            if (kind != TextEncoding::Bytes) {
+                QByteArray inPage = needle.toByteArray();
+                if (!inCodePage(inPage, kind))
+                    return false;
+                matcher.setPattern(inPage, caseRule(matchCase));
+            }
+        }
         if (matcher.foundIn(QByteArrayView(data, total)))
             return true;
         if (nul)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/RegularFile.h"
+#include "common/TextEncoding.h"
 
 #include <QByteArray>
 #include <QString>
@@ -34,10 +35,16 @@ ReadFunction readerOf(QByteArrayView bytes);
 // go, a big one a megabyte at a time.
 qsizetype chunkSizeFor(qint64 fileSize);
 
+// Turns text (UTF-8, as typed) into a code page's bytes; false, and text
+// as it was, when it holds a character the code page lacks.
+bool inCodePage(QByteArray &text, TextEncoding::Kind kind);
+
 // Whether needle occurs in the text, byte for byte with matchCase, else by
 // LetterCase::AtoZ (see TextMatcher.h). Reads in chunks of chunkSize,
 // calling betweenChunks after each full one, and stops at the first NUL, so a
-// file of any size is searched in little memory. Each call has buffers of its
+// file of any size is searched in little memory. A needle beyond ASCII is
+// looked for in the bytes of the file's code page when its first chunk
+// tells one (codePageOfStart). Each call has buffers of its
 // own: betweenChunks may start another search.
 bool streamHoldsText(const ReadFunction &read, QByteArrayView needle, bool matchCase,
                      qsizetype chunkSize = 1 << 20, const std::function<void()> &betweenChunks = {});

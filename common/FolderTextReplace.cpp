@@ -4,10 +4,12 @@
 #include "common/FolderText.h"
 
 #include "common/Errors.h"
+#include "common/HtmlEncoding.h"
 #include "common/RegexPattern.h"
 #include "common/RegularFile.h"
 #include "common/TextEncoding.h"
 #include "common/TextLines.h"
+#include "common/Utf8.h"
 #include "common/uESStrUtils.h"
 #include "common/uFileUtils.h"
 
@@ -368,8 +370,8 @@ QByteArray replaceInText(QByteArrayView textPart, const QByteArray &find, const 
     return out;
 }
 
-bool replaceInFile(const FileAt &at, const QByteArray &find, const QByteArray &replacement, bool matchCase,
-                   const std::function<void()> &betweenChunks)
+bool replaceInFile(const FileAt &at, const QByteArray &typedFind, const QByteArray &typedReplacement,
+                   bool matchCase, const std::function<void()> &betweenChunks)
 {
     RegularFile file(at);
     if (isWideText(file))
@@ -377,6 +379,19 @@ bool replaceInFile(const FileAt &at, const QByteArray &find, const QByteArray &r
     const qsizetype chunkSize = chunkSizeFor(file.size());
     QByteArray chunk(chunkSize, Qt::Uninitialized);
     const auto readPiece = [&file, &chunk] { return nextPiece(file, chunk); };
+
+    // A legacy page is searched and changed in the bytes of its code page; one
+    // that cannot hold the replacement is left as it is.
+    QByteArray find = typedFind;
+    QByteArray replacement = typedReplacement;
+    if ((!isAscii(find) || !isAscii(replacement)) && utf8::isValid(find) && utf8::isValid(replacement)) {
+        if (const auto first = readPiece()) {
+            const auto kind = codePageOfStart(*first, first->size() == chunkSize);
+            if (kind != TextEncoding::Bytes && !(inCodePage(find, kind) && inCodePage(replacement, kind)))
+                return false;
+        }
+        file.rewind();
+    }
 
     bool utf8Text = false;
     if (!matchCase) {

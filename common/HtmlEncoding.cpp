@@ -117,6 +117,19 @@ TextEncoding::Kind encodingOfFile(QByteArrayView bytes)
     return isAscii(bytes) ? declaredCodePage(bytes) : TextEncoding::Bytes;
 }
 
+TextEncoding::Kind codePageOfStart(QByteArrayView start, bool more)
+{
+    if (encodingOfMark(start) != TextEncoding::Bytes)
+        return TextEncoding::Bytes;
+    bool utf8 = utf8::isValid(start);
+    // A character cut off where the piece ends is no fault of the file.
+    for (int cut = 1; !utf8 && more && cut <= 3 && cut < start.size(); ++cut)
+        utf8 = utf8::isValid(start.chopped(cut));
+    if (!utf8)
+        return legacyCodePage(start);
+    return isAscii(start) ? declaredCodePage(start) : TextEncoding::Bytes;
+}
+
 QByteArray htmlCharset(QByteArrayView bytes)
 {
     QByteArray name = fromBom(bytes);

@@ -36,6 +36,9 @@ std::pair<qsizetype, qsizetype> declaredCharsetSpan(QByteArrayView bytes);
 // names; as it is (Bytes) when it is UTF-8, unless it is all ASCII and its
 // <meta> declares one of our code pages; else in legacyCodePage().
 TextEncoding::Kind encodingOfFile(QByteArrayView bytes);
+// The code page a file is read in, told by its first piece (more: the file
+// goes on after it): as encodingOfFile, Bytes for UTF-8 and for a mark.
+TextEncoding::Kind codePageOfStart(QByteArrayView start, bool more);
 // Whether every byte is below 0x80.
 bool isAscii(QByteArrayView bytes);
 

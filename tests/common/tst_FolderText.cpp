@@ -74,6 +74,8 @@ private slots:
     void sameFilesAsGrep();
     void replace_data();
     void replace();
+    void typedTextInLegacyPages_data();
+    void typedTextInLegacyPages();
     void replaceInPieces_data();
     void replaceInPieces();
     void replaceLetsEventsRun();
@@ -338,6 +340,55 @@ void tst_FolderText::replace_data()
         << QByteArray("a-b") << QByteArray("-") << QByteArray("\n") << true << QByteArray("a\r\nb\r\n");
     QTest::newRow("empty file stays empty")
         << QByteArray() << QByteArray("a") << QByteArray("b") << true << QByteArray();
+    // Typed text in a legacy page: in the bytes of its code page.
+    QTest::newRow("Windows-1252 page")
+        << QByteArray("caf\xE9 cr\xE8me\n") << QByteArray("café") << QByteArray("thé €") << true
+        << QByteArray("th\xE9 \x80 cr\xE8me\r\n");
+    QTest::newRow("Windows-1251 page, declared")
+        << QByteArray("<meta charset=windows-1251>\xCF\xF0\xE8\xE2\xE5\xF2\n") << QByteArray("Привет")
+        << QByteArray("Ok") << true << QByteArray("<meta charset=windows-1251>Ok\r\n");
+    QTest::newRow("replacement the code page lacks: left alone")
+        << QByteArray("caf\xE9\n") << QByteArray("café") << QByteArray("Ж") << true
+        << QByteArray("caf\xE9\n");
+    QTest::newRow("UTF-8 page stays UTF-8") << QByteArray("caf\xC3\xA9\n") << QByteArray("café")
+                                            << QByteArray("thé") << true << QByteArray("th\xC3\xA9\r\n");
+}
+
+// Text typed for Find In Files is looked for as a legacy page shows it, in
+// the code page its first chunk tells; elsewhere as UTF-8.
+void tst_FolderText::typedTextInLegacyPages_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("holds");
+    QTest::newRow("Windows-1252, undeclared") << "cp1252-undeclared"
+                                              << "naïve “quoted” €5" << true;
+    QTest::newRow("Windows-1252, its holes") << "cp1252-holes"
+                                             << "ÿ and ž" << true;
+    QTest::newRow("Windows-1251, declared") << "cp1251-declared"
+                                            << "Ёлка №5" << true;
+    QTest::newRow("KOI8-R, declared") << "koi8-r-declared"
+                                      << "булок" << true;
+    QTest::newRow("ISO-8859-15, declared") << "iso-8859-15-declared"
+                                           << "10 € - Šárka" << true;
+    QTest::newRow("absent") << "cp1251-declared"
+                            << "Ёлки" << false;
+    QTest::newRow("a character the page lacks") << "cp1252-undeclared"
+                                                << "Привет" << false;
+    QTest::newRow("the UTF-8 bytes are not the text") << "cp1252-undeclared"
+                                                      << "Ã©" << false;
+}
+
+void tst_FolderText::typedTextInLegacyPages()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, typed);
+    QFETCH(bool, holds);
+    const QString path = QStringLiteral(CORVANE_TEST_DATA "/legacy/") + page + ".bytes";
+    QCOMPARE(foldertext::fileHoldsText(path, typed.toUtf8(), true), holds);
+    // Read a few bytes at a time: only the first chunk tells the code page.
+    const QByteArray bytes = readFile(path);
+    QCOMPARE(foldertext::streamHoldsText(foldertext::readerOf(bytes), typed.toUtf8(), true, 64), holds);
 }
 
 void tst_FolderText::replace()

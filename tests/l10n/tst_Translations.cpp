@@ -234,10 +234,13 @@ void tst_Translations::windowTextsAreTranslated_data()
         return new TfrmMeta(host, nullptr);
     }) << Names();
     QTest::newRow("new page") << plain([] { return new newpage::NewPageDialog; }) << Names();
-    // Folder names, Toolbar.ini's pages and the snippet folders come from the disk.
+    // Folder names, Toolbar.ini's pages and the snippet folders come from the
+    // disk; encodings are named by their names.
     QTest::newRow("main window") << plain([] {
         return new TfrmMain;
-    }) << Names{QStringLiteral("pgToolBar"), QStringLiteral("lbDir"), QStringLiteral("tbSnipetts")};
+    }) << Names{QStringLiteral("pgToolBar"),          QStringLiteral("lbDir"),
+                QStringLiteral("tbSnipetts"),         QStringLiteral("mnuReopenEncoding"),
+                QStringLiteral("mnuConvertEncoding"), QStringLiteral("sbarPanel6")};
     QTest::newRow("file browser") << WindowMaker([](test::StandInHost &host) {
         return new TfrmBrowser(host, std::make_shared<QPrinter>());
     }) << Names{QStringLiteral("lbDir")};
