@@ -85,7 +85,8 @@ TfrmMain::TfrmMain(const QStringList &arguments, QWidget *parent)
     createManager();
     createPages();
     createStatusBar();
-    m_encodings = new EncodingCommands(m_fileMenu, m_fileMenu->actions().value(5), m_panels.value(5), this);
+    QMenu *fileMenu = m_commands->menu(QStringLiteral("File1"));
+    m_encodings = new EncodingCommands(fileMenu, fileMenu->actions().value(5), m_panels.value(5), this);
     m_encodings->setDocument(m_document);
 
     m_mru = new MRUFileList(m_commands->menu(QStringLiteral("File1")), this);
