@@ -23,33 +23,21 @@ QStringList localFiles(const QMimeData *mime)
 } // namespace
 
 ChildDropShield::ChildDropShield(QWidget *window)
-    : QObject(window)
+    : WidgetTreeWatch(window)
     , m_window(window)
 {
-    watch(window);
 }
 
-void ChildDropShield::watch(QWidget *widget)
+bool ChildDropShield::watchedEvent(QWidget *widget, QEvent *event)
 {
-    widget->installEventFilter(this);
-    for (QWidget *child : widget->findChildren<QWidget *>())
-        child->installEventFilter(this);
-}
-
-bool ChildDropShield::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::ChildAdded) {
-        if (QObject *child = static_cast<QChildEvent *>(event)->child(); child->isWidgetType())
-            watch(static_cast<QWidget *>(child));
-    } else if (event->type() == QEvent::DragEnter && watched != m_window) {
-        // Refused here, the drag entry is offered to the parents in turn.
-        auto *drag = static_cast<QDragEnterEvent *>(event);
-        if (!localFiles(drag->mimeData()).isEmpty()) {
-            drag->ignore();
-            return true;
-        }
-    }
-    return QObject::eventFilter(watched, event);
+    if (event->type() != QEvent::DragEnter || widget == m_window)
+        return false;
+    // Refused here, the drag entry is offered to the parents in turn.
+    auto *drag = static_cast<QDragEnterEvent *>(event);
+    if (localFiles(drag->mimeData()).isEmpty())
+        return false;
+    drag->ignore();
+    return true;
 }
 
 FileDropTarget::FileDropTarget(QWidget *target)

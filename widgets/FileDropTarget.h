@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "widgets/WidgetTreeWatch.h"
+
 #include <QObject>
 #include <QStringList>
 
@@ -11,7 +13,7 @@ namespace corvane {
 // Keeps the children of a window (text boxes above all, which would take a
 // file's address as text) from taking files dragged onto them, so the drag
 // passes up to the window's own drop handling. Covers children added later.
-class ChildDropShield : public QObject
+class ChildDropShield : public WidgetTreeWatch
 {
     Q_OBJECT
 
@@ -20,11 +22,9 @@ public:
     explicit ChildDropShield(QWidget *window);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool watchedEvent(QWidget *widget, QEvent *event) override;
 
 private:
-    void watch(QWidget *widget);
-
     QWidget *m_window;
 };
 
