@@ -457,6 +457,20 @@ int main(int argc, char *argv[])
         for (const char *key :
              {"AutoCloseTags", "MatchTags", "RenamePairedTags", "CssInPages", "ColourSwatches"})
             EditorOptions::instance().setValue(QLatin1String(key), true);
+    // EDITING_BENCH_OPTIONS=all: every option of the Options dialog on, the
+    // dark scheme and the spell check in English, before the window is made.
+    if (qgetenv("EDITING_BENCH_OPTIONS") == "all") {
+        EditorOptions &options = EditorOptions::instance();
+        for (const OptionRow &row : EditorOptions::rows())
+            if (row.kind == OptionRow::Kind::Check)
+                options.setValue(QLatin1String(row.key), true);
+        options.setValue(QStringLiteral("ColourScheme"), QStringLiteral("Dark"));
+        options.setValue(QStringLiteral("SpellLanguage"), QStringLiteral("en_US"));
+        int on = 0;
+        for (const OptionRow &row : EditorOptions::rows())
+            on += row.kind == OptionRow::Kind::Check && options.isOn(QLatin1String(row.key));
+        std::printf("options_on %d\n", on);
+    }
     TfrmMain frm;
     frm.show();
     if (!QTest::qWaitForWindowExposed(&frm))

@@ -38,6 +38,23 @@ const QList<OptionRow> &table()
         {"ColourSwatches", Page::Editing, QT_TRANSLATE_NOOP("corvane::EditorOptions", "Show CSS colours as swatches; Pick Colour"), Kind::Check, {}, false},
         {"NumericReferences", Page::Editing, QT_TRANSLATE_NOOP("corvane::EditorOptions", "Enter a character the page's code page lacks as a numeric reference (&#NNNN;)"), Kind::Check, {}, false},
         {"KeepLineEnds", Page::Files, QT_TRANSLATE_NOOP("corvane::EditorOptions", "Keep each line's own line end"), Kind::Check, {}, false},
+        {"SeveralCarets", Page::Editing, QT_TRANSLATE_NOOP("corvane::EditorOptions", "Several carets (Ctrl+click, Alt+drag, Ctrl+F3)"), Kind::Check, {}, false},
+        {"ColourScheme", Page::View, QT_TRANSLATE_NOOP("corvane::EditorOptions", "Colour scheme"), Kind::Choice, {{"Light", QT_TRANSLATE_NOOP("corvane::EditorOptions", "Light")}, {"Dark", QT_TRANSLATE_NOOP("corvane::EditorOptions", "Dark")}, {"Desktop", QT_TRANSLATE_NOOP("corvane::EditorOptions", "Follow the desktop")}}, QStringLiteral("Light")},
+        {"SpellCheck", Page::Editing, QT_TRANSLATE_NOOP("corvane::EditorOptions", "Check spelling in text, comments and strings"), Kind::Check, {}, false},
+        {"SpellLanguage", Page::Editing, QT_TRANSLATE_NOOP("corvane::EditorOptions", "Spelling dictionary"), Kind::Choice, {
+            {"", QT_TRANSLATE_NOOP("corvane::EditorOptions", "The system's language")},
+            {"en_US", QT_TRANSLATE_NOOP("corvane::EditorOptions", "English (United States)")},
+            {"en_GB", QT_TRANSLATE_NOOP("corvane::EditorOptions", "English (United Kingdom)")},
+            {"de_DE", QT_TRANSLATE_NOOP("corvane::EditorOptions", "German")},
+            {"fr_FR", QT_TRANSLATE_NOOP("corvane::EditorOptions", "French")},
+            {"es_ES", QT_TRANSLATE_NOOP("corvane::EditorOptions", "Spanish")},
+            {"it_IT", QT_TRANSLATE_NOOP("corvane::EditorOptions", "Italian")},
+            {"nl_NL", QT_TRANSLATE_NOOP("corvane::EditorOptions", "Dutch")},
+            {"pt_BR", QT_TRANSLATE_NOOP("corvane::EditorOptions", "Portuguese (Brazil)")},
+            {"pt_PT", QT_TRANSLATE_NOOP("corvane::EditorOptions", "Portuguese (Portugal)")},
+            {"pl_PL", QT_TRANSLATE_NOOP("corvane::EditorOptions", "Polish")},
+            {"ru_RU", QT_TRANSLATE_NOOP("corvane::EditorOptions", "Russian")},
+            {"sv_SE", QT_TRANSLATE_NOOP("corvane::EditorOptions", "Swedish")}}, QString()},
     };
     // clang-format on
     return rows;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/document/Document.h"
 
+#include "editor/base/ColourScheme.h"
+
 #include "editor/base/SciCalls.h"
 
 #include "common/Errors.h"
@@ -296,6 +298,7 @@ void Document::setHighlighter(Highlighter kind)
         lexer->setDefaultFont(font);
         lexer->setFont(font);
     }
+    colourLexer(lexer, colourSchemeOf(m_editor));
     m_highlighter = kind;
     m_editor->setLexer(lexer);
     // The options that depend on the highlighter (folding) follow it.

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/document/EditorSetup.h"
 
+#include "editor/base/ColourScheme.h"
 #include "editor/base/SciCalls.h"
 #include "editor/document/LineCommands.h"
+#include "editor/document/SeveralCarets.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -19,7 +21,6 @@ namespace {
 
 using Sci = QsciScintillaBase;
 const QColor Silver(0xC0, 0xC0, 0xC0);
-constexpr long SilverRgb = 0xC0C0C0; // as Scintilla holds colours: 0xBBGGRR
 constexpr int TabWidth = 8;
 constexpr int BlockIndent = 2;
 constexpr int RightMarginColumn = 80;
@@ -72,11 +73,17 @@ QFont editorFont()
     return font;
 }
 
+// The gutter's colours in the editor's scheme.
+static QColor gutterColour(const QsciScintilla *editor)
+{
+    return schemePaper(colourSchemeOf(editor), Silver);
+}
+
 static void styleMargins(QsciScintilla *editor)
 {
     editor->setMarginsFont(editorFont());
-    editor->setMarginsBackgroundColor(Silver);
-    editor->setMarginsForegroundColor(Qt::black);
+    editor->setMarginsBackgroundColor(gutterColour(editor));
+    editor->setMarginsForegroundColor(schemeColour(colourSchemeOf(editor), Qt::black));
 }
 
 void applyEditorLook(QsciScintilla *editor)
@@ -169,7 +176,9 @@ void LineNumberGutter::refresh()
 {
     // Choosing another highlighter resets the editor's styles, the gutter's
     // among them: put its look back before numbering.
-    if (sci(m_editor, Sci::SCI_STYLEGETBACK, Sci::STYLE_LINENUMBER) != SilverRgb) {
+    const QColor gutter = gutterColour(m_editor);
+    if (sci(m_editor, Sci::SCI_STYLEGETBACK, Sci::STYLE_LINENUMBER) !=
+        (gutter.red() | gutter.green() << 8 | gutter.blue() << 16)) {
         styleMargins(m_editor);
         m_digits = 0;
     }
@@ -318,6 +327,15 @@ void EditorKeys::buildKeyMap()
     bind(Qt::Key_Tab, Sci::SCI_TAB);
     bind(S | Qt::Key_Tab, Sci::SCI_BACKTAB);
     bind(C | S | Qt::Key_B, [this] { matchBracket(); });
+    // Edit > Lines, and several carets' Add Next Occurrence (nothing while
+    // that option is off).
+    bind(C | S | Qt::Key_D, [this] { lines::duplicate(m_editor); });
+    bind(A | Qt::Key_Up, [this] { lines::moveUp(m_editor); });
+    bind(A | Qt::Key_Down, [this] { lines::moveDown(m_editor); });
+    bind(C | S | Qt::Key_K, [this] { lines::remove(m_editor); });
+    bind(C | Qt::Key_J, [this] { lines::join(m_editor); });
+    bind(C | Qt::Key_Slash, [this] { lines::toggleComment(m_editor); });
+    bind(C | Qt::Key_F3, [this] { carets::addNextOccurrence(m_editor); });
 }
 
 QAction *EditorKeys::menuItemFor(QKeyCombination key) const

@@ -2,6 +2,7 @@
 #include "editor/document/LineCommands.h"
 
 #include "editor/base/SciCalls.h"
+#include "editor/document/SeveralCarets.h"
 
 #include <Qsci/qscilexer.h>
 #include <Qsci/qsciscintilla.h>
@@ -364,6 +365,13 @@ void toggleComment(QsciScintilla *e)
 
 } // namespace lines
 
+QString entryWithKey(const QString &caption, const QKeySequence &key)
+{
+    //: A menu entry and, to its right, the key that runs it.
+    return QCoreApplication::translate("LineCommands", "%1\t%2")
+        .arg(caption, key.toString(QKeySequence::NativeText));
+}
+
 QMenu *createLinesMenu(QWidget *parent, std::function<QsciScintilla *()> editorInFront)
 {
     auto *menu = new QMenu(QCoreApplication::translate("LineCommands", "&Lines"), parent);
@@ -394,15 +402,26 @@ QMenu *createLinesMenu(QWidget *parent, std::function<QsciScintilla *()> editorI
         {"mnuUnindentLines", QT_TRANSLATE_NOOP("LineCommands", "U&nindent"),
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U), [](QsciScintilla *e) { lines::indent(e, true); }},
     };
+    // The keys are the editor's own (its key map runs them, in an untitled
+    // document too, where the Edit menu is off); the entries only show them.
     for (const auto &row : Rows) {
-        QAction *action = menu->addAction(QCoreApplication::translate("LineCommands", row.caption));
+        QString caption = QCoreApplication::translate("LineCommands", row.caption);
+        if (!row.key.isEmpty())
+            caption = entryWithKey(caption, row.key);
+        QAction *action = menu->addAction(caption);
         action->setObjectName(QLatin1String(row.name));
-        action->setShortcut(row.key);
         QObject::connect(action, &QAction::triggered, menu, [editorInFront, command = row.command] {
             if (QsciScintilla *editor = editorInFront())
                 command(editor);
         });
     }
+    // Shown while the option of several carets is on.
+    QAction *separator = menu->addSeparator();
+    QAction *addNext = carets::createAddNextAction(menu, editorInFront);
+    menu->addAction(addNext);
+    separator->setVisible(addNext->isVisible());
+    QObject::connect(addNext, &QAction::visibleChanged, separator,
+                     [separator, addNext] { separator->setVisible(addNext->isVisible()); });
     return menu;
 }
 

@@ -4,7 +4,9 @@
 #include <QByteArray>
 #include <functional>
 
+class QKeySequence;
 class QMenu;
+class QString;
 class QWidget;
 class QsciScintilla;
 
@@ -37,6 +39,9 @@ struct CommentMarks
 CommentMarks commentMarksAt(QsciScintilla *editor, long pos);
 
 } // namespace lines
+
+// A menu entry's text showing a key that the entry does not hold.
+QString entryWithKey(const QString &caption, const QKeySequence &key);
 
 // The "Lines" submenu of the Edit menu; its commands act on the editor that
 // editorInFront gives at each use.

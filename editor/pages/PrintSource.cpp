@@ -8,7 +8,9 @@
 #include "common/Utf8.h"
 #include "editor/base/EditorText.h"
 
+#include "editor/base/ColourScheme.h"
 #include <QCoreApplication>
+
 #include <Qsci/qscilexer.h>
 #include <Qsci/qsciscintilla.h>
 
@@ -238,8 +240,11 @@ StyledSource styledSourceOf(QsciScintilla *editor)
     for (int style = 0; style < 256; ++style) {
         if (!used[style])
             continue;
-        source.looks.insert(style, {fromScintillaColour(sci(editor, Sci::SCI_STYLEGETFORE, style)),
-                                    sci(editor, Sci::SCI_STYLEGETBOLD, style) != 0,
+        // On white paper in the highlighter's own colours, whatever the screen's scheme.
+        const QColor colour = editor->lexer()
+                                  ? lightColourOf(editor->lexer(), style)
+                                  : fromScintillaColour(sci(editor, Sci::SCI_STYLEGETFORE, style));
+        source.looks.insert(style, {colour, sci(editor, Sci::SCI_STYLEGETBOLD, style) != 0,
                                     sci(editor, Sci::SCI_STYLEGETITALIC, style) != 0});
     }
     source.font = editor->lexer() ? editor->lexer()->defaultFont() : editor->font();

@@ -12,6 +12,7 @@
 #include "editor/base/EditorText.h"
 #include "editor/base/Settings.h"
 #include "editor/document/Document.h"
+#include "editor/document/EditingOptions.h"
 #include "editor/document/ViewOptions.h"
 #include "editor/markup/MarkupOptions.h"
 #include "editor/shell/DocumentTabBar.h"
@@ -79,6 +80,7 @@ TfrmMain::TfrmMain(const QStringList &arguments, QWidget *parent)
 
     installViewOptions();
     markup::installMarkupOptions();
+    installEditingOptions();
     createEditor();
     m_commands = new MainCommands(*this, menuTable());
     createToolBands();

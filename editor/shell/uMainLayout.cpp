@@ -4,6 +4,7 @@
 #include "editor/shell/uMain.h"
 
 #include "common/RecoveryStore.h"
+#include "editor/document/SpellCheck.h"
 #include "editor/shell/DiskChangeBar.h"
 #include "editor/shell/DocumentCommands.h"
 #include "editor/shell/DocumentTabBar.h"
@@ -209,11 +210,14 @@ void TfrmMain::createPages()
     m_recoveryBar = new NoticeBar(QStringLiteral("recoveryBar"), source);
     connect(m_recovery.get(), &RecoveryStore::failed, m_recoveryBar, &NoticeBar::tell);
     m_openFailureBar = new NoticeBar(QStringLiteral("openFailureBar"), source);
+    auto *spellBar = new NoticeBar(QStringLiteral("spellBar"), source);
+    connect(&Dictionary::instance(), &Dictionary::notice, spellBar, &NoticeBar::tell);
     connect(m_recovery.get(), &RecoveryStore::keptAgain, m_recoveryBar, &QWidget::hide);
     column->addWidget(m_tabs->tabBar());
     column->addWidget(m_diskBar);
     column->addWidget(m_recoveryBar);
     column->addWidget(m_openFailureBar);
+    column->addWidget(spellBar);
     column->addWidget(m_tabs->editorStack(), 1);
     m_splSource->addWidget(source);
     m_livePreview = new LivePreview(m_document, m_splSource);

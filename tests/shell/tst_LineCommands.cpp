@@ -194,22 +194,36 @@ void tst_LineCommands::commands()
     QCOMPARE(editortext::bytes(e).toByteArray(), marked.text);
 }
 
+// The keys the entries show are free in the menus, so the editor's key map
+// runs them, in an untitled document too (where the Edit menu is off).
 void tst_LineCommands::keysReachTheirEntries()
 {
     auto *lines = m_frm->findChild<QMenu *>(QStringLiteral("mnuLines"));
     QVERIFY(lines);
     QVERIFY(m_frm->findChild<QMenu *>(QStringLiteral("Edit1"))->actions().contains(lines->menuAction()));
-    const auto *keys = m_frm->editor()->findChild<EditorKeys *>();
-    int withKeys = 0;
+    QsciScintilla *e = m_frm->editor();
+    const auto *keys = e->findChild<EditorKeys *>();
+    int withKeys = 0, entries = 0;
     for (QAction *entry : lines->actions()) {
-        QVERIFY(!entry->text().isEmpty());
-        if (entry->shortcut().isEmpty())
+        if (entry->isSeparator())
+            continue;
+        ++entries;
+        const QString shown = entry->text().section(QLatin1Char('\t'), 1);
+        if (shown.isEmpty())
             continue;
         ++withKeys;
-        // No other entry of the menus comes first with the same key.
-        QCOMPARE(keys->menuItemFor(entry->shortcut()[0]), entry);
+        QVERIFY2(!keys->menuItemFor(QKeySequence(shown)[0]), qPrintable(shown));
     }
-    QCOMPARE(withKeys, lines->actions().size() - 1); // all but Sort
+    QCOMPARE(withKeys, entries - 1); // all but Sort
+
+    QVERIFY(m_frm->document()->fileName().isEmpty());
+    e->setFocus();
+    QTest::keyClicks(e, "b");
+    press(e, QKeySequence(QStringLiteral("Ctrl+Shift+D")));
+    press(e, QKeySequence(QStringLiteral("Ctrl+/")));
+    press(e, QKeySequence(QStringLiteral("Ctrl+Shift+I")));
+    QCOMPARE(editortext::bytes(e).toByteArray(),
+             QByteArray("  <!-- b -->\r\nb") /* a new document breaks lines with CR LF */);
 }
 
 QTEST_MAIN(tst_LineCommands)
