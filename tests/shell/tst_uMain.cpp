@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QDockWidget>
 #include <QFile>
+#include <QHash>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
@@ -19,6 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -81,6 +83,38 @@ private slots:
                  (QStringList{"&Meta Tag Generator|", "RTF To HTML|", "Plaintag|", "&Compare Files|",
                               "Check &Page|Shift+F9", "Check &Site|", "-", "&Options...|Ctrl+,"}));
         QCOMPARE(entries("Help1"), (QStringList{"&Contents|F1", "&Index|Ctrl+F1", "-", "&About...|Alt+F1"}));
+    }
+
+    // Every menu, submenus too, with tabs on so the tab commands count: a
+    // key or a name given twice would run, or find, only one of them.
+    void eachKeyAndNameBelongsToOneEntry()
+    {
+        TfrmMain w;
+        w.action("mnuDocumentTabs")->setChecked(true);
+        QHash<QKeySequence, QString> byKey;
+        QSet<QString> names;
+        QList<QMenu *> menus;
+        for (QAction *a : w.menuBar()->actions())
+            menus.append(a->menu());
+        while (!menus.isEmpty()) {
+            for (QAction *a : menus.takeFirst()->actions()) {
+                if (a->isSeparator())
+                    continue;
+                if (a->menu()) {
+                    menus.append(a->menu());
+                    continue;
+                }
+                QVERIFY2(!a->objectName().isEmpty(), qPrintable(a->text()));
+                QVERIFY2(!names.contains(a->objectName()), qPrintable(a->objectName()));
+                names.insert(a->objectName());
+                for (const QKeySequence &key : a->shortcuts()) {
+                    QVERIFY2(!byKey.contains(key),
+                             qPrintable(key.toString() + ": " + byKey.value(key) + ", " + a->objectName()));
+                    byKey.insert(key, a->objectName());
+                }
+            }
+        }
+        QVERIFY(byKey.contains(QKeySequence("Ctrl+W"))); // the tab commands were looked at
     }
 
     void layout()
