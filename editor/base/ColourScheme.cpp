@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QPalette>
-#include <QStyle>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -260,13 +259,11 @@ void applyColourScheme(QsciScintilla *editor, ColourScheme scheme)
 
 void applyPanelScheme(ColourScheme scheme)
 {
-    const QPalette &desktop = desktopPalette();
-    if ((scheme == ColourScheme::Dark) == desktopPrefersDark())
-        QApplication::setPalette(desktop);
-    else if (scheme == ColourScheme::Dark)
+    // Light keeps the desktop's palette, dark or not, as the program always had.
+    if (scheme == ColourScheme::Dark && !desktopPrefersDark())
         QApplication::setPalette(darkPalette());
     else
-        QApplication::setPalette(QApplication::style()->standardPalette());
+        QApplication::setPalette(desktopPalette());
 }
 
 } // namespace corvane

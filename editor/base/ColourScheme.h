@@ -41,8 +41,8 @@ void colourLexer(QsciLexer *lexer, ColourScheme scheme);
 // A style's own text colour, whatever scheme its highlighter has now.
 QColor lightColourOf(const QsciLexer *lexer, int style);
 
-// The window's palette for the panels: the desktop's own when it matches the
-// scheme, otherwise a light or dark one of ours.
+// The window's palette for the panels: a dark one of ours for the dark
+// scheme on a light desktop, otherwise the desktop's own.
 void applyPanelScheme(ColourScheme scheme);
 
 } // namespace corvane

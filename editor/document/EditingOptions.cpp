@@ -55,11 +55,12 @@ void installEditingOptions()
     static bool panelsFollow = false;
     if (!panelsFollow) {
         panelsFollow = true;
+        desktopPrefersDark(); // reads the desktop's palette before any of ours
         QObject::connect(&options, &EditorOptions::changed, &options, [scheme](const QString &key) {
             if (key == scheme)
                 applyPanelScheme(schemeFor(schemeChoice()));
         });
-        if (schemeChoice() != SchemeChoice::Light || desktopPrefersDark())
+        if (schemeChoice() != SchemeChoice::Light)
             applyPanelScheme(schemeFor(schemeChoice()));
     }
 }
