@@ -89,9 +89,10 @@ int main(int argc, char **argv)
     const bool find = args.size() >= 4 && args.at(1) == "find";
     const bool replace = args.size() >= 5 && args.at(1) == "replace";
     if (!find && !replace) {
-        std::fprintf(stderr,
-                     "usage: folders_window_bench find <folder> <text> [--ignore-case]\n"
-                     "       folders_window_bench replace <folder> <find> <replacement> [--ignore-case]\n");
+        std::fprintf(
+            stderr,
+            "usage: folders_window_bench find <folder> <text> [--ignore-case]\n"
+            "       folders_window_bench replace <folder> <find> <replacement> [--ignore-case] [--regex]\n");
         return 2;
     }
     QTemporaryDir settings;
@@ -149,6 +150,7 @@ int main(int argc, char **argv)
     window.cboDirectory->setEditText(args.at(2));
     window.chkSub->setChecked(true);
     window.chkMatchCase->setChecked(!args.contains(QStringLiteral("--ignore-case")));
+    window.chkRegex->setChecked(args.contains(QStringLiteral("--regex")));
     window.chkNoPrompt->setChecked(true);
     QCoreApplication::processEvents();
     const qint64 ms = pressAndWait(window, &window);

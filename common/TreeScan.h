@@ -75,6 +75,10 @@ public:
     // with AheadFound().
     static constexpr int NotTested = -1;
     std::function<int(const FileAt &file, std::any &found)> TestAhead;
+    // Threads that run TestAhead besides the walk's and the calling one,
+    // taking files in the order they are found; -1: one for every further
+    // core the process may run on.
+    int Testers = -1;
     // The answer of TestAhead for the file being reported; NotTested without one.
     int AheadResult() const { return m_aheadResult; }
     std::any &AheadFound() { return m_aheadFound; }

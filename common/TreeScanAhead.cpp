@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <pthread.h>
+#include <sched.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -23,14 +25,19 @@ namespace corvane {
 // files: the walk from the newest listed backwards, the reports the one they
 // need next, so each has its share of the reading and they rarely meet. While
 // the walk still lists and sorts a folder, the reports, with nothing to
-// report yet, test its files in the order they are listed.
+// report yet, test its files in the order they are listed. Where there are
+// more cores than these two threads, testers on the others take the files in
+// the order they are found, just ahead of the reports.
 class TTreeScanner::AheadScan : private WalkSink
 {
 public:
     AheadScan(TTreeScanner &scanner, const QString &start, const ScanOptions &options)
         : m_scanner(scanner)
         , m_test(scanner.TestAhead)
+        , m_testerCount(scanner.Testers >= 0 ? std::min(scanner.Testers, MaxTesters) : testerCount())
     {
+        for (int i = 0; i < m_testerCount; ++i)
+            m_testers.emplace_back([this] { testQueued(); });
         m_thread = std::thread([this, start, options] { work(start, options); });
     }
     AheadScan(const AheadScan &) = delete;
@@ -44,6 +51,7 @@ public:
         }
         m_room.notify_all();
         m_thread.join();
+        stopTesters();
     }
 
     void replay()
@@ -123,8 +131,81 @@ private:
     // than an entry does.
     static constexpr size_t Batch = 64;
     static constexpr qint64 BatchAge = 2; // ms
-    // Untested files the walk keeps listed before it tests some itself.
+    // Untested files the walk keeps listed before it tests some itself, for
+    // each thread that tests.
     static constexpr int ListedAhead = 16;
+    static constexpr int MaxTesters = 4;
+    static constexpr size_t TakenAtOnce = 8;
+    static constexpr qint64 SpinNs = 200'000;
+
+    // Cores this process may run on, less the walk's and the reports'.
+    static int testerCount()
+    {
+        cpu_set_t cores;
+        CPU_ZERO(&cores);
+        const int count = ::sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 2;
+        return std::clamp(count - 2, 0, MaxTesters);
+    }
+
+    void testQueued()
+    {
+        ::pthread_setname_np(::pthread_self(), "corvane-test");
+        for (;;) {
+            std::vector<std::shared_ptr<Job>> jobs;
+            {
+                std::unique_lock lock(m_queueMutex);
+                ++m_idleTesters;
+                m_work.wait(lock, [this] { return m_testersDone || !m_queue.empty(); });
+                --m_idleTesters;
+                if (m_queue.empty())
+                    return;
+                while (!m_queue.empty() && jobs.size() < TakenAtOnce) {
+                    if (auto job = m_queue.front().lock())
+                        jobs.push_back(std::move(job));
+                    m_queue.pop_front();
+                }
+            }
+            for (const std::shared_ptr<Job> &job : jobs) {
+                if (m_cancelled.load(std::memory_order_relaxed))
+                    return;
+                if (!claim(*job))
+                    continue;
+                runTest(*job);
+                tellReport();
+            }
+        }
+    }
+
+    // Jobs for the testers, in the order they were found.
+    void queueForTesters(const std::vector<std::shared_ptr<Job>> &jobs)
+    {
+        if (m_testerCount == 0 || jobs.empty())
+            return;
+        size_t wake = 0;
+        {
+            const std::lock_guard lock(m_queueMutex);
+            m_queue.insert(m_queue.end(), jobs.begin(), jobs.end());
+            // Only idle ones, and as many as there is work for: each call
+            // costs the walk, which everything else waits for.
+            wake = std::min<size_t>(m_idleTesters, (jobs.size() + TakenAtOnce - 1) / TakenAtOnce);
+        }
+        for (size_t i = 0; i < wake; ++i)
+            m_work.notify_one();
+    }
+
+    void stopTesters()
+    {
+        {
+            const std::lock_guard lock(m_queueMutex);
+            m_testersDone = true;
+            if (m_cancelled)
+                m_queue.clear();
+        }
+        m_work.notify_all();
+        for (std::thread &tester : m_testers)
+            tester.join();
+        m_testers.clear();
+    }
 
     void work(const QString &start, const ScanOptions &options)
     {
@@ -133,6 +214,12 @@ private:
         try {
             walkTree(start, options, *this);
             publish();
+            if (m_testerCount > 0) {
+                // What is queued is the testers' and the reports'.
+                const std::lock_guard lock(m_queueMutex);
+                m_testersDone = true;
+                m_work.notify_all();
+            }
             while (testOne()) {
             }
         } catch (const Stop &) {
@@ -179,6 +266,19 @@ private:
         job.state.store(Job::Done, std::memory_order_release);
     }
 
+    // A report waiting for a file another thread tests hears of each
+    // answer; the lock keeps it from missing one between its check and its
+    // wait.
+    void tellReport()
+    {
+        if (!m_reportWaiting.load())
+            return;
+        {
+            const std::lock_guard lock(m_mutex);
+        }
+        m_tested.notify_one();
+    }
+
     // The walk tests the newest untested file; false when there is none.
     bool testOne()
     {
@@ -188,8 +288,7 @@ private:
             if (!job || !claim(*job))
                 continue;
             runTest(*job);
-            if (m_reportWaiting.load())
-                m_tested.notify_one();
+            tellReport();
             if (m_cancelled.load(std::memory_order_relaxed))
                 throw Stop();
             return true;
@@ -235,6 +334,7 @@ private:
             const std::lock_guard lock(m_mutex);
             m_early.insert(m_early.end(), m_earlyBatch.begin(), m_earlyBatch.end());
         }
+        queueForTesters(m_earlyBatch);
         m_earlyPublished = true;
         m_earlyBatch.clear();
         m_more.notify_one();
@@ -247,6 +347,8 @@ private:
         if (job->state.compare_exchange_strong(state, Job::Counted, std::memory_order_acq_rel)) {
             ++m_pending;
             m_untested.push_back(job);
+            if (m_testerCount > 0 && !m_earlyPublished)
+                m_forTesters.push_back(job);
         }
         add({Entry::File, path, name, m_folder, size, std::move(job)});
     }
@@ -259,7 +361,7 @@ private:
         }
         if (!m_batch.empty())
             publish();
-        while (m_pending.load() > ListedAhead && testOne()) {
+        while (m_pending.load() > ListedAhead * (1 + m_testerCount) && testOne()) {
         }
         // Jobs the reports took leave no trace here.
         while (!m_untested.empty() && m_untested.front().expired())
@@ -280,6 +382,8 @@ private:
 
     void publish()
     {
+        queueForTesters(m_forTesters);
+        m_forTesters.clear();
         std::unique_lock lock(m_mutex);
         m_room.wait(lock, [this] { return m_cancelled || m_ready.size() < MaxEntriesAhead; });
         if (m_cancelled)
@@ -336,6 +440,10 @@ private:
                 return NotTested;
             if (helpAfter(batch, i))
                 continue;
+            // A tester is at it, and a small file takes it some microseconds:
+            // sleeping and being woken would cost more.
+            if (spinFor(job))
+                continue;
             std::unique_lock lock(m_mutex);
             m_reportWaiting = true;
             m_tested.wait_for(lock, std::chrono::milliseconds(1), [&job, this] {
@@ -345,6 +453,18 @@ private:
             lock.unlock();
             m_events.tick();
         }
+    }
+
+    bool spinFor(const Job &job)
+    {
+        QElapsedTimer spun;
+        spun.start();
+        while (spun.nsecsElapsed() < SpinNs) {
+            if (job.state.load(std::memory_order_acquire) == Job::Done)
+                return true;
+            std::this_thread::yield();
+        }
+        return false;
     }
 
     bool helpAfter(const std::vector<Entry> &batch, size_t i)
@@ -393,6 +513,7 @@ private:
 
     TTreeScanner &m_scanner;
     const std::function<int(const FileAt &, std::any &)> m_test;
+    const int m_testerCount;
     std::thread m_thread;
     EventTimer m_events;
     // Before anything holding an open folder, which counts itself here.
@@ -405,6 +526,7 @@ private:
     QElapsedTimer m_batchAge;
     std::deque<std::weak_ptr<Job>> m_untested;
     std::vector<std::shared_ptr<Job>> m_earlyBatch;
+    std::vector<std::shared_ptr<Job>> m_forTesters;
     bool m_earlyPublished = false; // some of this folder's files handed over early
 
     // The reports' own.
@@ -420,6 +542,14 @@ private:
     std::atomic<bool> m_reportWaiting{false};
     bool m_finished = false;
     std::exception_ptr m_failure;
+
+    // The testers'.
+    std::vector<std::thread> m_testers;
+    std::mutex m_queueMutex;
+    std::condition_variable m_work;
+    std::deque<std::weak_ptr<Job>> m_queue;
+    bool m_testersDone = false; // the walk has ended: what is queued is the last
+    size_t m_idleTesters = 0;
 };
 
 void TTreeScanner::scanAhead(const ScanOptions &options)

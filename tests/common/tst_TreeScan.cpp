@@ -95,6 +95,8 @@ private slots:
     void handlerErrorEndsTheScan_data() { addAheadRows(); }
     void handlerErrorEndsTheScan();
     void aheadAnswersFollowTheirFiles();
+    void testersOnManyCores_data();
+    void testersOnManyCores();
 };
 
 void tst_TreeScan::orderAndSeparators()
@@ -479,6 +481,61 @@ void tst_TreeScan::aheadAnswersFollowTheirFiles()
     QCOMPARE(outerFound, expected);
     QVERIFY(!outer.SearchInProgress());
     QVERIFY(answered > 0);
+}
+
+void tst_TreeScan::testersOnManyCores_data()
+{
+    QTest::addColumn<int>("testers");
+    QTest::addColumn<int>("stopAfter"); // a handler's error at that file; -1: none
+    QTest::newRow("eight testers") << 8 << -1;
+    QTest::newRow("eight testers, stopped early") << 8 << 10;
+    QTest::newRow("one tester, stopped late") << 1 << 900;
+}
+
+void tst_TreeScan::testersOnManyCores()
+{
+    // As many testers as asked for, whatever the machine: every answer
+    // follows its own file, in the walk's order, with small folders and a
+    // big one, and an error from a handler ends the scan there.
+    QFETCH(int, testers);
+    QFETCH(int, stopAfter);
+    QTemporaryDir tmp;
+    const QString root = tmp.path() + "/";
+    QStringList expected;
+    for (int i = 0; i < 600; ++i) {
+        const QString name = QStringLiteral("big/%1.txt").arg(i, 4, 10, QLatin1Char('0'));
+        put(root + name, i % 83);
+        expected << name;
+    }
+    for (int i = 0; i < 100; ++i) {
+        for (int j = 0; j < 4; ++j) {
+            const QString name = QStringLiteral("f%1/%2.txt").arg(i, 3, 10, QLatin1Char('0')).arg(j);
+            put(root + name, (i * 4 + j) % 97);
+            expected << name;
+        }
+    }
+    TTreeScanner scan;
+    testAhead(scan, true);
+    scan.Testers = testers;
+    scan.UniqueRegularFiles = true;
+    scan.FileMask = "*.txt";
+    scan.InitialDirectory = root;
+    QStringList found;
+    int answered = 0;
+    scan.OnFileFound = [&](TTreeScanner &s) {
+        answered += s.AheadResult() != TTreeScanner::NotTested;
+        found << s.FileFound().mid(root.size()) + (answerFits(s) ? "" : " (answer for another file)");
+        if (found.size() == stopAfter)
+            throw std::runtime_error("stop");
+    };
+    if (stopAfter < 0) {
+        scan.StartScan();
+        QCOMPARE(found, expected);
+        QVERIFY(answered > 0);
+    } else {
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, scan.StartScan());
+        QCOMPARE(found, expected.first(stopAfter));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_TreeScan)
