@@ -11,6 +11,7 @@
 # work without a fresh copy; one run first brings the files to the CR LF line
 # ends Replace In Files writes.
 # Usage: bench/folders_cores.sh [build-dir] [runs] [core lists...]
+# ROWS=find or ROWS=replace runs only those rows.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$here/../build}
@@ -90,13 +91,17 @@ replace_row() {
     "$(awk "BEGIN { printf \"%.2f\", $o / ($p > 0 ? $p : 1) }")"
 }
 
+rows=${ROWS:-all}
 for cores in $lists; do
+  [ "$rows" = replace ] || {
   find_row "$cores" "real, no match (rg -l -F)" real "-l -F" QuillHarborNowhere
   find_row "$cores" "real, Copyright (rg -l -F)" real "-l -F" Copyright
   find_row "$cores" "made, fixed string (rg -l -F)" made "-l -F" zq_QUILL_1f00d
   find_row "$cores" "made, case ignored (rg -l -i -F)" made "-l -i -F" ZQ_quill_1F00D --ignore-case
   find_row "$cores" "made, pattern (rg -l)" made "-l" 'zq_[A-Z]+_[0-9a-f]{5}' --regex
   find_row "$cores" "made, pattern, matching lines (rg -n)" made "-n" 'zq_[A-Z]+_[0-9a-f]{5}' --regex --lines
+  }
+  [ "$rows" = find ] && continue
   replace_row "$cores" "replace in files holding it (grep|sed)" made zq_QUILL_1f00d zq_WREN_2e11e matching --regex
   replace_row "$cores" "2,000 files, every one rewritten (sed)" some the THE every
 done

@@ -8,8 +8,10 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace corvane {
+class FileReplacement;
 class RegexPattern;
 class RegexReplacement;
 } // namespace corvane
@@ -75,6 +77,12 @@ QByteArray replaceInText(QByteArrayView textPart, const QByteArray &find, const 
 // written, in which case it is as it was.
 bool replaceInFile(const FileAt &file, const QByteArray &find, const QByteArray &replacement, bool matchCase,
                    const std::function<void()> &betweenChunks = {});
+// replaceInFile up to the new file's commit, which is left to the caller
+// (who may overlap the flushes of many files); none for a file that is not
+// text.
+std::unique_ptr<FileReplacement> prepareReplaceInFile(const FileAt &file, const QByteArray &find,
+                                                      const QByteArray &replacement, bool matchCase,
+                                                      const std::function<void()> &betweenChunks = {});
 bool replaceInFile(const QString &path, const QByteArray &find, const QByteArray &replacement, bool matchCase,
                    const std::function<void()> &betweenChunks = {});
 
@@ -125,6 +133,13 @@ QByteArray regexReplaceInText(QByteArrayView textPart, RegexPattern &pattern,
 qsizetype regexReplaceInFile(const FileAt &file, RegexPattern &pattern, const RegexReplacement &replacement,
                              const std::function<void()> &betweenChunks = {},
                              const std::function<bool()> &mayChange = {});
+// regexReplaceInFile up to the new file's commit, which is left to the
+// caller: output is the new file when one was written.
+qsizetype prepareRegexReplaceInFile(const FileAt &file, RegexPattern &pattern,
+                                    const RegexReplacement &replacement,
+                                    std::unique_ptr<FileReplacement> &output,
+                                    const std::function<void()> &betweenChunks = {},
+                                    const std::function<bool()> &mayChange = {});
 qsizetype regexReplaceInFile(const QString &path, RegexPattern &pattern, const RegexReplacement &replacement,
                              const std::function<void()> &betweenChunks = {},
                              const std::function<bool()> &mayChange = {});

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <optional>
 
 namespace corvane::foldertext {
@@ -370,12 +371,13 @@ QByteArray replaceInText(QByteArrayView textPart, const QByteArray &find, const 
     return out;
 }
 
-bool replaceInFile(const FileAt &at, const QByteArray &typedFind, const QByteArray &typedReplacement,
-                   bool matchCase, const std::function<void()> &betweenChunks)
+std::unique_ptr<FileReplacement> prepareReplaceInFile(const FileAt &at, const QByteArray &typedFind,
+                                                      const QByteArray &typedReplacement, bool matchCase,
+                                                      const std::function<void()> &betweenChunks)
 {
     RegularFile file(at);
     if (isWideText(file))
-        return false;
+        return {};
     const qsizetype chunkSize = chunkSizeFor(file.size());
     QByteArray chunk(chunkSize, Qt::Uninitialized);
     const auto readPiece = [&file, &chunk] { return nextPiece(file, chunk); };
@@ -388,7 +390,7 @@ bool replaceInFile(const FileAt &at, const QByteArray &typedFind, const QByteArr
         if (const auto first = readPiece()) {
             const auto kind = codePageOfStart(*first, first->size() == chunkSize);
             if (kind != TextEncoding::Bytes && !(inCodePage(find, kind) && inCodePage(replacement, kind)))
-                return false;
+                return {};
         }
         file.rewind();
     }
@@ -400,30 +402,38 @@ bool replaceInFile(const FileAt &at, const QByteArray &typedFind, const QByteArr
         Utf8Check utf8;
         while (const auto piece = readPiece()) {
             if (holdsNul(*piece))
-                return false;
+                return {};
             utf8.feed(*piece);
         }
         utf8Text = utf8.valid();
         file.rewind();
     }
 
-    FileReplacement output(at);
+    auto output = std::make_unique<FileReplacement>(at);
     auto change = textReplacement(find, replacement, !matchCase, utf8Text);
     QByteArray out;
     while (const auto piece = readPiece()) {
         if (holdsNul(*piece))
-            return false; // the new file is dropped; the old one stays as it is
+            return {}; // the new file is dropped; the old one stays as it is
         out.resize(0);
         change.feed(*piece, out);
-        output.write(out);
+        output->write(out);
         if (betweenChunks && piece->size() == chunkSize)
             betweenChunks();
     }
     out.resize(0);
     change.finish(out);
-    output.write(out);
-    output.commit();
-    return true;
+    output->write(out);
+    return output;
+}
+
+bool replaceInFile(const FileAt &at, const QByteArray &find, const QByteArray &replacement, bool matchCase,
+                   const std::function<void()> &betweenChunks)
+{
+    const auto output = prepareReplaceInFile(at, find, replacement, matchCase, betweenChunks);
+    if (output)
+        output->commit();
+    return output != nullptr;
 }
 
 bool replaceInFile(const QString &path, const QByteArray &find, const QByteArray &replacement, bool matchCase,
@@ -479,10 +489,13 @@ void writeUnchanged(RegularFile &file, QByteArray &chunk, qint64 length, FileRep
 
 } // namespace
 
-qsizetype regexReplaceInFile(const FileAt &at, RegexPattern &pattern, const RegexReplacement &replacement,
-                             const std::function<void()> &betweenChunks,
-                             const std::function<bool()> &mayChange)
+qsizetype prepareRegexReplaceInFile(const FileAt &at, RegexPattern &pattern,
+                                    const RegexReplacement &replacement,
+                                    std::unique_ptr<FileReplacement> &output,
+                                    const std::function<void()> &betweenChunks,
+                                    const std::function<bool()> &mayChange)
 {
+    output.reset();
     struct Declined
     {
     };
@@ -507,7 +520,6 @@ qsizetype regexReplaceInFile(const FileAt &at, RegexPattern &pattern, const Rege
     // The new file is begun at the first replacement, and till then the
     // result is the text as it was, of which only the length is counted.
     LineWiseChange<RegexChange> change(false, pattern, replacement, utf8.valid(), MaxHeldChunks * chunkSize);
-    std::optional<FileReplacement> output;
     qint64 unchanged = 0;
     QByteArray out;
     const auto put = [&] {
@@ -518,15 +530,17 @@ qsizetype regexReplaceInFile(const FileAt &at, RegexPattern &pattern, const Rege
         if (!output) {
             if (mayChange && !mayChange())
                 throw Declined();
-            output.emplace(at);
+            output = std::make_unique<FileReplacement>(at);
             writeUnchanged(file, chunk, unchanged, *output);
         }
         output->write(out);
     };
     try {
         while (const auto piece = readPiece()) {
-            if (holdsNul(*piece))
-                return NotText; // changed since the first pass; the new file is dropped
+            if (holdsNul(*piece)) {
+                output.reset(); // changed since the first pass; the new file is dropped
+                return NotText;
+            }
             out.resize(0);
             change.feed(*piece, out);
             put();
@@ -538,11 +552,23 @@ qsizetype regexReplaceInFile(const FileAt &at, RegexPattern &pattern, const Rege
         put();
     } catch (const Declined &) {
         return 0;
+    } catch (...) {
+        output.reset();
+        throw;
     }
-    if (!output)
-        return 0;
-    output->commit();
-    return change.change().count();
+    return output ? change.change().count() : 0;
+}
+
+qsizetype regexReplaceInFile(const FileAt &at, RegexPattern &pattern, const RegexReplacement &replacement,
+                             const std::function<void()> &betweenChunks,
+                             const std::function<bool()> &mayChange)
+{
+    std::unique_ptr<FileReplacement> output;
+    const qsizetype count =
+        prepareRegexReplaceInFile(at, pattern, replacement, output, betweenChunks, mayChange);
+    if (output)
+        output->commit();
+    return count;
 }
 
 qsizetype regexReplaceInFile(const QString &path, RegexPattern &pattern, const RegexReplacement &replacement,

@@ -84,7 +84,8 @@ RunJournal::~RunJournal()
 void RunJournal::changing(const QString &path)
 {
     // A file's write ends with its folder flushed, which takes a while: a
-    // stop then leaves it changed with no line of its own.
+    // stop then leaves it changed with no line of its own. Several files may
+    // be on their way at once.
     if (m_fd >= 0)
         (void)writeAll(m_fd, ChangingMark + escaped(nameOf(path)));
 }
@@ -122,12 +123,18 @@ QList<StoppedRun> stoppedRuns(qsizetype keepUnder)
             run.what = QString::fromUtf8(unescaped(lines.takeFirst()));
         for (const QByteArray &line : std::as_const(lines)) {
             if (line.startsWith(ChangingMark)) {
-                run.unsure = decodeFileName(unescaped(line.mid(2)));
+                const QString name = decodeFileName(unescaped(line.mid(2)));
+                if (run.unsure.isEmpty())
+                    run.unsure = name;
+                else
+                    run.alsoUnsure.append(name);
                 continue;
             }
             run.done.append(decodeFileName(unescaped(line)));
             if (run.done.last() == run.unsure)
-                run.unsure.clear();
+                run.unsure = run.alsoUnsure.isEmpty() ? QString() : run.alsoUnsure.takeFirst();
+            else
+                run.alsoUnsure.removeOne(run.done.last());
         }
         if (run.done.size() > keepUnder) {
             // For a person: the run and the files it changed, without the

@@ -39,7 +39,10 @@ struct StoppedRun
     QString what;
     QStringList done; // in the order they were changed
     QString unsure;   // being changed when it stopped: changed or not; empty for none
-    QString journal;  // where the journal is kept; empty once it has gone
+    // More files being changed at that moment: a run overlaps the flushes of
+    // many files (in the order they were begun, after unsure).
+    QStringList alsoUnsure;
+    QString journal; // where the journal is kept; empty once it has gone
 };
 
 // The runs that instances now gone left unfinished, oldest first. Each is

@@ -460,10 +460,16 @@ void FileReplacement::commit()
 {
     if (m_fd < 0 || m_committed)
         throwCannotCreate(m_path);
-    if (m_inPlace) {
-        commitInPlace();
-        return;
-    }
+    flush();
+    publish();
+}
+
+int FileReplacement::flush()
+{
+    if (m_inPlace || m_flushError >= 0)
+        return m_flushError > 0 ? m_flushError : 0;
+    if (m_fd < 0 || m_committed)
+        return m_flushError = EBADF;
     // The mode comes after the owner, as a change of owner clears the set-id
     // bits.
     int error = m_exists && ::fchmod(m_fd, m_mode) != 0 ? errno : 0;
@@ -478,8 +484,28 @@ void FileReplacement::commit()
     if (::close(m_fd) != 0 && error == 0)
         error = errno;
     m_fd = -1;
-    if (error != 0)
-        throwCannotCreate(m_path, error);
+    return m_flushError = error;
+}
+
+int FileReplacement::syncFolder() const
+{
+    return m_inPlace ? 0 : syncFolderOf(m_folder, m_name);
+}
+
+void FileReplacement::publish(bool syncFolder)
+{
+    if (m_committed)
+        throwCannotCreate(m_path);
+    if (m_inPlace) {
+        if (m_fd < 0)
+            throwCannotCreate(m_path);
+        commitInPlace();
+        return;
+    }
+    if (m_flushError < 0)
+        flush();
+    if (m_flushError != 0)
+        throwCannotCreate(m_path, m_flushError);
     // Complete: a later start tells of it rather than removing it.
     if (!m_record.isEmpty()) {
         const QByteArray ready = m_record.chopped(7) + ".ready";
@@ -492,6 +518,8 @@ void FileReplacement::commit()
     if (!m_record.isEmpty())
         ::unlink(m_record.constData());
     m_record.clear();
+    if (!syncFolder)
+        return;
     if (const int folderError = syncFolderOf(m_folder, m_name))
         throwCannotCreate(m_path, folderError);
 }

@@ -79,6 +79,16 @@ public:
 
     void write(QByteArrayView data); // throws "Cannot create file"
     void commit();                   // throws "Cannot create file"
+    // commit() in steps, for a run that overlaps the flushes of many files:
+    // flush() puts the new content on the disk (on any thread; it answers
+    // the error, 0 for none), publish() then puts it in the file's place and
+    // flushes the folder. Written in place, all of it is publish()'s.
+    int flush();
+    // Without syncFolder, the folder is left to syncFolder(), so that one
+    // flush of a folder serves the many files put in it.
+    void publish(bool syncFolder = true); // throws "Cannot create file"
+    int syncFolder() const;               // the error, 0 for none
+    bool writesInPlace() const { return m_inPlace; }
 
 private:
     void followDanglingLink();
@@ -100,6 +110,7 @@ private:
     QByteArray m_tag;    // in the state folder: the stem of the names of this write's files
     QByteArray m_record; // in the state folder: where the file beside is, while it is there
     bool m_committed = false;
+    int m_flushError = -1; // -1: not flushed yet
 };
 
 // What a program killed while it wrote a file left: a copy of the file's old

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/folders/uReplaceInFiles.h"
 
+#include "common/CommitQueue.h"
 #include "common/FolderText.h"
 #include "common/RegexPattern.h"
 #include "common/RegularFile.h"
@@ -139,13 +140,32 @@ void TfrmReplaceInFiles::Button1Click()
                                .arg(memFind->toPlainText(), memReplace->toPlainText(),
                                     cboDirectory->currentText(), cboFiles->currentText()));
         m_journal = &journal;
-        const auto forget = qScopeGuard([this] { m_journal = nullptr; });
-        runScan();
+        // The files written so far go to their places however the run ends:
+        // those before a failure or a stop are replaced, as the journal says.
+        CommitQueue commits;
+        m_commits = &commits;
+        const auto forget = qScopeGuard([this] {
+            m_journal = nullptr;
+            m_commits = nullptr;
+        });
+        try {
+            runScan();
+        } catch (...) {
+            try {
+                commits.publish(true);
+            } catch (...) {
+            }
+            throw;
+        }
+        commits.publish(true);
     });
 }
 
 bool TfrmReplaceInFiles::confirmFile(const QString &path)
 {
+    // A question is a pause: the files before it are in their places first.
+    if (!chkNoPrompt->isChecked() && m_commits)
+        m_commits->publish(true);
     const bool yes = chkNoPrompt->isChecked() || askFile(path);
     if (yes && m_journal)
         m_journal->changing(path);
@@ -169,19 +189,29 @@ void TfrmReplaceInFiles::sysScanFileFound(TTreeScanner &sender)
     QCoreApplication::processEvents();
     if (m_stopping && m_pattern)
         throw MatchStopped();
-    const FileAt file = sender.FoundAt();
-    if (const auto now = fileIdentity(file); now && m_changed.contains(*now))
+    HeldFile held(sender.FoundAt());
+    const FileAt &file = held.file();
+    const auto now = fileIdentity(file);
+    if (now && m_commits->holds(*now))
+        m_commits->publish(true); // reached again by another name before its first change is in place
+    if (now && m_changed.contains(*now))
         return; // changed already, and reached again by another name
-    if (!replaceIn(file))
-        return;
-    if (const auto changed = fileIdentity(file))
-        m_changed.insert(*changed);
+    std::unique_ptr<FileReplacement> output = replaceIn(file);
+    if (output)
+        m_commits->add(std::move(held), now, std::move(output), [this](const FileAt &at) { changed(at); });
+}
+
+void TfrmReplaceInFiles::changed(const FileAt &file)
+{
+    if (const auto identity = fileIdentity(file))
+        m_changed.insert(*identity);
     if (m_journal)
         m_journal->done(file.path);
 }
 
-// Whether the file was written.
-bool TfrmReplaceInFiles::replaceIn(const FileAt &file)
+// The file's new content, written and not yet in its place; none when the
+// file is left as it is.
+std::unique_ptr<FileReplacement> TfrmReplaceInFiles::replaceIn(const FileAt &file)
 {
     const QString &path = file.path;
     if (m_pattern) {
@@ -189,9 +219,11 @@ bool TfrmReplaceInFiles::replaceIn(const FileAt &file)
         const auto pattern = m_pattern;
         const auto replacement = m_replacement;
         try {
-            return foldertext::regexReplaceInFile(
-                       file, *pattern, *replacement, [] { QCoreApplication::processEvents(); },
-                       [this, &path] { return confirmFile(path); }) > 0;
+            std::unique_ptr<FileReplacement> output;
+            foldertext::prepareRegexReplaceInFile(
+                file, *pattern, *replacement, output, [] { QCoreApplication::processEvents(); },
+                [this, &path] { return confirmFile(path); });
+            return output;
         } catch (const MatchLimitReached &error) {
             throw Error(tr("%1 in %2.\nThe run stopped there: this file and those after it are as they were; "
                            "the files before it stay replaced.")
@@ -199,12 +231,13 @@ bool TfrmReplaceInFiles::replaceIn(const FileAt &file)
         }
     }
     if (!confirmFile(path))
-        return false;
+        return {};
     // Read anew for every file: an edit during the run counts from the next
     // file on. A big file lets the window's events run between its chunks;
     // a file that is not text is left alone.
-    return foldertext::replaceInFile(file, memFind->textBytes(), memReplace->textBytes(),
-                                     chkMatchCase->isChecked(), [] { QCoreApplication::processEvents(); });
+    return foldertext::prepareReplaceInFile(file, memFind->textBytes(), memReplace->textBytes(),
+                                            chkMatchCase->isChecked(),
+                                            [] { QCoreApplication::processEvents(); });
 }
 
 } // namespace corvane

@@ -10,6 +10,8 @@
 
 namespace corvane {
 
+class CommitQueue;
+class FileReplacement;
 class RegexPattern;
 class RegexReplacement;
 class RunJournal;
@@ -41,7 +43,8 @@ private:
     void sysScanFileFound(TTreeScanner &sender);
     bool confirmFile(const QString &path); // asked when asking is on, and noted in the journal
     bool askFile(const QString &path);
-    bool replaceIn(const FileAt &file);
+    std::unique_ptr<FileReplacement> replaceIn(const FileAt &file);
+    void changed(const FileAt &file);
 
     // A run with a pattern: both are set when it starts.
     std::shared_ptr<RegexPattern> m_pattern;
@@ -49,8 +52,9 @@ private:
     // The files this run changed, as they are now: a rename gives a file a
     // new identity, under which a link may reach it again.
     QSet<FileIdentity> m_changed;
-    RunJournal *m_journal = nullptr; // the running run's, while it runs
-    bool m_stopping = false;         // a close waits for the run, which ends at once
+    RunJournal *m_journal = nullptr;  // the running run's, while it runs
+    CommitQueue *m_commits = nullptr; // the same
+    bool m_stopping = false;          // a close waits for the run, which ends at once
 };
 
 } // namespace corvane

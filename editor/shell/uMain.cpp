@@ -390,10 +390,18 @@ void TfrmMain::tellOfStoppedRuns()
                                                        int(run.done.size() - shown.size()))
                                                         .arg(printableFileName(run.journal));
         }
-        if (!run.unsure.isEmpty())
+        if (!run.unsure.isEmpty() && run.alsoUnsure.isEmpty())
             message.text +=
                 QLatin1Char('\n') + tr("It stopped while it changed %1, which may hold the change or not.")
                                         .arg(printableFileName(run.unsure));
+        if (!run.alsoUnsure.isEmpty()) {
+            QStringList unsure{printableFileName(run.unsure)};
+            for (const QString &path : run.alsoUnsure)
+                unsure.append(printableFileName(path));
+            message.text += QLatin1Char('\n') +
+                            tr("It stopped while it changed these files, which may hold the change or not:") +
+                            QLatin1Char('\n') + unsure.join(QLatin1Char('\n'));
+        }
         ui::showMessage(this, message);
     }
 }

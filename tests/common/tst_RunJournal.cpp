@@ -146,6 +146,42 @@ private slots:
         QCOMPARE(runs.first().unsure, unsure);
     }
 
+    // Files whose flushes overlap are on their way together: each one not
+    // done yet is told as unsure, in the order they were begun.
+    void filesChangedAtOnceAreAllUnsure_data()
+    {
+        QTest::addColumn<QStringList>("steps"); // "?" before a name: changing()
+        QTest::addColumn<QString>("unsure");
+        QTest::addColumn<QStringList>("alsoUnsure");
+        QTest::newRow("three on their way")
+            << QStringList{"?/s/a", "?/s/b", "?/s/c"} << "/s/a" << QStringList{"/s/b", "/s/c"};
+        QTest::newRow("the first done")
+            << QStringList{"?/s/a", "?/s/b", "?/s/c", "/s/a"} << "/s/b" << QStringList{"/s/c"};
+        QTest::newRow("a later one done")
+            << QStringList{"?/s/a", "?/s/b", "?/s/c", "/s/b"} << "/s/a" << QStringList{"/s/c"};
+        QTest::newRow("all done") << QStringList{"?/s/a", "?/s/b", "/s/a", "/s/b"} << QString()
+                                  << QStringList{};
+    }
+    void filesChangedAtOnceAreAllUnsure()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, unsure);
+        QFETCH(QStringList, alsoUnsure);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            auto *journal = new RunJournal("run"); // never destroyed, as in a kill
+            for (const QString &step : steps)
+                step.startsWith('?') ? journal->changing(step.mid(1)) : journal->done(step);
+            ::_exit(0);
+        }
+        ::waitpid(child, nullptr, 0);
+        const QList<StoppedRun> runs = stoppedRuns();
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs.first().unsure, unsure);
+        QCOMPARE(runs.first().alsoUnsure, alsoUnsure);
+    }
+
     // A long list is kept where the answer says, to be read whole.
     void longListIsKept()
     {
