@@ -6,11 +6,15 @@
 #include "common/HtmlEncoding.h"
 #include "editor/document/Document.h"
 #include "editor/pages/WebPartsLoader.h"
+#include "editor/site/SiteLinks.h"
 #include "editor/webparts/WebParts.h"
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace corvane {
@@ -34,6 +38,8 @@ LivePreview::LivePreview(Document *document, QWidget *parent)
     m_timer.setInterval(Delay);
     connect(&m_timer, &QTimer::timeout, this, &LivePreview::render);
     connect(&m_watchdog, &PageWatchdog::caught, this, &LivePreview::renderCaught);
+    m_sheetTimer.setInterval(Delay);
+    connect(&m_sheetTimer, &QTimer::timeout, this, &LivePreview::checkStyleSheets);
     QWidget::setVisible(false);
 }
 
@@ -71,8 +77,13 @@ void LivePreview::setActive(bool active)
 
 void LivePreview::setDocument(Document *document)
 {
-    if (document == m_document)
+    if (document == m_document) {
+        m_front.clear();
         return;
+    }
+    if (keepsPageFor(document))
+        return;
+    m_front.clear();
     if (m_active)
         unlink();
     m_document = document;
@@ -96,11 +107,13 @@ void LivePreview::link()
         // Save As moves the page to another folder.
         connect(m_document, &Document::named, this, &LivePreview::textChanged),
     };
+    m_sheetTimer.start();
 }
 
 void LivePreview::unlink()
 {
     m_timer.stop();
+    m_sheetTimer.stop();
     for (const auto &link : std::as_const(m_editorLinks))
         disconnect(link);
     m_editorLinks.clear();
@@ -118,6 +131,8 @@ void LivePreview::createView()
     // The view goes before this object, so these never outlive it.
     m_view->setLoadHandler([this](bool ok) { loadFinished(ok); });
     m_view->setRendererLostHandler([this](bool launchFailed) { rendererLost(launchFailed); });
+    m_view->setElementMarks(true);
+    m_view->setCtrlClickHandler([this](QPoint point) { ctrlClicked(point); });
     // A box would take the keyboard from the editor at every render; the
     // page's question is told on the line instead and answered Cancel.
     m_view->setDialogHandler([this](LocalPage::Dialog kind, const QString &text) {
@@ -134,7 +149,7 @@ void LivePreview::editorUpdated(int updated)
     if (updated & QsciScintillaBase::SC_UPDATE_SELECTION) {
         QsciScintilla *editor = m_document->editor();
         const long caret = sci(editor, QsciScintillaBase::SCI_GETCURRENTPOS);
-        caretMoved(int(sci(editor, QsciScintillaBase::SCI_LINEFROMPOSITION, caret)));
+        caretMoved(caret, int(sci(editor, QsciScintillaBase::SCI_LINEFROMPOSITION, caret)));
     }
 }
 
@@ -183,7 +198,13 @@ void LivePreview::render()
     m_notice->hide();
     m_watchdog.watch();
     const QByteArray type = "text/html;charset=" + htmlCharset(text);
-    m_view->showMemoryPage(pagePath(path), type, text, !path.isEmpty());
+    // The editor holds no mark of the page's encoding.
+    const bool mark = text.startsWith("\xEF\xBB\xBF") &&
+                      sci(m_document->editor(), QsciScintillaBase::SCI_GETCHARAT, 0) != -17;
+    m_marks = PageMarks(text, mark ? 3 : 0);
+    m_outlined = -1;
+    findStyleSheets(text, path);
+    m_view->showMemoryPage(pagePath(path), type, m_marks.marked(), !path.isEmpty());
 }
 
 void LivePreview::loadFinished(bool ok)
@@ -211,6 +232,8 @@ void LivePreview::finishRender(bool ok)
 {
     m_loading = false;
     m_watchdog.stop();
+    if (ok && m_document)
+        outline(elementAtCaret());
     emit rendered(ok);
 }
 
@@ -283,17 +306,206 @@ void LivePreview::showNotice(const QString &text)
     m_notice->show();
 }
 
-void LivePreview::caretMoved(int line)
+void LivePreview::caretMoved(long caret, int line)
 {
-    // Typing along a line leaves the page where it is; moving to another
-    // line takes it to the same proportion of the page.
-    if (line == m_caretLine)
-        return;
+    const bool lineChanged = line != m_caretLine;
     m_caretLine = line;
+    // While a render loads, its end outlines the element at the caret.
     if (m_loading || !m_viewWidget || m_view->url().isEmpty())
+        return;
+    Q_UNUSED(caret);
+    const int element = elementAtCaret();
+    outline(element);
+    // Outside every element, moving to another line takes the page to the
+    // same proportion of it; typing along a line leaves it where it is.
+    if (element >= 0 || !lineChanged)
         return;
     const int lines = m_document->editor()->lines();
     scrollToFraction(lines > 1 ? double(line) / (lines - 1) : 0.0);
+}
+
+int LivePreview::elementAtCaret() const
+{
+    QsciScintilla *editor = m_document->editor();
+    const long caret = sci(editor, QsciScintillaBase::SCI_GETCURRENTPOS);
+    const long line = sci(editor, QsciScintillaBase::SCI_LINEFROMPOSITION, caret);
+    const long column = caret - sci(editor, QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+    return m_marks.elementAt(m_marks.offsetOf(int(line), column));
+}
+
+void LivePreview::outline(int element)
+{
+    if (element == m_outlined)
+        return;
+    m_outlined = element;
+    QPointer<LivePreview> self = this;
+    m_view->showMarkedElement(element, [self, element](bool shown) {
+        if (self)
+            emit self->elementOutlined(element, shown);
+    });
+}
+
+QStringList LivePreview::styleSheets() const
+{
+    QStringList paths;
+    for (const Sheet &sheet : m_sheets)
+        paths.append(sheet.path);
+    return paths;
+}
+
+namespace {
+constexpr int MaxSheets = 64;
+constexpr int RecentPages = 8;
+constexpr qsizetype LargestSheet = 4 << 20;
+
+bool isStyleSheetName(const QString &path)
+{
+    return path.endsWith(QLatin1String(".css"), Qt::CaseInsensitive);
+}
+} // namespace
+
+void LivePreview::findStyleSheets(const QByteArray &text, const QString &path)
+{
+    // The sheets the source links by a local address, with what each is served as now.
+    std::vector<Sheet> sheets;
+    if (!path.isEmpty()) {
+        const QDir folder = QFileInfo(path).absoluteDir();
+        for (const site::Reference &ref : site::readHtml(text).references) {
+            if (qstrcmp(ref.attribute, "href") != 0 && qstrcmp(ref.attribute, "@import") != 0 &&
+                qstrcmp(ref.attribute, "url()") != 0)
+                continue;
+            const QUrl url(QString::fromUtf8(ref.value));
+            if (!url.isRelative() || url.path().isEmpty() || !isStyleSheetName(url.path()))
+                continue;
+            const QString sheet = QDir::cleanPath(folder.absoluteFilePath(url.path()));
+            if (std::any_of(sheets.begin(), sheets.end(),
+                            [&sheet](const Sheet &s) { return s.path == sheet; }))
+                continue;
+            Sheet entry{sheet, fileStamp(sheet), {}};
+            for (const Sheet &old : m_sheets)
+                if (old.path == sheet)
+                    entry.served = old.served;
+            sheets.push_back(std::move(entry));
+            if (int(sheets.size()) >= MaxSheets)
+                break;
+        }
+    }
+    for (const Sheet &old : m_sheets)
+        if (!old.served.isNull() &&
+            std::none_of(sheets.begin(), sheets.end(), [&old](const Sheet &s) { return s.path == old.path; }))
+            m_view->setFileText(old.path, {});
+    m_sheets = std::move(sheets);
+    QStringList paths = styleSheets();
+    m_recentPages.removeIf(
+        [this](const ShownPage &page) { return !page.document || page.document == m_document; });
+    m_recentPages.append({m_document, paths});
+    while (m_recentPages.size() > RecentPages)
+        m_recentPages.removeFirst();
+    checkStyleSheets();
+}
+
+void LivePreview::checkStyleSheets()
+{
+    if (!m_viewWidget || !m_shown)
+        return;
+    for (Sheet &sheet : m_sheets) {
+        // A sheet with unsaved changes in a tab is shown as it is there.
+        Document *open = m_lookup ? m_lookup(sheet.path) : nullptr;
+        QByteArray text;
+        if (open && open != m_document && open->isModified() && open->editor()->length() <= LargestSheet)
+            text = open->pageBytes();
+        if (!text.isNull()) {
+            if (text == sheet.served)
+                continue;
+            sheet.served = text;
+            m_view->setFileText(sheet.path, text);
+            if (!m_loading)
+                m_view->reloadStyleSheet(sheet.path);
+            continue;
+        }
+        const FileStamp now = fileStamp(sheet.path);
+        if (sheet.served.isNull() && now == sheet.disk)
+            continue;
+        sheet.disk = now;
+        if (!sheet.served.isNull()) {
+            sheet.served = {};
+            m_view->setFileText(sheet.path, {});
+        }
+        if (!m_loading)
+            m_view->reloadStyleSheet(sheet.path);
+    }
+}
+
+bool LivePreview::keepsPageFor(Document *styleSheet)
+{
+    if (!styleSheet || !isStyleSheetName(styleSheet->fileName()))
+        return false;
+    const QString path = QDir::cleanPath(styleSheet->fileName());
+    for (qsizetype i = m_recentPages.size(); i-- > 0;) {
+        const ShownPage &page = m_recentPages.at(i);
+        if (!page.document || !page.sheets.contains(path))
+            continue;
+        Document *keep = page.document;
+        m_front = styleSheet;
+        if (keep != m_document) {
+            if (m_active)
+                unlink();
+            m_document = keep;
+            m_scroll = {};
+            if (m_active) {
+                dropPage();
+                link();
+                render();
+            }
+        }
+        // Should the page's own tab close meanwhile, the preview follows the
+        // document in front again.
+        connect(keep, &QObject::destroyed, this, [this, keep] {
+            if (m_document != keep)
+                return;
+            m_document = m_front ? m_front.data() : nullptr;
+            m_front.clear();
+            m_editorLinks.clear();
+            m_timer.stop();
+            m_shown = false;
+            // Not now: the window may be closing, taking this along.
+            QTimer::singleShot(0, this, [this] {
+                if (!m_document || !m_active || m_shown)
+                    return;
+                dropPage();
+                link();
+                render();
+            });
+        });
+        return true;
+    }
+    return false;
+}
+
+void LivePreview::ctrlClicked(QPoint point)
+{
+    if (m_loading || m_view->url().isEmpty())
+        return;
+    const int render = m_renders;
+    QPointer<LivePreview> self = this;
+    m_view->markedElementAt(point, [self, render](int element) {
+        // The answer comes from the page's process: only a number of this
+        // render's marks is taken.
+        if (!self || !self->m_document || self->m_renders != render || element < 0 ||
+            element >= self->m_marks.count())
+            return;
+        QsciScintilla *editor = self->m_document->editor();
+        int line = 0;
+        qsizetype column = 0;
+        self->m_marks.placeOf(self->m_marks.start(element), line, column);
+        const long lineStart = sci(editor, QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+        if (lineStart < 0)
+            return; // the text has fewer lines by now
+        const long lineEnd = sci(editor, QsciScintillaBase::SCI_GETLINEENDPOSITION, line);
+        sci(editor, QsciScintillaBase::SCI_GOTOPOS, std::min<long>(lineStart + long(column), lineEnd));
+        sci(editor, QsciScintillaBase::SCI_SCROLLCARET);
+        editor->setFocus();
+    });
 }
 
 void LivePreview::scrollToFraction(double fraction)

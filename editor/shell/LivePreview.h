@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "editor/shell/PageMarks.h"
 #include "editor/shell/PageWatchdog.h"
+
+#include "common/RegularFile.h"
 
 #include <QPointF>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+
+#include <functional>
+#include <vector>
 
 class QLabel;
 
@@ -21,7 +27,11 @@ class LocalPage;
 // pictures, scripts) loads as it would for the saved page. While it is off
 // nothing of it runs: no web engine until it is first turned on, no timer,
 // no page. The page's script never opens a box here, and a render that does
-// not finish in time is stopped.
+// not finish in time is stopped. The element the caret is in is outlined in
+// the page, and a Ctrl+click on the page puts the caret on the start tag of
+// the element clicked. A style sheet the page links is applied anew, the
+// page not reloaded, when it changes on disk or in another tab; a style
+// sheet in front keeps the last page that links it.
 class LivePreview : public QWidget
 {
     Q_OBJECT
@@ -53,6 +63,15 @@ public:
     // Tests shorten the render limit here.
     void setRenderLimit(int milliseconds) { m_watchdog.setLimit(milliseconds); }
 
+    // How the preview finds the open document of a file: a style sheet the
+    // page links that is edited in another tab is shown as edited.
+    void setDocumentLookup(std::function<Document *(const QString &path)> lookup)
+    {
+        m_lookup = std::move(lookup);
+    }
+    // The style sheets of the page shown, by their paths.
+    QStringList styleSheets() const;
+
     // Where the page of a document is served: the document's own path, so
     // relative addresses resolve in its folder; a page of its own for an
     // untitled document.
@@ -62,6 +81,9 @@ signals:
     // A render has loaded, scrolled back to where the reader was; false
     // when it failed or was stopped.
     void rendered(bool ok);
+    // The page has outlined the element at the caret (its number in the
+    // source), or taken the outline away (-1, or an element it no longer holds).
+    void elementOutlined(int element, bool shown);
 
 private:
     void createView();
@@ -76,8 +98,14 @@ private:
     void rendererLost(bool launchFailed);
     void dropPage();
     void showNotice(const QString &text);
-    void caretMoved(int line);
+    void caretMoved(long caret, int line);
+    void outline(int element);
+    int elementAtCaret() const;
+    void ctrlClicked(QPoint point);
     void scrollToFraction(double fraction);
+    void findStyleSheets(const QByteArray &text, const QString &path);
+    void checkStyleSheets();
+    bool keepsPageFor(Document *styleSheet);
 
     Document *m_document;
     QTimer m_timer;
@@ -100,6 +128,28 @@ private:
     QPointF m_scroll; // the reader's place, put back after each render
     int m_caretLine = -1;
     int m_renders = 0;
+    PageMarks m_marks;   // of the text shown
+    int m_outlined = -1; // the element outlined in the page
+    // The style sheets the page links: each as last served, a document's
+    // text or the file as it was then.
+    struct Sheet
+    {
+        QString path;
+        FileStamp disk;
+        QByteArray served; // null: the file
+    };
+    std::vector<Sheet> m_sheets;
+    QTimer m_sheetTimer;
+    std::function<Document *(const QString &)> m_lookup;
+    // Pages shown lately with their style sheets, the newest last, so that a
+    // style sheet in front keeps the last page that links it.
+    struct ShownPage
+    {
+        QPointer<Document> document;
+        QStringList sheets;
+    };
+    QList<ShownPage> m_recentPages;
+    QPointer<Document> m_front; // the document in front, when it is not m_document
 };
 
 } // namespace corvane

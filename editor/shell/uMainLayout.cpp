@@ -221,6 +221,10 @@ void TfrmMain::createPages()
     column->addWidget(m_tabs->editorStack(), 1);
     m_splSource->addWidget(source);
     m_livePreview = new LivePreview(m_document, m_splSource);
+    m_livePreview->setDocumentLookup([this](const QString &path) -> Document * {
+        const OpenDocument *open = m_tabs->find(path);
+        return open ? open->document() : nullptr;
+    });
     m_splSource->addWidget(m_livePreview);
     m_pages->addTab(m_splSource, tr("Source"));
     m_preview = new PreviewPane(this);

@@ -159,6 +159,14 @@ void PreviewSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
     }
     const QByteArray type =
         QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name().toLatin1();
+    // Only for a file the page may read, checked as any other above.
+    if (const auto text = m_texts.constFind(path); text != m_texts.cend()) {
+        auto *buffer = new QBuffer(job);
+        buffer->setData(*text);
+        buffer->open(QIODevice::ReadOnly);
+        job->reply(type, buffer);
+        return;
+    }
     if (isWorkerScript(url)) {
         auto *script = new QBuffer(job);
         script->setData(pageFetchSource() + '\n' + file->readAll());

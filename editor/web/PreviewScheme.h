@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QUrl>
 #include <QWebEngineUrlSchemeHandler>
@@ -61,6 +62,14 @@ public:
         m_pageType = type;
         m_pageBytes = bytes;
     }
+    // Bytes served for the file at path in place of its own; null: the file.
+    void setFileText(const QString &path, const QByteArray &bytes)
+    {
+        if (bytes.isNull())
+            m_texts.remove(path);
+        else
+            m_texts.insert(path, bytes);
+    }
     void requestStarted(QWebEngineUrlRequestJob *job) override;
 
 private:
@@ -68,6 +77,7 @@ private:
     QString m_pagePath;
     QByteArray m_pageType;
     QByteArray m_pageBytes;
+    QHash<QString, QByteArray> m_texts;
 };
 
 } // namespace corvane

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/web/WebPage.h"
 
+#include "editor/web/ElementMarks.h"
 #include "editor/web/PageFetch.h"
 #include "editor/web/PagePrint.h"
 #include "editor/web/PageReadGuard.h"
 #include "editor/web/PreviewScheme.h"
 
+#include <QChildEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMouseEvent>
 #include <QWebEngineFindTextResult>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -122,6 +127,8 @@ void WebPage::showPage(const QString &path, const QByteArray &type, const QByteA
 {
     m_guard->setPage(folder, path);
     m_scheme->setPage(folder, path, type, bytes);
+    m_folderHost = folder.host;
+    m_folderRoot = folder.root;
     const QUrl url = PreviewSchemeHandler::urlFor(folder, path);
     // A load of the same address would take what the page links from the
     // engine's memory; a reload that bypasses it reads each file as it is now.
@@ -220,6 +227,123 @@ void WebPage::print(std::shared_ptr<QPrinter> printer, std::function<void(bool o
             done(ok);
     });
     job->start();
+}
+
+void WebPage::setElementMarks(bool on)
+{
+    if (on == m_marks)
+        return;
+    m_marks = on;
+    QWebEngineScriptCollection *scripts = m_profile->scripts();
+    if (on) {
+        scripts->insert(elementMarksScript());
+        return;
+    }
+    for (const QWebEngineScript &script : scripts->find(elementMarksScript().name()))
+        scripts->remove(script);
+}
+
+void WebPage::showMarkedElement(int n, std::function<void(bool shown)> done)
+{
+    if (!m_marks) {
+        if (done)
+            done(false);
+        return;
+    }
+    page()->runJavaScript(QStringLiteral("window.corvaneMarks ? corvaneMarks.show(%1) : false").arg(n),
+                          QWebEngineScript::ApplicationWorld,
+                          [done = std::move(done)](const QVariant &shown) {
+                              if (done)
+                                  done(shown.typeId() == QMetaType::Bool && shown.toBool());
+                          });
+}
+
+void WebPage::markedElementAt(QPoint point, std::function<void(int n)> done)
+{
+    if (!m_marks) {
+        done(-1);
+        return;
+    }
+    // The page lays itself out in its own pixels, the view's scaled by the zoom.
+    const double zoom = zoomFactor() > 0 ? zoomFactor() : 1.0;
+    const QString script = QStringLiteral("window.corvaneMarks ? corvaneMarks.at(%1, %2) : -1")
+                               .arg(point.x() / zoom, 0, 'f', 1)
+                               .arg(point.y() / zoom, 0, 'f', 1);
+    page()->runJavaScript(
+        script, QWebEngineScript::ApplicationWorld, [done = std::move(done)](const QVariant &answer) {
+            // Only a whole number counts, whatever came back.
+            const int type = answer.typeId();
+            const bool number = type == QMetaType::Int || type == QMetaType::LongLong ||
+                                type == QMetaType::UInt || type == QMetaType::ULongLong ||
+                                type == QMetaType::Double;
+            bool ok = false;
+            const double value = number ? answer.toDouble(&ok) : -1;
+            const bool whole = ok && value >= 0 && value <= 2147483647.0 && value == double(int(value));
+            done(whole ? int(value) : -1);
+        });
+}
+
+void WebPage::setCtrlClickHandler(std::function<void(QPoint point)> handler)
+{
+    m_ctrlClickHandler = std::move(handler);
+}
+
+void WebPage::setFileText(const QString &path, const QByteArray &bytes)
+{
+    m_scheme->setFileText(path, bytes);
+}
+
+void WebPage::reloadStyleSheet(const QString &path)
+{
+    PageFolder folder;
+    folder.host = m_folderHost;
+    folder.root = m_folderRoot;
+    if (folder.root.isEmpty())
+        return;
+    // Each link to the sheet gets an address of its own that no cache holds;
+    // the engine swaps the sheet once the new one has loaded.
+    const QString url = PreviewSchemeHandler::urlFor(folder, path).toString(QUrl::FullyEncoded);
+    const QString quoted =
+        QString::fromUtf8(QJsonDocument(QJsonArray{url}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
+    page()->runJavaScript(
+        QStringLiteral(
+            "((url, mark) => { for (const link of document.querySelectorAll('link[rel~=\"stylesheet\" "
+            "i]')) { const now = new URL(link.href, document.baseURI); now.search = ''; now.hash = '';"
+            " if (now.href !== url) continue; now.search = mark; link.href = now.href; } })(%1, %2)")
+            .arg(quoted, QStringLiteral("'corvane-sheet=%1'").arg(++m_sheetLoads)),
+        QWebEngineScript::ApplicationWorld);
+}
+
+bool WebPage::event(QEvent *event)
+{
+    // The engine draws the page, and takes its input, in a child widget it
+    // makes anew with each renderer.
+    if (event->type() == QEvent::ChildAdded) {
+        if (QObject *child = static_cast<QChildEvent *>(event)->child(); child && child->isWidgetType())
+            child->installEventFilter(this);
+    }
+    return QWebEngineView::event(event);
+}
+
+bool WebPage::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (m_ctrlClickHandler && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+                               type == QEvent::MouseButtonRelease)) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        const bool ctrl = mouse->modifiers() & Qt::ControlModifier;
+        if (mouse->button() == Qt::LeftButton && type != QEvent::MouseButtonRelease && ctrl) {
+            m_ctrlPressed = true;
+            auto *widget = static_cast<QWidget *>(watched);
+            m_ctrlClickHandler(widget->mapTo(this, mouse->position().toPoint()));
+            return true;
+        }
+        if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton && m_ctrlPressed) {
+            m_ctrlPressed = false;
+            return true;
+        }
+    }
+    return QWebEngineView::eventFilter(watched, event);
 }
 
 LocalPage *WebPartsImpl::createLocalPage(QWidget *parent)

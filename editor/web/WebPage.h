@@ -40,6 +40,16 @@ public:
               std::function<void(bool found)> done) override;
     void copy() override;
     void print(std::shared_ptr<QPrinter> printer, std::function<void(bool ok)> done) override;
+    void setElementMarks(bool on) override;
+    void showMarkedElement(int n, std::function<void(bool shown)> done) override;
+    void markedElementAt(QPoint point, std::function<void(int n)> done) override;
+    void setCtrlClickHandler(std::function<void(QPoint point)> handler) override;
+    void setFileText(const QString &path, const QByteArray &bytes) override;
+    void reloadStyleSheet(const QString &path) override;
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     ViewPage *newPage();
@@ -53,6 +63,12 @@ private:
     std::function<void(bool)> m_loadHandler;
     std::function<void(bool launchFailed)> m_rendererLostHandler;
     std::function<void(Dialog, const QString &)> m_dialogHandler;
+    std::function<void(QPoint)> m_ctrlClickHandler;
+    bool m_ctrlPressed = false; // a Ctrl+click's press was taken: so is its release
+    bool m_marks = false;
+    QString m_folderHost; // of the page shown
+    QString m_folderRoot;
+    int m_sheetLoads = 0;
 };
 
 class WebPartsImpl : public WebParts

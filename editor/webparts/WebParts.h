@@ -7,6 +7,7 @@
 // its own copies of our code to itself.
 
 #include <QByteArray>
+#include <QPoint>
 #include <QPointF>
 #include <QString>
 #include <QUrl>
@@ -74,6 +75,42 @@ public:
     // Prints the page as the engine lays it out for paper, on its own time;
     // done tells whether it printed.
     virtual void print(std::shared_ptr<QPrinter> printer, std::function<void(bool ok)> done) = 0;
+
+    // With marks on, the view keeps the elements of each page that the page's
+    // bytes mark with data-corvane-src="N" (each start tag its number in
+    // source order), and takes the marks off before the page's scripts run.
+    virtual void setElementMarks(bool on) { Q_UNUSED(on); }
+    // Outlines marked element n and scrolls it into view; a number the page
+    // no longer holds (or -1) takes the outline away.
+    // done (when given) runs once the page has done so, with whether it holds
+    // the element.
+    virtual void showMarkedElement(int n, std::function<void(bool shown)> done = {})
+    {
+        Q_UNUSED(n);
+        if (done)
+            done(false);
+    }
+    // The marked element at a point of the view, or its nearest marked
+    // ancestor: -1 for none.
+    virtual void markedElementAt(QPoint point, std::function<void(int n)> done)
+    {
+        Q_UNUSED(point);
+        done(-1);
+    }
+    // With a handler, a Ctrl+click on the page goes to it, never to the page.
+    virtual void setCtrlClickHandler(std::function<void(QPoint point)> handler) { Q_UNUSED(handler); }
+
+    // Serves bytes for the file at path of the page's folder instead of what
+    // the file holds (a style sheet edited and not yet saved), for as long
+    // as the file is there; null bytes serve the file again.
+    virtual void setFileText(const QString &path, const QByteArray &bytes)
+    {
+        Q_UNUSED(path);
+        Q_UNUSED(bytes);
+    }
+    // The style sheets the page links from path are loaded again, the page
+    // not: its scroll position and its script's state stay.
+    virtual void reloadStyleSheet(const QString &path) { Q_UNUSED(path); }
 };
 
 class WebParts
@@ -87,5 +124,5 @@ public:
 
 } // namespace corvane
 
-#define CorvaneWebParts_iid "org.talvoren.corvane.WebParts/3"
+#define CorvaneWebParts_iid "org.talvoren.corvane.WebParts/4"
 Q_DECLARE_INTERFACE(corvane::WebParts, CorvaneWebParts_iid)

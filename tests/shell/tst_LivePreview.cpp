@@ -93,6 +93,9 @@ private slots:
     void pageComesBackAfterItsRendererDies_data();
     void pageComesBackAfterItsRendererDies();
     void textThatEndsItsRendererTwiceWaits();
+    void caretOutlinesTheElementTheSourceDescribes();
+    void ctrlClickPutsTheCaretOnTheStartTag();
+    void styleSheetsApplyWithoutAReload();
     // Last: no page can be shown in this run after it.
     void allEngineProcessesDie();
 
@@ -574,6 +577,183 @@ void tst_LivePreview::textThatEndsItsRendererTwiceWaits()
 // All of the engine's processes that this test started are killed, its
 // helpers among them: no page can be started any more in this run, and the
 // line says so instead of a blank view.
+namespace {
+// A page whose scripts change it: an element put before the first one, one
+// taken out, and one made from nothing; its clicks counted.
+const QByteArray ChangedPage =
+    "<html><body id=\"page\" style=\"margin:0\">\n"
+    "<div id=\"a\" style=\"height:40px\">first</div>\n"
+    "<script>var d = document.createElement('div'); d.id = 'added'; "
+    "d.style.height = '40px'; document.body.insertBefore(d, document.body.firstChild);"
+    "document.addEventListener('click', () => window.clicks = (window.clicks || 0) + 1);"
+    "</script>\n"
+    "<p id=\"b\" style=\"height:3000px\">long <span id=\"c\">inner</span></p>\n"
+    "<div id=\"gone\">removed</div><script>document.getElementById('gone').remove()</script>\n"
+    "<div id=\"far\" style=\"height:40px\">far</div>\n"
+    "</body></html>\n";
+
+// The outline's box and an element's, in the page's pixels; "" when
+// the outline is not shown.
+QString outlineAndElement(QWidget *view, const QString &id)
+{
+    return evaluate(view,
+                    QStringLiteral("(() => { const o = document.querySelector('[data-corvane-outline]');"
+                                   "if (!o || o.style.display === 'none') return '';"
+                                   "const r = o.getBoundingClientRect();"
+                                   "const e = document.getElementById('%1');"
+                                   "const s = e ? e.getBoundingClientRect() : {};"
+                                   "return [r.left, r.top, r.width, r.height].join() + ' ' +"
+                                   "[s.left, s.top, s.width, s.height].join(); })()")
+                        .arg(id))
+        .toString();
+}
+
+bool outlines(QWidget *view, const QString &id)
+{
+    const QStringList boxes = outlineAndElement(view, id).split(u' ');
+    return boxes.size() == 2 && boxes[0] == boxes[1];
+}
+} // namespace
+
+void tst_LivePreview::caretOutlinesTheElementTheSourceDescribes()
+{
+    m_window->InsertText(ChangedPage);
+    editor()->setCursorPosition(0, 0);
+    turnOn();
+    QWidget *view = m_live->view();
+    // Each move of the caret by a key, and what it must outline.
+    struct Move
+    {
+        QList<Qt::Key> keys;
+        const char *element; // "" for none
+    };
+    const Move moves[] = {
+        {{Qt::Key_Down}, "a"}, // not the element the script put before it
+        {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Home}, "b"},
+        {QList<Qt::Key>(52, Qt::Key_Right), "c"}, // in "inner"
+        {{Qt::Key_End}, "page"},                  // after </p>: the body
+        {{Qt::Key_Down, Qt::Key_Home}, ""},       // the element its script removed
+        {{Qt::Key_Down}, "far"},                  // below the long paragraph: scrolled to
+    };
+    QSignalSpy outlined(m_live, &LivePreview::elementOutlined);
+    for (const Move &move : moves) {
+        outlined.clear();
+        QElapsedTimer sinceKey;
+        sinceKey.start();
+        for (Qt::Key key : move.keys)
+            QTest::keyClick(editor(), key);
+        // The page has drawn the outline (or taken it away) by then.
+        QVERIFY(outlined.wait(2000));
+        QVERIFY2(sinceKey.elapsed() <= 100, qPrintable(QString::number(sinceKey.elapsed()) + " ms"));
+        const QString id = QString::fromLatin1(move.element);
+        QCOMPARE(outlined.last().at(1).toBool(), !id.isEmpty());
+        if (id.isEmpty())
+            QCOMPARE(outlineAndElement(view, QStringLiteral("b")), QString());
+        else
+            QVERIFY2(outlines(view, id), qPrintable(id + ": " + outlineAndElement(view, id)));
+    }
+    // The far element is in view.
+    const QVariant inView = evaluate(view, QStringLiteral("(() => { const r = document.getElementById('far')"
+                                                          ".getBoundingClientRect(); return r.top >= 0 && "
+                                                          "r.bottom <= window.innerHeight; })()"));
+    QVERIFY(inView.toBool());
+    // The page never saw a mark.
+    QCOMPARE(evaluate(view, QStringLiteral("document.querySelectorAll('[data-corvane-src]').length")).toInt(),
+             0);
+}
+
+void tst_LivePreview::ctrlClickPutsTheCaretOnTheStartTag()
+{
+    m_window->InsertText(ChangedPage);
+    editor()->setCursorPosition(0, 0);
+    turnOn();
+    QWidget *view = m_live->view();
+    QTRY_VERIFY(view->focusProxy());
+    const auto centre = [view](const QString &id) {
+        const QStringList xy =
+            evaluate(view, QStringLiteral("(() => { const r = document.getElementById('%1')"
+                                          ".getBoundingClientRect(); return (r.left + r.width / 2)"
+                                          " + ',' + (r.top + r.height / 2); })()")
+                               .arg(id))
+                .toString()
+                .split(u',');
+        return QPoint(int(xy.value(0).toDouble()), int(xy.value(1).toDouble()));
+    };
+    const QByteArray text = ChangedPage;
+    struct Click
+    {
+        const char *element;
+        QByteArray startTag; // where the caret goes
+    };
+    const Click clicks[] = {
+        {"c", "<span id=\"c\""},
+        {"a", "<div id=\"a\""},
+        {"added", "<body"}, // made by the script: the element of the source around it
+    };
+    for (const Click &click : clicks) {
+        editor()->setCursorPosition(0, 0);
+        QTest::mouseClick(view->focusProxy(), Qt::LeftButton, Qt::ControlModifier, centre(click.element));
+        QTRY_COMPARE(test::sci(editor(), QsciScintillaBase::SCI_GETCURRENTPOS),
+                     long(text.indexOf(click.startTag)));
+        QVERIFY(editor()->hasFocus());
+    }
+    QCOMPARE(evaluate(view, QStringLiteral("window.clicks || 0")).toInt(), 0); // the page saw none of them
+    // A plain click is the page's.
+    editor()->setCursorPosition(0, 0);
+    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, centre(QStringLiteral("a")));
+    QTRY_COMPARE(evaluate(view, QStringLiteral("window.clicks || 0")).toInt(), 1);
+    QCOMPARE(test::sci(editor(), QsciScintillaBase::SCI_GETCURRENTPOS), 0L);
+}
+
+void tst_LivePreview::styleSheetsApplyWithoutAReload()
+{
+    const QString css = m_dir->filePath(QStringLiteral("css/site.css"));
+    writeFile(css, "p { color: rgb(1, 2, 3); }\n");
+    QByteArray page = "<html><head><link rel=\"stylesheet\" href=\"css/site.css?v=1\"></head>"
+                      "<body style=\"margin:0\"><p>x</p>\n";
+    for (int i = 0; i < 100; ++i)
+        page += "<div style=\"height:50px\">" + QByteArray::number(i) + "</div>\n";
+    page += "</body></html>\n";
+    const QString doc = m_dir->filePath(QStringLiteral("page.html"));
+    writeFile(doc, page);
+    m_window->action(QStringLiteral("mnuDocumentTabs"))->trigger();
+    m_window->LoadFile(doc);
+    editor()->setCursorPosition(0, 0);
+    turnOn();
+    QWidget *view = m_live->view();
+    QCOMPARE(m_live->styleSheets(), QStringList{QDir::cleanPath(css)});
+    const QString colour = QStringLiteral("getComputedStyle(document.querySelector('p')).color");
+    QCOMPARE(evaluate(view, colour).toString(), QStringLiteral("rgb(1, 2, 3)"));
+    evaluate(view, QStringLiteral("window.state = 42; window.scrollTo(0, 1000)"));
+    QTRY_COMPARE(evaluate(view, QStringLiteral("window.scrollY")).toInt(), 1000);
+    const int renders = m_live->renderCount();
+    // The page's state and place survive each change of the sheet.
+    const auto samePage = [&] {
+        QCOMPARE(evaluate(view, QStringLiteral("window.state")).toInt(), 42);
+        QCOMPARE(evaluate(view, QStringLiteral("window.scrollY")).toInt(), 1000);
+        QCOMPARE(m_live->renderCount(), renders);
+    };
+
+    // Changed on disk.
+    writeFile(css, "p { color: rgb(4, 5, 6); }\n");
+    QTRY_COMPARE(evaluate(view, colour).toString(), QStringLiteral("rgb(4, 5, 6)"));
+    samePage();
+
+    // Opened in a tab of its own, in front: the page stays, and follows the typing.
+    m_window->LoadFile(css);
+    QsciScintilla *sheet = m_window->editor();
+    QVERIFY(sheet != nullptr);
+    QTest::qWait(2 * LivePreview::Delay);
+    samePage();
+    sheet->setFocus();
+    QTest::keyClick(sheet, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(sheet, "p { color: rgb(7, 8, 9) }");
+    QTRY_COMPARE(evaluate(view, colour).toString(), QStringLiteral("rgb(7, 8, 9)"));
+    samePage();
+    // The file itself is left as it was.
+    QCOMPARE(readFile(css), QByteArray("p { color: rgb(4, 5, 6); }\n"));
+}
+
 void tst_LivePreview::allEngineProcessesDie()
 {
     m_window->InsertText("<html><body><p id=t>alive</p></body></html>");
