@@ -4,7 +4,7 @@
 <context>
     <name>CloseButton</name>
     <message>
-        <location filename="../editor/shell/DocumentTabBar.cpp" line="+23"/>
+        <location filename="../editor/shell/DocumentTabBar.cpp" line="+27"/>
         <source>Close Tab</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12,7 +12,13 @@
 <context>
     <name>LineCommands</name>
     <message>
-        <location filename="../editor/document/LineCommands.cpp" line="+369"/>
+        <location filename="../editor/document/LineCommands.cpp" line="+371"/>
+        <source>%1	%2</source>
+        <extracomment>A menu entry and, to its right, the key that runs it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>&amp;Lines</source>
         <translation type="unfinished"></translation>
     </message>
@@ -78,6 +84,48 @@
         <location line="+10"/>
         <source>%1 already exists.
 Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QColorDialog</name>
+    <message>
+        <location filename="../editor/markup/PageCss.cpp" line="+65"/>
+        <source>Select Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SeveralCarets</name>
+    <message>
+        <location filename="../editor/document/SeveralCarets.cpp" line="+197"/>
+        <source>Add &amp;Next Occurrence</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SiteCheck</name>
+    <message>
+        <location filename="../editor/site/SiteCheck.cpp" line="+91"/>
+        <source>larger than 64 MiB, not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+407"/>
+        <source>The folder %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpellCheck</name>
+    <message>
+        <location filename="../editor/document/SpellCheck.cpp" line="+519"/>
+        <source>(no suggestions)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Add &quot;%1&quot; to Dictionary</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -184,8 +232,21 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../common/uFileUtils.cpp" line="+575"/>
+        <location filename="../common/uFileUtils.cpp" line="+603"/>
         <source>Its earlier content is kept in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvane::Dictionary</name>
+    <message>
+        <location filename="../editor/document/SpellCheck.cpp" line="-384"/>
+        <source>No spelling dictionary for %1 is installed (on Debian: the package hunspell-%2); spelling is not checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>The word list %1 could not be written.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -220,8 +281,23 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::Document</name>
     <message>
-        <location filename="../editor/document/Document.cpp" line="+84"/>
+        <location filename="../editor/document/Document.cpp" line="+221"/>
+        <source>The page is in %1, which has no %2: it was not inserted. Convert the page to UTF-8 (File menu) to use any character.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>The text cannot be saved in %1: line %2 holds %3, which %1 has no byte for.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>The text cannot be saved in %1: line %2 holds bytes that are not characters (shown as boxes). Delete them and save again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+181"/>
+        <source>The text cannot be converted to %1: line %2 holds %3, which %1 cannot hold.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -281,6 +357,141 @@ Edits HTML pages and web scripts.
         <source>Fold elements, rules and blocks</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>Close HTML tags as you type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mark the matching tag; Go to Matching Tag and Select Element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rename the matching tag as you edit a tag&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Colour style sheets in pages as CSS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show CSS colours as swatches; Pick Colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enter a character the page&apos;s code page lacks as a numeric reference (&amp;#NNNN;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keep each line&apos;s own line end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Several carets (Ctrl+click, Alt+drag, Ctrl+F3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Colour scheme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Follow the desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check spelling in text, comments and strings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spelling dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The system&apos;s language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>English (United States)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>English (United Kingdom)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>German</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>French</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spanish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Italian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dutch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Portuguese (Brazil)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Portuguese (Portugal)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Polish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Russian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Swedish</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>corvane::EditorSearch</name>
@@ -292,6 +503,24 @@ Edits HTML pages and web scripts.
     <message>
         <location line="+1"/>
         <source>&amp;Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvane::EncodingCommands</name>
+    <message>
+        <location filename="../editor/shell/EncodingCommands.cpp" line="+56"/>
+        <source>Reopen with &amp;Encoding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Con&amp;vert To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Character not inserted</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1243,6 +1472,89 @@ Edits HTML pages and web scripts.
     </message>
 </context>
 <context>
+    <name>corvane::TfrmCheckSite</name>
+    <message>
+        <location filename="../editor/site/uCheckSite.cpp" line="+54"/>
+        <source>Check Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Site &amp;folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Browse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ask external addresses over the &amp;network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sends a HEAD request to the server of each http and https address the site refers to, a few at a time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>C&amp;lose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Findings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>Browse For The Site&apos;s Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Checking…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Checking… %1 files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Stopped after %1 files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 files, %2 pages and style sheets, %3 references: %4 faults, %5 external</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>External addresses: %1 of %2 answered, %3 broken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>corvane::TfrmFileCompare</name>
     <message>
         <location filename="../common/FileCompare.cpp" line="+71"/>
@@ -1386,14 +1698,14 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/pages/PrintSource.cpp" line="+109"/>
-        <location line="+152"/>
+        <location filename="../editor/pages/PrintSource.cpp" line="+111"/>
+        <location line="+155"/>
         <location filename="../editor/web/PagePrint.cpp" line="+4"/>
         <source>Cannot print to %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../editor/shell/uMain.cpp" line="+264"/>
+        <location filename="../editor/shell/uMain.cpp" line="+273"/>
         <source>and %n more.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -1489,7 +1801,12 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+7"/>
+        <source>It stopped while it changed these files, which may hold the change or not:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Recover</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1504,12 +1821,12 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/shell/uMainLayout.cpp" line="+124"/>
+        <location filename="../editor/shell/uMainLayout.cpp" line="+125"/>
         <source>Application Options</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/shell/DocumentTabs.cpp" line="+47"/>
+        <location filename="../editor/shell/DocumentTabs.cpp" line="+48"/>
         <source>Documents</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1594,7 +1911,7 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>&amp;Search</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1706,6 +2023,11 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Check &amp;Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>&amp;Options...</source>
         <translation type="unfinished"></translation>
@@ -1772,7 +2094,7 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+41"/>
         <source>Source</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1807,7 +2129,7 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/shell/DocumentTabs.cpp" line="+63"/>
+        <location filename="../editor/shell/DocumentTabs.cpp" line="+86"/>
         <source>Untitled</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1944,7 +2266,7 @@ What the file held before is kept in %2.</source>
 <context>
     <name>corvane::TfrmReplaceInFiles</name>
     <message>
-        <location filename="../editor/folders/uReplaceInFiles.cpp" line="+46"/>
+        <location filename="../editor/folders/uReplaceInFiles.cpp" line="+47"/>
         <source>Replace In Files</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1989,7 +2311,7 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+40"/>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1999,7 +2321,7 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+47"/>
         <source>%1 in %2.
 The run stopped there: this file and those after it are as they were; the files before it stay replaced.</source>
         <translation type="unfinished"></translation>
@@ -2008,8 +2330,31 @@ The run stopped there: this file and those after it are as they were; the files 
 <context>
     <name>corvane::foldertext</name>
     <message>
-        <location filename="../common/FolderTextReplace.cpp" line="+258"/>
+        <location filename="../common/FolderTextReplace.cpp" line="+261"/>
         <source>A match of the regular expression might span more than %L1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvane::markup</name>
+    <message>
+        <location filename="../editor/markup/MarkupOptions.cpp" line="+108"/>
+        <source>&amp;HTML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Go to &amp;Matching Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Select &amp;Element</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pick C&amp;olour...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2112,6 +2457,79 @@ The run stopped there: this file and those after it are as they were; the files 
     <message>
         <location filename="../editor/pages/PrinterSeams.cpp" line="+71"/>
         <source>There is no default printer currently selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvane::site::ExternalCheck</name>
+    <message numerus="yes">
+        <location filename="../editor/site/ExternalCheck.cpp" line="+89"/>
+        <source>no answer within %n seconds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>corvane::site::SiteFindingsModel</name>
+    <message>
+        <location filename="../editor/site/SiteFindings.cpp" line="+25"/>
+        <source>found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no such file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>only %1 exists: letters differ in case, which a Linux server does not forgive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>no id or name in the file matches the part after #</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the folder holds no index page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>leads out of the site&apos;s folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>an absolute file: address, which works on this computer only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>external address, not checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>… and %1 more findings not listed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>external address, broken: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>external address, answers: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

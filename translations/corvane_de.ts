@@ -4,7 +4,7 @@
 <context>
     <name>CloseButton</name>
     <message>
-        <location filename="../editor/shell/DocumentTabBar.cpp" line="+23"/>
+        <location filename="../editor/shell/DocumentTabBar.cpp" line="+27"/>
         <source>Close Tab</source>
         <translation>Tab schließen</translation>
     </message>
@@ -12,7 +12,13 @@
 <context>
     <name>LineCommands</name>
     <message>
-        <location filename="../editor/document/LineCommands.cpp" line="+369"/>
+        <location filename="../editor/document/LineCommands.cpp" line="+371"/>
+        <source>%1	%2</source>
+        <extracomment>A menu entry and, to its right, the key that runs it.</extracomment>
+        <translation>%1	%2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>&amp;Lines</source>
         <translation>&amp;Zeilen</translation>
     </message>
@@ -80,6 +86,48 @@
 Do you want to replace it?</source>
         <translation>%1 existiert bereits.
 Möchten Sie die Datei ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>QColorDialog</name>
+    <message>
+        <location filename="../editor/markup/PageCss.cpp" line="+65"/>
+        <source>Select Color</source>
+        <translation>Farbe wählen</translation>
+    </message>
+</context>
+<context>
+    <name>SeveralCarets</name>
+    <message>
+        <location filename="../editor/document/SeveralCarets.cpp" line="+197"/>
+        <source>Add &amp;Next Occurrence</source>
+        <translation>&amp;Nächstes Vorkommen hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>SiteCheck</name>
+    <message>
+        <location filename="../editor/site/SiteCheck.cpp" line="+91"/>
+        <source>larger than 64 MiB, not read</source>
+        <translation>größer als 64 MiB, nicht gelesen</translation>
+    </message>
+    <message>
+        <location line="+407"/>
+        <source>The folder %1 does not exist.</source>
+        <translation>Der Ordner %1 existiert nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>SpellCheck</name>
+    <message>
+        <location filename="../editor/document/SpellCheck.cpp" line="+519"/>
+        <source>(no suggestions)</source>
+        <translation>(keine Vorschläge)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Add &quot;%1&quot; to Dictionary</source>
+        <translation>„%1“ zum Wörterbuch &amp;hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -153,7 +201,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../common/uFileUtils.cpp" line="+575"/>
+        <location filename="../common/uFileUtils.cpp" line="+603"/>
         <source>Its earlier content is kept in %1</source>
         <translation>Der frühere Inhalt ist in %1 erhalten</translation>
     </message>
@@ -203,6 +251,19 @@ Bearbeitet HTML-Seiten und Web-Skripte.
     </message>
 </context>
 <context>
+    <name>corvane::Dictionary</name>
+    <message>
+        <location filename="../editor/document/SpellCheck.cpp" line="-384"/>
+        <source>No spelling dictionary for %1 is installed (on Debian: the package hunspell-%2); spelling is not checked.</source>
+        <translation>Für %1 ist kein Rechtschreibwörterbuch installiert (unter Debian: das Paket hunspell-%2); die Rechtschreibung wird nicht geprüft.</translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>The word list %1 could not be written.</source>
+        <translation>Die Wortliste %1 konnte nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
     <name>corvane::DiskChangeBar</name>
     <message>
         <location filename="../editor/shell/DiskChangeBar.cpp" line="+16"/>
@@ -233,9 +294,24 @@ Bearbeitet HTML-Seiten und Web-Skripte.
 <context>
     <name>corvane::Document</name>
     <message>
-        <location filename="../editor/document/Document.cpp" line="+84"/>
+        <location filename="../editor/document/Document.cpp" line="+221"/>
+        <source>The page is in %1, which has no %2: it was not inserted. Convert the page to UTF-8 (File menu) to use any character.</source>
+        <translation>Die Seite ist in %1, das kein %2 kennt: es wurde nicht eingefügt. Wandeln Sie die Seite in UTF-8 um (Menü Datei), um jedes Zeichen zu verwenden.</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>The text cannot be saved in %1: line %2 holds %3, which %1 has no byte for.</source>
+        <translation>Der Text kann nicht in %1 gespeichert werden: Zeile %2 enthält %3, wofür %1 kein Byte hat.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>The text cannot be saved in %1: line %2 holds bytes that are not characters (shown as boxes). Delete them and save again.</source>
         <translation>Der Text kann nicht in %1 gespeichert werden: Zeile %2 enthält Bytes, die keine Zeichen sind (als Kästchen gezeigt). Löschen Sie sie und speichern Sie erneut.</translation>
+    </message>
+    <message>
+        <location line="+181"/>
+        <source>The text cannot be converted to %1: line %2 holds %3, which %1 cannot hold.</source>
+        <translation>Der Text kann nicht in %1 umgewandelt werden: Zeile %2 enthält %3, das %1 nicht darstellen kann.</translation>
     </message>
 </context>
 <context>
@@ -294,6 +370,141 @@ Bearbeitet HTML-Seiten und Web-Skripte.
         <source>Fold elements, rules and blocks</source>
         <translation>Elemente, Regeln und Blöcke falten</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>Close HTML tags as you type</source>
+        <translation>HTML-Tags beim Tippen schließen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mark the matching tag; Go to Matching Tag and Select Element</source>
+        <translation>Das passende Tag markieren; Zum passenden Tag und Element auswählen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rename the matching tag as you edit a tag&apos;s name</source>
+        <translation>Das passende Tag umbenennen, während Sie den Namen eines Tags bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Colour style sheets in pages as CSS</source>
+        <translation>Stylesheets in Seiten als CSS färben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show CSS colours as swatches; Pick Colour</source>
+        <translation>CSS-Farben als Farbfelder zeigen; Farbe wählen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enter a character the page&apos;s code page lacks as a numeric reference (&amp;#NNNN;)</source>
+        <translation>Ein Zeichen, das die Codepage der Seite nicht hat, als numerische Referenz eingeben (&amp;#NNNN;)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keep each line&apos;s own line end</source>
+        <translation>Das Zeilenende jeder Zeile beibehalten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Several carets (Ctrl+click, Alt+drag, Ctrl+F3)</source>
+        <translation>Mehrere Schreibmarken (Strg+Klick, Alt+Ziehen, Strg+F3)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Colour scheme</source>
+        <translation>Farbschema</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Follow the desktop</source>
+        <translation>Wie die Arbeitsumgebung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check spelling in text, comments and strings</source>
+        <translation>Rechtschreibung in Text, Kommentaren und Zeichenketten prüfen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spelling dictionary</source>
+        <translation>Rechtschreibwörterbuch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The system&apos;s language</source>
+        <translation>Die Sprache des Systems</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>English (United States)</source>
+        <translation>Englisch (Vereinigte Staaten)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>English (United Kingdom)</source>
+        <translation>Englisch (Vereinigtes Königreich)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spanish</source>
+        <translation>Spanisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Italian</source>
+        <translation>Italienisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dutch</source>
+        <translation>Niederländisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Portuguese (Brazil)</source>
+        <translation>Portugiesisch (Brasilien)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Portuguese (Portugal)</source>
+        <translation>Portugiesisch (Portugal)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Polish</source>
+        <translation>Polnisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Russian</source>
+        <translation>Russisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Swedish</source>
+        <translation>Schwedisch</translation>
+    </message>
 </context>
 <context>
     <name>corvane::EditorSearch</name>
@@ -306,6 +517,24 @@ Bearbeitet HTML-Seiten und Web-Skripte.
         <location line="+1"/>
         <source>&amp;Stop</source>
         <translation>&amp;Anhalten</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::EncodingCommands</name>
+    <message>
+        <location filename="../editor/shell/EncodingCommands.cpp" line="+56"/>
+        <source>Reopen with &amp;Encoding</source>
+        <translation>Mit &amp;Kodierung neu öffnen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Con&amp;vert To</source>
+        <translation>&amp;Umwandeln in</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Character not inserted</source>
+        <translation>Zeichen nicht eingefügt</translation>
     </message>
 </context>
 <context>
@@ -1258,6 +1487,89 @@ wenn der Talvoren-Support Sie dazu auffordert.
     </message>
 </context>
 <context>
+    <name>corvane::TfrmCheckSite</name>
+    <message>
+        <location filename="../editor/site/uCheckSite.cpp" line="+54"/>
+        <source>Check Site</source>
+        <translation>Website prüfen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Site &amp;folder</source>
+        <translation>Ordner der &amp;Website</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Browse</source>
+        <translation>&amp;Durchsuchen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ask external addresses over the &amp;network</source>
+        <translation>Externe Adressen über das &amp;Netzwerk abfragen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sends a HEAD request to the server of each http and https address the site refers to, a few at a time.</source>
+        <translation>Sendet eine HEAD-Anfrage an den Server jeder http- und https-Adresse, auf die die Website verweist, einige zugleich.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Check</source>
+        <translation>&amp;Prüfen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Stop</source>
+        <translation>&amp;Anhalten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>C&amp;lose</source>
+        <translation>Sch&amp;ließen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Findings</source>
+        <translation>Befunde</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>Browse For The Site&apos;s Folder</source>
+        <translation>Den Ordner der Website suchen</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Checking…</source>
+        <translation>Prüft…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Checking… %1 files</source>
+        <translation>Prüft… %1 Dateien</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Stopped after %1 files.</source>
+        <translation>Angehalten nach %1 Dateien.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 files, %2 pages and style sheets, %3 references: %4 faults, %5 external</source>
+        <translation>%1 Dateien, %2 Seiten und Stylesheets, %3 Verweise: %4 Fehler, %5 extern</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>External addresses: %1 of %2 answered, %3 broken.</source>
+        <translation>Externe Adressen: %1 von %2 antworteten, %3 defekt.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Stopped.</source>
+        <translation>Angehalten.</translation>
+    </message>
+</context>
+<context>
     <name>corvane::TfrmFileCompare</name>
     <message>
         <location filename="../common/FileCompare.cpp" line="+71"/>
@@ -1396,14 +1708,14 @@ wenn der Talvoren-Support Sie dazu auffordert.
 <context>
     <name>corvane::TfrmMain</name>
     <message>
-        <location filename="../editor/pages/PrintSource.cpp" line="+109"/>
-        <location line="+152"/>
+        <location filename="../editor/pages/PrintSource.cpp" line="+111"/>
+        <location line="+155"/>
         <location filename="../editor/web/PagePrint.cpp" line="+155"/>
         <source>Cannot print to %1</source>
         <translation>Drucken nach %1 nicht möglich</translation>
     </message>
     <message numerus="yes">
-        <location filename="../editor/shell/uMain.cpp" line="+264"/>
+        <location filename="../editor/shell/uMain.cpp" line="+273"/>
         <source>and %n more.</source>
         <translation>
             <numerusform>und %n weitere.</numerusform>
@@ -1503,7 +1815,12 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>Es endete, während es %1 änderte; diese Datei enthält die Änderung vielleicht, vielleicht nicht.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+7"/>
+        <source>It stopped while it changed these files, which may hold the change or not:</source>
+        <translation>Es endete, während es diese Dateien änderte; sie enthalten die Änderung vielleicht, vielleicht nicht:</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Recover</source>
         <translation>Wiederherstellen</translation>
     </message>
@@ -1518,7 +1835,7 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>Später entscheiden</translation>
     </message>
     <message>
-        <location filename="../editor/shell/uMainLayout.cpp" line="+124"/>
+        <location filename="../editor/shell/uMainLayout.cpp" line="+125"/>
         <source>Application Options</source>
         <translation>Programmoptionen</translation>
     </message>
@@ -1528,7 +1845,7 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>Die Seitenprüfung gibt es nur für HTML-Dokumente.</translation>
     </message>
     <message>
-        <location filename="../editor/shell/DocumentTabs.cpp" line="+47"/>
+        <location filename="../editor/shell/DocumentTabs.cpp" line="+48"/>
         <source>Documents</source>
         <translation>Dokumente</translation>
     </message>
@@ -1613,7 +1930,7 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>&amp;Einfügen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>&amp;Search</source>
         <translation>&amp;Suchen</translation>
     </message>
@@ -1725,6 +2042,11 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>Seite &amp;prüfen</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Check &amp;Site</source>
+        <translation>&amp;Website prüfen</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>&amp;Options...</source>
         <translation>&amp;Optionen...</translation>
@@ -1791,7 +2113,7 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>&amp;Tags</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+41"/>
         <source>Source</source>
         <translation>Quelltext</translation>
     </message>
@@ -1826,7 +2148,7 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>Die Seite kann nicht gedruckt werden</translation>
     </message>
     <message>
-        <location filename="../editor/shell/DocumentTabs.cpp" line="+63"/>
+        <location filename="../editor/shell/DocumentTabs.cpp" line="+86"/>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
@@ -1963,7 +2285,7 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
 <context>
     <name>corvane::TfrmReplaceInFiles</name>
     <message>
-        <location filename="../editor/folders/uReplaceInFiles.cpp" line="+46"/>
+        <location filename="../editor/folders/uReplaceInFiles.cpp" line="+47"/>
         <source>Replace In Files</source>
         <translation>In Dateien ersetzen</translation>
     </message>
@@ -2008,7 +2330,7 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>„%1“ durch „%2“ ersetzen in %3 (%4)</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+40"/>
         <source>Confirm</source>
         <translation>Bestätigen</translation>
     </message>
@@ -2018,7 +2340,7 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>Möchten Sie alle Vorkommen in (%1) ersetzen?</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+47"/>
         <source>%1 in %2.
 The run stopped there: this file and those after it are as they were; the files before it stay replaced.</source>
         <translation>%1 in %2.
@@ -2028,9 +2350,32 @@ Der Lauf endete dort: diese Datei und die folgenden sind unverändert; die Datei
 <context>
     <name>corvane::foldertext</name>
     <message>
-        <location filename="../common/FolderTextReplace.cpp" line="+258"/>
+        <location filename="../common/FolderTextReplace.cpp" line="+261"/>
         <source>A match of the regular expression might span more than %L1 bytes</source>
         <translation>Ein Treffer des regulären Ausdrucks könnte mehr als %L1 Bytes umfassen</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::markup</name>
+    <message>
+        <location filename="../editor/markup/MarkupOptions.cpp" line="+108"/>
+        <source>&amp;HTML</source>
+        <translation>&amp;HTML</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Go to &amp;Matching Tag</source>
+        <translation>Zum &amp;passenden Tag</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Select &amp;Element</source>
+        <translation>&amp;Element auswählen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pick C&amp;olour...</source>
+        <translation>&amp;Farbe wählen...</translation>
     </message>
 </context>
 <context>
@@ -2133,6 +2478,80 @@ Der Lauf endete dort: diese Datei und die folgenden sind unverändert; die Datei
         <location filename="../editor/pages/PrinterSeams.cpp" line="+71"/>
         <source>There is no default printer currently selected</source>
         <translation>Derzeit ist kein Standarddrucker ausgewählt</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::site::ExternalCheck</name>
+    <message numerus="yes">
+        <location filename="../editor/site/ExternalCheck.cpp" line="+89"/>
+        <source>no answer within %n seconds</source>
+        <translation>
+            <numerusform>keine Antwort innerhalb von %n Sekunde</numerusform>
+            <numerusform>keine Antwort innerhalb von %n Sekunden</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>corvane::site::SiteFindingsModel</name>
+    <message>
+        <location filename="../editor/site/SiteFindings.cpp" line="+25"/>
+        <source>found</source>
+        <translation>gefunden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no such file</source>
+        <translation>keine solche Datei</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>only %1 exists: letters differ in case, which a Linux server does not forgive</source>
+        <translation>nur %1 existiert: die Groß- und Kleinschreibung weicht ab, was ein Linux-Server nicht verzeiht</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>no id or name in the file matches the part after #</source>
+        <translation>keine id und kein name in der Datei passt zum Teil nach #</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the folder holds no index page</source>
+        <translation>der Ordner enthält keine Indexseite</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>leads out of the site&apos;s folder</source>
+        <translation>führt aus dem Ordner der Website hinaus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>an absolute file: address, which works on this computer only</source>
+        <translation>eine absolute file:-Adresse, die nur auf diesem Computer funktioniert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>external address, not checked</source>
+        <translation>externe Adresse, nicht geprüft</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>cannot be read: %1</source>
+        <translation>nicht lesbar: %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>… and %1 more findings not listed</source>
+        <translation>… und %1 weitere, nicht aufgeführte Befunde</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>external address, broken: %1</source>
+        <translation>externe Adresse, defekt: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>external address, answers: %1</source>
+        <translation>externe Adresse, antwortet: %1</translation>
     </message>
 </context>
 <context>
