@@ -5,6 +5,8 @@
 #include "editor/base/EditorOptions.h"
 #include "editor/base/EditorText.h"
 #include "editor/base/SciCalls.h"
+#include "editor/complete/AbbreviationExpander.h"
+#include "editor/complete/HtmlCompletion.h"
 #include "editor/document/RecoveryKeeper.h"
 #include "editor/search/EditorSearch.h"
 #include "editor/shell/uMain.h"
@@ -79,6 +81,29 @@ protected:
         return false;
     }
 };
+
+// EDITING_BENCH_HTMLHELP=1: completion and abbreviations on, as their
+// options turn them on.
+void applyHelpOptions(QsciScintilla *editor)
+{
+    const bool on = qgetenv("EDITING_BENCH_HTMLHELP") == "1";
+    complete::HtmlCompletion::apply(editor, on);
+    complete::AbbreviationExpander::apply(editor, on);
+}
+
+// The key typed i-th: letters, a line break every 40 keys and, with
+// EDITING_BENCH_WORDS=1, a space every third key, so that every third letter
+// starts a word (where completion looks at the page).
+void typeKey(QsciScintilla *editor, int i)
+{
+    static const bool words = qgetenv("EDITING_BENCH_WORDS") == "1";
+    if (i % 40 == 39)
+        QTest::keyClick(editor, Qt::Key_Return);
+    else if (words && i % 3 == 2)
+        QTest::keyClick(editor, Qt::Key_Space);
+    else
+        QTest::keyClick(editor, static_cast<Qt::Key>(Qt::Key_A + i % 26));
+}
 
 void replaceAll(TfrmMain &frm, const QByteArray &doc)
 {
@@ -224,6 +249,7 @@ void keystrokes(TfrmMain &frm)
     for (int i = 0; i < 1'000'000; ++i)
         doc += variant == "paras" && i % 100 == 0 ? QByteArray("\r\n") : line;
     editortext::load(editor, doc);
+    applyHelpOptions(editor);
     editor->setFocus();
     QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
     editor->viewport()->repaint();
@@ -246,10 +272,7 @@ void keystrokes(TfrmMain &frm)
         QElapsedTimer timer;
         timer.start();
         for (int i = 0; i < Keys; ++i) {
-            if (i % 40 == 39)
-                QTest::keyClick(editor, Qt::Key_Return);
-            else
-                QTest::keyClick(editor, static_cast<Qt::Key>(Qt::Key_A + i % 26));
+            typeKey(editor, i);
             paintAfterKey(editor, repaint);
         }
         return timer.nsecsElapsed() / 1e6 / Keys;
@@ -314,6 +337,7 @@ void typing(TfrmMain &frm)
     for (int i = 0; i < 1'000'000; ++i)
         doc += "<p>line of text</p>\r\n";
     editortext::load(editor, doc);
+    applyHelpOptions(editor);
     editor->setFocus();
     QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
     editor->viewport()->repaint();
@@ -342,10 +366,7 @@ void typing(TfrmMain &frm)
     QElapsedTimer timer;
     for (int i = 0; i < keys; ++i) {
         timer.start();
-        if (i % 40 == 39)
-            QTest::keyClick(editor, Qt::Key_Return);
-        else
-            QTest::keyClick(editor, static_cast<Qt::Key>(Qt::Key_A + i % 26));
+        typeKey(editor, i);
         paintAfterKey(editor, repaint);
         const double key = timer.nsecsElapsed() / 1e6;
         total += key;
