@@ -5,7 +5,7 @@
 #include "editor/base/EditorOptions.h"
 #include "editor/base/EditorText.h"
 #include "editor/base/SciCalls.h"
-#include "editor/complete/AbbreviationExpander.h"
+#include "editor/complete/CompletionOptions.h"
 #include "editor/complete/HtmlCompletion.h"
 #include "editor/document/RecoveryKeeper.h"
 #include "editor/search/EditorSearch.h"
@@ -82,13 +82,14 @@ protected:
     }
 };
 
-// EDITING_BENCH_HTMLHELP=1: completion and abbreviations on, as their
-// options turn them on.
+// EDITING_BENCH_HTMLHELP=1: the options of completion and abbreviations on.
 void applyHelpOptions(QsciScintilla *editor)
 {
     const bool on = qgetenv("EDITING_BENCH_HTMLHELP") == "1";
-    complete::HtmlCompletion::apply(editor, on);
-    complete::AbbreviationExpander::apply(editor, on);
+    EditorOptions &options = EditorOptions::instance();
+    options.setValue(QLatin1String(complete::HtmlCompletionOption), on);
+    options.setValue(QLatin1String(complete::AbbreviationsOption), on);
+    std::printf("completion_on %d\n", complete::HtmlCompletion::of(editor) ? 1 : 0);
 }
 
 // The key typed i-th: letters, a line break every 40 keys and, with

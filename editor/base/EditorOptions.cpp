@@ -36,6 +36,8 @@ const QList<OptionRow> &table()
         {"RenamePairedTags", Page::Editing, QT_TRANSLATE_NOOP("corvane::EditorOptions", "Rename the matching tag as you edit a tag's name"), Kind::Check, {}, false},
         {"CssInPages", Page::Editing, QT_TRANSLATE_NOOP("corvane::EditorOptions", "Colour style sheets in pages as CSS"), Kind::Check, {}, false},
         {"ColourSwatches", Page::Editing, QT_TRANSLATE_NOOP("corvane::EditorOptions", "Show CSS colours as swatches; Pick Colour"), Kind::Check, {}, false},
+        {"HtmlCompletion", Page::Editing, QT_TRANSLATE_NOOP("corvane::EditorOptions", "Complete element, attribute, entity and CSS names while typing"), Kind::Check, {}, false},
+        {"EmmetAbbreviations", Page::Editing, QT_TRANSLATE_NOOP("corvane::EditorOptions", "Emmet abbreviations (Edit > Expand Abbreviation, Ctrl+E)"), Kind::Check, {}, false},
         {"NumericReferences", Page::Editing, QT_TRANSLATE_NOOP("corvane::EditorOptions", "Enter a character the page's code page lacks as a numeric reference (&#NNNN;)"), Kind::Check, {}, false},
         {"KeepLineEnds", Page::Files, QT_TRANSLATE_NOOP("corvane::EditorOptions", "Keep each line's own line end"), Kind::Check, {}, false},
         {"SeveralCarets", Page::Editing, QT_TRANSLATE_NOOP("corvane::EditorOptions", "Several carets (Ctrl+click, Alt+drag, Ctrl+F3)"), Kind::Check, {}, false},

@@ -11,6 +11,7 @@
 #include "editor/base/EditorOptions.h"
 #include "editor/base/EditorText.h"
 #include "editor/base/Settings.h"
+#include "editor/complete/CompletionOptions.h"
 #include "editor/document/Document.h"
 #include "editor/document/EditingOptions.h"
 #include "editor/document/ViewOptions.h"
@@ -81,8 +82,10 @@ TfrmMain::TfrmMain(const QStringList &arguments, QWidget *parent)
     installViewOptions();
     markup::installMarkupOptions();
     installEditingOptions();
+    complete::installCompletionOptions();
     createEditor();
     m_commands = new MainCommands(*this, menuTable());
+    complete::addAbbreviationActions(m_commands->menu(QStringLiteral("Edit1")), [this] { return m_editor; });
     createToolBands();
     createManager();
     createPages();

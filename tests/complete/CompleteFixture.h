@@ -3,8 +3,8 @@
 // typed into its editor as a person types them.
 #pragma once
 
+#include "editor/base/EditorOptions.h"
 #include "editor/base/EditorText.h"
-#include "editor/complete/AbbreviationExpander.h"
 #include "editor/shell/uMain.h"
 #include "tests/support/TestSupport.h"
 
@@ -37,8 +37,7 @@ inline void typeKeys(QsciScintilla *e, const QString &keys)
             QTest::keyClick(e, Qt::Key_Down);
             break;
         case 0x05:
-            if (auto *expander = complete::AbbreviationExpander::of(e))
-                expander->expandAtCaret();
+            QTest::keyClick(e, Qt::Key_E, Qt::ControlModifier);
             break;
         default:
             QTest::keyClicks(e, QString(c));
@@ -80,6 +79,12 @@ public:
 
     TfrmMain &frm() { return *m_frm; }
     QsciScintilla *editor() const { return m_frm->editor(); }
+
+    // Turns an option of the Editing page on or off, as the Options dialog does.
+    static void setOption(const char *key, bool on)
+    {
+        EditorOptions::instance().setValue(QLatin1String(key), on);
+    }
 
     // Opens a copy of tests/data/complete/file.
     void open(const QString &file)

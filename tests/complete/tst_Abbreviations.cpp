@@ -2,6 +2,7 @@
 // Emmet's abbreviations through the real main window's editor on real pages:
 // the keys typed, the text they leave and where the caret goes.
 #include "editor/complete/AbbreviationExpander.h"
+#include "editor/complete/CompletionOptions.h"
 #include "tests/complete/CompleteFixture.h"
 
 #include <QElapsedTimer>
@@ -31,6 +32,7 @@ private:
 void tst_Abbreviations::init()
 {
     m_fixture = std::make_unique<test::CompleteFixture>();
+    test::CompleteFixture::setOption(complete::AbbreviationsOption, true);
 }
 
 void tst_Abbreviations::cleanup()
@@ -94,7 +96,6 @@ void tst_Abbreviations::expand()
     QFETCH(QByteArray, text);
     m_fixture->open(file);
     QsciScintilla *e = m_fixture->editor();
-    complete::AbbreviationExpander::apply(e, true);
     const long line = m_fixture->caretAfter(anchor);
     test::typeKeys(e, keys);
     QCOMPARE(test::markedText(e, line).left(text.size()), text);
@@ -104,7 +105,6 @@ void tst_Abbreviations::oneUndoStep()
 {
     m_fixture->open(QStringLiteral("page.html"));
     QsciScintilla *e = m_fixture->editor();
-    complete::AbbreviationExpander::apply(e, true);
     m_fixture->caretAfter("<p>end");
     test::typeKeys(e, QStringLiteral(" ul>li*3"));
     const QByteArray typed = editortext::bytes(e).toByteArray();
@@ -141,7 +141,6 @@ void tst_Abbreviations::wrap()
     QFETCH(QByteArray, text);
     m_fixture->open(QStringLiteral("page.html"));
     QsciScintilla *e = m_fixture->editor();
-    complete::AbbreviationExpander::apply(e, true);
     long line = 0;
     if (selected.isEmpty()) {
         line = m_fixture->caretAfter("<p>end");
@@ -157,7 +156,7 @@ void tst_Abbreviations::wrap()
             return std::nullopt;
         return abbreviation;
     });
-    complete::AbbreviationExpander::of(e)->wrapWithAbbreviation();
+    QTest::keyClick(e, Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(asked, QStringLiteral("asked"));
     QCOMPARE(test::markedText(e, line).left(text.size()), text);
 }
@@ -166,7 +165,11 @@ void tst_Abbreviations::offLeavesTheKeysAsTheyWere()
 {
     m_fixture->open(QStringLiteral("page.html"));
     QsciScintilla *e = m_fixture->editor();
+    QVERIFY(complete::AbbreviationExpander::of(e));
+    test::CompleteFixture::setOption(complete::AbbreviationsOption, false);
     QVERIFY(!complete::AbbreviationExpander::of(e));
+    for (const char *name : {"mnuExpandAbbreviation", "mnuWrapAbbreviation"})
+        QVERIFY(!m_fixture->frm().findChild<QAction *>(QLatin1String(name))->isVisible());
     m_fixture->caretAfter("<p>end");
     QTest::keyClicks(e, QStringLiteral(" ul>li"));
     QTest::keyClick(e, Qt::Key_E, Qt::ControlModifier);

@@ -1,50 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Completion while typing, through the real main window's editor on real
 // pages: the keys typed, the line they leave and the list they open.
-#include "editor/base/EditorText.h"
+#include "editor/complete/CompletionOptions.h"
 #include "editor/complete/HtmlCompletion.h"
-#include "editor/shell/uMain.h"
-#include "tests/support/TestSupport.h"
+#include "tests/complete/CompleteFixture.h"
 
-#include <Qsci/qsciscintilla.h>
-
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
-#include <QtTest>
 
 using namespace corvane;
 using Sci = QsciScintillaBase;
 using test::sci;
 
 namespace {
-
-const QString Data = QStringLiteral(CORVANE_TEST_DATA "/complete/");
-
-// Types keys as a person would, the event loop running between them.
-// "\n" is Return, "\t" Tab, "\x1b" Escape, "\x02" Down; the rest is typed.
-void type(QsciScintilla *e, const QString &keys)
-{
-    for (const QChar c : keys) {
-        switch (c.unicode()) {
-        case '\n':
-            QTest::keyClick(e, Qt::Key_Return);
-            break;
-        case '\t':
-            QTest::keyClick(e, Qt::Key_Tab);
-            break;
-        case 0x1b:
-            QTest::keyClick(e, Qt::Key_Escape);
-            break;
-        case 0x02:
-            QTest::keyClick(e, Qt::Key_Down);
-            break;
-        default:
-            QTest::keyClicks(e, QString(c));
-        }
-        QCoreApplication::processEvents();
-    }
-}
 
 // The caret's line without its break, "|" where the caret is.
 QByteArray caretLine(QsciScintilla *e)
@@ -81,56 +48,27 @@ private slots:
     void offLeavesTypingAsItWas();
 
 private:
-    void open(const QString &file, bool completion = true);
-    void caretAfter(const QByteArray &anchor);
+    void open(const QString &file);
 
-    std::unique_ptr<test::IsolatedSettings> m_settings;
-    std::unique_ptr<test::ScriptedDialogs> m_dialogs;
-    std::unique_ptr<TfrmMain> m_frm;
+    std::unique_ptr<test::CompleteFixture> m_fixture;
     QsciScintilla *m_editor = nullptr;
-    QTemporaryDir m_dir;
 };
 
 void tst_HtmlCompletion::init()
 {
-    m_settings = std::make_unique<test::IsolatedSettings>();
-    m_dialogs = std::make_unique<test::ScriptedDialogs>();
-    m_frm = std::make_unique<TfrmMain>();
-    m_editor = m_frm->editor();
-    m_frm->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_frm.get()));
-    QApplication::setActiveWindow(m_frm.get());
-    m_editor->setFocus();
+    m_fixture = std::make_unique<test::CompleteFixture>();
+    test::CompleteFixture::setOption(complete::HtmlCompletionOption, true);
 }
 
 void tst_HtmlCompletion::cleanup()
 {
-    if (m_frm) {
-        editortext::setUnmodified(m_editor);
-        m_frm->close();
-    }
-    m_frm.reset();
-    m_dialogs.reset();
-    m_settings.reset();
+    m_fixture.reset();
 }
 
-void tst_HtmlCompletion::open(const QString &file, bool completion)
+void tst_HtmlCompletion::open(const QString &file)
 {
-    const QString path = m_dir.filePath(file);
-    QFile::remove(path);
-    QVERIFY(QFile::copy(Data + file, path));
-    m_frm->LoadFile(path);
-    m_editor = m_frm->editor();
-    complete::HtmlCompletion::apply(m_editor, completion);
-    m_editor->setFocus();
-}
-
-void tst_HtmlCompletion::caretAfter(const QByteArray &anchor)
-{
-    const QByteArray text = editortext::bytes(m_editor).toByteArray();
-    const qsizetype at = text.indexOf(anchor);
-    QVERIFY2(at >= 0, anchor.constData());
-    sci(m_editor, Sci::SCI_GOTOPOS, at + anchor.size());
+    m_fixture->open(file);
+    m_editor = m_fixture->editor();
 }
 
 void tst_HtmlCompletion::typing_data()
@@ -230,8 +168,8 @@ void tst_HtmlCompletion::typing()
     QFETCH(QByteArray, item);
     QFETCH(QString, about);
     open(file);
-    caretAfter(anchor);
-    type(m_editor, keys);
+    m_fixture->caretAfter(anchor);
+    test::typeKeys(m_editor, keys);
     QCOMPARE(caretLine(m_editor), line);
     QCOMPARE(listItem(m_editor), item);
     auto *completion = complete::HtmlCompletion::of(m_editor);
@@ -248,10 +186,10 @@ void tst_HtmlCompletion::typing()
 void tst_HtmlCompletion::oneUndoStep()
 {
     open(QStringLiteral("page.html"));
-    caretAfter("<p class=\"x\"");
-    type(m_editor, QStringLiteral(" tit"));
+    m_fixture->caretAfter("<p class=\"x\"");
+    test::typeKeys(m_editor, QStringLiteral(" tit"));
     const QByteArray before = editortext::bytes(m_editor).toByteArray();
-    type(m_editor, QStringLiteral("\n"));
+    test::typeKeys(m_editor, QStringLiteral("\n"));
     QVERIFY(editortext::bytes(m_editor).toByteArray().contains("title=\"\""));
     m_editor->undo();
     QCOMPARE(editortext::bytes(m_editor).toByteArray(), before);
@@ -259,9 +197,10 @@ void tst_HtmlCompletion::oneUndoStep()
 
 void tst_HtmlCompletion::offLeavesTypingAsItWas()
 {
-    open(QStringLiteral("page.html"), false);
-    caretAfter("<p>end");
-    type(m_editor, QStringLiteral(" <di\n"));
+    open(QStringLiteral("page.html"));
+    test::CompleteFixture::setOption(complete::HtmlCompletionOption, false);
+    m_fixture->caretAfter("<p>end");
+    test::typeKeys(m_editor, QStringLiteral(" <di\n"));
     QVERIFY(!sci(m_editor, Sci::SCI_AUTOCACTIVE));
     QCOMPARE(caretLine(m_editor), QByteArray("|"));
     QVERIFY(!complete::HtmlCompletion::of(m_editor));
