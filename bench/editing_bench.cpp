@@ -85,10 +85,11 @@ protected:
 // EDITING_BENCH_HTMLHELP=1: the options of completion and abbreviations on.
 void applyHelpOptions(QsciScintilla *editor)
 {
-    const bool on = qgetenv("EDITING_BENCH_HTMLHELP") == "1";
+    // "completion" or "emmet": that one alone.
+    const QByteArray which = qgetenv("EDITING_BENCH_HTMLHELP");
     EditorOptions &options = EditorOptions::instance();
-    options.setValue(QLatin1String(complete::HtmlCompletionOption), on);
-    options.setValue(QLatin1String(complete::AbbreviationsOption), on);
+    options.setValue(QLatin1String(complete::HtmlCompletionOption), which == "1" || which == "completion");
+    options.setValue(QLatin1String(complete::AbbreviationsOption), which == "1" || which == "emmet");
     std::printf("completion_on %d\n", complete::HtmlCompletion::of(editor) ? 1 : 0);
 }
 

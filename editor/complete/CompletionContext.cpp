@@ -247,7 +247,6 @@ void colourUpTo(QsciScintilla *editor, long caret)
 
 CompletionContext htmlContext(QsciScintilla *editor, long caret)
 {
-    colourUpTo(editor, caret);
     const Reader r(editor, std::max(0L, caret - BlockLookBack), caret);
     const long sheet = styleSheetStart(r, caret);
     if (sheet >= 0)
@@ -256,8 +255,14 @@ CompletionContext htmlContext(QsciScintilla *editor, long caret)
     const long ws = nameStart(r, caret);
     const char before = r.at(ws - 1);
     context.wordStart = ws;
-    const int style = r.style(caret - 1);
-    if (!isMarkupStyle(style) || (ws > 0 && !isMarkupStyle(r.style(ws - 1))))
+    // What was just typed is not coloured yet; everything before it is once
+    // the view has been drawn. Colouring here would make the next drawing
+    // cost more, so only text left uncoloured (a paste, keys faster than the
+    // drawing) is coloured, and up to the new text only.
+    const long typed = std::min(ws, caret - 1);
+    colourUpTo(editor, typed);
+    const int style = r.style(typed - 1);
+    if (typed > 0 && !isMarkupStyle(style) && r.at(typed - 1) != '>')
         return {};
     if (before == '&' && ws > r.from()) {
         context.kind = ListKind::Entity;
@@ -268,7 +273,8 @@ CompletionContext htmlContext(QsciScintilla *editor, long caret)
         context.kind = ListKind::Element;
         return context;
     }
-    if (isStringStyle(style))
+    const bool openingQuote = (r.at(typed) == '"' || r.at(typed) == '\'') && ws == caret;
+    if (isStringStyle(style) || openingQuote)
         return attributeValueContext(r, caret);
     if (!isSpace(before))
         return {};

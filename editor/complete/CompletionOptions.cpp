@@ -53,12 +53,12 @@ void wrap(QsciScintilla *editor)
 void installCompletionOptions()
 {
     EditorOptions &options = EditorOptions::instance();
-    options.addEditorApplier(QLatin1String(HtmlCompletionOption), {QLatin1String(HtmlCompletionOption)},
-                             [](QsciScintilla &editor) { HtmlCompletion::apply(&editor, isOn(HtmlCompletionOption)); });
-    options.addEditorApplier(QLatin1String(AbbreviationsOption), {QLatin1String(AbbreviationsOption)},
-                             [](QsciScintilla &editor) {
-                                 AbbreviationExpander::apply(&editor, isOn(AbbreviationsOption));
-                             });
+    options.addEditorApplier(
+        QLatin1String(HtmlCompletionOption), {QLatin1String(HtmlCompletionOption)},
+        [](QsciScintilla &editor) { HtmlCompletion::apply(&editor, isOn(HtmlCompletionOption)); });
+    options.addEditorApplier(
+        QLatin1String(AbbreviationsOption), {QLatin1String(AbbreviationsOption)},
+        [](QsciScintilla &editor) { AbbreviationExpander::apply(&editor, isOn(AbbreviationsOption)); });
 }
 
 void addAbbreviationActions(QMenu *menu, std::function<QsciScintilla *()> editorInFront)

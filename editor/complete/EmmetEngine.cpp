@@ -58,6 +58,9 @@ bool EmmetEngine::load()
     m_js->globalObject().setProperty(QStringLiteral("emmet"), emmet);
     m_js->globalObject().setProperty(QStringLiteral("emmetField"),
                                      m_js->evaluate(QLatin1String(FieldFunction)));
+    // Emmet reads its CSS snippets anew at each expansion unless given a
+    // cache to keep them in (8 ms a time).
+    m_js->globalObject().setProperty(QStringLiteral("emmetCache"), m_js->newObject());
     // Emmet reads its snippets at its first expansion of each kind: done here,
     // so the first abbreviation a person expands takes as long as the next.
     expand(QStringLiteral("p"), Syntax::Markup, {}, "\n");
@@ -108,6 +111,7 @@ std::optional<Expansion> EmmetEngine::expand(const QString &abbreviation, Syntax
     options.setProperty(QStringLiteral("output.field"),
                         m_js->globalObject().property(QStringLiteral("emmetField")));
     config.setProperty(QStringLiteral("options"), options);
+    config.setProperty(QStringLiteral("cache"), m_js->globalObject().property(QStringLiteral("emmetCache")));
     if (!wrapped.isEmpty()) {
         QJSValue lines = m_js->newArray(uint(wrapped.size()));
         for (int i = 0; i < wrapped.size(); ++i)
