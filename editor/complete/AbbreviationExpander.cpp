@@ -79,7 +79,6 @@ AbbreviationExpander::AbbreviationExpander(QsciScintilla *editor)
     , m_editor(editor)
 {
     setObjectName(QStringLiteral("abbreviationExpander"));
-    editor->installEventFilter(this);
 }
 
 void AbbreviationExpander::apply(QsciScintilla *editor, bool on)
@@ -173,6 +172,9 @@ void AbbreviationExpander::insert(long from, long to, const Expansion &expansion
         field.end += from;
         m_fields.append(field);
     }
+    // Tab, Shift+Tab and Escape come here while the places are live: the
+    // filter installed last runs first, before the editor's key map.
+    m_editor->installEventFilter(this);
     enterField(0);
 }
 
@@ -217,6 +219,7 @@ bool AbbreviationExpander::moveField(int step)
 
 void AbbreviationExpander::endFields()
 {
+    m_editor->removeEventFilter(this);
     m_fields.clear();
     m_current = 0;
 }

@@ -40,8 +40,6 @@ HtmlCompletion::HtmlCompletion(QsciScintilla *editor)
     m_description->setAutoFillBackground(true);
     m_description->setPalette(QPalette(QColor(0xFF, 0xFF, 0xE1)));
     m_description->setTextFormat(Qt::PlainText);
-    // The editor's key map gives Escape no command; here it closes the list.
-    editor->installEventFilter(this);
     connect(editor, &QsciScintillaBase::SCN_CHARADDED, this, &HtmlCompletion::charAdded);
     connect(editor, &QsciScintillaBase::SCN_AUTOCSELECTIONCHANGE, this,
             [this](const char *selection, int, int) { selectionChanged(selection); });
@@ -157,6 +155,10 @@ void HtmlCompletion::show(const CompletionContext &context)
     const long caret = sci(m_editor, Sci::SCI_GETCURRENTPOS);
     sci(m_editor, Sci::SCI_AUTOCSHOW, caret - context.wordStart, list.constData());
     if (sci(m_editor, Sci::SCI_AUTOCACTIVE)) {
+        // The editor's key map gives Escape no command; while the list is
+        // open it closes it. Installed now, the filter goes before the
+        // editor's own (the last installed runs first).
+        m_editor->installEventFilter(this);
         QByteArray current(256, '\0');
         const long length = sci(m_editor, Sci::SCI_AUTOCGETCURRENTTEXT, 0, current.data());
         current.truncate(length);
@@ -246,6 +248,7 @@ void HtmlCompletion::chosen(const char *selection, int position)
 
 void HtmlCompletion::listClosed()
 {
+    m_editor->removeEventFilter(this);
     m_description->hide();
     m_description->clear();
 }

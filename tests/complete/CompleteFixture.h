@@ -64,9 +64,13 @@ inline QByteArray markedText(QsciScintilla *e, long from = 0)
 class CompleteFixture
 {
 public:
-    CompleteFixture()
-        : m_frm(std::make_unique<TfrmMain>())
+    // The options named are on before the window starts, as after a start
+    // with them stored.
+    explicit CompleteFixture(std::initializer_list<const char *> optionsOn = {})
     {
+        for (const char *key : optionsOn)
+            setOption(key, true);
+        m_frm = std::make_unique<TfrmMain>();
         m_frm->show();
         if (QTest::qWaitForWindowExposed(m_frm.get()))
             QApplication::setActiveWindow(m_frm.get());

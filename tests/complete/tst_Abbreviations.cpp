@@ -31,8 +31,8 @@ private:
 
 void tst_Abbreviations::init()
 {
-    m_fixture = std::make_unique<test::CompleteFixture>();
-    test::CompleteFixture::setOption(complete::AbbreviationsOption, true);
+    m_fixture = std::make_unique<test::CompleteFixture>(
+        std::initializer_list<const char *>{complete::AbbreviationsOption});
 }
 
 void tst_Abbreviations::cleanup()

@@ -56,8 +56,8 @@ private:
 
 void tst_HtmlCompletion::init()
 {
-    m_fixture = std::make_unique<test::CompleteFixture>();
-    test::CompleteFixture::setOption(complete::HtmlCompletionOption, true);
+    m_fixture = std::make_unique<test::CompleteFixture>(
+        std::initializer_list<const char *>{complete::HtmlCompletionOption});
 }
 
 void tst_HtmlCompletion::cleanup()
