@@ -15,7 +15,7 @@
 
 namespace corvane::test {
 
-// "\n" Return, "\t" Tab, "\x1f" Shift+Tab, "\x1b" Escape, "\x02" Down,
+// "\n" Return, "\t" Tab, "\x1f" Shift+Tab, "\x1b" Escape, "\x02" Down, "\x06" Right,
 // "\x05" the key that expands an abbreviation; the rest is typed.
 inline void typeKeys(QsciScintilla *e, const QString &keys)
 {
@@ -35,6 +35,9 @@ inline void typeKeys(QsciScintilla *e, const QString &keys)
             break;
         case 0x02:
             QTest::keyClick(e, Qt::Key_Down);
+            break;
+        case 0x06:
+            QTest::keyClick(e, Qt::Key_Right);
             break;
         case 0x05:
             QTest::keyClick(e, Qt::Key_E, Qt::ControlModifier);

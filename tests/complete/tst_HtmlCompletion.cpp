@@ -3,6 +3,7 @@
 // pages: the keys typed, the line they leave and the list they open.
 #include "editor/complete/CompletionOptions.h"
 #include "editor/complete/HtmlCompletion.h"
+#include "editor/markup/MarkupOptions.h"
 #include "tests/complete/CompleteFixture.h"
 
 #include <QLabel>
@@ -44,6 +45,8 @@ private slots:
     void cleanup();
     void typing_data();
     void typing();
+    void withEveryEditingOption_data();
+    void withEveryEditingOption();
     void oneUndoStep();
     void offLeavesTypingAsItWas();
 
@@ -181,6 +184,44 @@ void tst_HtmlCompletion::typing()
     }
     if (item.isEmpty())
         QVERIFY(!box->isVisible());
+}
+
+void tst_HtmlCompletion::withEveryEditingOption_data()
+{
+    QTest::addColumn<QByteArray>("anchor");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("item");
+
+    QTest::newRow("element chosen, then its end tag")
+        << QByteArray("<p>end") << " <sec\n>" << QByteArray("<p>end <section>|</section>") << QByteArray();
+    QTest::newRow("attribute and value, then the end tag")
+        << QByteArray("<p>end") << " <a targ\n_b\n\x06>" << QByteArray("<p>end <a target=\"_blank\">|</a>")
+        << QByteArray();
+    QTest::newRow("property in a coloured <style>") << QByteArray("color: red;\r\n  ") << "disp\n"
+                                                    << QByteArray("  display: |") << QByteArray("block");
+    QTest::newRow("abbreviation and its places")
+        << QByteArray("<p>end") << "\nul>li*2\x05one\ttwo" << QByteArray("\t<li>two|</li>") << QByteArray();
+}
+
+// Closing tags, the marks, the paired rename, CSS colours and swatches on as
+// well: each key does what it does with completion alone.
+void tst_HtmlCompletion::withEveryEditingOption()
+{
+    QFETCH(QByteArray, anchor);
+    QFETCH(QString, keys);
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, item);
+    m_fixture.reset();
+    m_fixture = std::make_unique<test::CompleteFixture>(std::initializer_list<const char *>{
+        complete::HtmlCompletionOption, complete::AbbreviationsOption, markup::options::AutoCloseTags,
+        markup::options::MatchTags, markup::options::RenamePairedTags, markup::options::CssInPages,
+        markup::options::ColourSwatches});
+    open(QStringLiteral("page.html"));
+    m_fixture->caretAfter(anchor);
+    test::typeKeys(m_editor, keys);
+    QCOMPARE(caretLine(m_editor), line);
+    QCOMPARE(listItem(m_editor), item);
 }
 
 void tst_HtmlCompletion::oneUndoStep()
