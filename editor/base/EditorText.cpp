@@ -74,8 +74,12 @@ void load(QsciScintilla *editor, QByteArrayView first, RegularFile &rest, const 
 {
     startLoad(editor);
     // All at once, so the buffer is not regrown (and briefly held twice) as
-    // the slices arrive.
-    reserve(editor, std::max(rest.size(), qint64(first.size())));
+    // the slices arrive. Decoded text grows as its first piece did.
+    const QByteArray decodedFirst = decode ? decode(first) : QByteArray();
+    qint64 size = std::max(rest.size(), qint64(first.size()));
+    if (decode && !first.isEmpty())
+        size = qint64(double(size) * double(decodedFirst.size()) / double(first.size()));
+    reserve(editor, size);
     const auto put = [&](const char *data, qint64 size) {
         if (!decode) {
             append(editor, data, size);
@@ -84,7 +88,10 @@ void load(QsciScintilla *editor, QByteArrayView first, RegularFile &rest, const 
         const QByteArray decoded = decode(QByteArrayView(data, size));
         append(editor, decoded.data(), decoded.size());
     };
-    put(first.data(), first.size());
+    if (decode)
+        append(editor, decodedFirst.data(), decodedFirst.size());
+    else
+        append(editor, first.data(), first.size());
     constexpr qint64 Slice = 1024 * 1024;
     const auto slice = std::make_unique<char[]>(Slice);
     while (const qint64 got = rest.read(slice.get(), Slice))
