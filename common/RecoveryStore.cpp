@@ -167,10 +167,9 @@ QByteArray encodingKey(TextEncoding::Kind kind)
 
 TextEncoding::Kind encodingOfKey(QByteArrayView key)
 {
-    for (const auto kind :
-         {TextEncoding::Utf16Le, TextEncoding::Utf16Be, TextEncoding::Utf32Le, TextEncoding::Utf32Be})
-        if (key == encodingKey(kind))
-            return kind;
+    for (int kind = TextEncoding::Utf16Le; kind <= TextEncoding::LastCodePage; ++kind)
+        if (key == encodingKey(TextEncoding::Kind(kind)))
+            return TextEncoding::Kind(kind);
     return TextEncoding::Bytes;
 }
 

@@ -175,14 +175,16 @@ private slots:
         QCOMPARE(heir.orphans().size(), 1);
     }
 
-    // A text from a file in UTF-16 or UTF-32 is saved back in it, with the
-    // bytes after its last whole code unit.
+    // A text from a file in UTF-16, UTF-32 or a code page is saved back in
+    // it, with the bytes after its last whole code unit.
     void copyKeepsTheFilesEncoding_data()
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QByteArray>("trailing");
         QTest::newRow("UTF-16LE, odd byte") << int(TextEncoding::Utf16Le) << QByteArray("\0", 1);
         QTest::newRow("UTF-32BE") << int(TextEncoding::Utf32Be) << QByteArray();
+        QTest::newRow("Windows-1252") << int(TextEncoding::Windows1252) << QByteArray();
+        QTest::newRow("KOI8-U") << int(TextEncoding::Koi8U) << QByteArray();
         QTest::newRow("bytes") << int(TextEncoding::Bytes) << QByteArray();
     }
     void copyKeepsTheFilesEncoding()
