@@ -3,6 +3,7 @@
 // each a double click away from its place in the source.
 #include "editor/shell/uMain.h"
 
+#include "common/HtmlEncoding.h"
 #include "editor/base/EditorText.h"
 #include "editor/base/SciCalls.h"
 #include "editor/check/PageCheckPanel.h"
@@ -49,7 +50,20 @@ void TfrmMain::mnuCheckPageClick()
     // The editor's own bytes, not the file's: the findings point into them,
     // until another text takes the document's place (New, Open in
     // one-document mode, Reload).
-    m_pageCheck->check(editortext::bytes(m_editor).toByteArray(), m_document, &Document::textReplaced);
+    // A text read in another encoding is held in UTF-8 whatever its page
+    // declares: the check is told so by the declaration itself, rewritten
+    // in as many bytes, so every finding keeps its place.
+    QByteArray text = editortext::bytes(m_editor).toByteArray();
+    if (m_document->encoding().kind != TextEncoding::Bytes) {
+        const auto [at, length] = declaredCharsetSpan(text);
+        const bool quoted =
+            at >= 0 && at + length < text.size() && (text[at + length] == '"' || text[at + length] == '\'');
+        const qsizetype room = length + (quoted ? 1 : 0);
+        const QByteArray utf8 = quoted ? QByteArray("utf-8") + text[at + length] : QByteArray("utf-8");
+        if (at >= 0 && room >= utf8.size())
+            text.replace(at, room, utf8 + QByteArray(room - utf8.size(), ' '));
+    }
+    m_pageCheck->check(std::move(text), m_document, &Document::textReplaced);
 }
 
 } // namespace corvane

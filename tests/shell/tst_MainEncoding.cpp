@@ -168,6 +168,29 @@ private slots:
         QTRY_COMPARE(findings(), expected);
     }
 
+    // A legacy page that declares its code page is checked as shown too:
+    // the same findings as the page in UTF-8 declaring UTF-8.
+    void pageCheckReadsADeclaredLegacyPage()
+    {
+        const auto declaring = [](const char *charset) {
+            return QString(Page)
+                .remove(QStringLiteral(" \U0001F600"))
+                .replace(QLatin1String("<head>"),
+                         QStringLiteral("<head><meta charset=\"%1\">\n").arg(QLatin1String(charset)));
+        };
+        const QString utf8 = m_dir.filePath(QStringLiteral("utf8.html"));
+        writeFile(utf8, declaring("utf-8").toUtf8());
+        m_frm->LoadFile(utf8);
+        m_frm->mnuCheckPageClick();
+        QTRY_VERIFY(findings().join(QLatin1Char(' ')).contains(QLatin1String("<bogus>")));
+        const QStringList expected = findings();
+        const QString legacy = m_dir.filePath(QStringLiteral("legacy.html"));
+        writeFile(legacy, encoded(QStringLiteral("windows-1252"), declaring("windows-1252")));
+        m_frm->LoadFile(legacy);
+        m_frm->mnuCheckPageClick();
+        QTRY_COMPARE(findings(), expected);
+    }
+
     void previewsShowTheText_data()
     {
         QTest::addColumn<QString>("encoding");
