@@ -32,6 +32,12 @@ body = para * (mib * 1024 * 1024 // len(para.encode('cp1252')))
 text = head + body + '</body></html>\n'
 open(work + '/page-utf8.html', 'wb').write(text.encode('utf-8'))
 open(work + '/page-cp1252.html', 'wb').write(text.encode('cp1252'))
+# The rarer case: two MiB of ASCII first, so the page is found not to be
+# UTF-8 only after it is in the editor, and is decoded there in place.
+ascii = '<p>plain text, the same in every code page, for the first two megabytes</p>\n'
+late = head + ascii * (2 * 1024 * 1024 // len(ascii)) + body[:len(body) - 2 * 1024 * 1024] + '</body></html>\n'
+open(work + '/late-utf8.html', 'wb').write(late.encode('utf-8'))
+open(work + '/late-cp1252.html', 'wb').write(late.encode('cp1252'))
 PY
 echo "pages: UTF-8 $(stat -c %s "$work/page-utf8.html") bytes, Windows-1252 $(stat -c %s "$work/page-cp1252.html") bytes"
 
@@ -43,14 +49,20 @@ measure() { # cores label file
   done > "$work/$1-$2.txt"
 }
 
-for cores in 2 all; do
-  measure "$cores" utf8 "$work/page-utf8.html"
-  measure "$cores" cp1252 "$work/page-cp1252.html"
-  echo "== $cores cores ($runs runs, medians): Windows-1252 / UTF-8"
-  grep -m1 '^encoding' "$work/$cores-cp1252.txt"
+report() { # cores name
+  echo "== $1 cores ($runs runs, medians): $2 in Windows-1252 / in UTF-8"
+  grep -m1 '^encoding' "$work/$1-$2-cp1252.txt"
   for key in open_ms peak_rss_kb rss_added_kb keystroke_middle_ms keystroke_end_ms; do
-    u=$(awk -v k=$key '$1 == k { print $2 }' "$work/$cores-utf8.txt" | median)
-    c=$(awk -v k=$key '$1 == k { print $2 }' "$work/$cores-cp1252.txt" | median)
+    u=$(awk -v k=$key '$1 == k { print $2 }' "$work/$1-$2-utf8.txt" | median)
+    c=$(awk -v k=$key '$1 == k { print $2 }' "$work/$1-$2-cp1252.txt" | median)
     awk -v k=$key -v u="$u" -v c="$c" 'BEGIN { printf "%-22s utf8 %10s  cp1252 %10s  ratio %.2f\n", k, u, c, (u > 0 ? c / u : 0) }'
+  done
+}
+
+for cores in 2 all; do
+  for name in page late; do
+    measure "$cores" "$name-utf8" "$work/$name-utf8.html"
+    measure "$cores" "$name-cp1252" "$work/$name-cp1252.html"
+    report "$cores" "$name"
   done
 done
