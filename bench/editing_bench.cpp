@@ -481,13 +481,20 @@ int main(int argc, char *argv[])
              {"AutoCloseTags", "MatchTags", "RenamePairedTags", "CssInPages", "ColourSwatches"})
             EditorOptions::instance().setValue(QLatin1String(key), true);
     // EDITING_BENCH_OPTIONS=all: every option of the Options dialog on, the
-    // dark scheme and the spell check in English, before the window is made.
-    if (qgetenv("EDITING_BENCH_OPTIONS") == "all") {
+    // dark scheme and the spell check in English, before the window is made;
+    // or a list of option keys, such as "WordWrap,SpellCheck".
+    const QString chosen = qEnvironmentVariable("EDITING_BENCH_OPTIONS");
+    if (!chosen.isEmpty() && chosen != QLatin1String("none")) {
         EditorOptions &options = EditorOptions::instance();
+        const QStringList keys = chosen.split(QLatin1Char(','));
+        const auto wanted = [&](const char *key) {
+            return chosen == QLatin1String("all") || keys.contains(QLatin1String(key));
+        };
         for (const OptionRow &row : EditorOptions::rows())
-            if (row.kind == OptionRow::Kind::Check)
+            if (row.kind == OptionRow::Kind::Check && wanted(row.key))
                 options.setValue(QLatin1String(row.key), true);
-        options.setValue(QStringLiteral("ColourScheme"), QStringLiteral("Dark"));
+        if (wanted("ColourScheme"))
+            options.setValue(QStringLiteral("ColourScheme"), QStringLiteral("Dark"));
         options.setValue(QStringLiteral("SpellLanguage"), QStringLiteral("en_US"));
         int on = 0;
         for (const OptionRow &row : EditorOptions::rows())

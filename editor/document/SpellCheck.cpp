@@ -339,10 +339,16 @@ public:
         m_timer.start();
     }
 
+    // Also run when the editor goes, after its control is gone: it must not
+    // send it anything then.
     ~Marker() override
     {
         if (m_viewport)
             m_viewport->removeEventFilter(this);
+    }
+
+    void clearMarks()
+    {
         sci(m_editor, Sci::SCI_SETINDICATORCURRENT, Indicator);
         sci(m_editor, Sci::SCI_INDICATORCLEARRANGE, 0, sci(m_editor, Sci::SCI_GETLENGTH));
     }
@@ -468,10 +474,12 @@ QString wordAt(QsciScintilla *editor, long start, long end)
 void apply(QsciScintilla *editor, bool on)
 {
     Marker *marker = markerOf(editor);
-    if (on && !marker)
+    if (on && !marker) {
         new Marker(editor);
-    else if (!on)
+    } else if (!on && marker) {
+        marker->clearMarks();
         delete marker;
+    }
 }
 
 bool isOn(const QsciScintilla *editor)

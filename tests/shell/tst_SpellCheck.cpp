@@ -69,9 +69,9 @@ private slots:
         EditorOptions::instance().setValue(QStringLiteral("SpellLanguage"), QStringLiteral("en_US"));
     }
 
+    // The window closes with the spell check on, as at a program's end.
     void cleanup()
     {
-        EditorOptions::instance().setValue(QStringLiteral("SpellCheck"), false);
         editortext::setUnmodified(m_frm->editor());
         m_frm->close();
         m_frm.reset();
