@@ -5,7 +5,11 @@
 # all on the real main window offscreen. The replace-all is compared with sed doing the same
 # replacement (case-insensitive "the" -> "a") on the same bytes.
 #
-# Usage: bench/editing.sh [build-dir]     (default: build)
+# With "options" it compares instead the cost of a keystroke at the end of
+# the million lines (about 21 MB) with every option of the Options dialog on
+# against all off, and opening a 21 MiB page with folding on against off.
+#
+# Usage: bench/editing.sh [build-dir] [options]     (default: build)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
@@ -15,10 +19,41 @@ cmake --build "$build" --target editing_bench >/dev/null
 bench="$build/bin/editing_bench"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+# The state folder too: recovery copies left by other runs would be offered.
+export QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" XDG_STATE_HOME="$work/state"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 ms() { echo $(( ($(date +%s%N) - $1) / 1000000 )); }
+
+if [ "${2:-}" = options ]; then
+  # Each variant with a settings folder of its own, turns alternating, the
+  # best of the runs kept.
+  runs=${EDITING_BENCH_RUNS:-3}
+  python3 "$here/make_html.py" "$work/page.html" 21
+  best() { sort -g | head -1; }
+  for variant in off all; do : >"$work/keys_$variant.txt"; : >"$work/open_$variant.txt"; done
+  for _ in $(seq "$runs"); do
+    for variant in off all; do
+      options=$([ "$variant" = all ] && echo all || echo "")
+      XDG_CONFIG_HOME="$work/config_$variant" EDITING_BENCH_OPTIONS=$options "$bench" keys 2>/dev/null |
+        awk '$1 == "keystroke_1m_lines_ms" { print $2 }' >>"$work/keys_$variant.txt"
+    done
+    for variant in off all; do
+      options=$([ "$variant" = all ] && echo Folding || echo "")
+      XDG_CONFIG_HOME="$work/config_open_$variant" EDITING_BENCH_OPTIONS=$options "$bench" open "$work/page.html" 2>/dev/null |
+        awk '$1 == "open_page_ms" { print $2 }' >>"$work/open_$variant.txt"
+    done
+  done
+  koff=$(best <"$work/keys_off.txt"); kall=$(best <"$work/keys_all.txt")
+  ooff=$(best <"$work/open_off.txt"); oall=$(best <"$work/open_all.txt")
+  echo "keystroke_21mb_options_off_ms $koff ms"
+  echo "keystroke_21mb_options_all_ms $kall ms"
+  awk -v a="$kall" -v o="$koff" 'BEGIN { printf "ratio_keystroke_all_options_vs_off %.2f x\n", a / o }'
+  echo "open_21mib_folding_off_ms $ooff ms"
+  echo "open_21mib_folding_on_ms $oall ms"
+  awk -v a="$oall" -v o="$ooff" 'BEGIN { printf "ratio_open_folding_on_vs_off %.2f x\n", a / o }'
+  exit 0
+fi
 
 "$bench" --write-doc "$work/doc.html"
 echo "document: $(stat -c %s "$work/doc.html") bytes"

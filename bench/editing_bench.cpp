@@ -262,6 +262,15 @@ void keystrokes(TfrmMain &frm)
     styling.start();
     while (sci(editor, Sci::SCI_GETENDSTYLED) < editor->length() && !styling.hasExpired(60000))
         QTest::qWait(20);
+    // So is wrapping long lines, which tells no end: until the event loop
+    // has had nothing to do for a while.
+    for (int quiet = 0; quiet < 200 && !styling.hasExpired(120000);) {
+        QElapsedTimer round;
+        round.start();
+        QCoreApplication::processEvents();
+        quiet = round.nsecsElapsed() < 50'000 ? quiet + 1 : 0;
+    }
+    report("settled_after_ms", styling.nsecsElapsed() / 1e6, "ms");
 
     // Typing, with the repaint each keystroke causes, and a line break now and
     // then (the line count changes: every number below would shift).
@@ -457,6 +466,22 @@ void jumpToEnd(TfrmMain &frm, const QString &path)
     editortext::setUnmodified(editor);
 }
 
+// Opening a page as the user does: until it is drawn and the event loop is
+// free again. EDITING_BENCH_OPTIONS names the options on (see main).
+void openPage(TfrmMain &frm, const QString &path)
+{
+    QsciScintilla *editor = frm.editor();
+    bool painted = false;
+    QObject::connect(editor, &QsciScintillaBase::SCN_PAINTED, editor, [&painted] { painted = true; });
+    QElapsedTimer timer;
+    timer.start();
+    frm.LoadFile(path);
+    while (!painted && timer.elapsed() < 60000)
+        QCoreApplication::processEvents();
+    report("open_page_ms", timer.nsecsElapsed() / 1e6, "ms");
+    report("open_page_mb", sci(editor, Sci::SCI_GETLENGTH) / 1e6, "MB");
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -530,6 +555,8 @@ int main(int argc, char *argv[])
         closingKeys(frm);
     if (what == QLatin1String("jump") && args.size() >= 3)
         jumpToEnd(frm, args[2]);
+    if (what == QLatin1String("open") && args.size() >= 3)
+        openPage(frm, args[2]);
     sci(frm.editor(), Sci::SCI_SETSAVEPOINT);
     frm.close();
     return 0;

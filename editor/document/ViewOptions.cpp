@@ -52,7 +52,11 @@ long blockHead(QsciScintilla *editor, long line)
 
 } // namespace
 
-void applyWordWrap(QsciScintilla &editor, bool on)
+namespace {
+
+constexpr char WrapWanted[] = "corvaneWrapWanted";
+
+void setWrapped(QsciScintilla &editor, bool on)
 {
     if (on == (editor.wrapMode() != QsciScintilla::WrapNone))
         return;
@@ -65,6 +69,32 @@ void applyWordWrap(QsciScintilla &editor, bool on)
     editor.setWrapVisualFlags(QsciScintilla::WrapFlagNone, QsciScintilla::WrapFlagByText);
     editor.setWrapIndentMode(QsciScintilla::WrapIndentSame);
     editor.setWrapMode(QsciScintilla::WrapWord);
+}
+
+// Wrapped, as wanted, while the text is small enough.
+void followWrapSize(QsciScintilla &editor)
+{
+    setWrapped(editor, editor.property(WrapWanted).toBool() && wrapsAtItsSize(editor));
+}
+
+} // namespace
+
+bool wrapsAtItsSize(const QsciScintilla &editor)
+{
+    return sci(&editor, Sci::SCI_GETLENGTH) <= LongestWrapped;
+}
+
+void applyWordWrap(QsciScintilla &editor, bool on)
+{
+    editor.setProperty(WrapWanted, on);
+    // The size is looked at as the view is drawn: a page loaded or grown
+    // past it is shown unwrapped, one cut below it wrapped again.
+    if (on && !editor.property("corvaneWrapFollowed").toBool()) {
+        editor.setProperty("corvaneWrapFollowed", true);
+        QObject::connect(&editor, &QsciScintillaBase::SCN_PAINTED, &editor,
+                         [&editor] { followWrapSize(editor); });
+    }
+    followWrapSize(editor);
 }
 
 void applyFolding(QsciScintilla &editor, bool on)

@@ -18,10 +18,16 @@ inline constexpr char Zoom[] = "Zoom";
 inline constexpr int FoldMargin = 2; // after the line numbers and bookmarks
 inline constexpr int LeastZoom = -8; // Scintilla's steps of one point
 inline constexpr int MostZoom = 20;
+// Wrapping costs each keystroke in a text of millions of lines tens of
+// milliseconds (Scintilla lays out the view's lines again): larger texts stay
+// unwrapped.
+inline constexpr long LongestWrapped = 4L << 20;
 } // namespace viewoptions
 
-// Long lines wrap at the window's edge, continued lines marked.
+// Long lines wrap at the window's edge, continued lines marked, in a text
+// of at most LongestWrapped bytes.
 void applyWordWrap(QsciScintilla &editor, bool on);
+bool wrapsAtItsSize(const QsciScintilla &editor);
 // The fold margin and the highlighter's folding of markup, rules and blocks.
 // Turned off, every folded part is shown again.
 void applyFolding(QsciScintilla &editor, bool on);

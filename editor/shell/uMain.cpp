@@ -105,12 +105,17 @@ TfrmMain::TfrmMain(const QStringList &arguments, QWidget *parent)
         [this](bool backwards) { backwards ? mnuPreviousTabClick() : mnuNextTabClick(); });
     m_hints = new StatusHints(this, m_panels.value(HintPanel - 1));
 
-    connect(&EditorOptions::instance(), &EditorOptions::changed, this, [this](const QString &key) {
-        if (key == QLatin1String(fileoptions::SiteFolder)) {
-            m_siteFolder.clear();
-            followSiteFolder();
-        }
-    });
+    connect(&EditorOptions::instance(), &EditorOptions::changed, this,
+            [this](const QString &key, const QVariant &value) {
+                if (key == QLatin1String(fileoptions::SiteFolder)) {
+                    m_siteFolder.clear();
+                    followSiteFolder();
+                }
+                if (key == QLatin1String(viewoptions::WordWrap) && value.toBool() &&
+                    !wrapsAtItsSize(*m_editor))
+                    m_openFailureBar->tell(tr("Documents over 4 MB are not wrapped: wrapping would slow down "
+                                              "each keystroke in them."));
+            });
     m_opening.setSingleShot(true);
     connect(&m_opening, &QTimer::timeout, this, &TfrmMain::openNamedFiles);
 

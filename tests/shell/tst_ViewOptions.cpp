@@ -3,6 +3,7 @@
 #include "editor/base/EditorOptions.h"
 #include "editor/base/EditorText.h"
 #include "editor/base/SciCalls.h"
+#include "editor/document/ViewOptions.h"
 #include "editor/search/uGotoLine.h"
 #include "editor/shell/OptionsDialog.h"
 #include "editor/shell/uMain.h"
@@ -105,6 +106,26 @@ private slots:
         // Ctrl+End goes to the last line of the text.
         QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
         QCOMPARE(caretLine(editor), 3L);
+
+        // A text over the size stays unwrapped, and the user is told why.
+        QByteArray huge(int(viewoptions::LongestWrapped) + 1, 'x');
+        for (int i = 100; i < huge.size(); i += 100)
+            huge[i] = '\n';
+        huge.replace(0, 100, QByteArray(100, 'y'));
+        editortext::load(editor, huge);
+        QTest::qWait(50);
+        QCOMPARE(editor->wrapMode(), QsciScintilla::WrapNone);
+        editortext::load(editor, page);
+        QTest::qWait(50);
+        QCOMPARE(editor->wrapMode(), QsciScintilla::WrapWord);
+        optionBox(w, "WordWrap")->click();
+        w.LoadFile(test::writeFile(m_dir, "huge.html", huge));
+        auto *bar = w.findChild<QWidget *>("openFailureBar");
+        QVERIFY(bar->isHidden());
+        optionBox(w, "WordWrap")->click();
+        QVERIFY(!bar->isHidden());
+        QTest::qWait(50);
+        QCOMPARE(w.editor()->wrapMode(), QsciScintilla::WrapNone);
 
         // Off again: every editor back to unwrapped.
         optionBox(w, "WordWrap")->click();
