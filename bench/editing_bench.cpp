@@ -480,6 +480,13 @@ void openPage(TfrmMain &frm, const QString &path)
         QCoreApplication::processEvents();
     report("open_page_ms", timer.nsecsElapsed() / 1e6, "ms");
     report("open_page_mb", sci(editor, Sci::SCI_GETLENGTH) / 1e6, "MB");
+    if (EditorOptions::instance().isOn(QStringLiteral("Folding"))) {
+        // Folding everything needs the fold levels of the whole page.
+        timer.restart();
+        sci(editor, Sci::SCI_FOLDALL, Sci::SC_FOLDACTION_CONTRACT);
+        editor->viewport()->repaint();
+        report("fold_all_ms", timer.nsecsElapsed() / 1e6, "ms");
+    }
 }
 
 } // namespace
