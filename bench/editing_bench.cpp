@@ -508,10 +508,15 @@ int main(int argc, char *argv[])
     }
     // EDITING_BENCH_MARKUP=1: every option of writing HTML on (closing and
     // matching tags, paired rename, CSS in pages, colour swatches).
-    if (qEnvironmentVariableIntValue("EDITING_BENCH_MARKUP") == 1)
-        for (const char *key :
-             {"AutoCloseTags", "MatchTags", "RenamePairedTags", "CssInPages", "ColourSwatches"})
-            EditorOptions::instance().setValue(QLatin1String(key), true);
+    // Or a comma-separated list of those options' keys.
+    const QString markup = qEnvironmentVariable("EDITING_BENCH_MARKUP");
+    const QStringList keys =
+        markup == QLatin1String("1")
+            ? QStringList{"AutoCloseTags", "MatchTags", "RenamePairedTags", "CssInPages", "ColourSwatches"}
+            : markup.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString &key : keys)
+        if (key != QLatin1String("0"))
+            EditorOptions::instance().setValue(key, true);
     // EDITING_BENCH_OPTIONS=all: every option of the Options dialog on, the
     // dark scheme and the spell check in English, before the window is made;
     // or a list of option keys, such as "WordWrap,SpellCheck".

@@ -19,8 +19,9 @@ cmake --build "$build" --target editing_bench >/dev/null
 bench="$build/bin/editing_bench"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+# A home of its own: no recovery copies or settings of anyone else.
+export QT_QPA_PLATFORM=offscreen HOME="$work/home" XDG_STATE_HOME="$work/state" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
@@ -29,7 +30,7 @@ measure() { # name line
   : > "$work/off.txt"; : > "$work/on.txt"
   for _ in $(seq "$runs"); do
     for markup in 0 1; do
-      rm -rf "$work/config"
+      rm -rf "$work/config" "$XDG_STATE_HOME"
       XDG_CONFIG_HOME="$work/config" EDITING_BENCH_MARKUP=$markup EDITING_BENCH_LINE="$line" \
         "$bench" keys 2>/dev/null | awk '$1 == "keystroke_1m_lines_ms" { print $2 }' \
         >> "$work/$([ "$markup" = 1 ] && echo on || echo off).txt"

@@ -108,6 +108,48 @@ void PageCss::clear(long from, long to)
     }
 }
 
+// Puts runs (in order, not overlapping) on [from, to) of an indicator,
+// touching only the stretch where they differ from what it holds: a key
+// then redraws its own line, not every line in view.
+void PageCss::apply(int indicator, long from, long to, const QList<Run> &runs)
+{
+    QList<Run> held;
+    for (long pos = from; pos < to;) {
+        const long end =
+            std::min(std::max(sci(m_editor, Sci::SCI_INDICATOREND, indicator, pos), pos + 1), to);
+        if (const long value = sci(m_editor, Sci::SCI_INDICATORVALUEAT, indicator, pos))
+            held.append({pos, end, value});
+        pos = end;
+    }
+    qsizetype first = 0;
+    while (first < held.size() && first < runs.size() && held[first] == runs[first])
+        ++first;
+    qsizetype heldLast = held.size(), runsLast = runs.size();
+    while (heldLast > first && runsLast > first && held[heldLast - 1] == runs[runsLast - 1]) {
+        --heldLast;
+        --runsLast;
+    }
+    if (first == held.size() && first == runs.size())
+        return;
+    long a = to, b = from;
+    const auto widen = [&](const QList<Run> &list, qsizetype last) {
+        if (first < last) {
+            a = std::min(a, list[first].start);
+            b = std::max(b, list[last - 1].end);
+        }
+    };
+    widen(held, heldLast);
+    widen(runs, runsLast);
+    if (a >= b)
+        return;
+    sci(m_editor, Sci::SCI_SETINDICATORCURRENT, indicator);
+    sci(m_editor, Sci::SCI_INDICATORCLEARRANGE, a, b - a);
+    for (qsizetype i = first; i < runsLast; ++i) {
+        sci(m_editor, Sci::SCI_SETINDICATORVALUE, runs[i].value);
+        sci(m_editor, Sci::SCI_INDICATORFILLRANGE, runs[i].start, runs[i].end - runs[i].start);
+    }
+}
+
 void PageCss::refresh(int updated)
 {
     const bool html = isHtmlEditor(m_editor);
@@ -130,34 +172,37 @@ void PageCss::refresh(int updated)
     m_from = from;
     m_to = to;
 
-    const TextReader text(m_editor);
-    const QList<StyleText> sheets = sheetsIn(m_editor, text, from, to);
+    const TextReader reader(m_editor);
+    const QList<StyleText> sheets = sheetsIn(m_editor, reader, from, to);
     // Nothing to colour and nothing coloured: no indicator is touched, so
     // typing in a page without style sheets costs what it did.
     if (sheets.isEmpty() && !m_filled)
         return;
-    clear(from, to);
-    m_filled = false;
+    QList<Run> text, swatches;
     for (const StyleText &sheet : sheets) {
-        const CssScan scan = scanCss(text.bytes(sheet.start, sheet.end),
+        const CssScan scan = scanCss(reader.bytes(sheet.start, sheet.end),
                                      sheet.declarations ? CssMode::Declarations : CssMode::Sheet);
-        const auto fill = [&](int indicator, qsizetype start, qsizetype length, long value) {
+        const auto add = [&](QList<Run> &runs, qsizetype start, qsizetype length, long value) {
             const long a = std::max(sheet.start + long(start), from);
             const long b = std::min(sheet.start + long(start + length), to);
             if (a >= b)
                 return;
-            sci(m_editor, Sci::SCI_SETINDICATORCURRENT, indicator);
-            sci(m_editor, Sci::SCI_SETINDICATORVALUE, value | Sci::SC_INDICVALUEBIT);
-            sci(m_editor, Sci::SCI_INDICATORFILLRANGE, a, b - a);
-            m_filled = true;
+            value |= Sci::SC_INDICVALUEBIT;
+            if (!runs.isEmpty() && runs.last().end == a && runs.last().value == value)
+                runs.last().end = b;
+            else
+                runs.append({a, b, value});
         };
         if (m_colouring && html)
             for (const CssToken &token : scan.tokens)
-                fill(TextIndicator, token.start, token.length, cssColour(token.style));
+                add(text, token.start, token.length, cssColour(token.style));
         if (m_swatches)
             for (const CssColour &colour : scan.colours)
-                fill(SwatchIndicator, colour.start, colour.length, bgr(colour.colour));
+                add(swatches, colour.start, colour.length, bgr(colour.colour));
     }
+    apply(TextIndicator, from, to, text);
+    apply(SwatchIndicator, from, to, swatches);
+    m_filled = !text.isEmpty() || !swatches.isEmpty();
 }
 
 bool PageCss::pickColour()

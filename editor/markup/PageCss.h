@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QObject>
 #include <functional>
 
@@ -43,8 +44,17 @@ public:
     bool pickColour();
 
 private:
+    struct Run
+    {
+        long start;
+        long end;
+        long value;
+        bool operator==(const Run &) const = default;
+    };
+
     void refresh(int updated);
     void clear(long from, long to);
+    void apply(int indicator, long from, long to, const QList<Run> &runs);
 
     QsciScintilla *m_editor;
     bool m_colouring = false;

@@ -46,6 +46,7 @@ private slots:
     void sheetsColouredAsInACssFile_data();
     void sheetsColouredAsInACssFile();
     void onlyStyleSheetsAreColoured();
+    void colouringFollowsTheText();
     void swatches_data();
     void swatches();
     void onlyTheViewIsWorkedOn();
@@ -118,6 +119,34 @@ void tst_PageCss::onlyStyleSheetsAreColoured()
     pageCss->setColouring(false);
     e.settle();
     QCOMPARE(e.indicated(PageCss::TextIndicator), text);
+}
+
+void tst_PageCss::colouringFollowsTheText()
+{
+    test::MarkupEditor e;
+    auto *pageCss = new PageCss(e.get());
+    pageCss->setColouring(true);
+    pageCss->setSwatches(true);
+    e.load("<style>\na{|}\n</style>\n<p>x</p>");
+    e.settle();
+    QCOMPARE(e.indicated(PageCss::TextIndicator), QByteArray("<style>\n[a{}]\n</style>\n<p>x</p>"));
+    e.type("color: red");
+    e.settle();
+    QCOMPARE(e.indicated(PageCss::TextIndicator),
+             QByteArray("<style>\n[a{color:] [red}]\n</style>\n<p>x</p>"));
+    QCOMPARE(e.indicated(PageCss::SwatchIndicator),
+             QByteArray("<style>\na{color: [red]}\n</style>\n<p>x</p>"));
+    e.type("\b\b\b#00f");
+    e.settle();
+    QCOMPARE(e.indicated(PageCss::SwatchIndicator),
+             QByteArray("<style>\na{color: [#00f]}\n</style>\n<p>x</p>"));
+    QCOMPARE(sci(e.get(), Sci::SCI_INDICATORVALUEAT, PageCss::SwatchIndicator, 18) & 0xFFFFFF, 0xFF0000L);
+    // Without its start tag the sheet is text again.
+    sci(e.get(), Sci::SCI_SETSEL, 0, 8);
+    e.type("\b");
+    e.settle();
+    QCOMPARE(e.indicated(PageCss::TextIndicator), QByteArray("a{color: #00f}\n</style>\n<p>x</p>"));
+    QCOMPARE(e.indicated(PageCss::SwatchIndicator), QByteArray("a{color: #00f}\n</style>\n<p>x</p>"));
 }
 
 void tst_PageCss::swatches_data()
