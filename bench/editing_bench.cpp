@@ -334,6 +334,52 @@ void closingKeys(TfrmMain &frm)
     report("end_tag_keys_ms", time("x</"), "ms");
 }
 
+// Keys at the end of a million lines with completion and abbreviations off
+// and on, in turns in one run, so the machine's changing load falls on both
+// alike: the median of the turns of each, and their ratio.
+void keystrokesWithHelp(TfrmMain &frm)
+{
+    QsciScintilla *editor = frm.editor();
+    QByteArray doc;
+    doc.reserve(30'000'000);
+    for (int i = 0; i < 1'000'000; ++i)
+        doc += "<p>line of text</p>\r\n";
+    editortext::load(editor, doc);
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
+    editor->viewport()->repaint();
+    QElapsedTimer styling;
+    styling.start();
+    while (sci(editor, Sci::SCI_GETENDSTYLED) < editor->length() && !styling.hasExpired(60000))
+        QTest::qWait(20);
+    EditorOptions &options = EditorOptions::instance();
+    const auto setHelp = [&options](bool on) {
+        options.setValue(QLatin1String(complete::HtmlCompletionOption), on);
+        options.setValue(QLatin1String(complete::AbbreviationsOption), on);
+    };
+    constexpr int Turns = 20, Keys = 200;
+    std::vector<double> off, on;
+    int key = 0;
+    for (int turn = 0; turn < 2 * Turns; ++turn) {
+        const bool help = turn % 2 == 1;
+        setHelp(help);
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < Keys; ++i, ++key) {
+            typeKey(editor, key);
+            paintAfterKey(editor, Repaint::WhatChanged);
+        }
+        (help ? on : off).push_back(timer.nsecsElapsed() / 1e6 / Keys);
+    }
+    report("help_on_is_on", complete::HtmlCompletion::of(editor) ? 1 : 0, "bool");
+    std::sort(off.begin(), off.end());
+    std::sort(on.begin(), on.end());
+    report("keystroke_help_off_ms", off[off.size() / 2], "ms");
+    report("keystroke_help_on_ms", on[on.size() / 2], "ms");
+    report("ratio_keystroke_help_on_vs_off", on[on.size() / 2] / off[off.size() / 2], "x");
+    setHelp(false);
+}
+
 // Typing at a person's pace at the end of a million lines, with the event
 // loop running between keys, so the recovery copies are taken as they would
 // be: the key's own cost, and the longest the loop was held up beyond the
@@ -563,6 +609,8 @@ int main(int argc, char *argv[])
         keystrokes(frm);
     if (what == QLatin1String("typing"))
         typing(frm);
+    if (what == QLatin1String("keys-help"))
+        keystrokesWithHelp(frm);
     if (what == QLatin1String("closing"))
         closingKeys(frm);
     if (what == QLatin1String("jump") && args.size() >= 3)

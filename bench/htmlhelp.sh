@@ -4,7 +4,7 @@
 # (complete_bench: the first list, which reads the data, and the next ones;
 # the first expansion, which starts the JavaScript engine, and the next), and
 # what they cost a keystroke at the end of a million lines (21 MB) with their
-# options on against off, in the same run, turns taken in alternation.
+# options on against off, in turns within each run.
 #
 # Usage: bench/htmlhelp.sh [build-dir] [runs]     (default: build, 5)
 set -euo pipefail
@@ -24,20 +24,10 @@ mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 # Keystrokes: letters (and a line break every 40), then with a space every
 # third key so a third of the letters start a word, where completion looks.
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+# Each run types turns of 200 keys with the options off and on in alternation.
 for words in 0 1; do
-  : > "$work/off.txt"
-  : > "$work/on.txt"
   for _ in $(seq "$runs"); do
-    for help in 0 1; do
-      out=$(EDITING_BENCH_HTMLHELP=$help EDITING_BENCH_WORDS=$words "$build/bin/editing_bench" keys 2>/dev/null)
-      ms=$(echo "$out" | awk '$1 == "keystroke_1m_lines_ms" { print $2 }')
-      if [ "$help" = 1 ]; then echo "$ms" >> "$work/on.txt"; else echo "$ms" >> "$work/off.txt"; fi
-    done
+    EDITING_BENCH_WORDS=$words "$build/bin/editing_bench" keys-help 2>/dev/null |
+      awk -v w="$words" '$1 ~ /^keystroke_help|^ratio/ { sub(/help/, "words" w, $1); print }'
   done
-  off=$(median < "$work/off.txt")
-  on=$(median < "$work/on.txt")
-  echo "keystroke_words${words}_off_ms $off ms (runs: $(tr '\n' ' ' < "$work/off.txt"))"
-  echo "keystroke_words${words}_on_ms $on ms (runs: $(tr '\n' ' ' < "$work/on.txt"))"
-  awk -v a="$on" -v b="$off" -v w="$words" 'BEGIN { if (b > 0) printf "ratio_keystroke_words%s_on_vs_off %.3f x\n", w, a / b }'
 done
