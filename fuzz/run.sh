@@ -12,7 +12,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 out=${FUZZ_BUILD:-$root/build-fuzz}
 seconds=${1:-20}
 [ $# -gt 0 ] && shift
-targets=${*:-text_to_html folder_find folder_search file_mask prefix_match text_encoding toolbar_ini rtf css_scan}
+targets=${*:-text_to_html folder_find folder_search file_mask prefix_match text_encoding toolbar_ini rtf css_scan site_links}
 
 cmake -S "$root" -B "$out" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCORVANE_FUZZ=ON -DBUILD_TESTING=OFF -DCORVANE_BUILD_BENCHMARKS=OFF > /dev/null
