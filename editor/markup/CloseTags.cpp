@@ -58,6 +58,15 @@ void CloseTags::endTagBegun(long caret)
     const std::optional<Tag> open = enclosingStartTag(text, lt, KeyReach);
     if (!open)
         return;
+    // Its end tag right there (put in when the start tag was typed): the
+    // "</" steps over it instead of writing a second one.
+    if (const std::optional<Tag> end = matchingTag(text, *open, KeyReach); end && end->start == caret) {
+        sci(m_editor, Sci::SCI_BEGINUNDOACTION);
+        sci(m_editor, Sci::SCI_DELETERANGE, lt, 2);
+        sci(m_editor, Sci::SCI_ENDUNDOACTION);
+        sci(m_editor, Sci::SCI_SETEMPTYSELECTION, end->end - 2);
+        return;
+    }
     const QByteArray name = text.bytes(open->nameStart, open->nameEnd);
     insert(caret, name + '>', caret + name.size() + 1);
 }

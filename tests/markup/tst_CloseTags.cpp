@@ -99,6 +99,11 @@ void tst_CloseTags::typing_data()
                                  << QByteArray("<div><?php echo '<i>'; ?></div>|");
     QTest::newRow("</ in style") << QByteArray("<style>p { color: red }\n|") << QByteArray("</")
                                  << QByteArray("<style>p { color: red }\n</style>|");
+    QTest::newRow("</ before its end tag steps over it")
+        << QByteArray("<style>\np {}\n|</style></head>") << QByteArray("</")
+        << QByteArray("<style>\np {}\n</style>|</head>");
+    QTest::newRow("</ with its end tag further on")
+        << QByteArray("<div>a|b</div>") << QByteArray("</") << QByteArray("<div>a</div>|b</div>");
     QTest::newRow("</ in a comment") << QByteArray("<div><!-- |") << QByteArray("</")
                                      << QByteArray("<div><!-- </|");
     QTest::newRow("</ nothing open") << QByteArray("<p>a</p>|") << QByteArray("</")
