@@ -2,7 +2,8 @@
 // How soon a slow pattern run stops: a pattern that backtracks at every start
 // of a match, though below PCRE2's match limit ("[ab]{0,2000}[ab]{0,2000}[cd]"
 // over one line of "a"), runs in Find In Files, Replace In Files and the
-// editor; half a second in, the window's Cancel (or the editor's Stop) is
+// editor (and through Find In Files over 64 such files, one for every thread
+// that tests); half a second in, the window's Cancel (or the editor's Stop) is
 // pressed from a timer, and the time from the press until the run has
 // returned is taken, with the longest the window's events waited meanwhile.
 //   patternstop_bench [runs]     default: 5 runs of each
@@ -147,6 +148,33 @@ int main(int argc, char **argv)
         }
         print(qPrintable(QStringLiteral("Find In Files, one line of %1 MiB").arg(mib)), find);
         print(qPrintable(QStringLiteral("Replace In Files, one line of %1 MiB").arg(mib)), replace);
+    }
+
+    {
+        // Many such files: every thread that tests is in a slow match when
+        // Cancel comes.
+        QTemporaryDir folder;
+        for (int i = 0; i < 64; ++i) {
+            QFile file(folder.filePath(QStringLiteral("a%1.txt").arg(i)));
+            file.open(QIODevice::WriteOnly);
+            file.write(QByteArray(1 << 20, 'a'));
+        }
+        std::vector<Figures> find;
+        for (int i = 0; i < runs; ++i) {
+            TfrmFindInFiles window(host);
+            window.show();
+            window.cboFind->setEditText(Slow);
+            window.cboFiles->setEditText(QStringLiteral("*"));
+            window.cboDirectory->setEditText(folder.path());
+            window.chkRegex->setChecked(true);
+            QCoreApplication::processEvents();
+            find.push_back(measure([&] { window.Button1->click(); },
+                                   [&] {
+                                       window.btnCancel->click();
+                                       return true;
+                                   }));
+        }
+        print("Find In Files, 64 files of 1 MiB", find);
     }
 
     for (const bool replacing : {false, true}) {

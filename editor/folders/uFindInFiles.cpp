@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
+#include <QThread>
 
 #include <algorithm>
 #include <iterator>
@@ -290,10 +291,18 @@ void TfrmFindInFiles::startSearchRun()
             {
             };
             try {
-                FileMatches matches = search->search(file, [&file] {
-                    if (file.position() > AheadSizeLimit)
-                        throw TooBig();
-                });
+                FileMatches matches = search->search(
+                    file,
+                    [&file] {
+                        if (file.position() > AheadSizeLimit)
+                            throw TooBig();
+                    },
+                    [] {
+                        // The window's thread runs this test too, while it waits for
+                        // others: a slow pattern must not keep its events (Cancel) waiting.
+                        if (QThread::currentThread() == QCoreApplication::instance()->thread())
+                            QCoreApplication::processEvents();
+                    });
                 const bool holds = matches.holds;
                 if (holds)
                     found = std::move(matches);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/RegularFile.h"
+#include "common/TreeScan.h"
 #include "editor/base/EditorText.h"
 #include "editor/folders/uFindInFiles.h"
 #include "tests/folders/FolderFixture.h"
@@ -52,6 +53,8 @@ private slots:
     void closeWaitsForTheSearch();
     void slowPatternStopsAtClose_data();
     void slowPatternStopsAtClose();
+    void slowPatternInManyFilesStopsAtCancel_data();
+    void slowPatternInManyFilesStopsAtCancel();
     void enterAndEscapePressNothing();
     void accessKeysReachTheirBoxes();
     void settingsSurviveReopening();
@@ -434,6 +437,34 @@ void tst_FindInFiles::slowPatternStopsAtClose()
     QCOMPARE(m_window->lbFiles->count(), 0);
     QVERIFY(m_dialogs->messages.isEmpty());
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Find In Files"));
+}
+
+// Every thread that tests is in a slow match when Cancel comes, the
+// window's too, which tests files ahead while it waits for the others.
+void tst_FindInFiles::slowPatternInManyFilesStopsAtCancel_data()
+{
+    QTest::addColumn<int>("testers");
+    QTest::newRow("the walk and the window") << 0;
+    QTest::newRow("four testers besides") << 4;
+}
+
+void tst_FindInFiles::slowPatternInManyFilesStopsAtCancel()
+{
+    QFETCH(int, testers);
+    const QString root = m_dir->path();
+    for (int i = 0; i < 64; ++i)
+        writeFile(root + QStringLiteral("/a%1.txt").arg(i), QByteArray(64 << 10, 'a'));
+    m_window->sysScan->Testers = testers;
+    m_window->chkRegex->setChecked(true);
+    bool answered = false;
+    QTimer::singleShot(300, m_window.get(), [this, &answered] {
+        answered = true;
+        m_window->btnCancel->click();
+    });
+    search("[ab]{0,2000}[ab]{0,2000}[cd]", "*.txt", root, false, true);
+    QVERIFY(answered);
+    QVERIFY(!m_window->isVisible());
+    QCOMPARE(m_window->lbFiles->count(), 0);
 }
 
 void tst_FindInFiles::enterAndEscapePressNothing()
