@@ -10,6 +10,19 @@
     </message>
 </context>
 <context>
+    <name>EmmetEngine</name>
+    <message>
+        <location filename="../editor/complete/EmmetEngine.cpp" line="+46"/>
+        <source>Cannot read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Cannot start %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LineCommands</name>
     <message>
         <location filename="../editor/document/LineCommands.cpp" line="+371"/>
@@ -119,7 +132,7 @@ Do you want to replace it?</source>
 <context>
     <name>SpellCheck</name>
     <message>
-        <location filename="../editor/document/SpellCheck.cpp" line="+519"/>
+        <location filename="../editor/document/SpellCheck.cpp" line="+527"/>
         <source>(no suggestions)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -132,7 +145,7 @@ Do you want to replace it?</source>
 <context>
     <name>ViewCommands</name>
     <message>
-        <location filename="../editor/document/ViewOptions.cpp" line="+180"/>
+        <location filename="../editor/document/ViewOptions.cpp" line="+210"/>
         <source>&amp;Zoom</source>
         <translation type="unfinished"></translation>
     </message>
@@ -240,7 +253,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::Dictionary</name>
     <message>
-        <location filename="../editor/document/SpellCheck.cpp" line="-384"/>
+        <location filename="../editor/document/SpellCheck.cpp" line="-392"/>
         <source>No spelling dictionary for %1 is installed (on Debian: the package hunspell-%2); spelling is not checked.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -380,6 +393,16 @@ Edits HTML pages and web scripts.
     <message>
         <location line="+1"/>
         <source>Show CSS colours as swatches; Pick Colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Complete element, attribute, entity and CSS names while typing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Emmet abbreviations (Edit &gt; Expand Abbreviation, Ctrl+E)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -658,7 +681,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::LivePreview</name>
     <message>
-        <location filename="../editor/shell/LivePreview.cpp" line="+125"/>
+        <location filename="../editor/shell/LivePreview.cpp" line="+140"/>
         <source>The page says: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -673,7 +696,7 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+72"/>
         <source>The page&apos;s script did not finish, so the page was stopped.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -891,7 +914,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::RecoveryStore</name>
     <message>
-        <location filename="../common/RecoveryStore.cpp" line="+606"/>
+        <location filename="../common/RecoveryStore.cpp" line="+605"/>
         <source>Recovery copies cannot be kept in %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1625,7 +1648,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::TfrmFindInFiles</name>
     <message>
-        <location filename="../editor/folders/uFindInFiles.cpp" line="+148"/>
+        <location filename="../editor/folders/uFindInFiles.cpp" line="+149"/>
         <source>Find In Files</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1704,8 +1727,13 @@ Edits HTML pages and web scripts.
         <source>Cannot print to %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../editor/shell/uMain.cpp" line="+116"/>
+        <source>Documents over 4 MB are not wrapped: wrapping would slow down each keystroke in them.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message numerus="yes">
-        <location filename="../editor/shell/uMain.cpp" line="+273"/>
+        <location line="+165"/>
         <source>and %n more.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -2094,7 +2122,7 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+45"/>
         <source>Source</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2114,7 +2142,7 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/shell/uMainCheck.cpp" line="+23"/>
+        <location filename="../editor/shell/uMainCheck.cpp" line="+24"/>
         <source>The page check is for HTML documents only.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2324,6 +2352,29 @@ What the file held before is kept in %2.</source>
         <location line="+47"/>
         <source>%1 in %2.
 The run stopped there: this file and those after it are as they were; the files before it stay replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>corvane::complete::AbbreviationExpander</name>
+    <message>
+        <location filename="../editor/complete/AbbreviationExpander.cpp" line="+65"/>
+        <source>Wrap with Abbreviation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abbreviation:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../editor/complete/CompletionOptions.cpp" line="+68"/>
+        <source>E&amp;xpand Abbreviation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Wrap with Abbreviation...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

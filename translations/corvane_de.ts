@@ -10,6 +10,19 @@
     </message>
 </context>
 <context>
+    <name>EmmetEngine</name>
+    <message>
+        <location filename="../editor/complete/EmmetEngine.cpp" line="+46"/>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Cannot start %1: %2</source>
+        <translation>%1 kann nicht gestartet werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>LineCommands</name>
     <message>
         <location filename="../editor/document/LineCommands.cpp" line="+371"/>
@@ -120,7 +133,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>SpellCheck</name>
     <message>
-        <location filename="../editor/document/SpellCheck.cpp" line="+519"/>
+        <location filename="../editor/document/SpellCheck.cpp" line="+527"/>
         <source>(no suggestions)</source>
         <translation>(keine Vorschläge)</translation>
     </message>
@@ -133,7 +146,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>ViewCommands</name>
     <message>
-        <location filename="../editor/document/ViewOptions.cpp" line="+180"/>
+        <location filename="../editor/document/ViewOptions.cpp" line="+210"/>
         <source>&amp;Zoom</source>
         <translation>&amp;Zoom</translation>
     </message>
@@ -253,7 +266,7 @@ Bearbeitet HTML-Seiten und Web-Skripte.
 <context>
     <name>corvane::Dictionary</name>
     <message>
-        <location filename="../editor/document/SpellCheck.cpp" line="-384"/>
+        <location filename="../editor/document/SpellCheck.cpp" line="-392"/>
         <source>No spelling dictionary for %1 is installed (on Debian: the package hunspell-%2); spelling is not checked.</source>
         <translation>Für %1 ist kein Rechtschreibwörterbuch installiert (unter Debian: das Paket hunspell-%2); die Rechtschreibung wird nicht geprüft.</translation>
     </message>
@@ -394,6 +407,16 @@ Bearbeitet HTML-Seiten und Web-Skripte.
         <location line="+1"/>
         <source>Show CSS colours as swatches; Pick Colour</source>
         <translation>CSS-Farben als Farbfelder zeigen; Farbe wählen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Complete element, attribute, entity and CSS names while typing</source>
+        <translation>Element-, Attribut-, Entity- und CSS-Namen beim Tippen vervollständigen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Emmet abbreviations (Edit &gt; Expand Abbreviation, Ctrl+E)</source>
+        <translation>Emmet-Abkürzungen (Bearbeiten &gt; Abkürzung erweitern, Strg+E)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -671,7 +694,7 @@ Bearbeitet HTML-Seiten und Web-Skripte.
 <context>
     <name>corvane::LivePreview</name>
     <message>
-        <location filename="../editor/shell/LivePreview.cpp" line="+125"/>
+        <location filename="../editor/shell/LivePreview.cpp" line="+140"/>
         <source>The page says: %1</source>
         <translation>Die Seite meldet: %1</translation>
     </message>
@@ -686,7 +709,7 @@ Bearbeitet HTML-Seiten und Web-Skripte.
         <translation>Die Seite ist für die Live-Vorschau zu groß (%1 MB); Vorschau (IE) zeigt sie.</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+72"/>
         <source>The page&apos;s script did not finish, so the page was stopped.</source>
         <translation>Das Skript der Seite endete nicht, darum wurde die Seite angehalten.</translation>
     </message>
@@ -904,7 +927,7 @@ Bearbeitet HTML-Seiten und Web-Skripte.
 <context>
     <name>corvane::RecoveryStore</name>
     <message>
-        <location filename="../common/RecoveryStore.cpp" line="+606"/>
+        <location filename="../common/RecoveryStore.cpp" line="+605"/>
         <source>Recovery copies cannot be kept in %1: %2</source>
         <translation>Wiederherstellungskopien können nicht in %1 angelegt werden: %2</translation>
     </message>
@@ -1640,7 +1663,7 @@ wenn der Talvoren-Support Sie dazu auffordert.
 <context>
     <name>corvane::TfrmFindInFiles</name>
     <message>
-        <location filename="../editor/folders/uFindInFiles.cpp" line="+148"/>
+        <location filename="../editor/folders/uFindInFiles.cpp" line="+149"/>
         <source>Find In Files</source>
         <translation>In Dateien suchen</translation>
     </message>
@@ -1714,8 +1737,13 @@ wenn der Talvoren-Support Sie dazu auffordert.
         <source>Cannot print to %1</source>
         <translation>Drucken nach %1 nicht möglich</translation>
     </message>
+    <message>
+        <location filename="../editor/shell/uMain.cpp" line="+116"/>
+        <source>Documents over 4 MB are not wrapped: wrapping would slow down each keystroke in them.</source>
+        <translation>Dokumente über 4 MB werden nicht umgebrochen: der Umbruch würde jeden Tastendruck darin verlangsamen.</translation>
+    </message>
     <message numerus="yes">
-        <location filename="../editor/shell/uMain.cpp" line="+273"/>
+        <location line="+165"/>
         <source>and %n more.</source>
         <translation>
             <numerusform>und %n weitere.</numerusform>
@@ -1840,7 +1868,7 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>Programmoptionen</translation>
     </message>
     <message>
-        <location filename="../editor/shell/uMainCheck.cpp" line="+23"/>
+        <location filename="../editor/shell/uMainCheck.cpp" line="+24"/>
         <source>The page check is for HTML documents only.</source>
         <translation>Die Seitenprüfung gibt es nur für HTML-Dokumente.</translation>
     </message>
@@ -2113,7 +2141,7 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>&amp;Tags</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+45"/>
         <source>Source</source>
         <translation>Quelltext</translation>
     </message>
@@ -2345,6 +2373,29 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
 The run stopped there: this file and those after it are as they were; the files before it stay replaced.</source>
         <translation>%1 in %2.
 Der Lauf endete dort: diese Datei und die folgenden sind unverändert; die Dateien davor bleiben ersetzt.</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::complete::AbbreviationExpander</name>
+    <message>
+        <location filename="../editor/complete/AbbreviationExpander.cpp" line="+65"/>
+        <source>Wrap with Abbreviation</source>
+        <translation>Mit Abkürzung umschließen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abbreviation:</source>
+        <translation>Abkürzung:</translation>
+    </message>
+    <message>
+        <location filename="../editor/complete/CompletionOptions.cpp" line="+68"/>
+        <source>E&amp;xpand Abbreviation</source>
+        <translation>Abkürzung e&amp;rweitern</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Wrap with Abbreviation...</source>
+        <translation>Mit Abkürzung &amp;umschließen...</translation>
     </message>
 </context>
 <context>
