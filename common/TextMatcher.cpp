@@ -168,7 +168,9 @@ void TextMatcher::setPattern(QByteArrayView needle, LetterCase rule, const std::
 
 // Each lead byte's nearest place ahead is looked for a window at a time, so
 // that one which never occurs costs one window per search, not the whole
-// text.
+// text. A lead's window starts small and doubles each time it is passed: the
+// searches of a folder ask again from every match's end, and a lead the text
+// lacks would otherwise cost a whole window per match.
 TextMatcher::Match TextMatcher::find(QByteArrayView text, bool backwards, const Accept &accept) const
 {
     if (m_leads.empty()) // the empty needle
@@ -184,10 +186,12 @@ TextMatcher::Match TextMatcher::find(QByteArrayView text, bool backwards, const 
     qsizetype front = backwards ? high : low;
     const auto left = [&] { return backwards ? front - low + 1 : high - front + 1; };
 
+    constexpr qsizetype FirstWindow = 256;
     constexpr qsizetype Window = 64 * 1024;
     struct Lead
     {
         unsigned char byte = 0;
+        qsizetype window = FirstWindow;
         qsizetype at = 0;
         bool hit = false;
         bool looked = false;
@@ -204,7 +208,8 @@ TextMatcher::Match TextMatcher::find(QByteArrayView text, bool backwards, const 
         leads[i].byte = m_leads[i];
     // Without a hit, at is the first place past the window.
     const auto look = [&](Lead &lead) {
-        const qsizetype n = std::min(Window, left());
+        const qsizetype n = std::min(lead.window, left());
+        lead.window = std::min(2 * lead.window, Window);
         const void *found = backwards ? memrchr(bytes + front - n + 1, lead.byte, size_t(n))
                                       : std::memchr(bytes + front, lead.byte, size_t(n));
         lead.hit = found != nullptr;

@@ -2,6 +2,7 @@
 #include "common/TextMatcher.h"
 #include "common/uESStrUtils.h"
 
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -48,6 +49,8 @@ private slots:
     void agreesWithThePlainRule();
     void eachSearchItsRule_data();
     void eachSearchItsRule();
+    void walkingDenseMatches_data();
+    void walkingDenseMatches();
 };
 
 void tst_TextMatcher::find_data()
@@ -199,6 +202,58 @@ void tst_TextMatcher::eachSearchItsRule()
         for (const bool backwards : {false, true})
             QCOMPARE(matcher.find(text, backwards).start, starts[i]);
     }
+}
+
+// Find In Files and Replace In Files ask again from each match's end. A lead
+// byte that the text lacks (here the capital of the needle's rarest letter)
+// must not be looked for far ahead at every asking: walking every match costs
+// about what a plain byte search's walk does.
+void tst_TextMatcher::walkingDenseMatches_data()
+{
+    QTest::addColumn<int>("ruleNumber");
+    QTest::newRow("A to Z") << int(LetterCase::AtoZ);
+    QTest::newRow("Windows-1252 letters") << int(LetterCase::Locale);
+    QTest::newRow("characters") << int(LetterCase::Folded);
+}
+
+void tst_TextMatcher::walkingDenseMatches()
+{
+    QFETCH(int, ruleNumber);
+    const auto rule = LetterCase(ruleNumber);
+    QByteArray text;
+    for (int i = 0; i < 200'000; ++i)
+        text += "<tr><td>" + QByteArray::number(i) + "</td>";
+    const QByteArray needle = rule == LetterCase::Folded ? QByteArray("T\xc3\xa9") : QByteArray("TD");
+    if (rule == LetterCase::Folded)
+        text.replace("td>", "t\xc3\xa9>");
+    const QByteArray plain = rule == LetterCase::Folded ? QByteArray("t\xc3\xa9") : QByteArray("td");
+    TextMatcher matcher;
+    matcher.setPattern(needle, rule, [rule] { return rule == LetterCase::Folded; });
+    const auto walk = [&text](const auto &findFrom) {
+        QElapsedTimer timer;
+        timer.start();
+        int count = 0;
+        for (qsizetype from = 0;; ++count) {
+            const qsizetype at = findFrom(from);
+            if (at < 0)
+                break;
+            from = at + 1;
+        }
+        return std::pair{count, timer.nsecsElapsed()};
+    };
+    qint64 best = std::numeric_limits<qint64>::max();
+    qint64 bestPlain = best;
+    for (int round = 0; round < 3; ++round) {
+        const auto [count, ns] = walk([&](qsizetype from) { return matcher.findFrom(text, from).start; });
+        const auto [plainCount, plainNs] =
+            walk([&](qsizetype from) { return QByteArrayView(text).indexOf(plain, from); });
+        QCOMPARE(count, 400'000);
+        QCOMPARE(plainCount, count);
+        best = std::min(best, ns);
+        bestPlain = std::min(bestPlain, plainNs);
+    }
+    QVERIFY2(best < 4 * bestPlain + 5'000'000,
+             qPrintable(QStringLiteral("%1 ms, a plain walk %2 ms").arg(best / 1e6).arg(bestPlain / 1e6)));
 }
 
 QTEST_MAIN(tst_TextMatcher)
