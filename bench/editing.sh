@@ -36,22 +36,25 @@ if [ "${2:-}" = options ]; then
     for variant in off all; do
       options=$([ "$variant" = all ] && echo all || echo "")
       XDG_CONFIG_HOME="$work/config_$variant" EDITING_BENCH_OPTIONS=$options "$bench" keys 2>/dev/null |
-        awk '$1 == "keystroke_1m_lines_ms" { print $2 }' >>"$work/keys_$variant.txt"
+        tee -a "$work/keys_raw_$variant.txt" | awk '$1 == "keystroke_1m_lines_ms" { print $2 }' >>"$work/keys_$variant.txt"
     done
     for variant in off all; do
       options=$([ "$variant" = all ] && echo Folding || echo "")
       XDG_CONFIG_HOME="$work/config_open_$variant" EDITING_BENCH_OPTIONS=$options "$bench" open "$work/page.html" 2>/dev/null |
-        awk '$1 == "open_page_ms" { print $2 }' >>"$work/open_$variant.txt"
+        tee -a "$work/open_raw_$variant.txt" | awk '$1 == "open_page_ms" { print $2 }' >>"$work/open_$variant.txt"
     done
   done
   koff=$(best <"$work/keys_off.txt"); kall=$(best <"$work/keys_all.txt")
   ooff=$(best <"$work/open_off.txt"); oall=$(best <"$work/open_all.txt")
+  awk '$1 == "options_on" { print "options_on", $2; exit }' "$work/keys_raw_all.txt"
   echo "keystroke_21mb_options_off_ms $koff ms"
   echo "keystroke_21mb_options_all_ms $kall ms"
   awk -v a="$kall" -v o="$koff" 'BEGIN { printf "ratio_keystroke_all_options_vs_off %.2f x\n", a / o }'
   echo "open_21mib_folding_off_ms $ooff ms"
   echo "open_21mib_folding_on_ms $oall ms"
   awk -v a="$oall" -v o="$ooff" 'BEGIN { printf "ratio_open_folding_on_vs_off %.2f x\n", a / o }'
+  # Fold All lexes the whole page first, on the window's thread.
+  awk '$1 == "fold_all_ms" { print $2 }' "$work/open_raw_all.txt" | sort -g | head -1 | sed 's/^/fold_all_21mib_ms /; s/$/ ms/'
   exit 0
 fi
 
