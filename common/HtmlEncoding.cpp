@@ -70,6 +70,10 @@ QByteArray undeclared(QByteArrayView bytes)
 
 TextEncoding::Kind legacyCodePage(QByteArrayView bytes)
 {
+    // A page that says it is UTF-8 is read so by browsers, a stray byte
+    // (a cut-off or pasted character) and all.
+    if (declared(bytes) == Utf8)
+        return TextEncoding::Bytes;
     const TextEncoding::Kind kind = codePageOfLabel(declaredLabel(bytes));
     // Browsers read a page called Latin-1 in Windows-1252; where its bytes
     // differ (0x80 to 0x9F), it is shown as they show it.

@@ -24,7 +24,8 @@ QByteArray htmlCharset(QByteArrayView bytes);
 QString decodeHtml(QByteArrayView bytes);
 
 // The code page a page that is not UTF-8 is shown in: the one its <meta>
-// declares when it is one of ours, else Windows-1252.
+// declares when it is one of ours, else Windows-1252; Bytes (held as it is,
+// as UTF-8) when its <meta> declares UTF-8.
 TextEncoding::Kind legacyCodePage(QByteArrayView bytes);
 // The code page its <meta> declares; Bytes for none of ours.
 TextEncoding::Kind declaredCodePage(QByteArrayView bytes);

@@ -390,10 +390,15 @@ void Document::replaceByFile(int forcedKind)
     TextEncoding encoding{forcedKind >= 0 ? TextEncoding::Kind(forcedKind) : encodingOfFile(bytes), {}};
     if (encoding.kind != TextEncoding::Bytes)
         bytes = decodeText(bytes, encoding);
-    // The text goes in as it is, not as an insertion into the old encoding.
+    // The text goes in as it is, not as an insertion into the old encoding;
+    // Undo gives back the old encoding with the old text.
+    const TextEncoding::Kind from = m_encoding.kind;
+    sci(m_editor, Sci::SCI_BEGINUNDOACTION);
+    sci(m_editor, Sci::SCI_ADDUNDOACTION, long(conversionToken(from, encoding.kind)), 0L);
     setFormat({}, m_lineBreak);
     sci(m_editor, Sci::SCI_SETTARGETRANGE, 0, m_editor->length());
     sci(m_editor, Sci::SCI_REPLACETARGET, bytes.size(), bytes.constData());
+    sci(m_editor, Sci::SCI_ENDUNDOACTION);
     setFormat(encoding, detectLineBreak(editortext::bytes(m_editor)));
     setUnmodified();
     m_diskStamp = file.stamp();

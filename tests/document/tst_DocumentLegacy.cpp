@@ -168,6 +168,71 @@ private slots:
         QCOMPARE(test::readFile(path), bytes);
     }
 
+    // A page that says it is UTF-8 stays UTF-8 when a byte of it is not:
+    // the stray byte is shown as a box, the rest as the text it is, and
+    // typed text goes in as UTF-8.
+    void declaredUtf8WithAStrayByte_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray page("<html><head><meta charset=\"utf-8\"></head><body>\n<p>Caf\xC3\xA9 \xE2\x82\xAC</p>\n");
+        QTest::newRow("in the first megabyte") << page + "\xE9</body></html>\n";
+        QTest::newRow("at the end of two megabytes")
+            << page + QByteArray(2 * 1024 * 1024, 'x') + "\n</body></html>\xE9\n";
+        QTest::newRow("http-equiv, no quotes")
+            << QByteArray("<meta http-equiv=Content-Type content=\"text/html; charset=UTF-8\">\n<p>\xC3\xBC\xFC</p>\n");
+    }
+
+    void declaredUtf8WithAStrayByte()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString path = test::writeFile(m_dir, QStringLiteral("stray.html"), bytes);
+        Doc d;
+        d.doc.load(path);
+        QCOMPARE(d.doc.encoding().kind, TextEncoding::Bytes);
+        QCOMPARE(d.bytes(), bytes);
+        sci(&d.editor, QsciScintillaBase::SCI_GOTOPOS, long(bytes.indexOf("<p>")) + 3);
+        editortext::insert(&d.editor, "\xC3\xA9");
+        QCoreApplication::processEvents();
+        d.doc.save();
+        QCOMPARE(test::readFile(path), QByteArray(bytes).insert(bytes.indexOf("<p>") + 3, "\xC3\xA9"));
+    }
+
+    // Reopened in another encoding over unsaved changes, Undo gives back
+    // the text as it was and the encoding it was in, Redo the reopened one.
+    void reopenOverChangesAndUndo_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("reopened");
+        QTest::newRow("Windows-1251 reopened as KOI8-R") << "cp1251-declared" << int(TextEncoding::Koi8R);
+        QTest::newRow("Windows-1252 reopened as UTF-8") << "cp1252-undeclared" << int(TextEncoding::Bytes);
+    }
+
+    void reopenOverChangesAndUndo()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, reopened);
+        const QString path = copyOf(name);
+        Doc d;
+        d.doc.load(path);
+        const TextEncoding::Kind kind = d.doc.encoding().kind;
+        sci(&d.editor, QsciScintillaBase::SCI_GOTOPOS, long(d.bytes().indexOf("<p>")) + 3);
+        editortext::insert(&d.editor, "1");
+        QCoreApplication::processEvents();
+        const QByteArray edited = d.bytes();
+        d.doc.reopenAs(TextEncoding::Kind(reopened));
+        QCOMPARE(int(d.doc.encoding().kind), reopened);
+
+        d.editor.undo();
+        QCOMPARE(d.doc.encoding().kind, kind);
+        QCOMPARE(d.bytes(), edited);
+        d.doc.save();
+        const QByteArray original = test::readFile(fixture(name + ".bytes"));
+        QCOMPARE(test::readFile(path), QByteArray(original).insert(original.indexOf("<p>") + 3, '1'));
+
+        d.editor.redo();
+        QCOMPARE(int(d.doc.encoding().kind), reopened);
+    }
+
     // Convert changes the encoding and the declaration in one undo step;
     // text the target lacks stops it with a word where.
     void convertAndUndo()
