@@ -174,12 +174,13 @@ private slots:
     void declaredUtf8WithAStrayByte_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        const QByteArray page("<html><head><meta charset=\"utf-8\"></head><body>\n<p>Caf\xC3\xA9 \xE2\x82\xAC</p>\n");
+        const QByteArray page(
+            "<html><head><meta charset=\"utf-8\"></head><body>\n<p>Caf\xC3\xA9 \xE2\x82\xAC</p>\n");
         QTest::newRow("in the first megabyte") << page + "\xE9</body></html>\n";
         QTest::newRow("at the end of two megabytes")
             << page + QByteArray(2 * 1024 * 1024, 'x') + "\n</body></html>\xE9\n";
-        QTest::newRow("http-equiv, no quotes")
-            << QByteArray("<meta http-equiv=Content-Type content=\"text/html; charset=UTF-8\">\n<p>\xC3\xBC\xFC</p>\n");
+        QTest::newRow("http-equiv, no quotes") << QByteArray(
+            "<meta http-equiv=Content-Type content=\"text/html; charset=UTF-8\">\n<p>\xC3\xBC\xFC</p>\n");
     }
 
     void declaredUtf8WithAStrayByte()
