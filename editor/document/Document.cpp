@@ -420,7 +420,9 @@ void Document::reloadAs(int kind)
     int line = 0, index = 0;
     m_editor->getCursorPosition(&line, &index);
     const int firstShown = m_editor->firstVisibleLine();
-    if (isModified())
+    // After a Reopen over changes the document is no longer modified, but
+    // the unsaved text is one Undo away: a load would throw that away.
+    if (isModified() || sci(m_editor, Sci::SCI_CANUNDO))
         replaceByFile(kind);
     else
         loadAs(m_fileName, kind);

@@ -234,6 +234,28 @@ private slots:
         QCOMPARE(int(d.doc.encoding().kind), reopened);
     }
 
+    // Reopened again, the document the first Reopen left is no longer
+    // modified, but the unsaved text is still there to undo to.
+    void reopenTwiceOverChangesAndUndo()
+    {
+        const QString path = copyOf(QStringLiteral("cp1251-declared"));
+        Doc d;
+        d.doc.load(path);
+        sci(&d.editor, QsciScintillaBase::SCI_GOTOPOS, long(d.bytes().indexOf("<p>")) + 3);
+        editortext::insert(&d.editor, "1");
+        QCoreApplication::processEvents();
+        const QByteArray edited = d.bytes();
+        d.doc.reopenAs(TextEncoding::Koi8R);
+        d.doc.reopenAs(TextEncoding::Windows1252);
+        QCOMPARE(d.doc.encoding().kind, TextEncoding::Windows1252);
+
+        d.editor.undo();
+        QCOMPARE(d.doc.encoding().kind, TextEncoding::Koi8R);
+        d.editor.undo();
+        QCOMPARE(d.doc.encoding().kind, TextEncoding::Windows1251);
+        QCOMPARE(d.bytes(), edited);
+    }
+
     // Convert changes the encoding and the declaration in one undo step;
     // text the target lacks stops it with a word where.
     void convertAndUndo()
