@@ -204,7 +204,8 @@ void LivePreview::render()
     m_marks = PageMarks(text, mark ? 3 : 0);
     m_outlined = -1;
     findStyleSheets(text, path);
-    m_view->showMemoryPage(pagePath(path), type, m_marks.marked(), !path.isEmpty());
+    // The page's scripts reading its own address get the text without the marks.
+    m_view->showMemoryPage(pagePath(path), type, m_marks.marked(), !path.isEmpty(), text);
 }
 
 void LivePreview::loadFinished(bool ok)

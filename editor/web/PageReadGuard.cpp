@@ -54,6 +54,14 @@ void PageReadGuard::interceptRequest(QWebEngineUrlRequestInfo &info)
         info.block(true);
         return;
     }
+    // Only the view's own load of the page is served what it is shown from;
+    // the page's scripts and frames reading its address are sent to its text.
+    if (info.resourceType() != QWebEngineUrlRequestInfo::ResourceTypeMainFrame &&
+        url.scheme() == QLatin1String(PreviewSchemeHandler::Scheme) && !m_pagePath.isEmpty() &&
+        PreviewSchemeHandler::localPathOf(url) == m_pagePath && !PreviewSchemeHandler::isOwnTextUrl(url)) {
+        info.redirect(PreviewSchemeHandler::ownTextUrl(url));
+        return;
+    }
     // A worker's script is asked for again, marked, so that it is served
     // with the page's fetch() before it.
     const bool worker = info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeWorker ||

@@ -25,6 +25,23 @@ namespace {
 // The host of a page without a folder: no folder hashes to it.
 constexpr char NoFolderHost[] = "nofolder";
 constexpr char WorkerMark[] = "corvane-worker";
+constexpr char OwnTextMark[] = "corvane-own";
+
+QUrl withMark(const QUrl &url, const char *mark)
+{
+    QUrl marked = url;
+    const QString query = url.query(QUrl::FullyEncoded);
+    marked.setQuery(query.isEmpty() ? QString::fromLatin1(mark)
+                                    : query + QLatin1Char('&') + QLatin1String(mark),
+                    QUrl::StrictMode);
+    return marked;
+}
+
+bool hasMark(const QUrl &url, const char *mark)
+{
+    const QString query = url.query(QUrl::FullyEncoded);
+    return query == QLatin1String(mark) || query.endsWith(QLatin1Char('&') + QLatin1String(mark));
+}
 
 // Where a path really leads, by its bytes, links followed; empty when it
 // leads nowhere.
@@ -106,18 +123,22 @@ QString PreviewSchemeHandler::localPathOf(const QUrl &url)
 
 QUrl PreviewSchemeHandler::workerScriptUrl(const QUrl &url)
 {
-    QUrl marked = url;
-    const QString query = url.query(QUrl::FullyEncoded);
-    marked.setQuery(query.isEmpty() ? QString::fromLatin1(WorkerMark)
-                                    : query + QLatin1Char('&') + QLatin1String(WorkerMark),
-                    QUrl::StrictMode);
-    return marked;
+    return withMark(url, WorkerMark);
 }
 
 bool PreviewSchemeHandler::isWorkerScript(const QUrl &url)
 {
-    const QString query = url.query(QUrl::FullyEncoded);
-    return query == QLatin1String(WorkerMark) || query.endsWith(QLatin1Char('&') + QLatin1String(WorkerMark));
+    return hasMark(url, WorkerMark);
+}
+
+QUrl PreviewSchemeHandler::ownTextUrl(const QUrl &url)
+{
+    return withMark(url, OwnTextMark);
+}
+
+bool PreviewSchemeHandler::isOwnTextUrl(const QUrl &url)
+{
+    return hasMark(url, OwnTextMark);
 }
 
 void PreviewSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
@@ -130,7 +151,8 @@ void PreviewSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
     const QString path = localPathOf(url);
     if (!m_pagePath.isEmpty() && path == m_pagePath) {
         auto *page = new QBuffer(job);
-        page->setData(m_pageBytes); // shared, not copied
+        page->setData(!m_ownText.isNull() && isOwnTextUrl(url) ? m_ownText
+                                                               : m_pageBytes); // shared, not copied
         page->open(QIODevice::ReadOnly);
         job->reply(m_pageType, page);
         return;

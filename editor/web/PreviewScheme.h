@@ -51,16 +51,23 @@ public:
     // page's fetch(), and whether an address is so marked.
     static QUrl workerScriptUrl(const QUrl &url);
     static bool isWorkerScript(const QUrl &url);
+    // The page's address as anything but the view's own load reads it, and
+    // whether an address is so marked.
+    static QUrl ownTextUrl(const QUrl &url);
+    static bool isOwnTextUrl(const QUrl &url);
 
     // The page shown from now on: bytes served from memory as the page at
     // path, never read from disk, and the files of its folder beside it.
+    // An address of the page marked ownTextUrl gets ownText, when it is not
+    // null, in place of bytes.
     void setPage(const PageFolder &folder, const QString &path, const QByteArray &type,
-                 const QByteArray &bytes)
+                 const QByteArray &bytes, const QByteArray &ownText = {})
     {
         m_folder = folder;
         m_pagePath = path;
         m_pageType = type;
         m_pageBytes = bytes;
+        m_ownText = ownText;
     }
     // Bytes served for the file at path in place of its own; null: the file.
     void setFileText(const QString &path, const QByteArray &bytes)
@@ -77,6 +84,7 @@ private:
     QString m_pagePath;
     QByteArray m_pageType;
     QByteArray m_pageBytes;
+    QByteArray m_ownText;
     QHash<QString, QByteArray> m_texts;
 };
 

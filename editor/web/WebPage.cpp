@@ -123,10 +123,10 @@ ViewPage *WebPage::newPage()
 }
 
 void WebPage::showPage(const QString &path, const QByteArray &type, const QByteArray &bytes,
-                       const PageFolder &folder)
+                       const PageFolder &folder, const QByteArray &ownText)
 {
     m_guard->setPage(folder, path);
-    m_scheme->setPage(folder, path, type, bytes);
+    m_scheme->setPage(folder, path, type, bytes, ownText);
     m_folderHost = folder.host;
     m_folderRoot = folder.root;
     const QUrl url = PreviewSchemeHandler::urlFor(folder, path);
@@ -152,9 +152,9 @@ void WebPage::showFile(const QString &path)
 }
 
 void WebPage::showMemoryPage(const QString &path, const QByteArray &type, const QByteArray &bytes,
-                             bool localFiles)
+                             bool localFiles, const QByteArray &ownText)
 {
-    showPage(path, type, bytes, PageFolder::of(localFiles ? path : QString()));
+    showPage(path, type, bytes, PageFolder::of(localFiles ? path : QString()), ownText);
 }
 
 void WebPage::setLoadHandler(std::function<void(bool)> handler)

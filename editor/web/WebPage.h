@@ -27,8 +27,8 @@ public:
     QUrl url() const override { return QWebEngineView::url(); }
     void showPreview(const QString &path, const QByteArray &text, const QByteArray &type) override;
     void showFile(const QString &path) override;
-    void showMemoryPage(const QString &path, const QByteArray &type, const QByteArray &bytes,
-                        bool localFiles) override;
+    void showMemoryPage(const QString &path, const QByteArray &type, const QByteArray &bytes, bool localFiles,
+                        const QByteArray &ownText) override;
     void setLoadHandler(std::function<void(bool)> handler) override;
     bool hasRenderer() const override;
     void dropPage() override;
@@ -53,9 +53,10 @@ protected:
 
 private:
     ViewPage *newPage();
-    // bytes as the page at path, which sees folder and nothing else.
+    // bytes as the page at path, which sees folder and nothing else; its
+    // scripts and frames read ownText at its address, when it is not null.
     void showPage(const QString &path, const QByteArray &type, const QByteArray &bytes,
-                  const PageFolder &folder);
+                  const PageFolder &folder, const QByteArray &ownText = {});
 
     QWebEngineProfile *m_profile = nullptr; // the parent's child: it outlives the pages
     PreviewSchemeHandler *m_scheme = nullptr;

@@ -43,8 +43,11 @@ public:
     virtual void showFile(const QString &path) = 0;
     // bytes served from memory as the page at path, never read from disk.
     // Without localFiles nothing else is served: the page reaches no folder.
+    // bytes go to the view's own load of the page only; whatever else reads
+    // the page's address (a script of the page, a frame) gets ownText, when
+    // it is not null.
     virtual void showMemoryPage(const QString &path, const QByteArray &type, const QByteArray &bytes,
-                                bool localFiles) = 0;
+                                bool localFiles, const QByteArray &ownText) = 0;
     // Called after every page load, with whether it loaded.
     virtual void setLoadHandler(std::function<void(bool)> handler) = 0;
     // Whether a renderer process runs the view's page.

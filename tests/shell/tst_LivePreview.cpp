@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTemporaryDir>
@@ -96,6 +97,8 @@ private slots:
     void caretOutlinesTheElementTheSourceDescribes();
     void ctrlClickPutsTheCaretOnTheStartTag();
     void styleSheetsApplyWithoutAReload();
+    void pageNeverLearnsTheMarks_data();
+    void pageNeverLearnsTheMarks();
     // Last: no page can be shown in this run after it.
     void allEngineProcessesDie();
 
@@ -752,6 +755,53 @@ void tst_LivePreview::styleSheetsApplyWithoutAReload()
     samePage();
     // The file itself is left as it was.
     QCOMPARE(readFile(css), QByteArray("p { color: rgb(4, 5, 6); }\n"));
+}
+
+// Each way a page's script has to read the numbers its copy was served with;
+// what it found is in window.leak, which holds no digit while it found none.
+void tst_LivePreview::pageNeverLearnsTheMarks_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::newRow("its own address read")
+        << QByteArray("const r = new XMLHttpRequest(); r.open('GET', location.href, false); r.send(); "
+                      "window.leak = r.responseText.match(/data-corvane-src=.[0-9]+/g);");
+    QTest::newRow("its own address in a frame") << QByteArray(
+        "addEventListener('load', () => { const f = document.createElement('iframe'); f.src = location.href;"
+        " f.onload = () => window.leak = f.contentDocument.documentElement.outerHTML"
+        ".match(/data-corvane-src=.[0-9]+/g); document.body.appendChild(f); });");
+    QTest::newRow("old values observed")
+        << QByteArray("window.leak = ''; new MutationObserver(rs => { for (const r of rs) window.leak += "
+                      "r.oldValue || ''; })"
+                      ".observe(document, {subtree: true, attributes: true, attributeOldValue: true});");
+    QTest::newRow("insertions heard")
+        << QByteArray("window.leak = ''; document.addEventListener('DOMNodeInserted', e => window.leak += "
+                      "(e.target.getAttribute && e.target.getAttribute('data-corvane-src')) || '');");
+    QTest::newRow("read while parsed") << QByteArray(
+        "window.leak = ''; setTimeout(function f() { for (const e of document.querySelectorAll('*'))"
+        " window.leak += e.getAttribute('data-corvane-src') || ''; }, 0);");
+}
+
+void tst_LivePreview::pageNeverLearnsTheMarks()
+{
+    QFETCH(QByteArray, script);
+    const QString doc = m_dir->filePath(QStringLiteral("page.html"));
+    QByteArray page = "<html><head><script>" + script + "</script></head><body>\n";
+    for (int i = 0; i < 200; ++i)
+        page += "<div id=\"d" + QByteArray::number(i) + "\"><span>x</span></div>\n";
+    page += "<p id=\"end\">end</p></body></html>\n";
+    writeFile(doc, page);
+    m_window->LoadFile(doc);
+    turnOn();
+    QWidget *view = m_live->view();
+    QTRY_VERIFY(evaluate(view, QStringLiteral("!!document.getElementById('end')")).toBool());
+    QTest::qWait(300);
+    QTRY_VERIFY(evaluate(view, QStringLiteral("window.leak !== undefined")).toBool());
+    const QString leak = evaluate(view, QStringLiteral("String(window.leak)")).toString();
+    QEXPECT_FAIL("old values observed",
+                 "taking a mark off is a change of the page that its observers are told", Continue);
+    QVERIFY2(!leak.contains(QLatin1String("data-corvane-src")) &&
+                 !leak.contains(QRegularExpression(QStringLiteral("[0-9]"))),
+             qPrintable(leak.left(300)));
 }
 
 void tst_LivePreview::allEngineProcessesDie()
