@@ -73,7 +73,8 @@ private:
 // Dictionary" in the editor's context menu.
 namespace spelling {
 
-inline constexpr int Indicator = 21;
+// Its own: 20 to 22 mark matching tags and style sheets in pages.
+inline constexpr int Indicator = 23;
 
 void apply(QsciScintilla *editor, bool on);
 bool isOn(const QsciScintilla *editor);

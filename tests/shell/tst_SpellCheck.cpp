@@ -136,6 +136,34 @@ private slots:
         }
     }
 
+    // The colours of style sheets in pages and the swatches mark the text
+    // with indicators of their own: the spelling marks stay on the misspelt
+    // words alone, drawn as before.
+    void besideCssColouring_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("spell check alone") << QStringList{};
+        QTest::newRow("with style sheets in pages coloured") << QStringList{"CssInPages"};
+        QTest::newRow("with swatches") << QStringList{"ColourSwatches"};
+        QTest::newRow("with both") << QStringList{"CssInPages", "ColourSwatches"};
+    }
+
+    void besideCssColouring()
+    {
+        QFETCH(QStringList, options);
+        for (const QString &option : options)
+            EditorOptions::instance().setValue(option, true);
+        EditorOptions::instance().setValue(QStringLiteral("SpellCheck"), true);
+        m_frm->LoadFile(test::writeFile(m_dir, QStringLiteral("page.html"),
+                                        "<style>p { color: red; border: 1px solid #abc }</style>\n<p "
+                                        "style=\"color: navy\">Ths tset</p>\n"));
+        QsciScintilla *e = m_frm->editor();
+        QTRY_COMPARE(markedWords(e), (QStringList{"Ths", "tset"}));
+        QTest::qWait(300);
+        QCOMPARE(markedWords(e), (QStringList{"Ths", "tset"}));
+        QCOMPARE(sci(e, Sci::SCI_INDICGETSTYLE, spelling::Indicator), long(Sci::INDIC_SQUIGGLE));
+    }
+
     void offByDefault()
     {
         QsciScintilla *e = m_frm->editor();
