@@ -18,6 +18,8 @@ namespace {
 using Sci = QsciScintillaBase;
 constexpr char Separator = '\n';
 constexpr int DescriptionWidth = 360;
+// Marks the closing quote put in with an attribute, which a typed quote steps over.
+constexpr int QuoteIndicator = 24;
 
 bool opensList(int ch)
 {
@@ -40,6 +42,8 @@ HtmlCompletion::HtmlCompletion(QsciScintilla *editor)
     m_description->setAutoFillBackground(true);
     m_description->setPalette(QPalette(QColor(0xFF, 0xFF, 0xE1)));
     m_description->setTextFormat(Qt::PlainText);
+    sci(editor, Sci::SCI_INDICSETSTYLE, QuoteIndicator, Sci::INDIC_HIDDEN);
+    editor->installEventFilter(this);
     connect(editor, &QsciScintillaBase::SCN_CHARADDED, this, &HtmlCompletion::charAdded);
     connect(editor, &QsciScintillaBase::SCN_AUTOCSELECTIONCHANGE, this,
             [this](const char *selection, int, int) { selectionChanged(selection); });
@@ -61,6 +65,8 @@ void HtmlCompletion::apply(QsciScintilla *editor, bool on)
         new HtmlCompletion(editor);
     else if (!on && existing) {
         sci(editor, Sci::SCI_AUTOCCANCEL);
+        sci(editor, Sci::SCI_SETINDICATORCURRENT, QuoteIndicator);
+        sci(editor, Sci::SCI_INDICATORCLEARRANGE, 0, sci(editor, Sci::SCI_GETLENGTH));
         delete existing;
     }
 }
@@ -72,6 +78,9 @@ HtmlCompletion *HtmlCompletion::of(QsciScintilla *editor)
 
 bool HtmlCompletion::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_editor && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->text() == QLatin1String("\"") && stepOverQuote())
+        return true;
     if (watched == m_editor &&
         (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
         static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape && sci(m_editor, Sci::SCI_AUTOCACTIVE)) {
@@ -83,6 +92,23 @@ bool HtmlCompletion::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return false;
+}
+
+bool HtmlCompletion::stepOverQuote()
+{
+    const long caret = sci(m_editor, Sci::SCI_GETCURRENTPOS);
+    if (sci(m_editor, Sci::SCI_GETSELECTIONS) > 1 || sci(m_editor, Sci::SCI_GETSELECTIONEMPTY) == 0 ||
+        sci(m_editor, Sci::SCI_GETCHARAT, caret) != '"' ||
+        !sci(m_editor, Sci::SCI_INDICATORVALUEAT, QuoteIndicator, caret))
+        return false;
+    if (sci(m_editor, Sci::SCI_AUTOCACTIVE)) {
+        sci(m_editor, Sci::SCI_AUTOCCANCEL);
+        listClosed();
+    }
+    sci(m_editor, Sci::SCI_SETINDICATORCURRENT, QuoteIndicator);
+    sci(m_editor, Sci::SCI_INDICATORCLEARRANGE, caret, 1);
+    sci(m_editor, Sci::SCI_GOTOPOS, caret + 1);
+    return true;
 }
 
 void HtmlCompletion::charAdded(int ch)
@@ -234,6 +260,11 @@ void HtmlCompletion::chosen(const char *selection, int position)
     sci(m_editor, Sci::SCI_REPLACETARGET, text.size(), text.constData());
     sci(m_editor, Sci::SCI_GOTOPOS, position + text.size() - caretBack);
     sci(m_editor, Sci::SCI_ENDUNDOACTION);
+    if (caretBack) {
+        sci(m_editor, Sci::SCI_SETINDICATORCURRENT, QuoteIndicator);
+        sci(m_editor, Sci::SCI_INDICATORCLEARRANGE, 0, sci(m_editor, Sci::SCI_GETLENGTH));
+        sci(m_editor, Sci::SCI_INDICATORFILLRANGE, position + text.size() - 1, 1);
+    }
     if (!more)
         return;
     // The next list once this notification is over: Scintilla would insert
@@ -248,7 +279,6 @@ void HtmlCompletion::chosen(const char *selection, int position)
 
 void HtmlCompletion::listClosed()
 {
-    m_editor->removeEventFilter(this);
     m_description->hide();
     m_description->clear();
 }

@@ -38,6 +38,7 @@ protected:
 
 private:
     void charAdded(int ch);
+    bool stepOverQuote();
     void show(const CompletionContext &context);
     void selectionChanged(const char *selection);
     void chosen(const char *selection, int position);

@@ -107,6 +107,18 @@ void tst_HtmlCompletion::typing_data()
     QTest::newRow("value chosen") << page << QByteArray("<a href=\"a.html\"") << " targ\n_p\n"
                                   << QByteArray("<a href=\"a.html\" target=\"_parent|\" >link</a>")
                                   << QByteArray() << QString();
+    // The closing quote put in with the attribute is typed over, as "</" steps
+    // over an end tag; any other quote goes in.
+    QTest::newRow("quote after a chosen value steps over the one put in")
+        << page << QByteArray("<a href=\"a.html\"") << " targ\n_p\n\" rel"
+        << QByteArray("<a href=\"a.html\" target=\"_parent\" rel| >link</a>") << QByteArray("rel")
+        << QString();
+    QTest::newRow("quote in an empty value put in steps over it")
+        << page << QByteArray("<p class=\"x\"") << " tit\n\""
+        << QByteArray("<p class=\"x\" title=\"\"| >Text and more</p>") << QByteArray() << QString();
+    QTest::newRow("quote before a quote typed by hand goes in")
+        << page << QByteArray("<a href=\"a.html") << "\"" << QByteArray("<a href=\"a.html\"|\" >link</a>")
+        << QByteArray() << QString();
     QTest::newRow("attribute without a value") << page << QByteArray("<ul") << " hidd\n"
                                                << QByteArray("<ul hidden|>") << QByteArray() << QString();
     QTest::newRow("quote opens the values")
@@ -197,6 +209,9 @@ void tst_HtmlCompletion::withEveryEditingOption_data()
         << QByteArray("<p>end") << " <sec\n>" << QByteArray("<p>end <section>|</section>") << QByteArray();
     QTest::newRow("attribute and value, then the end tag")
         << QByteArray("<p>end") << " <a targ\n_b\n\x06>" << QByteArray("<p>end <a target=\"_blank\">|</a>")
+        << QByteArray();
+    QTest::newRow("attribute and value, its quote typed, then the end tag")
+        << QByteArray("<p>end") << " <a targ\n_b\n\">" << QByteArray("<p>end <a target=\"_blank\">|</a>")
         << QByteArray();
     QTest::newRow("property in a coloured <style>") << QByteArray("color: red;\r\n  ") << "disp\n"
                                                     << QByteArray("  display: |") << QByteArray("block");
