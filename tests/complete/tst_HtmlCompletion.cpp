@@ -30,7 +30,7 @@ QByteArray listItem(QsciScintilla *e)
     if (!sci(e, Sci::SCI_AUTOCACTIVE))
         return {};
     QByteArray current(256, '\0');
-    current.truncate(e->SendScintilla(Sci::SCI_AUTOCGETCURRENTTEXT, 0UL, current.data()));
+    current.truncate(sci(e, Sci::SCI_AUTOCGETCURRENTTEXT, 0, current.data()));
     return current;
 }
 

@@ -163,7 +163,7 @@ private slots:
         const QString path = file("kept.html", bytes);
         Doc d;
         d.doc.load(path);
-        d.editor.SendScintilla(QsciScintillaBase::SCI_LINEEND);
+        test::sci(d.editor, QsciScintillaBase::SCI_LINEEND);
         const QStringList parts = QString::fromUtf8(typed).split(QLatin1Char('\n'));
         for (qsizetype i = 0; i < parts.size(); ++i) {
             if (i > 0)
