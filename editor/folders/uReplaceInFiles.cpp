@@ -166,10 +166,7 @@ bool TfrmReplaceInFiles::confirmFile(const QString &path)
     // A question is a pause: the files before it are in their places first.
     if (!chkNoPrompt->isChecked() && m_commits)
         m_commits->publish(true);
-    const bool yes = chkNoPrompt->isChecked() || askFile(path);
-    if (yes && m_journal)
-        m_journal->changing(path);
-    return yes;
+    return chkNoPrompt->isChecked() || askFile(path);
 }
 
 bool TfrmReplaceInFiles::askFile(const QString &path)
@@ -197,8 +194,13 @@ void TfrmReplaceInFiles::sysScanFileFound(TTreeScanner &sender)
     if (now && m_changed.contains(*now))
         return; // changed already, and reached again by another name
     std::unique_ptr<FileReplacement> output = replaceIn(file);
-    if (output)
-        m_commits->add(std::move(held), now, std::move(output), [this](const FileAt &at) { changed(at); });
+    if (!output)
+        return; // left as it was: not text, or no answer to change it
+    // Noted only once there is a new file to put in its place: a file met,
+    // agreed to and then left alone (not text) is never unsure.
+    if (m_journal)
+        m_journal->changing(file.path);
+    m_commits->add(std::move(held), now, std::move(output), [this](const FileAt &at) { changed(at); });
 }
 
 void TfrmReplaceInFiles::changed(const FileAt &file)

@@ -48,6 +48,8 @@ private slots:
     void fileChangedOnceWhateverItsInode_data();
     void fileChangedOnceWhateverItsInode();
     void runKeepsAJournalOfWhatItChanged();
+    void fileLeftAloneIsNeverNotedAsChanging_data();
+    void fileLeftAloneIsNeverNotedAsChanging();
     void secondPressReplacesNothingTwice();
     void filesThatAreNotTextAreLeftAlone();
     void deeperThanAPath();
@@ -252,6 +254,48 @@ void tst_ReplaceInFiles::runKeepsAJournalOfWhatItChanged()
     QCOMPARE(seen, QStringList({what, what + a, what + a + b}));
     QCOMPARE(readFile(root + "/c.txt"), "aa\r\n");
     QCOMPARE(runs.entryList(QDir::Files), QStringList());
+}
+
+void tst_ReplaceInFiles::fileLeftAloneIsNeverNotedAsChanging_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("pattern");
+    for (const bool pattern : {false, true}) {
+        const char *kind = pattern ? ", pattern" : ", plain";
+        QTest::addRow("NUL byte%s", kind) << QByteArray("a\0a\n", 4) << pattern;
+        QTest::addRow("UTF-16 mark%s", kind) << QByteArray("\xff\xfe"
+                                                           "a\0\n\0",
+                                                           6)
+                                             << pattern;
+    }
+}
+
+// A kill later in the run must not name, as maybe changed, a file agreed to
+// but left as it was: the journal has no line for it.
+void tst_ReplaceInFiles::fileLeftAloneIsNeverNotedAsChanging()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, pattern);
+    const QString root = m_dir->path();
+    writeFile(root + "/a.bin", content);
+    writeFile(root + "/b.txt", "a\n");
+    writeFile(root + "/c.txt", "a\n");
+    const QDir runs(userStateFolder() + "/runs");
+    QStringList seen;
+    ui::setMessageHandler([&](QWidget *, const ui::MessageRequest &) {
+        QString journal;
+        for (const QString &name : runs.entryList({"*.journal"}, QDir::Files))
+            journal += QString::fromUtf8(readFile(runs.filePath(name)));
+        seen.append(journal.section('\n', 1));
+        return QMessageBox::Yes;
+    });
+    if (pattern)
+        QTest::mouseClick(m_window->chkRegex, Qt::LeftButton);
+    run({"a"}, {"aa"}, "*", false);
+    const QString b = "\\?" + root + "/b.txt\n" + root + "/b.txt\n";
+    QCOMPARE(seen.mid(seen.size() - 2), QStringList({"", b}));
+    QCOMPARE(readFile(root + "/a.bin"), content);
+    QCOMPARE(readFile(root + "/c.txt"), "aa\r\n");
 }
 
 void tst_ReplaceInFiles::secondPressReplacesNothingTwice()
