@@ -83,6 +83,22 @@ void decodeInPlace(QsciScintilla *editor, TextEncoding::Kind kind)
     sci(editor, Sci::SCI_SETSAVEPOINT);
 }
 
+// Whether a byte from 0x80 to 0x9F lies in the file after its first skip
+// bytes; the file is read from there again afterwards.
+bool holdsC1Bytes(RegularFile &file, qint64 skip)
+{
+    QByteArray piece(1024 * 1024, Qt::Uninitialized);
+    bool found = false;
+    for (qint64 got; !found && (got = file.read(piece.data(), piece.size())) > 0;) {
+        const auto *p = reinterpret_cast<const uchar *>(piece.constData());
+        found = std::any_of(p, p + got, [](uchar c) { return c >= 0x80 && c < 0xA0; });
+    }
+    file.rewind();
+    for (qint64 got; skip > 0 && (got = file.read(piece.data(), std::min<qint64>(skip, piece.size()))) > 0;)
+        skip -= got;
+    return found;
+}
+
 // Lines as the gutter numbers them, from 0.
 qsizetype lineOf(QByteArrayView text, qsizetype at, LineBreak lineBreak)
 {
@@ -334,6 +350,10 @@ void Document::loadAs(const QString &path, int forcedKind)
         encoding.kind = TextEncoding::Kind(forcedKind);
     else if (encoding.kind == TextEncoding::Bytes && !startIsUtf8(first, more))
         encoding.kind = legacyCodePage(first);
+    // A page called Latin-1 is Windows-1252 for such a byte anywhere in it.
+    if (forcedKind < 0 && encoding.kind == TextEncoding::Iso8859_1 && more &&
+        holdsC1Bytes(file, first.size()))
+        encoding.kind = TextEncoding::Windows1252;
     QByteArray decoded;
     const bool wide = encoding.kind != TextEncoding::Bytes && !isCodePage(encoding.kind);
     if (wide) {

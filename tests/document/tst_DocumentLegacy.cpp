@@ -256,6 +256,22 @@ private slots:
         QCOMPARE(d.bytes(), edited);
     }
 
+    // A page called Latin-1 is read in Windows-1252 for a byte between 0x80
+    // and 0x9F anywhere in it, not only in its first megabyte.
+    void latin1WithWindows1252BytesLate()
+    {
+        const QByteArray bytes = QByteArray("<meta charset=\"iso-8859-1\">\n<p>caf\xE9</p>\n") +
+                                 QByteArray(1536 * 1024, 'x') + "\n<p>5 \x80 \x93x\x94</p>\n";
+        const QString path = test::writeFile(m_dir, QStringLiteral("latin1.html"), bytes);
+        Doc d;
+        d.doc.load(path);
+        QCOMPARE(d.doc.encoding().kind, TextEncoding::Windows1252);
+        QVERIFY(d.bytes().startsWith(QStringLiteral("<meta charset=\"iso-8859-1\">\n<p>café").toUtf8()));
+        QVERIFY(d.bytes().endsWith(QStringLiteral("<p>5 € “x”</p>\n").toUtf8()));
+        d.doc.save();
+        QCOMPARE(test::readFile(path), bytes);
+    }
+
     // Convert changes the encoding and the declaration in one undo step;
     // text the target lacks stops it with a word where.
     void convertAndUndo()
