@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <QPoint>
+#include <QRegularExpression>
 
 namespace corvane::site {
 
@@ -77,10 +78,13 @@ QVariant SiteFindingsModel::data(const QModelIndex &index, int role) const
         }
         if (f.verdict == Verdict::Unreadable)
             return QLatin1String("    ") + text;
+        // An address written over lines (a browser drops its line breaks and
+        // tabs) is listed on one, a space for each run of them.
+        static const QRegularExpression breaks(QStringLiteral("[\\t\\n\\r]+"));
         return QStringLiteral("    %1:%2  %3  \u2014 %4")
             .arg(f.reference.line + 1)
             .arg(f.reference.column + 1)
-            .arg(QString::fromUtf8(f.reference.value), text);
+            .arg(QString::fromUtf8(f.reference.value).replace(breaks, QStringLiteral(" ")), text);
     }
     case PlaceRole:
         return QPoint(f.reference.column, f.reference.line);

@@ -123,6 +123,8 @@ private slots:
     void init();
     void listsFaultsAndOpensThePlace();
     void stopsWithinATenthOfASecond();
+    void referenceOverLinesIsListedOnOne_data();
+    void referenceOverLinesIsListedOnOne();
     void asksExternalAddressesWhenTold_data();
     void asksExternalAddressesWhenTold();
     void keepsToItsBoundOfRequests();
@@ -184,6 +186,38 @@ void tst_CheckSite::listsFaultsAndOpensThePlace()
     int line = 0, column = 0;
     host.editor()->getCursorPosition(&line, &column);
     QCOMPARE(line, 10);
+}
+
+void tst_CheckSite::referenceOverLinesIsListedOnOne_data()
+{
+    QTest::addColumn<QByteArray>("reference");
+    QTest::addColumn<QString>("row");
+    QTest::newRow("line feed")
+        << QByteArray("#Remote storage\nbackends")
+        << "    1:10  #Remote storage backends  \u2014 no id or name in the file matches the "
+           "part after #";
+    QTest::newRow("CR LF") << QByteArray("no\r\nsuch.html") << "    1:10  no such.html  \u2014 no such file";
+    QTest::newRow("tab") << QByteArray("gone\t.html") << "    1:10  gone .html  \u2014 no such file";
+}
+
+// A browser drops the line breaks and tabs of an address; the list shows
+// them as a space, so the row keeps its verdict on its one line.
+void tst_CheckSite::referenceOverLinesIsListedOnOne()
+{
+    QFETCH(QByteArray, reference);
+    QFETCH(QString, row);
+    QTemporaryDir dir;
+    test::writeFile(dir.path() + "/index.html", "<a href=\"" + reference + "\">x</a>\n");
+    LoadingHost host;
+    TfrmCheckSite window(host);
+    window.setFolder(dir.path());
+    window.show();
+    QSignalSpy finished(&window, &TfrmCheckSite::checkFinished);
+    QTest::mouseClick(window.btnCheck, Qt::LeftButton);
+    QVERIFY(finished.wait(10000));
+    QAbstractItemModel *model = window.lvFindings->model();
+    QCOMPARE(model->rowCount(), 2);
+    QCOMPARE(model->index(1, 0).data().toString(), row);
 }
 
 void tst_CheckSite::stopsWithinATenthOfASecond()
