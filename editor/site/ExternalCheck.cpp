@@ -81,7 +81,13 @@ void ExternalCheck::replied(QNetworkReply *reply)
         ask(was.address, true);
         return;
     }
-    if (statusValue.isValid()) {
+    // A redirect not followed to its end (one too many, or to a less safe
+    // address) leaves the last redirect's status, which is no answer.
+    if (reply->error() == QNetworkReply::TooManyRedirectsError) {
+        emit answered(was.address, true, tr("too many redirects"));
+    } else if (reply->error() == QNetworkReply::InsecureRedirectError) {
+        emit answered(was.address, true, tr("redirected to a less safe address"));
+    } else if (statusValue.isValid()) {
         const QString reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
         emit answered(was.address, status >= 400, (QString::number(status) + u' ' + reason).trimmed());
     } else if (reply->error() == QNetworkReply::OperationCanceledError) {

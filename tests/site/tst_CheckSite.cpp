@@ -88,6 +88,8 @@ private:
             answer = "HTTP/1.1 405 Method Not Allowed\r\nContent-Length: 0\r\n\r\n";
         else if (path == "/moved")
             answer = "HTTP/1.1 301 Moved\r\nLocation: /ok\r\nContent-Length: 0\r\n\r\n";
+        else if (path == "/loop")
+            answer = "HTTP/1.1 302 Found\r\nLocation: /loop\r\nContent-Length: 0\r\n\r\n";
         else if (path == "/gone")
             answer = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n";
         else
@@ -260,6 +262,8 @@ void tst_CheckSite::asksExternalAddressesWhenTold_data()
                                   << QByteArrayList{"HEAD /nohead", "GET /nohead"};
     QTest::newRow("redirected") << QByteArray("/moved") << false << "200 OK"
                                 << QByteArrayList{"HEAD /moved", "HEAD /ok"};
+    QTest::newRow("redirected forever")
+        << QByteArray("/loop") << true << "too many redirects" << QByteArrayList{};
     QTest::newRow("silent") << QByteArray("/silent") << true << "no answer within 1 seconds"
                             << QByteArrayList{"HEAD /silent"};
 }
@@ -287,7 +291,11 @@ void tst_CheckSite::asksExternalAddressesWhenTold()
     QTest::mouseClick(window.btnCheck, Qt::LeftButton);
     QVERIFY(finished.wait(5000));
     QCOMPARE(m_networksMade, 1);
-    QCOMPARE(server.requests, requests); // each address asked once
+    if (requests.isEmpty()) // followed a few times, then given up
+        QVERIFY2(server.requests.size() > 1 && server.requests.size() <= 8,
+                 server.requests.join(", ").constData());
+    else
+        QCOMPARE(server.requests, requests); // each address asked once
     QAbstractItemModel *model = window.lvFindings->model();
     for (int row : {1, 2}) {
         const QModelIndex index = model->index(row, 0);
