@@ -294,7 +294,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::Document</name>
     <message>
-        <location filename="../editor/document/Document.cpp" line="+221"/>
+        <location filename="../editor/document/Document.cpp" line="+237"/>
         <source>The page is in %1, which has no %2: it was not inserted. Convert the page to UTF-8 (File menu) to use any character.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -309,7 +309,7 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+192"/>
         <source>The text cannot be converted to %1: line %2 holds %3, which %1 cannot hold.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -696,7 +696,7 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+73"/>
         <source>The page&apos;s script did not finish, so the page was stopped.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2339,7 +2339,7 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+37"/>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2349,7 +2349,7 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+52"/>
         <source>%1 in %2.
 The run stopped there: this file and those after it are as they were; the files before it stay replaced.</source>
         <translation type="unfinished"></translation>
@@ -2513,8 +2513,18 @@ The run stopped there: this file and those after it are as they were; the files 
 </context>
 <context>
     <name>corvane::site::ExternalCheck</name>
+    <message>
+        <location filename="../editor/site/ExternalCheck.cpp" line="+87"/>
+        <source>too many redirects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>redirected to a less safe address</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message numerus="yes">
-        <location filename="../editor/site/ExternalCheck.cpp" line="+89"/>
+        <location line="+6"/>
         <source>no answer within %n seconds</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -2524,7 +2534,7 @@ The run stopped there: this file and those after it are as they were; the files 
 <context>
     <name>corvane::site::SiteFindingsModel</name>
     <message>
-        <location filename="../editor/site/SiteFindings.cpp" line="+25"/>
+        <location filename="../editor/site/SiteFindings.cpp" line="+26"/>
         <source>found</source>
         <translation type="unfinished"></translation>
     </message>

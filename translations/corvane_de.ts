@@ -307,7 +307,7 @@ Bearbeitet HTML-Seiten und Web-Skripte.
 <context>
     <name>corvane::Document</name>
     <message>
-        <location filename="../editor/document/Document.cpp" line="+221"/>
+        <location filename="../editor/document/Document.cpp" line="+237"/>
         <source>The page is in %1, which has no %2: it was not inserted. Convert the page to UTF-8 (File menu) to use any character.</source>
         <translation>Die Seite ist in %1, das kein %2 kennt: es wurde nicht eingefügt. Wandeln Sie die Seite in UTF-8 um (Menü Datei), um jedes Zeichen zu verwenden.</translation>
     </message>
@@ -322,7 +322,7 @@ Bearbeitet HTML-Seiten und Web-Skripte.
         <translation>Der Text kann nicht in %1 gespeichert werden: Zeile %2 enthält Bytes, die keine Zeichen sind (als Kästchen gezeigt). Löschen Sie sie und speichern Sie erneut.</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+192"/>
         <source>The text cannot be converted to %1: line %2 holds %3, which %1 cannot hold.</source>
         <translation>Der Text kann nicht in %1 umgewandelt werden: Zeile %2 enthält %3, das %1 nicht darstellen kann.</translation>
     </message>
@@ -709,7 +709,7 @@ Bearbeitet HTML-Seiten und Web-Skripte.
         <translation>Die Seite ist für die Live-Vorschau zu groß (%1 MB); Vorschau (IE) zeigt sie.</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+73"/>
         <source>The page&apos;s script did not finish, so the page was stopped.</source>
         <translation>Das Skript der Seite endete nicht, darum wurde die Seite angehalten.</translation>
     </message>
@@ -2358,7 +2358,7 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>„%1“ durch „%2“ ersetzen in %3 (%4)</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+37"/>
         <source>Confirm</source>
         <translation>Bestätigen</translation>
     </message>
@@ -2368,7 +2368,7 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>Möchten Sie alle Vorkommen in (%1) ersetzen?</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+52"/>
         <source>%1 in %2.
 The run stopped there: this file and those after it are as they were; the files before it stay replaced.</source>
         <translation>%1 in %2.
@@ -2533,8 +2533,18 @@ Der Lauf endete dort: diese Datei und die folgenden sind unverändert; die Datei
 </context>
 <context>
     <name>corvane::site::ExternalCheck</name>
+    <message>
+        <location filename="../editor/site/ExternalCheck.cpp" line="+87"/>
+        <source>too many redirects</source>
+        <translation>zu viele Weiterleitungen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>redirected to a less safe address</source>
+        <translation>an eine weniger sichere Adresse weitergeleitet</translation>
+    </message>
     <message numerus="yes">
-        <location filename="../editor/site/ExternalCheck.cpp" line="+89"/>
+        <location line="+6"/>
         <source>no answer within %n seconds</source>
         <translation>
             <numerusform>keine Antwort innerhalb von %n Sekunde</numerusform>
@@ -2545,7 +2555,7 @@ Der Lauf endete dort: diese Datei und die folgenden sind unverändert; die Datei
 <context>
     <name>corvane::site::SiteFindingsModel</name>
     <message>
-        <location filename="../editor/site/SiteFindings.cpp" line="+25"/>
+        <location filename="../editor/site/SiteFindings.cpp" line="+26"/>
         <source>found</source>
         <translation>gefunden</translation>
     </message>
