@@ -18,6 +18,12 @@ namespace corvane {
 namespace {
 constexpr OptionRow::Page Pages[] = {OptionRow::Page::Editing, OptionRow::Page::View, OptionRow::Page::Files};
 const char *const PageNames[] = {"tsEditing", "tsView", "tsFiles"};
+
+// A check box or label takes '&' for its access key; a caption's is text.
+QString shownAsWritten(const char *caption)
+{
+    return EditorOptions::caption(caption).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
 } // namespace
 
 OptionsDialog::OptionsDialog(const QList<QAction *> &viewEntries, QWidget *parent)
@@ -61,7 +67,7 @@ void OptionsDialog::addRow(const OptionRow &row)
     const QString key = QLatin1String(row.key);
     EditorOptions &options = EditorOptions::instance();
     if (row.kind == OptionRow::Kind::Check) {
-        auto *box = new QCheckBox(EditorOptions::caption(row.caption), tab);
+        auto *box = new QCheckBox(shownAsWritten(row.caption), tab);
         box->setObjectName(QStringLiteral("chk") + key);
         box->setChecked(options.isOn(key));
         connect(box, &QCheckBox::toggled, this,
@@ -90,7 +96,7 @@ void OptionsDialog::addRow(const OptionRow &row)
                     list->setCurrentIndex(std::max(0, list->findData(value)));
                 }
             });
-    auto *label = new QLabel(EditorOptions::caption(row.caption), tab);
+    auto *label = new QLabel(shownAsWritten(row.caption), tab);
     label->setBuddy(list);
     form->addRow(label, list);
 }

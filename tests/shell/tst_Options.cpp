@@ -12,6 +12,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
+#include <QKeySequence>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -98,6 +101,29 @@ private slots:
             options.setValue(key, row.defaultValue);
             QCOMPARE(list->currentData(), row.defaultValue);
         }
+    }
+
+    void captionShownAsWritten_data() { eachRowIsAControlThatStoresAndTells_data(); }
+
+    // A caption's '&' (as in "&#NNNN;") is text, not the mark of an access key.
+    void captionShownAsWritten()
+    {
+        QFETCH(QString, key);
+        const OptionRow &row = *EditorOptions::row(key);
+        TfrmMain w;
+        QWidget *page = openOptions(w)->pages()->widget(int(row.page));
+        QString shown;
+        if (row.kind == OptionRow::Kind::Check) {
+            shown = page->findChild<QCheckBox *>("chk" + key)->text();
+        } else {
+            auto *label =
+                qobject_cast<QLabel *>(static_cast<QFormLayout *>(page->layout())
+                                           ->labelForField(page->findChild<QComboBox *>("cbo" + key)));
+            QVERIFY(label);
+            shown = label->text();
+        }
+        QCOMPARE(QKeySequence::mnemonic(shown), QKeySequence());
+        QCOMPARE(shown.replace("&&", "&"), EditorOptions::caption(row.caption));
     }
 
     void storedValueOutOfTheTableFallsBack()
