@@ -228,6 +228,22 @@ ColourScheme colourSchemeOf(const QsciScintilla *editor)
                                                                                : ColourScheme::Light;
 }
 
+void applyFoldColours(QsciScintilla *editor, ColourScheme scheme)
+{
+    // Light: the control's own fold margin and its black and white boxes.
+    if (scheme == ColourScheme::Dark)
+        editor->setFoldMarginColors(schemePaper(scheme, QColor(0xc0c0c0)),
+                                    schemePaper(scheme, QColor(0xc0c0c0)));
+    else
+        editor->resetFoldMarginColors();
+    const long fore = toScintilla(schemePaper(scheme, Qt::white));
+    const long back = toScintilla(schemeColour(scheme, Qt::black));
+    for (int n = int(Sci::SC_MARKNUM_FOLDEREND); n <= int(Sci::SC_MARKNUM_FOLDEROPEN); ++n) {
+        sci(editor, Sci::SCI_MARKERSETFORE, n, fore);
+        sci(editor, Sci::SCI_MARKERSETBACK, n, back);
+    }
+}
+
 void applyColourScheme(QsciScintilla *editor, ColourScheme scheme)
 {
     editor->setProperty(SchemeProperty, int(scheme));
@@ -242,6 +258,7 @@ void applyColourScheme(QsciScintilla *editor, ColourScheme scheme)
         sci(editor, Sci::SCI_MARKERSETFORE, n, toScintilla(schemeColour(scheme, QColor(0x000080))));
         sci(editor, Sci::SCI_MARKERSETBACK, n, toScintilla(silver));
     }
+    applyFoldColours(editor, scheme);
     // Caret and selection: the control's own in the light scheme.
     const char *const caretProperty = "corvaneLightCaret";
     if (!editor->property(caretProperty).isValid())

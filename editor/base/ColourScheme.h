@@ -33,6 +33,8 @@ ColourScheme schemeFor(SchemeChoice choice);
 // Gives the editor the scheme: its text and paper, the gutter, the margin
 // line, caret and selection, and its highlighter's colours. The editor keeps
 // it for each highlighter chosen later (see colourLexer).
+// The fold margin and its boxes; again whenever folding is turned on.
+void applyFoldColours(QsciScintilla *editor, ColourScheme scheme);
 void applyColourScheme(QsciScintilla *editor, ColourScheme scheme);
 ColourScheme colourSchemeOf(const QsciScintilla *editor);
 // A highlighter's colours in the scheme, before or after it is set on an

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/document/ViewOptions.h"
 
+#include "editor/base/ColourScheme.h"
 #include "editor/base/EditorOptions.h"
 #include "editor/base/SciCalls.h"
 
@@ -104,8 +105,10 @@ void applyFolding(QsciScintilla &editor, bool on)
         // Again after a highlighter change, which puts the lexer's own
         // properties back.
         setFoldProperties(editor);
-        if (!shown)
+        if (!shown) {
             editor.setFolding(QsciScintilla::BoxedTreeFoldStyle, FoldMargin);
+            applyFoldColours(&editor, colourSchemeOf(&editor));
+        }
         return;
     }
     if (!shown)

@@ -7,6 +7,7 @@
 #include "editor/document/Document.h"
 #include "editor/document/EditorSetup.h"
 #include "editor/document/Highlighters.h"
+#include "editor/document/ViewOptions.h"
 
 #include <Qsci/qscilexer.h>
 #include <Qsci/qsciscintilla.h>
@@ -18,6 +19,7 @@ using namespace corvane;
 using Sci = QsciScintillaBase;
 
 Q_DECLARE_METATYPE(corvane::Highlighter)
+Q_DECLARE_METATYPE(corvane::ColourScheme)
 
 namespace {
 
@@ -118,6 +120,48 @@ private slots:
         QCOMPARE(sci(&editor, Sci::SCI_STYLEGETBACK, Sci::STYLE_LINENUMBER), 0xC0C0C0L);
         QCOMPARE(sci(&editor, Sci::SCI_STYLEGETBACK, 0), 0xFFFFFFL);
         QCOMPARE(editor.edgeColor(), QColor(0xC0, 0xC0, 0xC0));
+    }
+
+    void foldMarginTakesTheScheme_data()
+    {
+        QTest::addColumn<bool>("foldingFirst");
+        QTest::addColumn<ColourScheme>("scheme");
+        QTest::newRow("dark, then folding") << false << ColourScheme::Dark;
+        QTest::newRow("folding, then dark") << true << ColourScheme::Dark;
+        QTest::newRow("folding, then light") << true << ColourScheme::Light;
+    }
+
+    // The fold margin and its boxes in the scheme's colours, whichever came
+    // first; light as the margin always was.
+    void foldMarginTakesTheScheme()
+    {
+        QFETCH(bool, foldingFirst);
+        QFETCH(ColourScheme, scheme);
+        const auto foldMarginPixel = [](bool first, ColourScheme wanted, bool darkBefore) {
+            QsciScintilla editor;
+            applyEditorLook(&editor);
+            Document document(&editor);
+            document.setHighlighter(Highlighter::Html);
+            editor.setText(QStringLiteral("<html>\n<body>\n</body>\n</html>\n"));
+            editor.resize(400, 300);
+            if (darkBefore)
+                applyColourScheme(&editor, ColourScheme::Dark);
+            if (first)
+                applyFolding(editor, true);
+            applyColourScheme(&editor, wanted);
+            if (!first)
+                applyFolding(editor, true);
+            int x = 0;
+            for (int margin = 0; margin < viewoptions::FoldMargin; ++margin)
+                x += int(sci(&editor, Sci::SCI_GETMARGINWIDTHN, margin));
+            x += int(sci(&editor, Sci::SCI_GETMARGINWIDTHN, viewoptions::FoldMargin)) / 2;
+            return editor.grab().toImage().pixelColor(x, 250);
+        };
+        const QColor margin = foldMarginPixel(foldingFirst, scheme, true);
+        if (scheme == ColourScheme::Dark)
+            QVERIFY2(margin.lightness() < 128, qPrintable(margin.name()));
+        else
+            QCOMPARE(margin, foldMarginPixel(true, ColourScheme::Light, false));
     }
 
     void followsTheDesktop()
