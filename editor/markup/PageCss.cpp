@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/markup/PageCss.h"
 
+#include "editor/base/ColourScheme.h"
 #include "editor/base/SciCalls.h"
 #include "editor/markup/CssScan.h"
 #include "editor/markup/TagScan.h"
@@ -27,14 +28,21 @@ long bgr(const QColor &c)
     return long(c.red()) | long(c.green()) << 8 | long(c.blue()) << 16;
 }
 
-// The colour a .css file shows each style in.
-long cssColour(int style)
+// The colour a .css file shows each style in, in the editor's scheme.
+long cssColour(int style, ColourScheme scheme)
 {
     static const QsciLexerCSS lexer;
-    static QHash<int, long> colours;
-    auto found = colours.constFind(style);
-    if (found == colours.cend())
-        found = colours.insert(style, bgr(lexer.color(style)));
+    static QHash<int, long> colours[2];
+    QHash<int, long> &ofScheme = colours[scheme == ColourScheme::Dark ? 1 : 0];
+    auto found = ofScheme.constFind(style);
+    if (found == ofScheme.cend()) {
+        const QColor light = lexer.color(style);
+        const QColor shown =
+            scheme == ColourScheme::Light
+                ? light
+                : readableOn(schemeColour(scheme, light), schemePaper(scheme, lexer.paper(style)));
+        found = ofScheme.insert(style, bgr(shown));
+    }
     return *found;
 }
 
@@ -179,6 +187,7 @@ void PageCss::refresh(int updated)
     if (sheets.isEmpty() && !m_filled)
         return;
     QList<Run> text, swatches;
+    const ColourScheme scheme = colourSchemeOf(m_editor);
     for (const StyleText &sheet : sheets) {
         const CssScan scan = scanCss(reader.bytes(sheet.start, sheet.end),
                                      sheet.declarations ? CssMode::Declarations : CssMode::Sheet);
@@ -195,7 +204,7 @@ void PageCss::refresh(int updated)
         };
         if (m_colouring && html)
             for (const CssToken &token : scan.tokens)
-                add(text, token.start, token.length, cssColour(token.style));
+                add(text, token.start, token.length, cssColour(token.style, scheme));
         if (m_swatches)
             for (const CssColour &colour : scan.colours)
                 add(swatches, colour.start, colour.length, bgr(colour.colour));

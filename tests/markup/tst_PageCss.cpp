@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Style sheets in pages coloured as CSS, colour swatches and the colour
 // picker, on the program's editor.
+#include "editor/base/ColourScheme.h"
 #include "editor/markup/PageCss.h"
 #include "tests/markup/MarkupFixture.h"
 
@@ -45,6 +46,7 @@ private slots:
     void cleanup() { setColourAsker({}); }
     void sheetsColouredAsInACssFile_data();
     void sheetsColouredAsInACssFile();
+    void sheetsColouredAsInADarkCssFile();
     void onlyStyleSheetsAreColoured();
     void colouringFollowsTheText();
     void swatches_data();
@@ -100,6 +102,35 @@ void tst_PageCss::sheetsColouredAsInACssFile()
         ++compared;
     }
     QVERIFY(compared > 60);
+}
+
+// In the dark scheme as a .css file is in it: readable on the dark paper.
+void tst_PageCss::sheetsColouredAsInADarkCssFile()
+{
+    const QByteArray before = "<html><head><style>\n", after = "</style></head></html>\n";
+    test::MarkupEditor page;
+    applyColourScheme(page.get(), ColourScheme::Dark);
+    auto *pageCss = new PageCss(page.get());
+    pageCss->setColouring(true);
+    page.load(before + Sheet + after);
+    page.settle();
+
+    test::MarkupEditor file(Highlighter::Css);
+    applyColourScheme(file.get(), ColourScheme::Dark);
+    file.load(Sheet);
+    sci(file.get(), Sci::SCI_COLOURISE, 0, -1);
+    const QList<QColor> got =
+        coloursAt(page.get(), PageCss::TextIndicator, before.size(), before.size() + Sheet.size());
+    for (qsizetype i = 0; i < Sheet.size(); ++i) {
+        if (QByteArrayView(" \n").contains(Sheet[i]))
+            continue;
+        const QColor want = file.get()->lexer()->color(int(sci(file.get(), Sci::SCI_GETSTYLEAT, i)));
+        QVERIFY2(got[i].rgb() == want.rgb(),
+                 qPrintable(QStringLiteral("at %1 ('%2'): %3, a dark .css file shows %4")
+                                .arg(i)
+                                .arg(QChar(Sheet[i]))
+                                .arg(got[i].name(), want.name())));
+    }
 }
 
 void tst_PageCss::onlyStyleSheetsAreColoured()
