@@ -88,8 +88,10 @@ RecoveryKeeper::RecoveryKeeper(Document &document, RecoveryStore &store, int slo
     connect(&document, &Document::modificationChanged, this, &RecoveryKeeper::modificationChanged);
     // The copy kept went with a folder removed under this instance.
     connect(&store, &RecoveryStore::folderRenewed, this, &RecoveryKeeper::keepNow);
-    // A copy records the name: a Save As or a load names it anew.
+    // A copy records the name, the encoding and the line break: a Save As,
+    // a load or a Convert To (which may leave the text as it is) change it.
     connect(&document, &Document::named, this, &RecoveryKeeper::changed);
+    connect(&document, &Document::formatChanged, this, &RecoveryKeeper::changed);
 }
 
 // Called while the view draws: only a timer starts here.

@@ -505,6 +505,53 @@ private slots:
                                   2 * RecoveryKeeper::WithinMs + 3000);
     }
 
+    // The text already unsaved and kept, only its encoding changes: the copy
+    // must say which, or Recover saves the text in the encoding of before.
+    void encodingChangedAfterACopyIsKept_data()
+    {
+        QTest::addColumn<QStringList>("commands");
+        QTest::addColumn<QStringList>("encodings"); // the copy's after each command
+        QTest::newRow("convert") << QStringList{"mnuConvertEncoding_windows-1252"}
+                                 << QStringList{"windows-1252"};
+        QTest::newRow("convert, convert back")
+            << QStringList{"mnuConvertEncoding_windows-1252", "mnuConvertEncoding_utf-8"}
+            << QStringList{"windows-1252", ""};
+        QTest::newRow("convert, undo, redo") << QStringList{"mnuConvertEncoding_iso-8859-15", "undo", "redo"}
+                                             << QStringList{"iso-8859-15", "", "iso-8859-15"};
+    }
+
+    void encodingChangedAfterACopyIsKept()
+    {
+        QFETCH(QStringList, commands);
+        QFETCH(QStringList, encodings);
+        const QString page = test::writeFile(m_dir, "page.html", "<p>caf\xc3\xa9</p>\n");
+        TfrmMain w({page});
+        w.show();
+        test::typeAtEnd(w.editor(), "typed");
+        QTRY_VERIFY_WITH_TIMEOUT(textOfOnlyCopy().endsWith("typed"), RecoveryKeeper::WithinMs + 3000);
+        const auto encodingOfCopy = [] {
+            const QStringList copies = copiesIn(recoveryFolder());
+            const QByteArray bytes = copies.size() == 1 ? test::readFile(copies[0]) : QByteArray();
+            const QByteArray header = bytes.left(bytes.indexOf("\n\n") + 1);
+            const qsizetype at = header.indexOf("\nencoding=");
+            if (at < 0)
+                return header.isEmpty() ? QStringLiteral("?") : QString();
+            const qsizetype from = at + int(sizeof("\nencoding=")) - 1;
+            return QString::fromLatin1(header.mid(from, header.indexOf('\n', from) - from));
+        };
+        for (int i = 0; i < commands.size(); ++i) {
+            if (commands[i] == QLatin1String("undo"))
+                w.editor()->undo();
+            else if (commands[i] == QLatin1String("redo"))
+                w.editor()->redo();
+            else
+                w.findChild<QAction *>(commands[i])->trigger();
+            QTRY_COMPARE_WITH_TIMEOUT(encodingOfCopy(), encodings[i], RecoveryKeeper::WithinMs + 3000);
+            QTest::qWait(RecoveryKeeper::WithinMs); // any later copy written, too
+            QCOMPARE(encodingOfCopy(), encodings[i]);
+        }
+    }
+
     void folderRemovedUnderTheWindowIsMadeAgain()
     {
         const QString a = test::writeFile(m_dir, "index.html", "<p>\n");
