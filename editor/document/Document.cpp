@@ -41,13 +41,27 @@ QsciScintilla::EolMode eolMode(LineBreak style)
 
 using Sci = QsciScintillaBase;
 
-// The undo step of a conversion: Scintilla hands the token back on undo and
-// redo, and the document takes the encoding it names.
+// The undo step of a conversion or a reopen: Scintilla hands the token back
+// on undo and redo, and the document takes the encoding and the line break it
+// names.
 constexpr int ConversionMark = 0x40000000;
 
-int conversionToken(TextEncoding::Kind from, TextEncoding::Kind to)
+struct Format
 {
-    return ConversionMark | from << 8 | to;
+    TextEncoding::Kind kind;
+    LineBreak lineBreak;
+};
+
+int conversionToken(Format from, Format to)
+{
+    return ConversionMark | int(from.lineBreak) << 20 | int(to.lineBreak) << 16 | from.kind << 8 | to.kind;
+}
+
+Format formatOfToken(int token, bool undone)
+{
+    if (undone)
+        return {TextEncoding::Kind((token >> 8) & 0xFF), LineBreak((token >> 20) & 0xF)};
+    return {TextEncoding::Kind(token & 0xFF), LineBreak((token >> 16) & 0xF)};
 }
 
 // Whether a file's start is UTF-8, allowing for a character cut off at its
@@ -145,9 +159,8 @@ Document::Document(QsciScintilla *editor, QObject *parent)
 void Document::editorModified(int position, int type, const char *, int length, int token)
 {
     if ((type & Sci::SC_MOD_CONTAINER) && (token & ConversionMark)) {
-        const auto kind =
-            TextEncoding::Kind((type & Sci::SC_PERFORMED_UNDO) ? (token >> 8) & 0xFF : token & 0xFF);
-        setFormat({kind, m_encoding.trailing}, m_lineBreak);
+        const Format format = formatOfToken(token, type & Sci::SC_PERFORMED_UNDO);
+        setFormat({format.kind, m_encoding.trailing}, format.lineBreak);
         return;
     }
     if (!isCodePage(m_encoding.kind) || m_settling)
@@ -410,16 +423,17 @@ void Document::replaceByFile(int forcedKind)
     TextEncoding encoding{forcedKind >= 0 ? TextEncoding::Kind(forcedKind) : encodingOfFile(bytes), {}};
     if (encoding.kind != TextEncoding::Bytes)
         bytes = decodeText(bytes, encoding);
-    // The text goes in as it is, not as an insertion into the old encoding;
-    // Undo gives back the old encoding with the old text.
-    const TextEncoding::Kind from = m_encoding.kind;
-    sci(m_editor, Sci::SCI_BEGINUNDOACTION);
-    sci(m_editor, Sci::SCI_ADDUNDOACTION, long(conversionToken(from, encoding.kind)), 0L);
+    const LineBreak lineBreak = detectLineBreak(bytes);
+    // Undo gives back the encoding and line break of the unsaved text too.
+    const int token = conversionToken({m_encoding.kind, m_lineBreak}, {encoding.kind, lineBreak});
+    // The text goes in as it is, not as an insertion into the old encoding.
     setFormat({}, m_lineBreak);
+    sci(m_editor, Sci::SCI_BEGINUNDOACTION);
+    sci(m_editor, Sci::SCI_ADDUNDOACTION, long(token), 0L);
     sci(m_editor, Sci::SCI_SETTARGETRANGE, 0, m_editor->length());
     sci(m_editor, Sci::SCI_REPLACETARGET, bytes.size(), bytes.constData());
     sci(m_editor, Sci::SCI_ENDUNDOACTION);
-    setFormat(encoding, detectLineBreak(editortext::bytes(m_editor)));
+    setFormat(encoding, lineBreak);
     setUnmodified();
     m_diskStamp = file.stamp();
 }
@@ -488,7 +502,8 @@ void Document::convertTo(TextEncoding::Kind kind)
     const QByteArray label = kind == TextEncoding::Bytes ? QByteArray("utf-8") : codePageLabel(kind);
     const auto [at, length] = declaredCharsetSpan(text);
     sci(m_editor, Sci::SCI_BEGINUNDOACTION);
-    sci(m_editor, Sci::SCI_ADDUNDOACTION, long(conversionToken(from, kind)), 0L);
+    sci(m_editor, Sci::SCI_ADDUNDOACTION, long(conversionToken({from, m_lineBreak}, {kind, m_lineBreak})),
+        0L);
     setFormat({kind, m_encoding.trailing}, m_lineBreak);
     if (at >= 0 && !label.isEmpty()) {
         sci(m_editor, Sci::SCI_SETTARGETRANGE, at, at + length);

@@ -326,6 +326,68 @@ private slots:
         d.doc.reopenAs(TextEncoding::Bytes);
         QCOMPARE(d.bytes(), original);
     }
+
+    // Reopen (or Reload) over unsaved text is one Undo away, the encoding and
+    // the line break of the text before included: Save after the Undo writes
+    // what Save before the Reopen would have.
+    void undoOfReopenOverUnsavedText_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("typed"); // at the end, unsaved
+        QTest::addColumn<int>("reopenAs");     // -1: Reload
+        QTest::addColumn<QByteArray>("saved"); // after the Undo
+
+        const QByteArray utf8("<p>caf\xc3\xa9</p>\n");
+        QTest::newRow("UTF-8 reopened as Windows-1252")
+            << utf8 << QByteArray("na\xc3\xafve") << int(TextEncoding::Windows1252)
+            << QByteArray("<p>caf\xc3\xa9</p>\nna\xc3\xafve\n");
+        QTest::newRow("Windows-1251 reopened as UTF-8")
+            << QByteArray("<meta charset=windows-1251><p>\xc6</p>\n") << QByteArray("\xd0\x96")
+            << int(TextEncoding::Bytes) << QByteArray("<meta charset=windows-1251><p>\xc6</p>\n\xc6\n");
+        QTest::newRow("UTF-8 reloaded")
+            << utf8 << QByteArray("na\xc3\xafve") << -1 << QByteArray("<p>caf\xc3\xa9</p>\nna\xc3\xafve\n");
+        QTest::newRow("CR LF reopened as UTF-8")
+            << QByteArray("<p>caf\xc3\xa9</p>\r\n") << QByteArray("na\xc3\xafve") << int(TextEncoding::Bytes)
+            << QByteArray("<p>caf\xc3\xa9</p>\r\nna\xc3\xafve\r\n");
+    }
+
+    void undoOfReopenOverUnsavedText()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, typed);
+        QFETCH(int, reopenAs);
+        QFETCH(QByteArray, saved);
+        const QString path = test::writeFile(m_dir, QStringLiteral("reopened.html"), file);
+        Doc d;
+        d.doc.load(path);
+        const TextEncoding::Kind kind = d.doc.encoding().kind;
+        const LineBreak lineBreak = d.doc.lineBreak();
+        d.type(typed);
+        QCoreApplication::processEvents();
+        const QByteArray before = d.bytes();
+        // Another program's version, in another encoding and line break.
+        test::writeFile(path, "<p>caf\xe9</p>\n");
+        if (reopenAs < 0)
+            d.doc.reload();
+        else
+            d.doc.reopenAs(TextEncoding::Kind(reopenAs));
+        QCoreApplication::processEvents();
+        QVERIFY(d.bytes() != before);
+
+        d.editor.undo();
+        QCoreApplication::processEvents();
+        QCOMPARE(d.bytes(), before);
+        QCOMPARE(d.doc.encoding().kind, kind);
+        QCOMPARE(d.doc.lineBreak(), lineBreak);
+        QVERIFY(d.doc.isModified());
+        d.doc.save();
+        QCOMPARE(test::readFile(path), saved);
+
+        d.editor.redo();
+        QCOMPARE(d.doc.encoding().kind,
+                 reopenAs < 0 ? TextEncoding::Windows1252 : TextEncoding::Kind(reopenAs));
+        QCOMPARE(d.doc.lineBreak(), LineBreak::Lf);
+    }
 };
 
 QTEST_MAIN(tst_DocumentLegacy)
