@@ -4,7 +4,6 @@
 #include "common/TextEncoding.h"
 #include "editor/document/Document.h"
 #include "widgets/ErrorDisplay.h"
-#include "widgets/UiSeams.h"
 
 #include <QActionGroup>
 #include <QLabel>
@@ -89,13 +88,8 @@ void EncodingCommands::setDocument(Document *document)
     if (document) {
         m_connections.append(connect(document, &Document::formatChanged, this, &EncodingCommands::showState));
         m_connections.append(connect(document, &Document::named, this, &EncodingCommands::showState));
-        m_connections.append(connect(document, &Document::insertRefused, this, [this](const QString &text) {
-            ui::MessageRequest request;
-            request.icon = QMessageBox::Warning;
-            request.title = tr("Character not inserted");
-            request.text = text;
-            ui::showMessage(m_window, request);
-        }));
+        m_connections.append(
+            connect(document, &Document::insertRefused, this, &EncodingCommands::insertRefused));
     }
     showState();
 }

@@ -29,6 +29,11 @@ public:
     // The document in front; null for none.
     void setDocument(Document *document);
 
+signals:
+    // A character the page's code page lacks was taken out: the window tells
+    // it without a message box, which would take the keys typed next.
+    void insertRefused(const QString &message);
+
 private:
     void showState();
     void reopenAs(int kind);

@@ -93,6 +93,7 @@ TfrmMain::TfrmMain(const QStringList &arguments, QWidget *parent)
     QMenu *fileMenu = m_commands->menu(QStringLiteral("File1"));
     m_encodings = new EncodingCommands(fileMenu, fileMenu->actions().value(5), m_panels.value(5), this);
     m_encodings->setDocument(m_document);
+    connect(m_encodings, &EncodingCommands::insertRefused, m_refusalBar, &NoticeBar::tell);
 
     m_mru = new MRUFileList(m_commands->menu(QStringLiteral("File1")), this);
     m_mru->setObjectName(QStringLiteral("sysMRUFile"));

@@ -240,6 +240,7 @@ private:
     DiskChangeBar *m_diskBar = nullptr;
     NoticeBar *m_recoveryBar = nullptr;
     NoticeBar *m_openFailureBar = nullptr;
+    NoticeBar *m_refusalBar = nullptr;
     std::unique_ptr<RecoveryStore> m_recovery;
     MainCommands *m_commands = nullptr; // the menus and their actions
     QObject *m_windowKeys = nullptr;

@@ -210,6 +210,7 @@ void TfrmMain::createPages()
     m_recoveryBar = new NoticeBar(QStringLiteral("recoveryBar"), source);
     connect(m_recovery.get(), &RecoveryStore::failed, m_recoveryBar, &NoticeBar::tell);
     m_openFailureBar = new NoticeBar(QStringLiteral("openFailureBar"), source);
+    m_refusalBar = new NoticeBar(QStringLiteral("refusalBar"), source);
     auto *spellBar = new NoticeBar(QStringLiteral("spellBar"), source);
     connect(&Dictionary::instance(), &Dictionary::notice, spellBar, &NoticeBar::tell);
     connect(m_recovery.get(), &RecoveryStore::keptAgain, m_recoveryBar, &QWidget::hide);
@@ -217,6 +218,7 @@ void TfrmMain::createPages()
     column->addWidget(m_diskBar);
     column->addWidget(m_recoveryBar);
     column->addWidget(m_openFailureBar);
+    column->addWidget(m_refusalBar);
     column->addWidget(spellBar);
     column->addWidget(m_tabs->editorStack(), 1);
     m_splSource->addWidget(source);

@@ -11,6 +11,7 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QLabel>
 #include <QStringEncoder>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -248,13 +249,20 @@ private slots:
                  QStringLiteral("<meta charset=\"windows-1252\">\r\n<p>café</p>\r\n").toUtf8());
 
         sci(m_frm->editor(), QsciScintillaBase::SCI_DOCUMENTEND);
+        // Told on a bar, not in a box that would take the keys typed next.
         QTest::sendKeyEvent(QTest::Click, m_frm->editor(), Qt::Key_unknown, QStringLiteral("Ж"),
                             Qt::NoModifier);
-        QTRY_COMPARE(m_dialogs->messageTexts().size(), 1);
-        QVERIFY2(m_dialogs->messageTexts()[0].contains(QStringLiteral("has no Ж (U+0416)")),
-                 qPrintable(m_dialogs->messageTexts()[0]));
+        auto *bar = m_frm->findChild<QWidget *>(QStringLiteral("refusalBar"));
+        QVERIFY(bar);
+        QTRY_VERIFY(bar->isVisible());
+        const QString told = bar->findChild<QLabel *>(QStringLiteral("refusalBarText"))->text();
+        QVERIFY2(told.contains(QStringLiteral("has no Ж (U+0416)")), qPrintable(told));
+        QTest::keyClicks(m_frm->editor(), QStringLiteral("y"));
+        QCoreApplication::processEvents();
+        QCOMPARE(m_dialogs->messageTexts(), QStringList());
+        QVERIFY(editortext::bytes(m_frm->editor()).endsWith("</p>\r\ny"));
         m_frm->Save1Click();
-        QCOMPARE(readFile(path), bytes);
+        QCOMPARE(readFile(path), bytes + "y\r\n");
     }
 };
 
