@@ -85,16 +85,14 @@ QByteArray lineText(QsciScintilla *e, long line)
     return textRange(e, lineStart(e, line), lineEnd(e, line));
 }
 
-QByteArray lineBreak(QsciScintilla *e)
+// The span's lines given new texts, each break left where it was: a file of
+// mixed line ends keeps every one.
+QByteArray joinedWithBreaksOf(QsciScintilla *e, const LineSpan &span, const QList<QByteArray> &texts)
 {
-    switch (sci(e, Sci::SCI_GETEOLMODE)) {
-    case Sci::SC_EOL_LF:
-        return "\n";
-    case Sci::SC_EOL_CR:
-        return "\r";
-    default:
-        return "\r\n";
-    }
+    QByteArray joined = texts.value(0);
+    for (long line = span.first; line < span.last; ++line)
+        joined += textRange(e, lineEnd(e, line), lineStart(e, line + 1)) + texts.value(line - span.first + 1);
+    return joined;
 }
 
 void replaceRange(QsciScintilla *e, long start, long end, const QByteArray &text)
@@ -191,7 +189,7 @@ void sort(QsciScintilla *e)
     for (long line = span.first; line <= span.last; ++line)
         texts.append(lineText(e, line));
     std::stable_sort(texts.begin(), texts.end());
-    const QByteArray sorted = texts.join(lineBreak(e));
+    const QByteArray sorted = joinedWithBreaksOf(e, span, texts);
     const long start = lineStart(e, span.first);
     const long end = lineEnd(e, span.last);
     if (sorted == textRange(e, start, end))
@@ -303,7 +301,7 @@ void toggleLineComments(QsciScintilla *e, const LineSpan &span, const QByteArray
             ++length;
         text.remove(at, length);
     }
-    const QByteArray result = texts.join(lineBreak(e));
+    const QByteArray result = joinedWithBreaksOf(e, span, texts);
     const long start = lineStart(e, span.first);
     const long end = lineEnd(e, span.last);
     const long anchor = sci(e, Sci::SCI_GETANCHOR);

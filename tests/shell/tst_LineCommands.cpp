@@ -127,6 +127,8 @@ void tst_LineCommands::commands_data()
         << html << QByteArray("x\n~c\na\nB\nb\n@y") << "mnuSortLines" << QByteArray("x\nB\na\nb\nc\ny");
     QTest::newRow("sort keeps CR LF")
         << html << QByteArray("~b\r\na@\r\n") << "mnuSortLines" << QByteArray("a\r\nb\r\n");
+    QTest::newRow("sort leaves mixed line ends where they were")
+        << html << QByteArray("~b\nc\r\na@\n") << "mnuSortLines" << QByteArray("a\nb\r\nc\n");
 
     QTest::newRow("comment markup") << html << QByteArray("  <p>x</p>@") << "Ctrl+/"
                                     << QByteArray("  <!-- <p>x</p> -->");
@@ -146,6 +148,8 @@ void tst_LineCommands::commands_data()
         << js << QByteArray("~a;\n\n  b;@") << "Ctrl+/" << QByteArray("// a;\n\n  // b;");
     QTest::newRow("some lines commented: all get one")
         << js << QByteArray("~// a;\nb;@") << "Ctrl+/" << QByteArray("// // a;\n// b;");
+    QTest::newRow("comment lines of mixed line ends")
+        << js << QByteArray("~a;\nb;\r\nc;@") << "Ctrl+/" << QByteArray("// a;\n// b;\r\n// c;");
     QTest::newRow("uncomment script lines")
         << js << QByteArray("~  // a;\n//b;@") << "Ctrl+/" << QByteArray("  a;\nb;");
     QTest::newRow("style sheet") << "style.css" << QByteArray("p { }@") << "Ctrl+/"
