@@ -3,9 +3,11 @@
 """Start-up and large-file open, Corvane beside Geany, under one X server.
 
 Times each program from launch until its main window is mapped (and, when a
-file is given, until the window's title names the file), and reads the
-process's resident memory at that moment and its peak so far. Prints medians
-and ratios.
+file is given, until the window's title names the file), and until it has
+settled: the last moment its CPU time (all threads, /proc/PID/stat) grew before
+0.5 s without growth. Reads the process's resident memory once settled and its
+peak so far. Prints medians and ratios; gedit and mousepad start with no file
+only.
 Run it through bench/startup.sh, which provides the X server and the files.
 """
 import argparse
@@ -72,6 +74,26 @@ def memory_kib(pid):
     return found.get('VmRSS', 0), found.get('VmHWM', 0)
 
 
+def cpu_ticks(pid):
+    with open('/proc/%d/stat' % pid) as f:
+        fields = f.read().rsplit(')', 1)[1].split()
+    return int(fields[11]) + int(fields[12])  # utime + stime
+
+
+def wait_settled(proc, start, quiet=0.5, timeout=20.0):
+    """Seconds from start to the last growth of the CPU time before `quiet` s without any."""
+    last = cpu_ticks(proc.pid)
+    changed = time.perf_counter()
+    while time.perf_counter() - changed < quiet:
+        if time.perf_counter() - start > timeout:
+            raise RuntimeError('never settled')
+        time.sleep(0.005)
+        now = cpu_ticks(proc.pid)
+        if now != last:
+            last, changed = now, time.perf_counter()
+    return changed - start
+
+
 def run_once(disp, argv, title_part, env):
     root = disp.screen().root
     root.change_attributes(event_mask=X.SubstructureNotifyMask)
@@ -83,12 +105,12 @@ def run_once(disp, argv, title_part, env):
     try:
         wait_for_window(disp, proc, title_part)
         elapsed = time.perf_counter() - start
-        time.sleep(0.3)  # let the first paint settle before reading memory
+        settled = max(elapsed, wait_settled(proc, start))
         rss, peak = memory_kib(proc.pid)
     finally:
         proc.kill()
         proc.wait()
-    return elapsed, rss, peak
+    return elapsed, rss, peak, settled
 
 
 def main():
@@ -112,8 +134,11 @@ def main():
         'corvane': lambda cfg, f: [args.corvane] + ([f] if f else []),
         'tabs': with_tabs,
         'geany': lambda cfg, f: ['geany', '-i', '-c', cfg] + ([f] if f else []),
+        'gedit': lambda cfg, f: ['gedit', '--standalone'],
+        'mousepad': lambda cfg, f: ['mousepad'],
     }
-    titles = {'corvane': ('Corvane', name), 'tabs': ('Corvane', name), 'geany': ('Geany', name)}
+    titles = {'corvane': ('Corvane', name), 'tabs': ('Corvane', name), 'geany': ('Geany', name),
+              'gedit': ('gedit', None), 'mousepad': ('Mousepad', None)}
     results = {}
     for run in range(args.runs):
         # Each order every other run: the program started second after another
@@ -123,6 +148,8 @@ def main():
             order[0], order[1] = order[1], order[0]
         for prog, make in order:
             for scenario, f in (('start', None), ('open', args.file)):
+                if f and titles[prog][1] is None:
+                    continue
                 cfg = tempfile.mkdtemp(prefix='bench-cfg-')
                 env = dict(os.environ, XDG_CONFIG_HOME=cfg, HOME=cfg)
                 try:
@@ -135,13 +162,25 @@ def main():
         return statistics.median(r[i] for r in results[(prog, scenario)])
 
     print('runs: %d, file: %s (%.1f MiB)' % (args.runs, name, size_mib))
-    print('%-8s %12s %12s %14s %16s %14s' % ('', 'start (s)', 'open (s)', 'start RSS MiB', 'open extra MiB',
-                                           'open peak MiB'))
+    print('%-9s %10s %10s %10s %10s %10s %10s %10s' % ('', 'start (s)', 'settled', 'spread', 'RSS MiB',
+                                                      'open (s)', 'settled', 'open extra MiB'))
     for prog in programs:
-        extra = (med(prog, 'open', 1) - med(prog, 'start', 1)) / 1024
-        print('%-8s %12.3f %12.3f %14.1f %16.1f %14.1f' % (prog, med(prog, 'start', 0), med(prog, 'open', 0),
-                                                         med(prog, 'start', 1) / 1024, extra,
-                                                         med(prog, 'open', 2) / 1024))
+        starts = [r[3] for r in results[(prog, 'start')]]
+        line = '%-9s %10.3f %10.3f %10s %10.1f' % (prog, med(prog, 'start', 0), med(prog, 'start', 3),
+                                                  '%.3f-%.3f' % (min(starts), max(starts)),
+                                                  med(prog, 'start', 1) / 1024)
+        if (prog, 'open') in results:
+            extra = (med(prog, 'open', 1) - med(prog, 'start', 1)) / 1024
+            line += ' %10.3f %10.3f %10.1f' % (med(prog, 'open', 0), med(prog, 'open', 3), extra)
+        print(line)
+    for peer in ('gedit', 'mousepad', 'geany'):
+        print('ratio corvane/%-8s  mapped %.2f  settled %.2f  RSS %.2f' % (
+            peer, med('corvane', 'start', 0) / med(peer, 'start', 0),
+            med('corvane', 'start', 3) / med(peer, 'start', 3),
+            med('corvane', 'start', 1) / med(peer, 'start', 1)))
+    print('ratio with the file, corvane/geany: mapped %.2f  settled %.2f  peak RSS %.2f' % (
+        med('corvane', 'open', 0) / med('geany', 'open', 0), med('corvane', 'open', 3) / med('geany', 'open', 3),
+        med('corvane', 'open', 2) / med('geany', 'open', 2)))
     cs, gs = med('corvane', 'start', 0), med('geany', 'start', 0)
     co, go = med('corvane', 'open', 0), med('geany', 'open', 0)
     cextra = (med('corvane', 'open', 1) - med('corvane', 'start', 1)) / 1024

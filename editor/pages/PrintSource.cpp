@@ -15,8 +15,10 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPrinter>
+#include <QRawFont>
 #include <QScopeGuard>
 #include <array>
 #include <cmath>
@@ -50,12 +52,16 @@ int decodeUtf8(const unsigned char *p, qsizetype available, char32_t &cp)
     return c.length;
 }
 
-// One of the four faces of the editor's font, with the advances of the
-// ASCII characters kept at hand: a long listing measures millions of them.
+// One of the four faces of the editor's font. A long listing puts millions
+// of characters, nearly all ASCII: their advances and glyphs are looked up
+// once here, and runs of them are drawn as glyphs, without shaping each run
+// again. Other characters go through Qt's shaping and font fallback.
 struct Face
 {
     QFont font;
+    QRawFont raw;
     std::array<qreal, 128> ascii{};
+    std::array<quint32, 128> glyph{}; // 0: not in this face, or needs shaping
 
     Face(const QFont &base, bool bold, bool italic, QPaintDevice *device)
         : font(base, device)
@@ -66,17 +72,44 @@ struct Face
         for (int c = 0; c < 128; ++c)
             ascii[c] = metrics.horizontalAdvance(QChar(c));
         m_metrics.emplace(font, device);
+        raw = QRawFont::fromFont(font);
+        if (!raw.isValid())
+            return;
+        for (char16_t c = 0x21; c < 0x7f; ++c) {
+            const QChar ch(c);
+            quint32 index = 0;
+            int count = 1;
+            if (raw.glyphIndexesForChars(&ch, 1, &index, &count) && count == 1)
+                glyph[c] = index;
+        }
     }
 
-    qreal advance(const QString &character) const
+    qreal advance(char32_t cp) const
     {
-        const char16_t c = character.at(0).unicode();
-        return character.size() == 1 && c < 128 ? ascii[c] : m_metrics->horizontalAdvance(character);
+        if (cp < 128)
+            return ascii[cp];
+        const auto found = m_wide.constFind(cp);
+        if (found != m_wide.constEnd())
+            return *found;
+        const qreal width = m_metrics->horizontalAdvance(QString::fromUcs4(&cp, 1));
+        m_wide.insert(cp, width);
+        return width;
     }
 
 private:
     std::optional<QFontMetricsF> m_metrics;
+    mutable QHash<char32_t, qreal> m_wide;
 };
+
+void appendCodePoint(QString &text, char32_t cp)
+{
+    if (cp < 0x10000) {
+        text += QChar(char16_t(cp));
+    } else {
+        text += QChar::highSurrogate(cp);
+        text += QChar::lowSurrogate(cp);
+    }
+}
 
 // Lays out and paints rows of text, page after page.
 class SourcePainter
@@ -88,6 +121,10 @@ public:
     {
         for (int i = 0; i < 4; ++i)
             m_faces.emplace_back(source.font, i & 1, i & 2, &printer);
+        for (int style = 0; style < 256; ++style) {
+            const PrintStyle look = source.looks.value(style);
+            m_looks[style] = {look.color, (look.bold ? 1 : 0) | (look.italic ? 2 : 0)};
+        }
         const QFontMetricsF metrics(m_faces[0].font, &printer);
         m_lineHeight = metrics.lineSpacing();
         m_ascent = metrics.ascent();
@@ -129,6 +166,12 @@ public:
     }
 
 private:
+    struct Look
+    {
+        QColor color;
+        int face = 0;
+    };
+
     void beginRow(int number)
     {
         if (m_row == m_rowsPerPage) {
@@ -144,10 +187,13 @@ private:
             const Face &face = m_faces[0];
             qreal width = 0;
             for (QChar c : label)
-                width += face.advance(QString(c));
-            m_painter.setFont(face.font);
-            m_painter.setPen(Qt::black);
-            m_painter.drawText(QPointF(m_left - width, m_baseline), label);
+                width += face.ascii[c.unicode()];
+            m_runFace = 0;
+            m_runColor = Qt::black;
+            m_runX = m_left - width;
+            for (QChar c : label)
+                add(c.unicode(), face);
+            flush();
         }
     }
 
@@ -155,17 +201,50 @@ private:
     {
         if (m_run.isEmpty())
             return;
-        const PrintStyle look = m_source.looks.value(m_runStyle);
-        m_painter.setFont(m_faces[(look.bold ? 1 : 0) | (look.italic ? 2 : 0)].font);
-        m_painter.setPen(look.color);
-        m_painter.drawText(QPointF(m_runX, m_baseline), m_run);
+        const Face &face = m_faces[m_runFace];
+        if (m_painter.pen().color() != m_runColor)
+            m_painter.setPen(m_runColor);
+        if (m_runGlyphs) {
+            QGlyphRun run;
+            run.setRawFont(face.raw);
+            run.setGlyphIndexes(m_glyphs);
+            run.setPositions(m_positions);
+            m_painter.drawGlyphRun(QPointF(m_runX, m_baseline), run);
+        } else {
+            m_painter.setFont(face.font);
+            m_painter.drawText(QPointF(m_runX, m_baseline), m_run);
+        }
         m_run.clear();
+        m_glyphs.clear();
+        m_positions.clear();
     }
 
-    void put(const QString &character, int style)
+    // Adds a character to the run, which starts at m_runX.
+    void add(char32_t cp, const Face &face)
     {
-        const PrintStyle look = m_source.looks.value(style);
-        const qreal advance = m_faces[(look.bold ? 1 : 0) | (look.italic ? 2 : 0)].advance(character);
+        if (m_run.isEmpty()) {
+            m_runGlyphs = true;
+            m_runWidth = 0;
+        }
+        appendCodePoint(m_run, cp);
+        if (m_runGlyphs) {
+            // A space moves on; a glyph run needs no glyph for it.
+            if (cp == ' ') {
+            } else if (cp < 128 && face.glyph[cp] != 0) {
+                m_glyphs.append(face.glyph[cp]);
+                m_positions.append(QPointF(m_runWidth, 0));
+            } else {
+                m_runGlyphs = false;
+            }
+        }
+        m_runWidth += face.advance(cp);
+    }
+
+    void put(char32_t cp, int style)
+    {
+        const Look &look = m_looks[style & 0xff];
+        const Face &face = m_faces[look.face];
+        const qreal advance = face.advance(cp);
         // Wrap rather than cut; a row always takes at least one character.
         if (m_x + advance > m_right && m_x > m_left) {
             flush();
@@ -174,9 +253,11 @@ private:
         if (m_run.isEmpty() || style != m_runStyle) {
             flush();
             m_runStyle = style;
+            m_runFace = look.face;
+            m_runColor = look.color;
             m_runX = m_x;
         }
-        m_run += character;
+        add(cp, face);
         m_x += advance;
     }
 
@@ -187,22 +268,20 @@ private:
         const QByteArray &styles = m_source.styles;
         int column = 0;
         const int tabWidth = std::max(1, m_source.tabWidth);
-        QString character;
         for (qsizetype i = start; i < end;) {
-            char32_t cp;
-            const int length = decodeUtf8(bytes + i, end - i, cp);
+            char32_t cp = bytes[i];
+            const int length = cp < 0x80 ? 1 : decodeUtf8(bytes + i, end - i, cp);
             const int style = i < styles.size() ? static_cast<unsigned char>(styles[i]) : 0;
             i += length;
             if (cp == '\t') {
                 do {
-                    put(QStringLiteral(" "), style);
+                    put(' ', style);
                 } while (++column % tabWidth != 0);
                 continue;
             }
             if (cp < 0x20 || cp == 0x7f)
                 cp = 0xfffd; // control characters have no printable face
-            character = QString::fromUcs4(&cp, 1);
-            put(character, style);
+            put(cp, style);
             ++column;
         }
         flush();
@@ -212,6 +291,7 @@ private:
     QPrinter &m_printer;
     QPainter m_painter;
     std::vector<Face> m_faces;
+    std::array<Look, 256> m_looks;
     qreal m_lineHeight = 0, m_ascent = 0;
     qreal m_left = 0, m_right = 0, m_top = 0;
     int m_rowsPerPage = 1;
@@ -219,7 +299,13 @@ private:
     int m_pages = 0;
     qreal m_baseline = 0, m_x = 0;
     QString m_run;
+    QList<quint32> m_glyphs;
+    QList<QPointF> m_positions;
+    bool m_runGlyphs = true;
+    qreal m_runWidth = 0;
     int m_runStyle = 0;
+    int m_runFace = 0;
+    QColor m_runColor;
     qreal m_runX = 0;
 };
 

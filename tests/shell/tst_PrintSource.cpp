@@ -113,6 +113,8 @@ private slots:
     void pagesFollowTheLines();
     void bytesThatAreNotUtf8PrintAsShown();
     void tabsStopEveryEightColumns();
+    void charactersBeyondAsciiPrintAmongTheRest_data();
+    void charactersBeyondAsciiPrintAmongTheRest();
     void internalPreviewPrintsTheSource();
     void cancellingPrintsNothing_data();
     void cancellingPrintsNothing();
@@ -295,6 +297,34 @@ void tst_PrintSource::tabsStopEveryEightColumns()
     };
     QVERIFY(qAbs(leftOf(QStringLiteral("X")) - leftOf(QStringLiteral("Z"))) < 1);
     QVERIFY(qAbs(leftOf(QStringLiteral("Y")) - leftOf(QStringLiteral("Z"))) < 1);
+}
+
+// ASCII between other characters: the whole row is extractable, in order,
+// and the ASCII after them still stands to their right.
+void tst_PrintSource::charactersBeyondAsciiPrintAmongTheRest_data()
+{
+    QTest::addColumn<QString>("middle");
+    QTest::newRow("accented") << QStringLiteral("\u00e9\u00fc");
+    QTest::newRow("Greek") << QStringLiteral("\u03bb\u03c9");
+    QTest::newRow("CJK") << QStringLiteral("\u4e2d\u6587");
+}
+
+void tst_PrintSource::charactersBeyondAsciiPrintAmongTheRest()
+{
+    QFETCH(QString, middle);
+    const QString line = QStringLiteral("left") + middle + QStringLiteral("right");
+    open(QStringLiteral("wide.txt"), (line + QStringLiteral("\nplain\n")).toUtf8());
+    m_window->Print1Click();
+    QPdfDocument pdf;
+    QVERIFY(loadPdf(pdf));
+    const QString text = pageText(pdf, 0);
+    QVERIFY2(text.contains(line), qPrintable(text));
+    QCOMPARE(numbersOn(pdf, 0), (QList<int>{1, 2}));
+    const auto box = [&](const QString &what) {
+        return pdf.getSelectionAtIndex(0, text.indexOf(what), what.size()).boundingRectangle();
+    };
+    QVERIFY(box(QStringLiteral("left")).right() <= box(middle).left() + 0.5);
+    QVERIFY(box(middle).right() <= box(QStringLiteral("right")).left() + 0.5);
 }
 
 void tst_PrintSource::internalPreviewPrintsTheSource()
