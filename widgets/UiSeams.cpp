@@ -123,6 +123,17 @@ void setFileDialogHandler(FileDialogHandler handler)
     fileDialogHandler() = std::move(handler);
 }
 
+QString pickFolder(QWidget *parent, const QString &title, const QString &start)
+{
+    FileDialogRequest request;
+    request.kind = FileDialogRequest::Directory;
+    request.title = title;
+    request.directory = start;
+    request.options = QFileDialog::ShowDirsOnly;
+    const QStringList picked = showFileDialog(parent, request);
+    return picked.isEmpty() ? QString() : picked.first();
+}
+
 bool openWithDesktop(const QUrl &url)
 {
     if (desktopHandler())

@@ -53,6 +53,9 @@ using FileDialogHandler = std::function<QStringList(QWidget *parent, const FileD
 QStringList showFileDialog(QWidget *parent, const FileDialogRequest &request);
 void setFileDialogHandler(FileDialogHandler handler);
 
+// A folder chosen through the file dialog, starting at start; empty when cancelled.
+QString pickFolder(QWidget *parent, const QString &title, const QString &start);
+
 // Hands a web address or a local file to the desktop, which opens it with the
 // user's browser or the file's program. Returns whether the desktop took it.
 using DesktopHandler = std::function<bool(const QUrl &url)>;

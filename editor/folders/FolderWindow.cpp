@@ -109,16 +109,13 @@ void FolderWindow::chainTabOrder(std::initializer_list<QWidget *> controls)
 
 void FolderWindow::btnBrowseClick()
 {
-    ui::FileDialogRequest request;
-    request.kind = ui::FileDialogRequest::Directory;
-    request.title = tr("Browse For Folder To Search");
-    request.directory = m_lastPicked.isEmpty() ? cboDirectory->currentText() : m_lastPicked;
-    request.options = QFileDialog::ShowDirsOnly;
-    const QStringList picked = ui::showFileDialog(this, request);
+    const QString picked =
+        ui::pickFolder(this, tr("Browse For Folder To Search"),
+                       m_lastPicked.isEmpty() ? cboDirectory->currentText() : m_lastPicked);
     if (picked.isEmpty())
         return;
-    m_lastPicked = picked.first();
-    cboDirectory->setEditText(m_lastPicked);
+    m_lastPicked = picked;
+    cboDirectory->setEditText(picked);
 }
 
 void FolderWindow::btnCancelClick()

@@ -150,16 +150,13 @@ void TfrmCheckSite::endThread()
 
 void TfrmCheckSite::btnBrowseClick()
 {
-    ui::FileDialogRequest request;
-    request.kind = ui::FileDialogRequest::Directory;
-    request.title = tr("Browse For The Site's Folder");
-    request.directory = m_lastPicked.isEmpty() ? cboDirectory->currentText() : m_lastPicked;
-    request.options = QFileDialog::ShowDirsOnly;
-    const QStringList picked = ui::showFileDialog(this, request);
+    const QString picked =
+        ui::pickFolder(this, tr("Browse For The Site's Folder"),
+                       m_lastPicked.isEmpty() ? cboDirectory->currentText() : m_lastPicked);
     if (picked.isEmpty())
         return;
-    m_lastPicked = picked.first();
-    cboDirectory->setEditText(m_lastPicked);
+    m_lastPicked = picked;
+    cboDirectory->setEditText(picked);
 }
 
 void TfrmCheckSite::btnCheckClick()
