@@ -226,11 +226,13 @@ void Dictionary::addWord(const QString &word)
     words.sort();
     QDir().mkpath(QFileInfo(wordListPath()).absolutePath());
     QSaveFile file(wordListPath());
-    if (file.open(QIODevice::WriteOnly)) {
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written) {
         file.write(words.join(QLatin1Char('\n')).toUtf8() + '\n');
-        if (!file.commit())
-            emit notice(tr("The word list %1 could not be written.").arg(wordListPath()));
+        written = file.commit();
     }
+    if (!written)
+        emit notice(tr("The word list %1 could not be written.").arg(wordListPath()));
     emit wordsChanged();
 }
 

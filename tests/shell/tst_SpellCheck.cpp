@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
@@ -234,6 +235,18 @@ private slots:
         const QPoint at = pointAt(e, text.indexOf("and") + 1);
         QContextMenuEvent plain(QContextMenuEvent::Mouse, at, e->viewport()->mapToGlobal(at));
         QVERIFY(!spellMenuAfter(e, plain));
+    }
+
+    // A word list that cannot be written is told, as one that cannot be
+    // replaced is: the word would be gone at the next start.
+    void unwritableWordListTold()
+    {
+        EditorOptions::instance().setValue(QStringLiteral("SpellCheck"), true);
+        QVERIFY(QDir().mkpath(Dictionary::wordListPath())); // a folder where the list goes
+        QSignalSpy told(&Dictionary::instance(), &Dictionary::notice);
+        Dictionary::instance().addWord(QStringLiteral("qwxzv"));
+        QCOMPARE(told.size(), 1);
+        QVERIFY(told[0][0].toString().contains(Dictionary::wordListPath()));
     }
 
     void missingDictionaryToldOnce()
