@@ -146,7 +146,9 @@ bool streamHoldsText(const ReadFunction &read, QByteArrayView needle, bool match
 
 bool textHoldsText(QByteArrayView bytes, QByteArrayView needle, bool matchCase)
 {
-    return streamHoldsText(readerOf(bytes), needle, matchCase, qMax<qsizetype>(bytes.size(), 1));
+    // One byte over the text's size: the read then says no more follows, so a
+    // character cut off at its end is the text's own.
+    return streamHoldsText(readerOf(bytes), needle, matchCase, bytes.size() + 1);
 }
 
 ReadFunction readerOf(RegularFile &file)

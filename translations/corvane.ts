@@ -25,7 +25,7 @@
 <context>
     <name>LineCommands</name>
     <message>
-        <location filename="../editor/document/LineCommands.cpp" line="+371"/>
+        <location filename="../editor/document/LineCommands.cpp" line="+369"/>
         <source>%1	%2</source>
         <extracomment>A menu entry and, to its right, the key that runs it.</extracomment>
         <translation type="unfinished"></translation>
@@ -103,7 +103,7 @@ Do you want to replace it?</source>
 <context>
     <name>QColorDialog</name>
     <message>
-        <location filename="../editor/markup/PageCss.cpp" line="+65"/>
+        <location filename="../editor/markup/PageCss.cpp" line="+73"/>
         <source>Select Color</source>
         <translation type="unfinished"></translation>
     </message>
@@ -132,7 +132,7 @@ Do you want to replace it?</source>
 <context>
     <name>SpellCheck</name>
     <message>
-        <location filename="../editor/document/SpellCheck.cpp" line="+527"/>
+        <location filename="../editor/document/SpellCheck.cpp" line="+529"/>
         <source>(no suggestions)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -145,7 +145,7 @@ Do you want to replace it?</source>
 <context>
     <name>ViewCommands</name>
     <message>
-        <location filename="../editor/document/ViewOptions.cpp" line="+210"/>
+        <location filename="../editor/document/ViewOptions.cpp" line="+213"/>
         <source>&amp;Zoom</source>
         <translation type="unfinished"></translation>
     </message>
@@ -253,12 +253,12 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::Dictionary</name>
     <message>
-        <location filename="../editor/document/SpellCheck.cpp" line="-392"/>
+        <location filename="../editor/document/SpellCheck.cpp" line="-394"/>
         <source>No spelling dictionary for %1 is installed (on Debian: the package hunspell-%2); spelling is not checked.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+95"/>
         <source>The word list %1 could not be written.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -294,7 +294,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::Document</name>
     <message>
-        <location filename="../editor/document/Document.cpp" line="+237"/>
+        <location filename="../editor/document/Document.cpp" line="+250"/>
         <source>The page is in %1, which has no %2: it was not inserted. Convert the page to UTF-8 (File menu) to use any character.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -309,7 +309,7 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+192"/>
+        <location line="+193"/>
         <source>The text cannot be converted to %1: line %2 holds %3, which %1 cannot hold.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -532,18 +532,13 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::EncodingCommands</name>
     <message>
-        <location filename="../editor/shell/EncodingCommands.cpp" line="+56"/>
+        <location filename="../editor/shell/EncodingCommands.cpp" line="+55"/>
         <source>Reopen with &amp;Encoding</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Con&amp;vert To</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+37"/>
-        <source>Character not inserted</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -593,12 +588,12 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>Browse For Folder To Search</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
         <source>Searching for files....</source>
         <translation type="unfinished"></translation>
     </message>
@@ -758,7 +753,7 @@ Edits HTML pages and web scripts.
 <context>
     <name>corvane::OptionsDialog</name>
     <message>
-        <location filename="../editor/shell/OptionsDialog.cpp" line="+27"/>
+        <location filename="../editor/shell/OptionsDialog.cpp" line="+33"/>
         <source>Options</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1542,12 +1537,12 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+77"/>
         <source>Browse For The Site&apos;s Folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+25"/>
         <source>Checking…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1721,14 +1716,14 @@ Edits HTML pages and web scripts.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/pages/PrintSource.cpp" line="+111"/>
-        <location line="+155"/>
+        <location filename="../editor/pages/PrintSource.cpp" line="+148"/>
+        <location line="+204"/>
         <location filename="../editor/web/PagePrint.cpp" line="+4"/>
         <source>Cannot print to %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../editor/shell/uMain.cpp" line="+116"/>
+        <location filename="../editor/shell/uMain.cpp" line="+117"/>
         <source>Documents over 4 MB are not wrapped: wrapping would slow down each keystroke in them.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2122,7 +2117,7 @@ What the file held before is kept in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+47"/>
         <source>Source</source>
         <translation type="unfinished"></translation>
     </message>

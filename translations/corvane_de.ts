@@ -25,7 +25,7 @@
 <context>
     <name>LineCommands</name>
     <message>
-        <location filename="../editor/document/LineCommands.cpp" line="+371"/>
+        <location filename="../editor/document/LineCommands.cpp" line="+369"/>
         <source>%1	%2</source>
         <extracomment>A menu entry and, to its right, the key that runs it.</extracomment>
         <translation>%1	%2</translation>
@@ -104,7 +104,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>QColorDialog</name>
     <message>
-        <location filename="../editor/markup/PageCss.cpp" line="+65"/>
+        <location filename="../editor/markup/PageCss.cpp" line="+73"/>
         <source>Select Color</source>
         <translation>Farbe wählen</translation>
     </message>
@@ -133,7 +133,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>SpellCheck</name>
     <message>
-        <location filename="../editor/document/SpellCheck.cpp" line="+527"/>
+        <location filename="../editor/document/SpellCheck.cpp" line="+529"/>
         <source>(no suggestions)</source>
         <translation>(keine Vorschläge)</translation>
     </message>
@@ -146,7 +146,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>ViewCommands</name>
     <message>
-        <location filename="../editor/document/ViewOptions.cpp" line="+210"/>
+        <location filename="../editor/document/ViewOptions.cpp" line="+213"/>
         <source>&amp;Zoom</source>
         <translation>&amp;Zoom</translation>
     </message>
@@ -266,12 +266,12 @@ Bearbeitet HTML-Seiten und Web-Skripte.
 <context>
     <name>corvane::Dictionary</name>
     <message>
-        <location filename="../editor/document/SpellCheck.cpp" line="-392"/>
+        <location filename="../editor/document/SpellCheck.cpp" line="-394"/>
         <source>No spelling dictionary for %1 is installed (on Debian: the package hunspell-%2); spelling is not checked.</source>
         <translation>Für %1 ist kein Rechtschreibwörterbuch installiert (unter Debian: das Paket hunspell-%2); die Rechtschreibung wird nicht geprüft.</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+95"/>
         <source>The word list %1 could not be written.</source>
         <translation>Die Wortliste %1 konnte nicht geschrieben werden.</translation>
     </message>
@@ -307,7 +307,7 @@ Bearbeitet HTML-Seiten und Web-Skripte.
 <context>
     <name>corvane::Document</name>
     <message>
-        <location filename="../editor/document/Document.cpp" line="+237"/>
+        <location filename="../editor/document/Document.cpp" line="+250"/>
         <source>The page is in %1, which has no %2: it was not inserted. Convert the page to UTF-8 (File menu) to use any character.</source>
         <translation>Die Seite ist in %1, das kein %2 kennt: es wurde nicht eingefügt. Wandeln Sie die Seite in UTF-8 um (Menü Datei), um jedes Zeichen zu verwenden.</translation>
     </message>
@@ -322,7 +322,7 @@ Bearbeitet HTML-Seiten und Web-Skripte.
         <translation>Der Text kann nicht in %1 gespeichert werden: Zeile %2 enthält Bytes, die keine Zeichen sind (als Kästchen gezeigt). Löschen Sie sie und speichern Sie erneut.</translation>
     </message>
     <message>
-        <location line="+192"/>
+        <location line="+193"/>
         <source>The text cannot be converted to %1: line %2 holds %3, which %1 cannot hold.</source>
         <translation>Der Text kann nicht in %1 umgewandelt werden: Zeile %2 enthält %3, das %1 nicht darstellen kann.</translation>
     </message>
@@ -545,7 +545,7 @@ Bearbeitet HTML-Seiten und Web-Skripte.
 <context>
     <name>corvane::EncodingCommands</name>
     <message>
-        <location filename="../editor/shell/EncodingCommands.cpp" line="+56"/>
+        <location filename="../editor/shell/EncodingCommands.cpp" line="+55"/>
         <source>Reopen with &amp;Encoding</source>
         <translation>Mit &amp;Kodierung neu öffnen</translation>
     </message>
@@ -553,11 +553,6 @@ Bearbeitet HTML-Seiten und Web-Skripte.
         <location line="+2"/>
         <source>Con&amp;vert To</source>
         <translation>&amp;Umwandeln in</translation>
-    </message>
-    <message>
-        <location line="+37"/>
-        <source>Character not inserted</source>
-        <translation>Zeichen nicht eingefügt</translation>
     </message>
 </context>
 <context>
@@ -606,12 +601,12 @@ Bearbeitet HTML-Seiten und Web-Skripte.
         <translation>&amp;Abbrechen</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>Browse For Folder To Search</source>
         <translation>Zu durchsuchenden Ordner wählen</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+15"/>
         <source>Searching for files....</source>
         <translation>Dateien werden gesucht....</translation>
     </message>
@@ -771,7 +766,7 @@ Bearbeitet HTML-Seiten und Web-Skripte.
 <context>
     <name>corvane::OptionsDialog</name>
     <message>
-        <location filename="../editor/shell/OptionsDialog.cpp" line="+27"/>
+        <location filename="../editor/shell/OptionsDialog.cpp" line="+33"/>
         <source>Options</source>
         <translation>Optionen</translation>
     </message>
@@ -1557,12 +1552,12 @@ wenn der Talvoren-Support Sie dazu auffordert.
         <translation>Befunde</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+77"/>
         <source>Browse For The Site&apos;s Folder</source>
         <translation>Den Ordner der Website suchen</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+25"/>
         <source>Checking…</source>
         <translation>Prüft…</translation>
     </message>
@@ -1731,14 +1726,14 @@ wenn der Talvoren-Support Sie dazu auffordert.
 <context>
     <name>corvane::TfrmMain</name>
     <message>
-        <location filename="../editor/pages/PrintSource.cpp" line="+111"/>
-        <location line="+155"/>
+        <location filename="../editor/pages/PrintSource.cpp" line="+148"/>
+        <location line="+204"/>
         <location filename="../editor/web/PagePrint.cpp" line="+155"/>
         <source>Cannot print to %1</source>
         <translation>Drucken nach %1 nicht möglich</translation>
     </message>
     <message>
-        <location filename="../editor/shell/uMain.cpp" line="+116"/>
+        <location filename="../editor/shell/uMain.cpp" line="+117"/>
         <source>Documents over 4 MB are not wrapped: wrapping would slow down each keystroke in them.</source>
         <translation>Dokumente über 4 MB werden nicht umgebrochen: der Umbruch würde jeden Tastendruck darin verlangsamen.</translation>
     </message>
@@ -2141,7 +2136,7 @@ Der vorherige Inhalt der Datei ist in %2 erhalten.</translation>
         <translation>&amp;Tags</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+47"/>
         <source>Source</source>
         <translation>Quelltext</translation>
     </message>

@@ -76,6 +76,7 @@ private slots:
     void replace();
     void typedTextInLegacyPages_data();
     void typedTextInLegacyPages();
+    void wholeTextEndingInACutCharacter();
     void replaceInPieces_data();
     void replaceInPieces();
     void replaceLetsEventsRun();
@@ -389,6 +390,15 @@ void tst_FolderText::typedTextInLegacyPages()
     // Read a few bytes at a time: only the first chunk tells the code page.
     const QByteArray bytes = readFile(path);
     QCOMPARE(foldertext::streamHoldsText(foldertext::readerOf(bytes), typed.toUtf8(), true, 64), holds);
+}
+
+// Read whole, nothing follows the text: a lead byte at its end makes it no
+// UTF-8, so it is a legacy page, which has no byte for U+02BF.
+void tst_FolderText::wholeTextEndingInACutCharacter()
+{
+    const QByteArray page("A\xca\xbf A \xca");
+    QVERIFY(!foldertext::textHoldsText(page, "\xca\xbf", true));
+    QVERIFY(foldertext::textHoldsText(page.chopped(1), "\xca\xbf", true));
 }
 
 void tst_FolderText::replace()

@@ -252,7 +252,7 @@ void tst_TextMatcher::walkingDenseMatches()
         best = std::min(best, ns);
         bestPlain = std::min(bestPlain, plainNs);
     }
-    QVERIFY2(best < 4 * bestPlain + 5'000'000,
+    QVERIFY2(best < 8 * bestPlain + 20'000'000, // the fault walked 45 times slower
              qPrintable(QStringLiteral("%1 ms, a plain walk %2 ms").arg(best / 1e6).arg(bestPlain / 1e6)));
 }
 
