@@ -21,31 +21,30 @@ bool isOn(const char *key)
     return EditorOptions::instance().isOn(QLatin1String(key));
 }
 
-void expand(QsciScintilla *editor)
+// The editor's expander once Emmet has started; nothing, told, when it cannot.
+AbbreviationExpander *readyExpander(QsciScintilla *editor)
 {
     AbbreviationExpander *expander = editor ? AbbreviationExpander::of(editor) : nullptr;
     if (!expander)
-        return;
+        return nullptr;
     const QString error = EmmetEngine::shared().error();
     if (!error.isEmpty()) {
         ui::showPlainMessage(editor->window(), error);
-        return;
+        return nullptr;
     }
-    if (!expander->expandAtCaret())
+    return expander;
+}
+
+void expand(QsciScintilla *editor)
+{
+    if (AbbreviationExpander *expander = readyExpander(editor); expander && !expander->expandAtCaret())
         QApplication::beep(); // no abbreviation before the caret
 }
 
 void wrap(QsciScintilla *editor)
 {
-    AbbreviationExpander *expander = editor ? AbbreviationExpander::of(editor) : nullptr;
-    if (!expander)
-        return;
-    const QString error = EmmetEngine::shared().error();
-    if (!error.isEmpty()) {
-        ui::showPlainMessage(editor->window(), error);
-        return;
-    }
-    expander->wrapWithAbbreviation();
+    if (AbbreviationExpander *expander = readyExpander(editor))
+        expander->wrapWithAbbreviation();
 }
 
 } // namespace
