@@ -101,14 +101,7 @@ std::pair<qsizetype, qsizetype> declaredCharsetSpan(QByteArrayView bytes)
 bool isAscii(QByteArrayView bytes)
 {
     const auto *p = reinterpret_cast<const uchar *>(bytes.data());
-    const auto *end = p + bytes.size();
-    for (; end - p >= 8; p += 8) {
-        quint64 word;
-        std::memcpy(&word, p, sizeof word);
-        if (word & 0x8080808080808080ULL)
-            return false;
-    }
-    return std::all_of(p, end, [](uchar c) { return c < 0x80; });
+    return utf8::asciiRun(p, p + bytes.size()) == bytes.size();
 }
 
 TextEncoding::Kind encodingOfFile(QByteArrayView bytes)

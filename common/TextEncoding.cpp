@@ -200,22 +200,6 @@ const EncodeTable &encodeTable(Kind kind)
     return tables[kind - TextEncoding::FirstCodePage];
 }
 
-// Runs of ASCII copied eight bytes at a time: a legacy page is mostly markup.
-qsizetype asciiRun(const uchar *p, const uchar *end)
-{
-    const uchar *start = p;
-    while (end - p >= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, p, sizeof word);
-        if (word & 0x8080808080808080ULL)
-            break;
-        p += 8;
-    }
-    while (p < end && *p < 0x80)
-        ++p;
-    return p - start;
-}
-
 QByteArray decodeCodePage(QByteArrayView file, Kind kind)
 {
     const DecodeTable &table = decodeTable(kind);
@@ -224,7 +208,7 @@ QByteArray decodeCodePage(QByteArrayView file, Kind kind)
     const auto *in = reinterpret_cast<const uchar *>(file.data());
     const auto *end = in + file.size();
     while (in < end) {
-        const qsizetype run = asciiRun(in, end);
+        const qsizetype run = utf8::asciiRun(in, end);
         std::memcpy(put, in, run);
         put += run;
         in += run;
@@ -245,7 +229,7 @@ QByteArray encodeCodePage(QByteArrayView text, Kind kind, qsizetype *badAt)
     const auto *begin = reinterpret_cast<const uchar *>(text.data());
     const auto *end = begin + text.size();
     for (const uchar *p = begin; p < end;) {
-        const qsizetype run = asciiRun(p, end);
+        const qsizetype run = utf8::asciiRun(p, end);
         std::memcpy(put, p, run);
         put += run;
         p += run;

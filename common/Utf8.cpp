@@ -37,33 +37,36 @@ Character decode(const unsigned char *p, const unsigned char *end)
     return {code, length};
 }
 
+qsizetype asciiRun(const unsigned char *p, const unsigned char *end)
+{
+    const unsigned char *start = p;
+    while (end - p >= 32) {
+        std::uint64_t words[4];
+        std::memcpy(words, p, sizeof words);
+        if ((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ULL)
+            break;
+        p += 32;
+    }
+    while (end - p >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        if (word & 0x8080808080808080ULL)
+            break;
+        p += 8;
+    }
+    while (p < end && *p < 0x80)
+        ++p;
+    return p - start;
+}
+
 bool isValid(QByteArrayView bytes)
 {
     const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
     const auto *end = p + bytes.size();
     while (p < end) {
-        // Runs of ASCII 32 and then eight bytes at a time: whole documents
-        // and every file of a folder search are checked.
-        while (end - p >= 32) {
-            std::uint64_t words[4];
-            std::memcpy(words, p, sizeof words);
-            if ((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ULL)
-                break;
-            p += 32;
-        }
-        while (end - p >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, p, sizeof word);
-            if (word & 0x8080808080808080ULL)
-                break;
-            p += 8;
-        }
+        p += asciiRun(p, end);
         if (p >= end)
             break;
-        if (*p < 0x80) {
-            ++p;
-            continue;
-        }
         const int length = decode(p, end).length;
         if (length == 0)
             return false;

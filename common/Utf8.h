@@ -27,6 +27,10 @@ inline Character decode(QByteArrayView bytes, qsizetype at)
 // Whether all of bytes is UTF-8 by the rule above.
 bool isValid(QByteArrayView bytes);
 
+// How many bytes from p on are ASCII, read a word at a time: whole documents
+// and every file of a folder search pass through here.
+qsizetype asciiRun(const unsigned char *p, const unsigned char *end);
+
 // U+FDD0 to U+FDEF, and the last two code points of every plane.
 constexpr bool isNonCharacter(char32_t code)
 {
